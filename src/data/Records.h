@@ -110,3 +110,19 @@ struct TimerSettings
     int teamDisplay = 0;
     int scoreDisplay = 0;
 };
+
+// One line of the rank tab, built and ordered by the ranking rules and read by the scoreboard page.
+// Overall total S = figures + technical + free; `total` rides along but never orders anything.
+struct tagRankRec
+{
+    std::string firstName;
+    std::string lastName;
+    std::string ageGroup;
+    int32_t affilId = -1;
+    double figures = 0.0;
+    double technical = 0.0;
+    double free = 0.0;
+    double total = 0.0;
+    double teamBonus = 0.0;
+    int32_t drawNumber = 0;
+};
