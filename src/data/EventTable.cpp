@@ -1,0 +1,134 @@
+#include "data/EventTable.h"
+
+#include "data/Columns.h"
+#include "data/SqlFormat.h"
+#include "data/SqlTemplates.h"
+#include "platform/velado/CVelADOConnection.h"
+#include "platform/velado/CVelADORecordset.h"
+
+namespace db {
+
+namespace {
+
+int openEvent(CVelADOConnection& c, CVelADORecordset& rs, int eventId)
+{
+    return rs.Open(FormatSql(sql::kSelectWhereInt, {kEvents, kEventId, eventId}),
+                   c.GetConnection());
+}
+
+int routineValues(const tagRoutineSetup& r, int i)
+{
+    const int values[9] = {r.deckTime, r.deckPenalty, r.routineTime, r.routinePenalty, r.allowance,
+                           r.teamTime, r.teamPenalty, r.judges,      r.panels};
+    return values[i];
+}
+
+int* routineField(tagRoutineSetup& r, int i)
+{
+    int* fields[9] = {&r.deckTime, &r.deckPenalty, &r.routineTime, &r.routinePenalty, &r.allowance,
+                      &r.teamTime, &r.teamPenalty, &r.judges,      &r.panels};
+    return fields[i];
+}
+
+}  // namespace
+
+int AddEvent(CVelADOConnection& c, int& newId)
+{
+    CVelADORecordset rs;
+    if (!rs.Open(FormatSql(sql::kSelectAll, {kEvents}), c.GetConnection()))
+        return 0;
+    if (!rs.AddNew() || !rs.GetData(kEventId, newId))
+        return 0;
+    return rs.Update();
+}
+
+int SaveEventSetup(CVelADOConnection& c, int eventId, const tagEventSetup& s)
+{
+    CVelADORecordset rs;
+    if (!openEvent(c, rs, eventId) || !rs.MoveFirst())
+        return 0;
+    int ok = rs.SetData(kEventTitle, s.title) && rs.SetData(kEventDate, s.date) &&
+             rs.SetData(kEventTime, s.time) && rs.SetData(kEventType, s.eventType);
+    for (int i = 0; i < 9 && ok; ++i)
+        ok = rs.SetData(kAgeColumns[i], s.ageGroups[static_cast<size_t>(i)]);
+    ok = ok && rs.SetData(kTechPct, s.techPct) && rs.SetData(kFreePct, s.freePct) &&
+         rs.SetData(kFiguresPct, s.figuresPct);
+    for (int i = 0; i < 9 && ok; ++i)
+        ok = rs.SetData(kTechRoutineColumns[i], routineValues(s.tech, i));
+    for (int i = 0; i < 9 && ok; ++i)
+        ok = rs.SetData(kFreeRoutineColumns[i], routineValues(s.free, i));
+    return ok && rs.Update();
+}
+
+int LoadEventSetup(CVelADOConnection& c, int eventId, tagEventSetup& out)
+{
+    CVelADORecordset rs;
+    if (!openEvent(c, rs, eventId) || rs.GetEOF())
+        return 0;
+    tagEventSetup s;
+    int ok = rs.GetData(kEventTitle, s.title) && rs.GetData(kEventType, s.eventType) &&
+             rs.GetData(kEventDate, s.date) && rs.GetData(kEventTime, s.time) &&
+             rs.GetData(kFiguresPct, s.figuresPct) && rs.GetData(kTechPct, s.techPct) &&
+             rs.GetData(kFreePct, s.freePct);
+    for (int i = 0; i < 9 && ok; ++i)
+        ok = rs.GetData(kAgeColumns[i], s.ageGroups[static_cast<size_t>(i)]);
+    ok = ok && rs.GetData(kEventState, s.routineState);
+    for (int i = 0; i < 9 && ok; ++i)
+        ok = rs.GetData(kTechRoutineColumns[i], *routineField(s.tech, i));
+    for (int i = 0; i < 9 && ok; ++i)
+        ok = rs.GetData(kFreeRoutineColumns[i], *routineField(s.free, i));
+    if (!ok)
+        return 0;
+    s.routineState = s.routineState ? kFreeRoutine : kTechRoutine;
+    out = s;
+    return 1;
+}
+
+int WriteRoutineState(CVelADOConnection& c, int eventId, int routineState)
+{
+    CVelADORecordset rs;
+    if (!openEvent(c, rs, eventId) || rs.GetEOF())
+        return 0;
+    return rs.SetData(kEventState, routineState) && rs.Update();
+}
+
+int ActivateEvent(CVelADOConnection& c, int eventId, int routineState)
+{
+    if (!c.BeginTrans())
+        return 0;
+    int ok = 1;
+    {
+        CVelADORecordset rs;
+        ok = rs.Open(FormatSql(sql::kSelectWhereInt, {kEvents, kEventActive, 1}),
+                     c.GetConnection());
+        for (int on = ok && rs.MoveFirst(); ok && on; on = rs.MoveNext())
+            ok = rs.SetData(kEventActive, 0) && rs.Update();
+    }
+    if (ok) {
+        CVelADORecordset rs;
+        ok = openEvent(c, rs, eventId) && rs.MoveFirst() && rs.SetData(kEventActive, 1) &&
+             rs.SetData(kEventState, routineState) && rs.Update();
+    }
+    if (!ok) {
+        c.RollbackTrans();
+        return 0;
+    }
+    return c.CommitTrans();
+}
+
+int FindActiveEvent(CVelADOConnection& c, int& eventId, int& routineState)
+{
+    eventId = -1;
+    CVelADORecordset rs;
+    if (!rs.Open(FormatSql(sql::kSelectWhereInt, {kEvents, kEventActive, 1}), c.GetConnection()) ||
+        !rs.MoveFirst())
+        return 0;
+    int id = -1, state = 0;
+    if (!rs.GetData(kEventId, id) || !rs.GetData(kEventState, state))
+        return 0;
+    eventId = id;
+    routineState = state ? kFreeRoutine : kTechRoutine;
+    return 1;
+}
+
+}  // namespace db

@@ -1,0 +1,26 @@
+#pragma once
+// EVENTS row operations: adding, saving and loading an event's setup, the routine state and
+// which event is the open (active) one. Return 1 on success, 0 when the row or table could not
+// be read or written; the connection keeps the reason. Callers show the messages.
+
+#include "data/Records.h"
+
+class CVelADOConnection;
+
+namespace db {
+
+inline constexpr const char* kMsgUnableToSaveEvent = "ERROR: Unable to save the event!";
+
+// Adds an empty EVENTS row and returns its EVENT_ID through `newId`.
+int AddEvent(CVelADOConnection& c, int& newId);
+// Writes every setup column of the event. 0 (nothing written) when no row has that id.
+int SaveEventSetup(CVelADOConnection& c, int eventId, const tagEventSetup& setup);
+// Reads every column into `setup`, routine state included. 0 when no row has that id.
+int LoadEventSetup(CVelADOConnection& c, int eventId, tagEventSetup& setup);
+int WriteRoutineState(CVelADOConnection& c, int eventId, int routineState);
+// Makes `eventId` the one active event with the given routine state, in one transaction.
+int ActivateEvent(CVelADOConnection& c, int eventId, int routineState);
+// The active event's id and routine state; 0 (and id -1) when no event is active.
+int FindActiveEvent(CVelADOConnection& c, int& eventId, int& routineState);
+
+}  // namespace db

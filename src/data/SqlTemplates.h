@@ -1,0 +1,38 @@
+#pragma once
+// Every SQL statement of the station is one of these templates: table and column names go in
+// through %s, integers through %d, text values between single quotes (see FormatSql).
+
+namespace sql {
+
+inline constexpr const char* kSelectAll = "SELECT * FROM %s";
+inline constexpr const char* kSelectAllOrderBy = "SELECT * FROM %s ORDER BY %s";
+inline constexpr const char* kSelectWhereInt = "SELECT * FROM %s WHERE %s = %d";
+inline constexpr const char* kSelectWhereIntOrderBy = "SELECT * FROM %s WHERE %s = %d ORDER BY %s";
+inline constexpr const char* kSelectWhere2Int = "SELECT * FROM %s WHERE %s = %d AND %s = %d";
+inline constexpr const char* kSelectWhere2IntOrderBy =
+    "SELECT * FROM %s WHERE %s = %d AND %s = %d ORDER BY %s";
+inline constexpr const char* kSelectWhere3Int =
+    "SELECT * FROM %s WHERE %s = %d AND %s = %d AND %s = %d";
+inline constexpr const char* kSelectFromIntDesc =
+    "SELECT * FROM %s WHERE %s >= %d AND %s = %d AND %s = %d ORDER BY %s DESC";
+inline constexpr const char* kSelectIntTextTextInt =
+    "SELECT * FROM %s WHERE %s = %d AND %s = '%s' AND %s = '%s' AND %s = %d";
+inline constexpr const char* kSelectIntIntTextTextInt =
+    "SELECT * FROM %s WHERE %s = %d AND %s = %d AND %s = '%s' AND %s = '%s' AND %s = %d";
+inline constexpr const char* kSelectTextTextIntIntInt =
+    "SELECT * FROM %s WHERE %s = '%s' AND %s = '%s' AND %s = %d AND %s = %d AND %s = %d";
+inline constexpr const char* kSelectIntTextTextIntInt =
+    "SELECT * FROM %s WHERE %s = %d AND %s = '%s' AND %s = '%s' AND %s = %d AND %s = %d";
+inline constexpr const char* kSelectWhereText = "SELECT * FROM %s WHERE %s = '%s'";
+inline constexpr const char* kSelectWhereIntOrderBy3 =
+    "SELECT * FROM %s WHERE %s = %d ORDER BY %s, %s, %s";
+inline constexpr const char* kDeleteWhereInt = "DELETE * FROM %s WHERE %s = %d";
+inline constexpr const char* kDeleteWhere2Int = "DELETE * FROM %s WHERE %s = %d AND %s = %d";
+inline constexpr const char* kDeleteWhere3Int =
+    "DELETE * FROM %s WHERE %s = %d AND %s = %d AND %s = %d";
+
+// Pieces the reports append to a template.
+inline constexpr const char* kAndInt = " AND %s = %d";
+inline constexpr const char* kOrderBy = " ORDER BY %s";
+
+}  // namespace sql

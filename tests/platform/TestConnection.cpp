@@ -1,0 +1,104 @@
+// Opening the meet database file: created when missing, refused (and left alone) when it is not
+// a database, is read-only or is held by another program.
+#include "data/Schema.h"
+#include "platform/velado/CVelADOConnection.h"
+#include "support/TempDatabase.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(Connection, FreshFileGetsTheSchemaOnceAndKeepsItsRows)
+{
+    TempFolder dir;
+    const std::string path = dir.path() + "/Sorv.db";
+    {
+        CVelADOConnection c;
+        ASSERT_TRUE(c.ConnectMSAccess(path, 0, "pw"));
+        ASSERT_TRUE(db::EnsureSchema(c));
+        ASSERT_TRUE(c.Execute("INSERT INTO EVENTS (EVENT_TITLE) VALUES ('Kept')"));
+    }
+    CVelADOConnection c;
+    ASSERT_TRUE(c.ConnectMSAccess(path, 0, "pw"));
+    ASSERT_TRUE(db::EnsureSchema(c));
+    ASSERT_TRUE(c.Execute("DELETE FROM EVENTS WHERE EVENT_TITLE = 'kept'"));  // found regardless of case
+    EXPECT_EQ(sqlite3_changes(c.raw()), 1);
+}
+
+TEST(Connection, NotADatabaseIsRefusedAndLeftAsItWas)
+{
+    TempFolder dir;
+    const std::string path = dir.path() + "/Sorv.db";
+    const std::string junk = "this is a letter, not a database\n";
+    std::ofstream(path) << junk;
+    CVelADOConnection c;
+    EXPECT_FALSE(c.ConnectMSAccess(path, 0, ""));
+    EXPECT_FALSE(c.GetLastError().empty());
+    EXPECT_EQ(readAll(path), junk);
+}
+
+TEST(Connection, ForeignDatabaseIsNotTakenOver)
+{
+    TempFolder dir;
+    const std::string path = dir.path() + "/Sorv.db";
+    {
+        CVelADOConnection c;
+        ASSERT_TRUE(c.ConnectMSAccess(path, 0, ""));
+        ASSERT_TRUE(c.Execute("CREATE TABLE invoices (n INTEGER)"));
+    }
+    CVelADOConnection c;
+    ASSERT_TRUE(c.ConnectMSAccess(path, 0, ""));
+    EXPECT_FALSE(db::EnsureSchema(c));
+    EXPECT_FALSE(c.Execute("SELECT * FROM EVENTS"));
+}
+
+TEST(Connection, ReadOnlyFileIsRefused)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes to read-only files";
+    TempFolder dir;
+    const std::string path = dir.path() + "/Sorv.db";
+    {
+        CVelADOConnection c;
+        ASSERT_TRUE(c.ConnectMSAccess(path, 0, ""));
+        ASSERT_TRUE(db::EnsureSchema(c));
+    }
+    ::chmod(path.c_str(), 0444);
+    CVelADOConnection c;
+    EXPECT_FALSE(c.ConnectMSAccess(path, 0, ""));
+}
+
+TEST(Connection, FileLockedByAnotherProgramIsRefused)
+{
+    TempFolder dir;
+    const std::string path = dir.path() + "/Sorv.db";
+    {
+        CVelADOConnection c;
+        ASSERT_TRUE(c.ConnectMSAccess(path, 0, ""));
+        ASSERT_TRUE(db::EnsureSchema(c));
+        ASSERT_TRUE(c.Execute("PRAGMA journal_mode=DELETE"));
+    }
+    // Another program holding an exclusive lock on the file.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    velado::DbHandle holder(other);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    CVelADOConnection c;
+    EXPECT_FALSE(c.ConnectMSAccess(path, 0, ""));
+    EXPECT_FALSE(c.GetLastError().empty());
+}
+
+}  // namespace

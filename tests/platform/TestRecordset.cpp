@@ -1,0 +1,235 @@
+// The data-access layer over a small meet database: every template form, quoting, case, keys,
+// cursor movement and transactions.
+#include "data/Columns.h"
+#include "data/SqlFormat.h"
+#include "data/SqlTemplates.h"
+#include "platform/velado/CVelADORecordset.h"
+#include "support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Swimmer
+{
+    int event, routine, order;
+    const char* first;
+    const char* last;
+    int affil;
+    int status;
+};
+
+const Swimmer kRows[] = {
+    {7, 0, 1, "Ann", "Lee", 1, 0},      {7, 0, 2, "Bo", "O'Brien", 2, 1},
+    {7, 0, 3, "Cy", "Moe", 1, 0},       {7, 1, 1, "Ann", "Lee", 1, 0},
+    {7, 1, 2, "Bo", "O'Brien", 2, 0},   {8, 0, 1, "Dee", "Lee", 3, 0},
+};
+
+class RecordsetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CVelADORecordset rs;
+        ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectAll, {db::kDrawOrders}), db.conn().GetConnection()));
+        for (const Swimmer& s : kRows) {
+            ASSERT_TRUE(rs.AddNew());
+            rs.SetData(db::kEventId, s.event);
+            rs.SetData(db::kEventType, s.routine);
+            rs.SetData(db::kDrawOrder, s.order);
+            rs.SetData(db::kFName, s.first);
+            rs.SetData(db::kLName, s.last);
+            rs.SetData(db::kAffilId, s.affil);
+            rs.SetData(db::kStatus, s.status);
+            ASSERT_TRUE(rs.Update()) << rs.GetLastError();
+        }
+    }
+
+    // Draw orders of the rows a query returns, in cursor order.
+    std::vector<std::string> rowsOf(const std::string& query)
+    {
+        std::vector<std::string> out;
+        CVelADORecordset rs;
+        EXPECT_TRUE(rs.Open(query, db.conn().GetConnection())) << query << rs.GetLastError();
+        for (int on = rs.MoveFirst(); on; on = rs.MoveNext()) {
+            int event = 0, routine = 0, order = 0;
+            rs.GetData(db::kEventId, event);
+            rs.GetData(db::kEventType, routine);
+            rs.GetData(db::kDrawOrder, order);
+            out.push_back(std::to_string(event) + "/" + std::to_string(routine) + "/" +
+                          std::to_string(order));
+        }
+        return out;
+    }
+
+    TempDatabase db;
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(RecordsetTest, EveryTemplateFormSelectsTheRightRowsInOrder)
+{
+    using namespace db;
+    struct Case
+    {
+        const char* name;
+        std::string query;
+        V expected;
+    };
+    const Case cases[] = {
+        {"event", FormatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, 8}), V{"8/0/1"}},
+        {"event and routine ordered",
+         FormatSql(sql::kSelectWhere2IntOrderBy, {kDrawOrders, kEventId, 7, kEventType, 1, kDrawOrder}),
+         V{"7/1/1", "7/1/2"}},
+        {"one row", FormatSql(sql::kSelectWhere3Int, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder, 3}),
+         V{"7/0/3"}},
+        {"from order on, descending",
+         FormatSql(sql::kSelectFromIntDesc,
+                   {kDrawOrders, kDrawOrder, 2, kEventId, 7, kEventType, 0, kDrawOrder}),
+         V{"7/0/3", "7/0/2"}},
+        {"person with a quote",
+         FormatSql(sql::kSelectIntTextTextInt, {kDrawOrders, kEventId, 7, kFName, "Bo", kLName, "O'Brien", kAffilId, 2}),
+         V{"7/0/2", "7/1/2"}},
+        {"person ignores letter case",
+         FormatSql(sql::kSelectIntIntTextTextInt,
+                   {kDrawOrders, kEventId, 7, kEventType, 1, kFName, "ANN", kLName, "lee", kAffilId, 1}),
+         V{"7/1/1"}},
+        {"duplicate check",
+         FormatSql(sql::kSelectTextTextIntIntInt,
+                   {kDrawOrders, kLName, "o'brien", kFName, "bo", kEventType, 0, kAffilId, 2, kEventId, 7}),
+         V{"7/0/2"}},
+        {"by names ordered", FormatSql(sql::kSelectWhereIntOrderBy3, {kDrawOrders, kEventId, 7, kLName, kFName, kAffilId}),
+         V{"7/0/1", "7/1/1", "7/0/3", "7/0/2", "7/1/2"}},
+        {"current row", FormatSql(sql::kSelectWhere3Int, {kDrawOrders, kStatus, 1, kEventId, 7, kEventType, 0}),
+         V{"7/0/2"}},
+        {"appended condition and order",
+         FormatSql(std::string(sql::kSelectWhereInt) + sql::kAndInt + sql::kOrderBy,
+                   {kDrawOrders, kEventId, 7, kEventType, 0, kLName}),
+         V{"7/0/1", "7/0/3", "7/0/2"}},
+        {"nothing matches", FormatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, 99}), V{}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rowsOf(c.query), c.expected) << c.name;
+}
+
+TEST_F(RecordsetTest, DeleteTemplatesRemoveOnlyTheirRows)
+{
+    using namespace db;
+    EXPECT_EQ(db.conn().Execute(FormatSql(sql::kDeleteWhere3Int, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder, 2})), 1);
+    EXPECT_EQ(rowsOf(FormatSql(sql::kSelectWhere2IntOrderBy, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder})),
+              (V{"7/0/1", "7/0/3"}));
+    EXPECT_EQ(db.conn().Execute(FormatSql(sql::kDeleteWhere2Int, {kDrawOrders, kEventId, 7, kEventType, 1})), 1);
+    EXPECT_EQ(db.conn().Execute(FormatSql(sql::kDeleteWhereInt, {kDrawOrders, kEventId, 8})), 1);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM DRAW_ORDERS"), 2);
+}
+
+TEST_F(RecordsetTest, QuotedTextNeverChangesTheStatement)
+{
+    using namespace db;
+    const std::string evil = "x' OR '1'='1";
+    EXPECT_TRUE(rowsOf(FormatSql(sql::kSelectWhereText, {kDrawOrders, kLName, evil})).empty());
+    CVelADORecordset rs;
+    ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, 8}), db.conn().GetConnection()));
+    ASSERT_TRUE(rs.MoveFirst());
+    ASSERT_TRUE(rs.SetData(kLName, evil));
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(rowsOf(FormatSql(sql::kSelectWhereText, {kDrawOrders, kLName, evil})), V{"8/0/1"});
+    // A name where an identifier belongs is refused outright.
+    EXPECT_EQ(FormatSql(sql::kSelectAll, {"DRAW_ORDERS; DROP TABLE EVENTS"}), "");
+}
+
+TEST_F(RecordsetTest, EditsAreStoredByUpdateOrByMovingOn)
+{
+    using namespace db;
+    {
+        CVelADORecordset rs;
+        ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectWhere2IntOrderBy, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder}),
+                            db.conn().GetConnection()));
+        for (int on = rs.MoveFirst(); on; on = rs.MoveNext()) {
+            int order = 0;
+            rs.GetData(kDrawOrder, order);
+            rs.SetData(kDrawNumber, order * 10);  // stored by the next move
+        }
+        rs.SetData(kFigures, 1.0);  // past the end: refused, nothing pending
+        rs.Close();
+    }
+    EXPECT_EQ(db.scalar("SELECT sum(DRAW_NUMBER) FROM DRAW_ORDERS WHERE EVENT_ID = 7 AND EVENT_TYPE = 0"), 60);
+}
+
+TEST_F(RecordsetTest, DeleteCurrentThenMoveNextLandsOnTheFollowingRow)
+{
+    using namespace db;
+    CVelADORecordset rs;
+    ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectWhere2IntOrderBy, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder}),
+                        db.conn().GetConnection()));
+    ASSERT_TRUE(rs.MoveFirst());
+    ASSERT_TRUE(rs.DeleteCurrent());
+    ASSERT_TRUE(rs.MoveNext());
+    int order = 0;
+    rs.GetData(kDrawOrder, order);
+    EXPECT_EQ(order, 2);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM DRAW_ORDERS WHERE EVENT_ID = 7 AND EVENT_TYPE = 0"), 2);
+}
+
+TEST(RecordsetKeys, AutoNumberIsReadableBeforeUpdateAndNeverReused)
+{
+    TempDatabase db;
+    using namespace db;
+    CVelADORecordset rs;
+    ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectAll, {kAffiliations}), db.conn().GetConnection()));
+    ASSERT_TRUE(rs.AddNew());
+    int id = 0;
+    ASSERT_TRUE(rs.GetData(kAffilId, id));
+    EXPECT_EQ(id, 2);  // 1 is UNATTACHED
+    rs.SetData(kAffilLoc, "Sharks");
+    ASSERT_TRUE(rs.Update());
+    ASSERT_EQ(db.conn().Execute(FormatSql(sql::kDeleteWhereInt, {kAffiliations, kAffilId, 2})), 1);
+    ASSERT_TRUE(rs.AddNew());
+    rs.GetData(kAffilId, id);
+    EXPECT_EQ(id, 3);
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(db.scalar("SELECT AFFIL_ID FROM AFFILIATIONS WHERE AFFIL_ID = 3"), 3);
+}
+
+TEST(RecordsetTransactions, RollbackLeavesNothingAndNestedLevelsUnwind)
+{
+    TempDatabase db;
+    auto& c = db.conn();
+    ASSERT_TRUE(c.BeginTrans());
+    ASSERT_TRUE(c.Execute("INSERT INTO ROSTERS (L_NAME) VALUES ('A')"));
+    ASSERT_TRUE(c.BeginTrans());
+    ASSERT_TRUE(c.Execute("INSERT INTO ROSTERS (L_NAME) VALUES ('B')"));
+    ASSERT_TRUE(c.RollbackTrans());  // drops B only
+    ASSERT_TRUE(c.CommitTrans());
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM ROSTERS"), 1);
+
+    ASSERT_TRUE(c.BeginTrans());
+    ASSERT_TRUE(c.Execute("DELETE * FROM ROSTERS"));
+    ASSERT_TRUE(c.RollbackTrans());
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM ROSTERS"), 1);
+    EXPECT_EQ(c.TransDepth(), 0);
+}
+
+TEST(RecordsetFailures, ReportFailureByResultNeverByCrash)
+{
+    TempDatabase db;
+    CVelADORecordset rs;
+    EXPECT_FALSE(rs.Open("SELECT * FROM NO_SUCH_TABLE", db.conn().GetConnection()));
+    EXPECT_FALSE(rs.Open("", db.conn().GetConnection()));
+    EXPECT_FALSE(rs.Open("SELECT * FROM EVENTS", nullptr));
+    EXPECT_TRUE(rs.GetEOF());
+    EXPECT_FALSE(rs.MoveFirst());
+    int v = 0;
+    EXPECT_FALSE(rs.GetData("EVENT_ID", v));
+    ASSERT_TRUE(rs.Open("SELECT * FROM EVENTS", db.conn().GetConnection()));
+    EXPECT_TRUE(rs.GetEOF());
+    EXPECT_FALSE(rs.GetData("EVENT_ID", v));
+    EXPECT_FALSE(rs.SetData("NO_COLUMN", 1));
+    EXPECT_FALSE(rs.DeleteCurrent());
+    EXPECT_EQ(db.conn().Execute("DELETE * FROM NOWHERE"), 0);
+    EXPECT_FALSE(db.conn().GetLastError().empty());
+}
+
+}  // namespace
