@@ -1,0 +1,140 @@
+#include "scoring/MarkText.h"
+
+#include "scoring/Numbers.h"
+
+namespace scoring {
+
+namespace {
+
+// Byte length of the UTF-8 character that starts at text[pos]; a stray byte counts as one.
+std::size_t charLength(std::string_view text, std::size_t pos)
+{
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    std::size_t length = 1;
+    if (lead >= 0xF0)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = 3;
+    else if (lead >= 0xC0)
+        length = 2;
+    for (std::size_t k = 1; k < length; ++k) {
+        if (pos + k >= text.size() || (static_cast<unsigned char>(text[pos + k]) & 0xC0) != 0x80)
+            return 1;
+    }
+    return length;
+}
+
+std::size_t charCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += charLength(text, pos))
+        ++count;
+    return count;
+}
+
+std::string firstChar(std::string_view text)
+{
+    return text.empty() ? std::string() : std::string(text.substr(0, charLength(text, 0)));
+}
+
+// Byte offset just after the first n characters of text.
+std::size_t afterChars(std::string_view text, std::size_t n)
+{
+    std::size_t pos = 0;
+    for (; n > 0 && pos < text.size(); --n)
+        pos += charLength(text, pos);
+    return pos;
+}
+
+std::string withoutPoints(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c != '.')
+            out += c;
+    }
+    return out;
+}
+
+BoxText boxText(std::string text)
+{
+    BoxText box;
+    box.value = text.empty() ? -1.0 : ReadLeadingNumber(text);
+    box.text = std::move(text);
+    return box;
+}
+
+} // namespace
+
+BoxText NormalizeMarkText(std::string_view in)
+{
+    if (!in.empty() && in.front() == '.')
+        return boxText(std::string(in));
+    const std::string digits = withoutPoints(in);
+    const bool hasPoint = in.find('.') != std::string_view::npos;
+    switch (charCount(in)) {
+    case 1:
+        return boxText(digits + ".0");
+    case 2: {
+        if (digits == "10")
+            return boxText("10.0");
+        const std::size_t first = afterChars(digits, 1);
+        return boxText(digits.substr(0, first) + "." + digits.substr(first));
+    }
+    case 3:
+        return boxText(hasPoint ? std::string(in) : std::string("10.0"));
+    case 4:
+        return boxText(in == "10.0" ? std::string("10.0") : firstChar(in));
+    default:
+        return boxText(firstChar(in));
+    }
+}
+
+BoxText NormalizeTotalText(std::string_view in)
+{
+    if (in.empty())
+        return boxText(std::string());
+    if (in.find('.') == std::string_view::npos)
+        return boxText(std::string(in) + ".000");
+    if (in.front() == '.')
+        return boxText(std::string(in));
+    const std::string digits = withoutPoints(in);
+    switch (charCount(digits)) {
+    case 1:
+        return boxText("0.00" + digits);
+    case 2:
+        return boxText("0.0" + digits);
+    case 3:
+        return boxText("0." + digits);
+    case 4:
+    case 5: {
+        const std::size_t cut = afterChars(digits, charCount(digits) - 3);
+        return boxText(digits.substr(0, cut) + "." + digits.substr(cut));
+    }
+    default:
+        return boxText(std::string(in));
+    }
+}
+
+std::string FormatStoredMark(double mark)
+{
+    return NormalizeMarkText(FormatFixed(mark, 2, 1)).text;
+}
+
+std::string FormatStoredTotal(double score)
+{
+    return NormalizeTotalText(FormatFixed(score, 5, 3)).text;
+}
+
+std::string FormatScore(double score)
+{
+    return FormatFixed(score, 0, 3);
+}
+
+std::string FormatPenalty(double penalty)
+{
+    return FormatFixed(penalty, 2, 1);
+}
+
+} // namespace scoring

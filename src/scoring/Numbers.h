@@ -1,0 +1,24 @@
+#pragma once
+// Locale-free number text: every score, mark and clock text of the station goes through these, so
+// a desktop set to a decimal comma never changes what is shown, stored or sent.
+
+#include <string>
+#include <string_view>
+
+namespace scoring {
+
+// printf("%<width>.<precision>f", value) as the C locale writes it (right-aligned in width).
+std::string FormatFixed(double value, int width, int precision);
+
+// The leading decimal number of text, read as the C library's ascii-to-float reads it: leading
+// blanks, an optional sign, digits with an optional point, an optional exponent. Text without a
+// number reads 0.0 ("-" and "." too). Only decimal notation is taken: "inf", "nan" and hex read
+// 0.0, so no typed text can carry a non-finite value into a score. An exponent beyond the range
+// of a double gives an infinity of the number's sign (or 0.0 for a tiny one), as the C reader does.
+double ReadLeadingNumber(std::string_view text);
+
+// The leading decimal integer of text (blanks, optional sign, digits), 0 when there is none.
+// Saturates at the int range instead of overflowing.
+int ReadLeadingInt(std::string_view text);
+
+} // namespace scoring

@@ -1,0 +1,73 @@
+#include "scoring/Clock.h"
+
+#include "TableName.h"
+
+using namespace scoring;
+
+namespace {
+
+struct ClockCase
+{
+    std::string name;
+    std::string before;
+    std::string after;
+};
+void PrintTo(const ClockCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AdvanceClock : public testing::TestWithParam<ClockCase>
+{
+};
+
+TEST_P(AdvanceClock, AddsOneSecond)
+{
+    EXPECT_EQ(scoring::AdvanceClock(GetParam().before), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AdvanceClock,
+                         testing::Values(ClockCase{"from_reset", "00:00", "0:01"},
+                                         ClockCase{"tens_of_seconds", "0:09", "0:10"},
+                                         ClockCase{"minute", "0:59", "1:00"},
+                                         ClockCase{"ten_minutes", "9:59", "10:00"},
+                                         ClockCase{"two_minute_digits", "10:30", "10:31"},
+                                         ClockCase{"stops_at_59_59", "59:59", "59:59"},
+                                         ClockCase{"short_text_right_aligned", "05", "0:06"},
+                                         ClockCase{"empty_counts_from_zero", "", "0:01"},
+                                         ClockCase{"not_a_time", "ab:cd", "0:01"},
+                                         ClockCase{"too_long", "123:456", "0:01"}),
+                         TableName());
+
+TEST(ClockText, ColonByDigitCount)
+{
+    EXPECT_EQ(FormatClockDigits("5"), "0:05");
+    EXPECT_EQ(FormatClockDigits("35"), "0:35");
+    EXPECT_EQ(FormatClockDigits("235"), "2:35");
+    EXPECT_EQ(FormatClockDigits("1030"), "10:30");
+    EXPECT_EQ(FormatClockDigits(kClockResetDigits), "00:00");
+    EXPECT_EQ(FormatClockDigits(""), "");
+    EXPECT_EQ(FormatClockDigits("12345"), "");
+}
+
+TEST(ClockText, TimeCodeDropsTheColon)
+{
+    EXPECT_EQ(ClockTimeCode("2:35"), 235);
+    EXPECT_EQ(ClockTimeCode("10:30"), 1030);
+    EXPECT_EQ(ClockTimeCode("00:00"), 0);
+    EXPECT_EQ(ClockTimeCode(""), 0);
+    EXPECT_EQ(ClockTimeCode("x:10"), 0);
+}
+
+TEST(TimeCodeToSeconds, LastTwoDigitsAreSeconds)
+{
+    EXPECT_EQ(TimeCodeToSeconds(235), 155);
+    EXPECT_EQ(TimeCodeToSeconds(1030), 630);
+    EXPECT_EQ(TimeCodeToSeconds(100), 60);
+    EXPECT_EQ(TimeCodeToSeconds(75), 75);
+    EXPECT_EQ(TimeCodeToSeconds(5), 5);
+    EXPECT_EQ(TimeCodeToSeconds(0), 0);
+    EXPECT_EQ(TimeCodeToSeconds(-235), -155);
+}
+
+} // namespace

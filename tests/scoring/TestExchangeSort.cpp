@@ -1,0 +1,96 @@
+#include "scoring/ExchangeSort.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+using namespace scoring;
+
+namespace {
+
+struct Item
+{
+    double key;
+    std::string name;
+};
+
+std::string names(const std::vector<Item>& items)
+{
+    std::string out;
+    for (const Item& item : items)
+        out += item.name;
+    return out;
+}
+
+double keyOf(const Item& item)
+{
+    return item.key;
+}
+
+// The loop exactly as written, moving whole items: the reference for the fast version.
+void literalDescending(std::vector<Item>& v)
+{
+    for (std::size_t a = 0; a < v.size(); ++a)
+        for (std::size_t b = 0; b < v.size(); ++b)
+            if (v[b].key < v[a].key)
+                std::swap(v[a], v[b]);
+}
+
+void literalAscending(std::vector<Item>& v)
+{
+    for (std::size_t a = 0; a < v.size(); ++a)
+        for (std::size_t b = 0; b < v.size(); ++b)
+            if (v[a].key < v[b].key)
+                std::swap(v[a], v[b]);
+}
+
+TEST(ExchangeSort, EqualKeysTakeTheLoopsOrder)
+{
+    std::vector<Item> first{{80.5, "A"}, {80.5, "B"}, {79.0, "C"}};
+    ExchangeSortDescending(first, keyOf);
+    EXPECT_EQ(names(first), "BAC");
+
+    std::vector<Item> second{{79.0, "C"}, {80.5, "A"}, {80.5, "B"}};
+    ExchangeSortDescending(second, keyOf);
+    EXPECT_EQ(names(second), "ABC");
+
+    std::vector<Item> mixed{{5, "a"}, {1, "b"}, {5, "c"}, {1, "d"}, {5, "e"}};
+    ExchangeSortDescending(mixed, keyOf);
+    EXPECT_EQ(names(mixed), "acedb");
+}
+
+TEST(ExchangeSort, SameOrderAsTheLiteralLoopOnManyTies)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> keys(0, 5);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<Item> items(1 + round % 23);
+        for (std::size_t k = 0; k < items.size(); ++k)
+            items[k] = {keys(random) * 0.5, std::string(1, char('A' + k))};
+        std::vector<Item> descending = items, expectedDescending = items;
+        ExchangeSortDescending(descending, keyOf);
+        literalDescending(expectedDescending);
+        ASSERT_EQ(names(descending), names(expectedDescending));
+        std::vector<Item> ascending = items, expectedAscending = items;
+        ExchangeSortAscending(ascending, keyOf);
+        literalAscending(expectedAscending);
+        ASSERT_EQ(names(ascending), names(expectedAscending));
+    }
+}
+
+TEST(ExchangeSort, EmptySingleAndNanKeys)
+{
+    std::vector<Item> empty;
+    ExchangeSortDescending(empty, keyOf);
+    EXPECT_TRUE(empty.empty());
+
+    std::vector<Item> withNan{{1.0, "a"}, {std::nan(""), "n"}, {2.0, "b"}};
+    std::vector<Item> expected = withNan;
+    ExchangeSortDescending(withNan, keyOf);
+    literalDescending(expected);
+    EXPECT_EQ(names(withNan), names(expected));
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#include "scoring/Standings.h"
+
+#include <gtest/gtest.h>
+
+using namespace scoring;
+
+namespace {
+
+class Standings : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        event.figuresPct = 20;
+        event.techPct = 40;
+        event.freePct = 40;
+    }
+    tagEventSetup event;
+};
+
+TEST_F(Standings, WeightsEachPartByItsPercent)
+{
+    const auto s = ComputeStandings(70.0, 80.0, 90.0, event);
+    EXPECT_DOUBLE_EQ(s.figures, 14.0);
+    EXPECT_DOUBLE_EQ(s.technical, 32.0);
+    EXPECT_DOUBLE_EQ(s.free, 36.0);
+    EXPECT_DOUBLE_EQ(s.total, 82.0);
+}
+
+TEST_F(Standings, NegativePartsCountZero)
+{
+    const auto s = ComputeStandings(-1.0, -2.5, 90.0, event);
+    EXPECT_EQ(s.figures, 0.0);
+    EXPECT_EQ(s.technical, 0.0);
+    EXPECT_DOUBLE_EQ(s.total, 36.0);
+}
+
+TEST_F(Standings, FromTheEntrysRows)
+{
+    tagDRAWREC tech;
+    tech.figures = 50.0;
+    tech.technical = 40.0;
+    tech.artistic = 40.0;
+    tech.teamBonus = 1.0;
+    tagDRAWREC unscoredFree;
+    unscoredFree.figures = 60.0;
+    unscoredFree.timePenalties = 2.0;
+    const auto both = ComputeStandings(&tech, &unscoredFree, event);
+    EXPECT_DOUBLE_EQ(both.figures, 10.0);
+    EXPECT_DOUBLE_EQ(both.technical, 32.4);
+    EXPECT_EQ(both.free, 0.0);
+
+    const auto freeOnly = ComputeStandings(nullptr, &unscoredFree, event);
+    EXPECT_DOUBLE_EQ(freeOnly.figures, 12.0);
+    EXPECT_EQ(freeOnly.technical, 0.0);
+
+    EXPECT_EQ(ComputeStandings(nullptr, nullptr, event).total, 0.0);
+}
+
+} // namespace
