@@ -45,4 +45,10 @@ bool MakeFolder(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool MakeFolderFor(const std::string& filePath)
+{
+    const size_t slash = filePath.find_last_of('/');
+    return slash == std::string::npos || slash == 0 || MakeFolder(filePath.substr(0, slash));
+}
+
 }  // namespace db

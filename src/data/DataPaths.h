@@ -16,5 +16,7 @@ std::string DatabasePath();
 
 // Creates the folder and its parents; true when it exists afterwards.
 bool MakeFolder(const std::string& path);
+// Creates the folder that holds `filePath`.
+bool MakeFolderFor(const std::string& filePath);
 
 }  // namespace db

@@ -1,0 +1,299 @@
+#include "app/ScoreArea.h"
+
+#include "app/ControlIds.h"
+#include "app/StatusWidgets.h"
+#include "dialogs/CEditJudgeScore.h"
+#include "dialogs/CSorvEditTime.h"
+#include "dialogs/CSorvPenComboBox.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QColor kSilver(192, 192, 192);
+const QColor kNavy(0, 0, 128);
+const QColor kRed(255, 0, 0);
+
+QFont boldFont(const char* face, int pixels)
+{
+    QFont f(QString::fromLatin1(face));
+    f.setPixelSize(pixels);
+    f.setWeight(QFont::Bold);
+    return f;
+}
+
+// Raised, shaded faces; the routine latches shade more softly and show their pressed state.
+const char* const kButtonStyle =
+    "QPushButton { border: 2px outset rgb(160,160,160); border-radius: 3px;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #a8a8a8); }"
+    "QPushButton:pressed { border-style: inset;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #a8a8a8, stop:1 #ffffff); }"
+    "QPushButton:disabled { color: #808080; }"
+    "QPushButton[latch=\"true\"] { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+    " stop:0 #f4f4f4, stop:1 #d0d0d0); }"
+    "QPushButton[latch=\"true\"]:checked { border-style: inset; background: #b8c8e0; }";
+
+}  // namespace
+
+ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("scoreArea"));
+    setFixedSize(kWidth, kHeight);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kSilver);
+    setPalette(pal);
+    setStyleSheet(QString::fromLatin1(kButtonStyle));
+
+    const QFont entryFont = boldFont("Ariel", 22);
+    const QFont scoreFont = boldFont("Tahoma", 23);
+    const QFont markFont = boldFont("Tahoma", 19);
+
+    // Current entry panel.
+    QLabel* title = addLabel(ctl::kEventTitle, QStringLiteral("Event title"), {9, 6, 560, 30});
+    QLabel* remaining =
+        addLabel(ctl::kEntriesRemaining, QStringLiteral("Entries remaining"), {700, 6, 90, 30});
+    addCaption(QStringLiteral("Remaining"), {620, 12, 78, 18});
+    for (QLabel* l : {title, remaining}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, kNavy);
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+        l->setAutoFillBackground(true);
+    }
+    remaining->setAlignment(Qt::AlignCenter);
+    addLabel(ctl::kEntryName, QStringLiteral("Entry name"), {9, 40, 380, 28});
+    addLabel(ctl::kEntryAffiliation, QStringLiteral("Entry affiliation"), {395, 40, 395, 28});
+    const struct
+    {
+        int id;
+        const char* caption;
+        const char* name;
+    } standings[] = {{ctl::kStandingFigures, "Figures", "Figures standing"},
+                     {ctl::kStandingTechnical, "Technical", "Technical standing"},
+                     {ctl::kStandingFree, "Free", "Free standing"},
+                     {ctl::kStandingTotal, "Total", "Total standing"}};
+    for (int i = 0; i < 4; ++i) {
+        const int x = 9 + 125 * i;
+        addCaption(QString::fromLatin1(standings[i].caption), {x, 70, 120, 16});
+        addLabel(standings[i].id, QString::fromLatin1(standings[i].name), {x, 84, 120, 26});
+    }
+    for (int id : {ctl::kEventTitle, ctl::kEntriesRemaining, ctl::kEntryName,
+                   ctl::kEntryAffiliation, ctl::kStandingFigures, ctl::kStandingTechnical,
+                   ctl::kStandingFree, ctl::kStandingTotal})
+        control(id)->setFont(entryFont);
+
+    // Marks, status bars, panel scores. Bars sit at x = 9 + 54 (k - 1), y = 142 and 230.
+    for (int panel = 0; panel < 2; ++panel) {
+        const int barY = panel == 0 ? 142 : 230;
+        m_panelCaption[panel] = addCaption(QString(), {500, barY - 50, 200, 16});
+        for (int j = 1; j <= 9; ++j) {
+            const int x = 9 + 54 * (j - 1);
+            const int id = (panel == 0 ? ctl::kPanel1Marks : ctl::kPanel2Marks)[j - 1];
+            addCaption(QString::number(j), {x, barY - 48, 45, 14})->setAlignment(Qt::AlignCenter);
+            auto* box = new CSorvEditJudgeScore(this);
+            box->setGeometry(x, barY - 33, 45, 31);
+            box->setFont(markFont);
+            box->setObjectName(QStringLiteral("markP%1J%2").arg(panel + 1).arg(j));
+            box->setAccessibleName(QStringLiteral("Judge %1 mark, panel %2").arg(j).arg(panel + 1));
+            box->setProperty("controlId", id);
+            m_controls[id] = box;
+            m_marks[panel][j - 1] = box;
+            auto* bar = new JudgeStatusBar(this);
+            bar->move(x, barY);
+            bar->setAccessibleName(
+                QStringLiteral("Judge %1 console status, panel %2").arg(j).arg(panel + 1));
+            m_status[panel * 9 + (j - 1)] = bar;
+            bar->setInUse(false);
+        }
+        const int scoreId = panel == 0 ? ctl::kPanel1Score : ctl::kPanel2Score;
+        auto* score = new CSorvEditJudgeScore(this);
+        score->setRule(CEditJudgeScore::ScoreRule);
+        score->setGeometry(500, barY - 34, 110, 34);
+        score->setFont(scoreFont);
+        score->setObjectName(QStringLiteral("panel%1Score").arg(panel + 1));
+        score->setAccessibleName(QStringLiteral("Panel %1 score").arg(panel + 1));
+        m_controls[scoreId] = score;
+    }
+    addCaption(QStringLiteral("Total"), {630, 92, 120, 16});
+    auto* total = new CSorvEditJudgeScore(this);
+    total->setRule(CEditJudgeScore::ScoreRule);
+    total->setGeometry(630, 108, 130, 40);
+    total->setFont(scoreFont);
+    total->setObjectName(QStringLiteral("routineTotal"));
+    total->setAccessibleName(QStringLiteral("Routine total"));
+    m_controls[ctl::kRoutineTotal] = total;
+
+    // Penalty lists.
+    const struct
+    {
+        int id;
+        const char* caption;
+        const char* name;
+    } penalties[] = {{ctl::kTeamPenalty, "Team pen.", "Team penalty"},
+                     {ctl::kTimePenalty, "Time pen.", "Time penalty"},
+                     {ctl::kTechPenalty, "Tech. pen.", "Technical penalty"}};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 166 + 30 * i;
+        addCaption(QString::fromLatin1(penalties[i].caption), {630, y + 4, 80, 18});
+        auto* list = new CSorvPenComboBox(this);
+        list->setGeometry(712, y, 70, 26);
+        list->setObjectName(QStringLiteral("penalty%1").arg(penalties[i].id));
+        list->setAccessibleName(QString::fromLatin1(penalties[i].name));
+        m_controls[penalties[i].id] = list;
+    }
+
+    // Link light at (35, 290).
+    m_link = new LinkLight(this);
+    m_link->move(35, 290);
+    m_link->setObjectName(QStringLiteral("linkLight"));
+    addCaption(QStringLiteral("Link"), {8, 288, 26, 18});
+
+    // Clocks with their Start and Stop buttons (Stop sits over Start and shows while running).
+    const struct
+    {
+        int clock, start, stop;
+        const char* caption;
+        const char* name;
+    } clocks[] = {{ctl::kRoutineClock, ctl::kRoutineStart, ctl::kRoutineStop, "Routine", "Routine"},
+                  {ctl::kDeckClock, ctl::kDeckStart, ctl::kDeckStop, "Deck", "Deck"},
+                  {ctl::kTeamClock, ctl::kTeamStart, ctl::kTeamStop, "Team time", "Team time"}};
+    for (int i = 0; i < 3; ++i) {
+        const int x = 80 + 160 * i;
+        addCaption(QString::fromLatin1(clocks[i].caption), {x, 266, 80, 16});
+        auto* box = new CSorvEditTime(this);
+        box->setGeometry(x, 284, 72, 28);
+        box->setFont(markFont);
+        box->setObjectName(QStringLiteral("clock%1").arg(clocks[i].clock));
+        box->setAccessibleName(QString::fromLatin1(clocks[i].name) + QStringLiteral(" clock"));
+        m_controls[clocks[i].clock] = box;
+        const QString n = QString::fromLatin1(clocks[i].name);
+        addButton(clocks[i].start, QStringLiteral("Start"), QStringLiteral("Start ") + n.toLower() + QStringLiteral(" clock"),
+                  {x + 76, 284, 60, 28});
+        addButton(clocks[i].stop, QStringLiteral("Stop"), QStringLiteral("Stop ") + n.toLower() + QStringLiteral(" clock"),
+                  {x + 76, 284, 60, 28});
+    }
+    addButton(ctl::kReset, QStringLiteral("Reset"), QStringLiteral("Reset clocks"), {560, 284, 60, 28});
+
+    // Routine latches, flow and scoreboard buttons.
+    for (int id : {ctl::kTech, ctl::kFree}) {
+        QPushButton* b = addButton(id, id == ctl::kTech ? QStringLiteral("Tech") : QStringLiteral("Free"),
+                                   id == ctl::kTech ? QStringLiteral("Technical routine")
+                                                    : QStringLiteral("Free routine"),
+                                   {id == ctl::kTech ? 9 : 84, 332, 70, 34});
+        b->setCheckable(true);
+        b->setProperty("latch", true);
+    }
+    addButton(ctl::kNext, QStringLiteral("Next"), QStringLiteral("Next"), {180, 332, 100, 34});
+    addButton(ctl::kAccept, QStringLiteral("Accept"), QStringLiteral("Accept"), {180, 332, 100, 34});
+    const struct
+    {
+        int id;
+        const char* name;
+    } display[] = {{ctl::kShowTechnical, "Scoreboard technical"},
+                   {ctl::kShowArtistic, "Scoreboard artistic"},
+                   {ctl::kShowTotal, "Scoreboard total"},
+                   {ctl::kShowBlank, "Scoreboard blank"}};
+    for (int i = 0; i < 4; ++i)
+        addButton(display[i].id, QString(), QString::fromLatin1(display[i].name),
+                  {330 + 112 * i, 332, 104, 34});
+    button(ctl::kShowBlank)->setText(QStringLiteral("Blank"));
+    setRoutineCaptions(0);
+    resetClocks();
+}
+
+QLabel* ScoreArea::addLabel(int id, const QString& name, const QRect& geometry)
+{
+    auto* l = new QLabel(this);
+    l->setGeometry(geometry);
+    l->setObjectName(QStringLiteral("label%1").arg(id));
+    l->setAccessibleName(name);
+    m_controls[id] = l;
+    return l;
+}
+
+QLabel* ScoreArea::addCaption(const QString& text, const QRect& geometry)
+{
+    auto* l = new QLabel(text, this);
+    l->setGeometry(geometry);
+    return l;
+}
+
+QPushButton* ScoreArea::addButton(int id, const QString& text, const QString& name,
+                                  const QRect& geometry)
+{
+    auto* b = new QPushButton(text, this);
+    b->setGeometry(geometry);
+    b->setObjectName(QStringLiteral("button%1").arg(id));
+    b->setAccessibleName(name);
+    b->setFocusPolicy(Qt::TabFocus);
+    m_controls[id] = b;
+    return b;
+}
+
+QWidget* ScoreArea::control(int id) const
+{
+    auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+QPushButton* ScoreArea::button(int id) const
+{
+    return qobject_cast<QPushButton*>(control(id));
+}
+
+CSorvEditJudgeScore* ScoreArea::mark(int panel, int judge) const
+{
+    if (panel < 0 || panel > 1 || judge < 1 || judge > 9)
+        return nullptr;
+    return m_marks[panel][judge - 1];
+}
+
+CSorvEditTime* ScoreArea::clock(int id) const
+{
+    return qobject_cast<CSorvEditTime*>(control(id));
+}
+
+void ScoreArea::showMarkBoxes(int judges)
+{
+    for (int panel = 0; panel < 2; ++panel) {
+        for (int j = 1; j <= 9; ++j)
+            m_marks[panel][j - 1]->setVisible(j <= 3 || j <= judges);
+    }
+}
+
+void ScoreArea::layoutJudgeStatus(int judges)
+{
+    for (int slot = 0; slot < 18; ++slot) {
+        m_status[slot]->setEntered(false);
+        m_status[slot]->setInUse(slot % 9 < judges);
+    }
+}
+
+void ScoreArea::setRoutineCaptions(int routine)
+{
+    const bool tech = routine == 0;
+    button(ctl::kShowTechnical)->setText(tech ? QStringLiteral("Execution") : QStringLiteral("Technical"));
+    button(ctl::kShowArtistic)->setText(tech ? QStringLiteral("Overall") : QStringLiteral("Artistic"));
+    button(ctl::kShowTotal)->setText(QStringLiteral("Total"));
+    m_panelCaption[0]->setText(tech ? QStringLiteral("Execution") : QStringLiteral("Technical Merit"));
+    m_panelCaption[1]->setText(tech ? QStringLiteral("Overall Impression")
+                                    : QStringLiteral("Artistic Impression"));
+}
+
+void ScoreArea::clearEntryPanel()
+{
+    for (int id : {ctl::kEntryName, ctl::kEntryAffiliation, ctl::kEventTitle,
+                   ctl::kEntriesRemaining, ctl::kStandingFigures, ctl::kStandingTechnical,
+                   ctl::kStandingFree, ctl::kStandingTotal})
+        static_cast<QLabel*>(control(id))->clear();
+}
+
+void ScoreArea::resetClocks()
+{
+    for (int id : {ctl::kRoutineClock, ctl::kDeckClock, ctl::kTeamClock}) {
+        clock(id)->setText(QStringLiteral("0:00"));
+        clock(id)->setBackground(kRed);
+    }
+}

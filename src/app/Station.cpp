@@ -1,0 +1,68 @@
+#include "app/Station.h"
+
+#include "data/DataPaths.h"
+#include "data/EventTable.h"
+#include "data/Schema.h"
+#include "data/TimerTable.h"
+
+#include <utility>
+
+Station::Station(std::string databasePath) : m_databasePath(std::move(databasePath)) {}
+
+bool Station::connectDatabase()
+{
+    m_databaseError.clear();
+    if (!db::MakeFolderFor(m_databasePath)) {
+        m_databaseError = "Unable to create the data folder for " + m_databasePath;
+        return false;
+    }
+    if (!m_conn.ConnectMSAccess(m_databasePath, 0, db::kDatabasePassword) ||
+        !db::EnsureSchema(m_conn)) {
+        m_databaseError = "Unable to open the meet database " + m_databasePath + ": " +
+                          m_conn.GetLastError();
+        // A connection to a file we cannot use would let later operations write into it.
+        m_conn.Close();
+        return false;
+    }
+    return true;
+}
+
+void Station::loadTimerSettings()
+{
+    db::LoadTimerSettings(m_conn, m_timer);
+}
+
+int Station::findActiveEvent(int& routineState)
+{
+    int id = -1;
+    routineState = kTechRoutine;
+    db::FindActiveEvent(m_conn, id, routineState);
+    return id;
+}
+
+bool Station::openEvent(int eventId)
+{
+    // The event being left keeps its routine; writing first also lets a re-opened event read
+    // back the routine it is in now.
+    if (m_openEventId > 0)
+        db::WriteRoutineState(m_conn, m_openEventId, m_routineState);
+    tagEventSetup setup;
+    if (!db::LoadEventSetup(m_conn, eventId, setup))
+        return false;
+    m_setup = setup;
+    m_openEventId = eventId;
+    m_routineState = setup.routineState;
+    m_techJudges = setup.tech.judges;
+    m_freeJudges = setup.free.judges;
+    m_currentDrawOrder = -1;
+    m_idle[0] = m_idle[1] = true;
+    db::ActivateEvent(m_conn, eventId, m_routineState);
+    return true;
+}
+
+bool Station::saveOpenEventState()
+{
+    if (m_openEventId < 0)
+        return true;
+    return db::ActivateEvent(m_conn, m_openEventId, m_routineState) != 0;
+}

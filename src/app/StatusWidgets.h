@@ -1,0 +1,41 @@
+#pragma once
+// The link light and the judges' console status bars of the score area.
+
+#include <QWidget>
+
+// 16 x 16 light: 0 data arrived (bright green), 1 heartbeat sent and waiting (dark green),
+// 2 link lost or not yet heard (red).
+class LinkLight : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LinkLight(QWidget* parent = nullptr);
+    void setState(int state);
+    int state() const { return m_state; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_state = 2;
+};
+
+// 45 x 6 bar under a judge's mark box: green when the judge's console reports a mark entered,
+// red when not; not drawn for a judge who does not take part in the routine.
+class JudgeStatusBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit JudgeStatusBar(QWidget* parent = nullptr);
+    void setInUse(bool inUse);
+    void setEntered(bool entered);
+    bool inUse() const { return m_inUse; }
+    bool entered() const { return m_entered; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_inUse = false;
+    bool m_entered = false;
+};

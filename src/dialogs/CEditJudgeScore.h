@@ -1,0 +1,34 @@
+#pragma once
+// A box that holds one mark or score as a 64-bit value (-1.0 when empty) beside its text.
+// The flag selects which text rule the box follows: the mark rule (judges' marks, one decimal)
+// or the three-decimal score rule (panel scores and the routine total).
+
+#include <QLineEdit>
+
+class CEditJudgeScore : public QLineEdit
+{
+    Q_OBJECT
+public:
+    enum Rule { MarkRule, ScoreRule };
+
+    explicit CEditJudgeScore(QWidget* parent = nullptr);
+
+    double value() const { return m_value; }
+    void setValue(double value) { m_value = value; }
+    Rule rule() const { return m_rule; }
+    void setRule(Rule rule) { m_rule = rule; }
+    // Empties the text and the value.
+    void clearScore();
+
+private:
+    double m_value = -1.0;
+    Rule m_rule = MarkRule;
+};
+
+// The main window's mark and score boxes.
+class CSorvEditJudgeScore : public CEditJudgeScore
+{
+    Q_OBJECT
+public:
+    using CEditJudgeScore::CEditJudgeScore;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// A penalty list: "0.0" to "10" in steps of 0.5.
+
+#include <QComboBox>
+
+class CSorvPenComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit CSorvPenComboBox(QWidget* parent = nullptr);
+    // The penalty the list shows (its text read as a number; 0 when it reads as none).
+    double penalty() const;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// A main window over a temporary data folder and runtime folder, with message boxes recorded.
+
+#include "data/DataPaths.h"
+#include "data/EventTable.h"
+#include "data/Schema.h"
+#include "platform/prompts/Prompts.h"
+#include "support/TempDatabase.h"
+
+#include <QtGlobal>
+#include <gtest/gtest.h>
+
+class MainWindowFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(m_runtime.path()));
+        Prompts::setTestMode(true);
+    }
+    void TearDown() override { Prompts::setTestMode(false); }
+
+    // The database path inside a folder that does not exist yet.
+    std::string dbPath() const { return m_data.path() + "/velmora/Aquavox/Sorv.db"; }
+
+    // Seeds the database with one event and returns its id; active when asked.
+    int seedEvent(const std::string& title, int routineState, bool active, int techPct = 50,
+                  int freePct = 50)
+    {
+        CVelADOConnection c;
+        db::MakeFolderFor(dbPath());
+        EXPECT_TRUE(c.ConnectMSAccess(dbPath(), 0, ""));
+        EXPECT_TRUE(db::EnsureSchema(c));
+        int id = 0;
+        EXPECT_TRUE(db::AddEvent(c, id));
+        tagEventSetup s;
+        s.title = title;
+        s.eventType = kDuet;
+        s.techPct = techPct;
+        s.freePct = freePct;
+        s.tech.judges = 5;
+        s.tech.panels = 2;
+        s.free.judges = 7;
+        s.free.panels = 2;
+        EXPECT_TRUE(db::SaveEventSetup(c, id, s));
+        if (active) {
+            EXPECT_TRUE(db::ActivateEvent(c, id, routineState));
+        }
+        return id;
+    }
+
+    // One integer from the database through a separate connection; -1 on failure.
+    int query(const std::string& sql)
+    {
+        CVelADOConnection c;
+        if (!c.ConnectMSAccess(dbPath(), 0, ""))
+            return -1;
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(c.raw(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
+            return -1;
+        velado::StmtHandle st(raw);
+        return sqlite3_step(st.get()) == SQLITE_ROW ? sqlite3_column_int(st.get(), 0) : -1;
+    }
+
+    TempFolder m_data;
+    TempFolder m_runtime;
+};

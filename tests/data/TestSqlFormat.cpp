@@ -1,0 +1,48 @@
+// Filling SQL templates: identifiers, numbers and quoted text.
+#include "data/SqlFormat.h"
+#include "data/SqlTemplates.h"
+
+#include <clocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SqlFormat, FillsNamesNumbersAndQuotedText)
+{
+    struct Case
+    {
+        const char* name;
+        std::string got;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"names and a number", FormatSql(sql::kSelectWhereInt, {"EVENTS", "EVENT_ID", 7}),
+         "SELECT * FROM EVENTS WHERE EVENT_ID = 7"},
+        {"negative number", FormatSql(sql::kSelectWhereInt, {"DRAW_ORDERS", "AFFIL_ID", -1}),
+         "SELECT * FROM DRAW_ORDERS WHERE AFFIL_ID = -1"},
+        {"quote doubled", FormatSql(sql::kSelectWhereText, {"AFFILIATIONS", "AFFIL_LOC", "O'Brien"}),
+         "SELECT * FROM AFFILIATIONS WHERE AFFIL_LOC = 'O''Brien'"},
+        {"empty text", FormatSql(sql::kSelectWhereText, {"AFFILIATIONS", "AFFIL_LOC", ""}),
+         "SELECT * FROM AFFILIATIONS WHERE AFFIL_LOC = ''"},
+        {"delete form kept", FormatSql(sql::kDeleteWhereInt, {"EVENTS", "EVENT_ID", 3}),
+         "DELETE * FROM EVENTS WHERE EVENT_ID = 3"},
+        {"text where a name belongs", FormatSql(sql::kSelectAll, {"EVENTS WHERE 1=1"}), ""},
+        {"number where text belongs", FormatSql(sql::kSelectWhereText, {"A", "B", 3}), ""},
+        {"text where a number belongs", FormatSql(sql::kSelectWhereInt, {"A", "B", "3"}), ""},
+        {"too few arguments", FormatSql(sql::kSelectWhereInt, {"A", "B"}), ""},
+        {"too many arguments", FormatSql(sql::kSelectAll, {"A", "B"}), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.name;
+}
+
+TEST(SqlFormat, NumbersIgnoreTheDesktopLocale)
+{
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    const std::string got = FormatSql(sql::kSelectWhereInt, {"EVENTS", "EVENT_ID", 12345});
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(got, "SELECT * FROM EVENTS WHERE EVENT_ID = 12345");
+}
+
+}  // namespace
