@@ -11,10 +11,11 @@
 // tab and in the printed results: (80.5 A, 80.5 B, 79 C) comes out B, A, C, while (79 C, 80.5 A,
 // 80.5 B) comes out A, B, C. Never replace it by std::sort or std::stable_sort.
 //
-// Quadratic in comparisons. Keys are computed once and the loop moves only keys and positions,
-// so the items themselves are moved n times whatever their size. A key that compares false both
-// ways (NaN) is never exchanged.
+// Quadratic. Keys are computed once and the loop moves only keys and positions, so the items
+// themselves are moved n times whatever their size. A key that compares false both ways (NaN) is
+// never exchanged.
 
+#include <algorithm>
 #include <cstddef>
 #include <type_traits>
 #include <utility>
@@ -25,6 +26,16 @@ namespace scoring {
 namespace detail {
 
 // Runs the loop over the keys and returns, for each final position, the item's first position.
+//
+// Two stretches of the loop are known to exchange nothing and are skipped, which leaves every
+// exchange, and so the order of equal keys, as the full loop makes them. Descending case (the
+// ascending one mirrors it with "greatest" for "least"):
+// - Pass a = 0 leaves the least key of all at position 0, and each later pass a leaves positions
+//   0..a ordered with the least key of all carried to position a. So in pass a >= 1 the item held
+//   at a is the least of all once b passes a - 1, and no b > a can compare below it.
+// - In pass a the positions b < a are ordered, so the exchanges start at the first b whose key
+//   compares below the held key; the positions before it are found by binary search.
+// Both rely on keys being totally ordered; with a NaN among them the full loop runs.
 template <bool Descending, typename Key>
 std::vector<std::size_t> exchangeOrder(std::vector<Key> keys)
 {
@@ -32,21 +43,37 @@ std::vector<std::size_t> exchangeOrder(std::vector<Key> keys)
     std::vector<std::size_t> at(n);
     for (std::size_t k = 0; k < n; ++k)
         at[k] = k;
+    auto exchanges = [](const Key& atA, const Key& atB) {
+        return Descending ? atB < atA : atA < atB;
+    };
     // The item at a is held in registers while b runs; b == a never exchanges, so it is skipped.
     auto visit = [&](std::size_t b, Key& keyA, std::size_t& atA) {
-        const bool exchange = Descending ? keys[b] < keyA : keyA < keys[b];
-        if (exchange) {
+        if (exchanges(keyA, keys[b])) {
             std::swap(keyA, keys[b]);
             std::swap(atA, at[b]);
         }
     };
+    bool ordered = true;
+    if constexpr (std::is_floating_point_v<Key>) {
+        for (const Key& key : keys)
+            ordered = ordered && key == key;
+    }
     for (std::size_t a = 0; a < n; ++a) {
         Key keyA = keys[a];
         std::size_t atA = at[a];
-        for (std::size_t b = 0; b < a; ++b)
+        std::size_t b = 0;
+        if (ordered) {
+            b = static_cast<std::size_t>(
+                std::partition_point(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(a),
+                                     [&](const Key& keyB) { return !exchanges(keyA, keyB); }) -
+                keys.begin());
+        }
+        for (; b < a; ++b)
             visit(b, keyA, atA);
-        for (std::size_t b = a + 1; b < n; ++b)
-            visit(b, keyA, atA);
+        if (a == 0 || !ordered) {
+            for (b = a + 1; b < n; ++b)
+                visit(b, keyA, atA);
+        }
         keys[a] = keyA;
         at[a] = atA;
     }

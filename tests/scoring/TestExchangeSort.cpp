@@ -65,10 +65,10 @@ TEST(ExchangeSort, SameOrderAsTheLiteralLoopOnManyTies)
 {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> keys(0, 5);
-    for (int round = 0; round < 200; ++round) {
-        std::vector<Item> items(1 + round % 23);
+    for (int round = 0; round < 400; ++round) {
+        std::vector<Item> items(1 + round % 61);
         for (std::size_t k = 0; k < items.size(); ++k)
-            items[k] = {keys(random) * 0.5, std::string(1, char('A' + k))};
+            items[k] = {keys(random) * 0.5, std::to_string(k) + ","};
         std::vector<Item> descending = items, expectedDescending = items;
         ExchangeSortDescending(descending, keyOf);
         literalDescending(expectedDescending);
@@ -86,11 +86,14 @@ TEST(ExchangeSort, EmptySingleAndNanKeys)
     ExchangeSortDescending(empty, keyOf);
     EXPECT_TRUE(empty.empty());
 
-    std::vector<Item> withNan{{1.0, "a"}, {std::nan(""), "n"}, {2.0, "b"}};
-    std::vector<Item> expected = withNan;
-    ExchangeSortDescending(withNan, keyOf);
-    literalDescending(expected);
-    EXPECT_EQ(names(withNan), names(expected));
+    for (std::size_t nanAt = 0; nanAt < 5; ++nanAt) {
+        std::vector<Item> withNan{{1.0, "a"}, {3.0, "b"}, {1.0, "c"}, {2.0, "d"}, {0.5, "e"}};
+        withNan[nanAt].key = std::nan("");
+        std::vector<Item> expected = withNan;
+        ExchangeSortDescending(withNan, keyOf);
+        literalDescending(expected);
+        EXPECT_EQ(names(withNan), names(expected)) << "NaN at " << nanAt;
+    }
 }
 
 } // namespace
