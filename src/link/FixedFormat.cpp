@@ -1,0 +1,100 @@
+#include "link/FixedFormat.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace consolelink {
+namespace {
+
+bool isCSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string padLeft(std::string_view digits, int width)
+{
+    std::string out;
+    if (width > 0 && digits.size() < static_cast<std::size_t>(width)) {
+        out.assign(static_cast<std::size_t>(width) - digits.size(), ' ');
+    }
+    out.append(digits);
+    return out;
+}
+
+} // namespace
+
+std::string formatFixed(double value, int width, int precision)
+{
+    if (std::isnan(value)) {
+        return padLeft(std::signbit(value) ? "-nan" : "nan", width);
+    }
+    if (std::isinf(value)) {
+        return padLeft(value < 0 ? "-inf" : "inf", width);
+    }
+    // 309 integer digits, a sign, a point and the decimals of the widest double.
+    char buf[400];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, precision);
+    return padLeft(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), width);
+}
+
+std::string formatInt(long value, int width)
+{
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return padLeft(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), width);
+}
+
+std::string twoDigits(int value)
+{
+    const int v = std::clamp(value, 0, 99);
+    return {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
+}
+
+void appendLeft(std::string& out, std::string_view text, std::size_t width)
+{
+    const std::size_t n = std::min(text.size(), width);
+    out.append(text.data(), n);
+    out.append(width - n, ' ');
+}
+
+void appendRight(std::string& out, std::string_view text, std::size_t width)
+{
+    const std::size_t n = std::min(text.size(), width);
+    out.append(width - n, ' ');
+    out.append(text.data(), n);
+}
+
+int parseDecimal(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && isCSpace(text[i])) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = std::min<long long>(value * 10 + (text[i] - '0'), 1LL + INT_MAX);
+    }
+    value = negative ? -value : value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+std::string_view trimSpace(std::string_view text)
+{
+    while (!text.empty() && isCSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isCSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+} // namespace consolelink

@@ -1,0 +1,147 @@
+// The "0067" scoreboard page: header, entry, marks, score summary, next entry, standings.
+
+#include "link/FixedFormat.h"
+#include "link/NameRules.h"
+#include "link/PayloadFields.h"
+#include "link/Payloads.h"
+
+namespace consolelink {
+namespace {
+
+constexpr std::size_t kSummarySize = 39;
+
+const char* eventTypeWord(int eventType)
+{
+    if (eventType == kCombination) {
+        return "Combo";
+    }
+    if (eventType >= 0 && eventType < kEventTypeCount) {
+        return kEventTypeNames[static_cast<std::size_t>(eventType)];
+    }
+    return "";
+}
+
+void appendPlace(std::string& out, int place)
+{
+    if (place > 0) {
+        appendRight(out, formatInt(place, 4), 4);
+    } else {
+        out.append(4, ' ');
+    }
+}
+
+double penaltySum(const tagDRAWREC& r)
+{
+    return r.timePenalties + r.techPenalties + r.teamPenalties;
+}
+
+// The row of the routine being run among the entry's rows (the last one read), or null.
+const tagDRAWREC* routineRow(const ScoreboardInput& in)
+{
+    const tagDRAWREC* found = nullptr;
+    for (const EntryRow& e : in.entryRows) {
+        if (e.eventType == in.routineState) {
+            found = &e.row;
+        }
+    }
+    return found;
+}
+
+// Bonus, current routine, and the weighted figures, technical, free and total parts.
+void appendSummary(std::string& out, const ScoreboardInput& in)
+{
+    if (in.entryRows.empty()) {
+        out.append(kSummarySize, ' ');
+        return;
+    }
+    double technical = 0.0;
+    double free = 0.0;
+    double figures = 0.0;
+    for (const EntryRow& e : in.entryRows) {
+        const tagDRAWREC& r = e.row;
+        const double score = (r.technical == 0.0 && r.artistic == 0.0)
+                                 ? 0.0
+                                 : r.technical + r.artistic + r.teamBonus - penaltySum(r);
+        (e.eventType == kTechRoutine ? technical : free) = score;
+        figures = r.figures;
+    }
+    double bonus = 0.0;
+    double current = 0.0;
+    if (const tagDRAWREC* r = routineRow(in)) {
+        bonus = r->teamBonus;
+        current = r->technical + r->artistic - penaltySum(*r);
+        if (current != 0.0) {
+            current += r->teamBonus;
+        }
+    }
+    const double figuresPart = figures * in.setup.figuresPct / 100;
+    const double techPart = technical * in.setup.techPct / 100;
+    const double freePart = free * in.setup.freePct / 100;
+    const double total = freePart + figuresPart + techPart;
+    appendRight(out, formatFixed(bonus, 4, 2), 4);
+    for (double v : {current, figuresPart, techPart, freePart, total}) {
+        appendRight(out, formatFixed(v, 7, 3), 7);
+    }
+}
+
+const tagDRAWREC* findRoutineRow(const ScoreboardInput& in, const tagRankRec& rank)
+{
+    for (const tagDRAWREC& r : in.routineRows) {
+        if (r.firstName == rank.firstName && r.lastName == rank.lastName &&
+            r.affilId == rank.affilId) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+void appendStandings(std::string& out, const ScoreboardInput& in)
+{
+    std::size_t lines = 0;
+    for (const tagRankRec& rank : in.ranks) {
+        if (lines == kStandingLines) {
+            break;
+        }
+        if (const tagDRAWREC* row = findRoutineRow(in, rank)) {
+            appendRight(out, formatInt(row->drawNumber, 4), 4);
+        } else {
+            out.append(4, ' ');
+        }
+        appendText(out, entryName(rank.firstName, rank.lastName, in.settings.nameDisplay), 20);
+        appendText(
+            out, teamName(findAffiliation(in.affiliations, rank.affilId), in.settings.teamDisplay),
+            20);
+        appendText(out, rank.ageGroup, 8);
+        appendRight(out, formatFixed(rank.figures + rank.technical + rank.free, 7, 3), 7);
+        ++lines;
+    }
+    out.append((kStandingLines - lines) * kStandingLineSize, ' ');
+}
+
+} // namespace
+
+std::string buildScoreboardData(const ScoreboardInput& in)
+{
+    std::string out;
+    out.reserve(kScoreboardSize);
+    appendText(out, in.setup.title, 30);
+    appendText(out, eventTypeWord(in.setup.eventType), 5);
+    appendText(out, in.routineState == kFreeRoutine ? "Free" : "Technical", 9);
+    appendPlace(out, in.entryPlace);
+    appendEntryBlock(out, in.entry ? &*in.entry : nullptr, in.settings, in.affiliations);
+    out.append(59, ' ');
+    appendPanels(out, in.boxes);
+    if (const tagDRAWREC* r = routineRow(in)) {
+        appendRight(out, formatFixed(penaltySum(*r), 4, 1), 4);
+    } else {
+        out.append(4, ' ');
+    }
+    appendSummary(out, in);
+    appendPlace(out, in.nextPlace);
+    appendEntryBlock(out, in.next && in.nextPlace > 0 ? &*in.next : nullptr, in.settings,
+                     in.affiliations);
+    appendStandings(out, in);
+    return out;
+}
+
+} // namespace consolelink

@@ -1,0 +1,233 @@
+#include "LinkFakes.h"
+
+#include "link/Frame.h"
+#include "link/FrameValidation.h"
+#include "link/MessageFrames.h"
+
+#include <gtest/gtest.h>
+
+using namespace linktest;
+
+namespace {
+
+const std::string kNakFrame = "\x01"
+                              "000000000\x02"
+                              "B2\x04";
+
+struct Case
+{
+    const char* name;
+    std::string frame;
+    FrameCheck expected;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string replaced(std::string s, std::size_t at, std::string_view with)
+{
+    return s.replace(at, with.size(), with);
+}
+
+const std::string kGood = buildFrame("0027", "03", "5 8.5");
+
+class Validation : public testing::TestWithParam<Case>
+{
+};
+
+TEST_P(Validation, Steps)
+{
+    EXPECT_EQ(validateConsoleFrame(GetParam().frame), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, Validation,
+    testing::Values(Case{"Good", kGood, FrameCheck::Valid},
+                    Case{"HeartbeatShape",
+                         "\x01"
+                         "000304000\x02"
+                         "B9\x04",
+                         FrameCheck::Valid},
+                    Case{"Empty", "", FrameCheck::BadStart},
+                    Case{"TooShortForStx",
+                         "\x01"
+                         "00030400",
+                         FrameCheck::BadStart},
+                    Case{"NoSoh", replaced(kGood, 0, "X"), FrameCheck::BadStart},
+                    Case{"NoStx", replaced(kGood, 10, "X"), FrameCheck::BadStart},
+                    Case{"DeclaredOneMore", replaced(kGood, 7, "006"), FrameCheck::BadLength},
+                    Case{"DeclaredOneLess", replaced(kGood, 7, "004"), FrameCheck::BadLength},
+                    Case{"OneByteShort", kGood.substr(0, kGood.size() - 1), FrameCheck::BadLength},
+                    Case{"NegativeLength",
+                         "\x01"
+                         "0003-1"
+                         "-01\x02"
+                         "XY\x04",
+                         FrameCheck::BadLength},
+                    Case{"NoEot", replaced(kGood, kGood.size() - 1, "\x05"), FrameCheck::BadEnd},
+                    Case{"WrongCheck", replaced(kGood, kGood.size() - 3, "00"),
+                         FrameCheck::BadCheck},
+                    Case{"LowerCaseCheck",
+                         "\x01"
+                         "000304000\x02"
+                         "b9\x04",
+                         FrameCheck::BadCheck}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DispatchTest : public testing::Test
+{
+protected:
+    FrameOutcome receive(std::string_view id, std::string_view param, std::string_view data)
+    {
+        return rig.dispatch.OnConsoleFrame(buildFrame(id, param, data));
+    }
+    LinkRig rig;
+};
+
+TEST_F(DispatchTest, RejectedFrameIsAnsweredWithZeroZeroAndNothingElse)
+{
+    rig.state.setLinkIndicator(kLightDataArrived);
+    std::string frame = buildFrame("0027", "03", "5 8.5");
+    frame[frame.size() - 2] = 'f';
+    EXPECT_EQ(rig.dispatch.OnConsoleFrame(frame), FrameOutcome::Rejected);
+    EXPECT_EQ(rig.port.writes, std::vector<std::string>{kNakFrame});
+    EXPECT_TRUE(rig.handler.marks.empty());
+    EXPECT_EQ(rig.handler.recomputes, 0);
+    EXPECT_EQ(rig.state.LinkIndicator(), kLightDataArrived);
+}
+
+TEST_F(DispatchTest, MarkOfJudgeThreeIsTrimmed)
+{
+    EXPECT_EQ(receive("0027", "03", "5 8.5"), FrameOutcome::Dispatched);
+    ASSERT_EQ(rig.handler.marks.size(), 1u);
+    EXPECT_EQ(rig.handler.marks[0].panel, 0);
+    EXPECT_EQ(rig.handler.marks[0].judge, 3);
+    EXPECT_EQ(rig.handler.marks[0].text, "8.5");
+    EXPECT_EQ(rig.handler.recomputes, 1);
+    EXPECT_TRUE(rig.port.writes.empty());
+}
+
+TEST_F(DispatchTest, MarkForTheSecondPanel)
+{
+    receive("0027", "09", "610.0");
+    ASSERT_EQ(rig.handler.marks.size(), 1u);
+    EXPECT_EQ(rig.handler.marks[0].panel, 1);
+    EXPECT_EQ(rig.handler.marks[0].judge, 9);
+    EXPECT_EQ(rig.handler.marks[0].text, "10.0");
+}
+
+TEST_F(DispatchTest, UnknownPanelCodeIsANoOp)
+{
+    EXPECT_EQ(receive("0027", "03", "7 8.5"), FrameOutcome::Ignored);
+    EXPECT_EQ(receive("0027", "03", ""), FrameOutcome::Ignored);
+    EXPECT_TRUE(rig.handler.marks.empty());
+    EXPECT_EQ(rig.handler.recomputes, 0);
+}
+
+TEST_F(DispatchTest, JudgeOutsideOneToNineSetsNoBoxButRecomputes)
+{
+    receive("0027", "12", "5 8.5");
+    receive("0027", "00", "5 8.5");
+    EXPECT_TRUE(rig.handler.marks.empty());
+    EXPECT_EQ(rig.handler.recomputes, 2);
+}
+
+TEST_F(DispatchTest, ShortMarkDataIsReadSafely)
+{
+    receive("0027", "04", "57");
+    ASSERT_EQ(rig.handler.marks.size(), 1u);
+    EXPECT_EQ(rig.handler.marks[0].text, "7");
+}
+
+TEST_F(DispatchTest, StatusInAOnePanelRoutineMirrorsTheFirstRow)
+{
+    layoutJudgeStatus(rig.handler.records, 9);
+    rig.handler.records[12].entered = 1;
+    rig.handler.panels = 1;
+    EXPECT_EQ(receive("0026", "00", "110000000"), FrameOutcome::Dispatched);
+    for (int i = 0; i < 9; ++i) {
+        const int expected = i < 2 ? 1 : 0;
+        EXPECT_EQ(rig.handler.records[i].entered, expected) << i;
+        EXPECT_EQ(rig.handler.records[i + 9].entered, expected) << i;
+    }
+    EXPECT_EQ(rig.handler.statusRedraws, 1);
+}
+
+TEST_F(DispatchTest, StatusInATwoPanelRoutineSetsEachSlot)
+{
+    rig.handler.panels = 2;
+    receive("0026", "00", "111111111");
+    receive("0026", "00", "0");
+    for (int i = 0; i < kJudgeStatusSlots; ++i) {
+        EXPECT_EQ(rig.handler.records[i].entered, (i >= 1 && i < 9) ? 1 : 0) << i;
+    }
+    receive("0026", "00", "100000000010000000");
+    for (int i = 0; i < kJudgeStatusSlots; ++i) {
+        EXPECT_EQ(rig.handler.records[i].entered, (i == 0 || i == 10) ? 1 : 0) << i;
+    }
+}
+
+TEST_F(DispatchTest, StatusPastEighteenCharactersIsIgnored)
+{
+    const std::string data = std::string(17, '0') + "X" + std::string(40, '1');
+    receive("0026", "00", data);
+    EXPECT_EQ(rig.handler.records[17].entered, 1);
+    EXPECT_EQ(rig.handler.records[0].entered, 0);
+    EXPECT_EQ(rig.handler.statusRedraws, 1);
+}
+
+TEST_F(DispatchTest, SettingsPositions)
+{
+    //                                    0123456789012
+    EXPECT_EQ(receive("0028", "00", "xx12yy3456zz7q"), FrameOutcome::Dispatched);
+    ASSERT_EQ(rig.handler.settings.size(), 1u);
+    const ConsoleSettings& s = rig.handler.settings[0];
+    EXPECT_EQ(s.numLines, 12);
+    EXPECT_EQ(s.multiDisplay, 3);
+    EXPECT_EQ(s.scorePort, 4);
+    EXPECT_EQ(s.rtdPort, 5);
+    EXPECT_EQ(s.meetPort, 6);
+    EXPECT_EQ(s.logging, 7);
+}
+
+TEST_F(DispatchTest, SettingsTooShortToHoldEveryPositionAreIgnored)
+{
+    EXPECT_EQ(receive("0028", "00", "0010001110"), FrameOutcome::Ignored);
+    EXPECT_TRUE(rig.handler.settings.empty());
+}
+
+TEST_F(DispatchTest, IdentifierReadingAsZeroTurnsTheLightRed)
+{
+    rig.state.setLinkIndicator(kLightDataArrived);
+    EXPECT_EQ(receive("000 ", "00", ""), FrameOutcome::Dispatched);
+    EXPECT_EQ(rig.state.LinkIndicator(), kLightLost);
+}
+
+TEST_F(DispatchTest, OtherIdentifiersAreIgnoredWithoutReply)
+{
+    rig.state.setLinkIndicator(kLightDataArrived);
+    EXPECT_EQ(receive("0099", "00", "abc"), FrameOutcome::Ignored);
+    EXPECT_EQ(receive("0000", "00", ""), FrameOutcome::Ignored);
+    EXPECT_TRUE(rig.port.writes.empty());
+    EXPECT_EQ(rig.state.LinkIndicator(), kLightDataArrived);
+}
+
+TEST(JudgeStatusLayout, RowsAndSlotsInUse)
+{
+    JudgeStatusRecords r;
+    r[3].entered = 1;
+    layoutJudgeStatus(r, 5);
+    EXPECT_EQ(r[0].x, 9);
+    EXPECT_EQ(r[0].y, 142);
+    EXPECT_EQ(r[13].x, 9 + 54 * 4);
+    EXPECT_EQ(r[13].y, 230);
+    EXPECT_EQ(r[3].entered, 0);
+    EXPECT_EQ(r[4].inUse, 1);
+    EXPECT_EQ(r[5].inUse, 0);
+    EXPECT_EQ(r[13].inUse, 1);
+    EXPECT_EQ(r[14].inUse, 0);
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+#include "link/Payloads.h"
+#include "link/MessageFrames.h"
+
+#include <gtest/gtest.h>
+
+using namespace consolelink;
+
+namespace {
+
+std::string pad(const std::string& s, std::size_t width)
+{
+    return s + std::string(width - s.size(), ' ');
+}
+
+tagDRAWREC row(int drawNumber, const char* first, const char* last, int affil, const char* age)
+{
+    tagDRAWREC r;
+    r.drawNumber = drawNumber;
+    r.firstName = first;
+    r.lastName = last;
+    r.affilId = affil;
+    r.ageGroup = age;
+    return r;
+}
+
+MarkBoxTexts sampleBoxes()
+{
+    MarkBoxTexts b;
+    b.marks[0][0] = "7.5";
+    b.marks[0][1] = "8.0";
+    b.marks[0][2] = "10.0";
+    b.results[0] = "40.000";
+    return b;
+}
+
+const std::string kPanels =
+    " 7.5 8.010.0" + std::string(24, ' ') + " 40.000" + std::string(36, ' ') + std::string(7, ' ');
+
+EventToScoreInput eventToScoreInput()
+{
+    EventToScoreInput in;
+    in.entry = row(7, "Anna", "M\xC3\xBCller", 3, "13-15");
+    in.boxes = sampleBoxes();
+    in.penaltyTotal = 1.5;
+    in.affiliations = {{3, "Toronto Synchro", "TSC"}};
+    return in;
+}
+
+TEST(EventToScoreData, Layout)
+{
+    const std::string expected = "   7" + pad("Anna M\xFCller", 20) + pad("Toronto Synchro", 20) +
+                                 pad("13-15", 8) + std::string(7, ' ') + kPanels + " 1.5";
+    EXPECT_EQ(buildEventToScoreData(eventToScoreInput()), expected);
+}
+
+TEST(EventToScoreData, MissingRowLeavesEntryBlankAndLengthExact)
+{
+    EventToScoreInput in = eventToScoreInput();
+    in.entry.reset();
+    const std::string data = buildEventToScoreData(in);
+    ASSERT_EQ(data.size(), kEventToScoreSize);
+    EXPECT_EQ(data.substr(0, 59), std::string(59, ' '));
+    EXPECT_EQ(data.substr(59), kPanels + " 1.5");
+}
+
+TEST(EventToScoreData, OverlongBoxTextsAreCut)
+{
+    EventToScoreInput in = eventToScoreInput();
+    in.boxes.marks[1][0] = "12345";
+    in.boxes.results[1] = "1000.0000";
+    const std::string data = buildEventToScoreData(in);
+    ASSERT_EQ(data.size(), kEventToScoreSize);
+    EXPECT_EQ(data.substr(102, 4), "1234");
+    EXPECT_EQ(data.substr(138, 7), "1000.00");
+}
+
+ScoreboardInput scoreboardInput()
+{
+    ScoreboardInput in;
+    in.setup.title = "Provincial Championships 2024 Senior";
+    in.setup.eventType = kCombination;
+    in.setup.figuresPct = 50;
+    in.setup.techPct = 25;
+    in.setup.freePct = 25;
+    in.routineState = kFreeRoutine;
+    in.entry = row(12, "Anna", "M\xC3\xBCller", 3, "13-15");
+    in.entryPlace = 2;
+
+    tagDRAWREC tech = *in.entry;
+    tech.technical = 40;
+    tech.artistic = 42;
+    tech.timePenalties = 1;
+    tech.techPenalties = 0.5;
+    tech.teamBonus = 0.5;
+    tech.figures = 60;
+    tagDRAWREC free = tech;
+    free.technical = 41;
+    free.artistic = 43;
+    free.timePenalties = 0.5;
+    free.techPenalties = 0;
+    free.teamPenalties = 1.0;
+    in.entryRows = {{kTechRoutine, tech}, {kFreeRoutine, free}};
+
+    in.boxes = sampleBoxes();
+    in.next = row(13, "Bea", "Chan", 4, "16-18");
+    in.nextPlace = 5;
+    tagRankRec cara{"Cara", "Diaz", "13-15", 3, 30, 20.25, 21.125, 0, 0, 0};
+    tagRankRec anna{"Anna", "M\xC3\xBCller", "13-15", 3, 30, 20.25, 20.75, 0, 0, 0};
+    in.ranks = {cara, anna};
+    in.routineRows = {*in.entry};
+    in.affiliations = {{3, "Toronto Synchro", "TSC"}, {4, "Ottawa", "OSC"}};
+    in.settings.nameDisplay = 1;
+    in.settings.teamDisplay = 1;
+    return in;
+}
+
+TEST(ScoreboardData, Layout)
+{
+    // Technical 81.0 and free 83.0 (bonus in, penalties out), weighted 25/25, figures 60 at 50.
+    const std::string summary = "0.50 83.000 30.000 20.250 20.750 71.000";
+    const std::string expected =
+        "Provincial Championships 2024 " + std::string("Combo") + pad("Free", 9) + "   2" + "  12" +
+        pad("M\xFCller, Anna", 20) + pad("TSC", 20) + pad("13-15", 8) + std::string(59, ' ') +
+        kPanels + " 1.5" + summary + "   5" + "  13" + pad("Chan, Bea", 20) + pad("OSC", 20) +
+        pad("16-18", 8) + "    " + pad("Diaz, Cara", 20) + pad("TSC", 20) + pad("13-15", 8) +
+        " 71.375" + "  12" + pad("M\xFCller, Anna", 20) + pad("TSC", 20) + pad("13-15", 8) +
+        " 71.000" + std::string(8 * 59, ' ');
+    EXPECT_EQ(buildScoreboardData(scoreboardInput()), expected);
+}
+
+TEST(ScoreboardData, UnscoredRoutineGetsNoBonusInCurrent)
+{
+    ScoreboardInput in = scoreboardInput();
+    tagDRAWREC& free = in.entryRows[1].row;
+    free.technical = free.artistic = 0;
+    free.timePenalties = free.teamPenalties = 0;
+    const std::string data = buildScoreboardData(in);
+    // Free score 0; current 0 - 0 stays 0 without the 0.50 bonus; total 30 + 20.25.
+    EXPECT_EQ(data.substr(249, 39), "0.50  0.000 30.000 20.250  0.000 50.250");
+}
+
+TEST(ScoreboardData, NoEntryRowsLeavePenaltyAndSummaryBlank)
+{
+    ScoreboardInput in = scoreboardInput();
+    in.entryRows.clear();
+    in.entry.reset();
+    in.entryPlace = -1;
+    const std::string data = buildScoreboardData(in);
+    ASSERT_EQ(data.size(), kScoreboardSize);
+    EXPECT_EQ(data.substr(44, 56), std::string(56, ' '));
+    EXPECT_EQ(data.substr(245, 43), std::string(43, ' '));
+}
+
+TEST(ScoreboardData, NextEntryWithoutPlaceIsBlank)
+{
+    ScoreboardInput in = scoreboardInput();
+    in.nextPlace = 0;
+    EXPECT_EQ(buildScoreboardData(in).substr(288, 56), std::string(56, ' '));
+}
+
+TEST(ScoreboardData, StandingsHoldTenLinesAtMost)
+{
+    ScoreboardInput in = scoreboardInput();
+    in.ranks.clear();
+    EXPECT_EQ(buildScoreboardData(in).substr(344), std::string(590, ' '));
+    for (int i = 0; i < 12; ++i) {
+        tagRankRec r{"F", "L" + std::to_string(i), "13-15", 3, 0, 0, 50.0 - i, 0, 0, 0};
+        in.ranks.push_back(r);
+    }
+    const std::string data = buildScoreboardData(in);
+    ASSERT_EQ(data.size(), kScoreboardSize);
+    EXPECT_EQ(data.substr(344 + 9 * 59, 59),
+              "    " + pad("L9, F", 20) + pad("TSC", 20) + pad("13-15", 8) + " 41.000");
+}
+
+TEST(ScoreboardData, EventTypeWords)
+{
+    ScoreboardInput in = scoreboardInput();
+    in.setup.eventType = kDuet;
+    in.routineState = kTechRoutine;
+    EXPECT_EQ(buildScoreboardData(in).substr(30, 14), "Duet Technical");
+}
+
+struct NameCase
+{
+    const char* name;
+    std::string first;
+    std::string last;
+    std::string team;
+    bool missingRows;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FrameSizes : public testing::TestWithParam<NameCase>
+{
+};
+
+// Whatever the names, "0065" is 163 bytes and "0067" 948 on the wire.
+TEST_P(FrameSizes, AreFixed)
+{
+    const NameCase& c = GetParam();
+    EventToScoreInput e = eventToScoreInput();
+    ScoreboardInput s = scoreboardInput();
+    for (auto* r : {&*e.entry, &*s.entry, &*s.next}) {
+        r->firstName = c.first;
+        r->lastName = c.last;
+    }
+    e.affiliations[0].name = s.affiliations[0].name = c.team;
+    s.settings.teamDisplay = 0;
+    if (c.missingRows) {
+        e.entry.reset();
+        s.entry.reset();
+        s.next.reset();
+        s.entryRows.clear();
+    }
+    EXPECT_EQ(eventToScoreFrame(5, e).size(), 163u);
+    EXPECT_EQ(scoreboardFrame(23, s).size(), 948u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FrameSizes,
+    testing::Values(NameCase{"Short", "A", "B", "C", false},
+                    NameCase{"Long", "Maximiliana-Josephine", "Vanderhoeven-Castellanos",
+                             "Synchro Club of the Greater Metropolitan Area", false},
+                    NameCase{"Utf8", "\xC3\x89l\xC3\xA9onore", "M\xC3\xBCller-\xE6\x9D\x8E",
+                             "\xC3\x89quipe \xC3\xA9toile du Qu\xC3\xA9"
+                             "bec",
+                             false},
+                    NameCase{"Empty", "", "", "", false},
+                    NameCase{"MissingRows", "", "", "", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EventToScoreData, LongNameIsCutAtTwentyBytes)
+{
+    EventToScoreInput in = eventToScoreInput();
+    in.entry->firstName = "Maximiliana";
+    in.entry->lastName = "\xC3\x96sterreicher";
+    EXPECT_EQ(buildEventToScoreData(in).substr(4, 20), "Maximiliana \xD6sterrei");
+}
+
+} // namespace
