@@ -1,5 +1,5 @@
-#include "link/Frame.h"
 #include "link/CheckCharacters.h"
+#include "link/Frame.h"
 #include "link/MessageFrames.h"
 #include "link/MessageIds.h"
 

@@ -1,5 +1,5 @@
-#include "link/Payloads.h"
 #include "link/MessageFrames.h"
+#include "link/Payloads.h"
 
 #include <gtest/gtest.h>
 
