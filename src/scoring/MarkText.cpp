@@ -95,7 +95,11 @@ BoxText NormalizeTotalText(std::string_view in)
 {
     if (in.empty())
         return boxText(std::string());
-    if (in.find('.') == std::string_view::npos)
+    // Without a point, four or five typed digits are thousandths like the pointed forms
+    // (4125 shows 4.125, 41250 shows 41.250); shorter or longer texts are whole points.
+    const bool noPoint = in.find('.') == std::string_view::npos;
+    const std::size_t typed = charCount(in);
+    if (noPoint && typed != 4 && typed != 5)
         return boxText(std::string(in) + ".000");
     if (in.front() == '.')
         return boxText(std::string(in));

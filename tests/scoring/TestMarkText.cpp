@@ -67,23 +67,25 @@ TEST_P(ScoreRule, ShowsAndReads)
     EXPECT_DOUBLE_EQ(box.value, GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScoreRule,
-                         testing::Values(TextCase{"no_point_appends_zeros", "41", "41.000", 41.0},
-                                         TextCase{"no_point_long", "4125", "4125.000", 4125.0},
-                                         TextCase{"empty_stays_empty", "", "", -1.0},
-                                         TextCase{"leading_point", ".5", ".5", 0.5},
-                                         TextCase{"one_digit", "4.", "0.004", 0.004},
-                                         TextCase{"two_digits", "4.5", "0.045", 0.045},
-                                         TextCase{"three_digits", "4.05", "0.405", 0.405},
-                                         TextCase{"four_digits", "8.500", "8.500", 8.5},
-                                         TextCase{"four_digits_moved", "41.25", "4.125", 4.125},
-                                         TextCase{"five_digits", "41.250", "41.250", 41.25},
-                                         TextCase{"five_digits_moved", "4.1250", "41.250", 41.25},
-                                         TextCase{"six_digits_unchanged", "100.000", "100.000",
-                                                  100.0},
-                                         TextCase{"negative", "-2.500", "-2.500", -2.5},
-                                         TextCase{"several_points", "1.2.3", "0.123", 0.123}),
-                         TableName());
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScoreRule,
+    testing::Values(TextCase{"no_point_appends_zeros", "41", "41.000", 41.0},
+                    TextCase{"no_point_four_digits", "4125", "4.125", 4.125},
+                    TextCase{"no_point_five_digits", "41250", "41.250", 41.25},
+                    TextCase{"no_point_six_digits", "412500", "412500.000", 412500.0},
+                    TextCase{"empty_stays_empty", "", "", -1.0},
+                    TextCase{"leading_point", ".5", ".5", 0.5},
+                    TextCase{"one_digit", "4.", "0.004", 0.004},
+                    TextCase{"two_digits", "4.5", "0.045", 0.045},
+                    TextCase{"three_digits", "4.05", "0.405", 0.405},
+                    TextCase{"four_digits", "8.500", "8.500", 8.5},
+                    TextCase{"four_digits_moved", "41.25", "4.125", 4.125},
+                    TextCase{"five_digits", "41.250", "41.250", 41.25},
+                    TextCase{"five_digits_moved", "4.1250", "41.250", 41.25},
+                    TextCase{"six_digits_unchanged", "100.000", "100.000", 100.0},
+                    TextCase{"negative", "-2.500", "-2.500", -2.5},
+                    TextCase{"several_points", "1.2.3", "0.123", 0.123}),
+    TableName());
 
 TEST(StoredValues, MarksGoThroughTheMarkRule)
 {
