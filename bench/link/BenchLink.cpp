@@ -140,7 +140,8 @@ void BM_ReceivePath(benchmark::State& state)
         }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
-    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ReceivePath)->Arg(16)->Arg(64)->Arg(948)->Arg(4096);
 
