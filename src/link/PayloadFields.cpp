@@ -15,7 +15,9 @@ void appendEntryBlock(std::string& out, const tagDRAWREC* row, const TimerSettin
                       const std::vector<tagAFFILREC>& affiliations)
 {
     if (row == nullptr) {
-        out.append(kEntryBlockSize, ' ');
+        // A row that cannot be read: its number is 0 and its texts empty.
+        appendRight(out, formatInt(0, 4), 4);
+        out.append(kEntryBlockSize - 4, ' ');
         return;
     }
     appendRight(out, formatInt(row->drawNumber, 4), 4);

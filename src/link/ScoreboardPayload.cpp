@@ -138,8 +138,10 @@ std::string buildScoreboardData(const ScoreboardInput& in)
     }
     appendSummary(out, in);
     appendPlace(out, in.nextPlace);
-    appendEntryBlock(out, in.next && in.nextPlace > 0 ? &*in.next : nullptr, in.settings,
-                     in.affiliations);
+    if (in.next && in.nextPlace > 0)
+        appendEntryBlock(out, &*in.next, in.settings, in.affiliations);
+    else
+        out.append(kEntryBlockSize, ' ');
     appendStandings(out, in);
     return out;
 }

@@ -53,13 +53,13 @@ TEST(EventToScoreData, Layout)
     EXPECT_EQ(buildEventToScoreData(eventToScoreInput()), expected);
 }
 
-TEST(EventToScoreData, MissingRowLeavesEntryBlankAndLengthExact)
+TEST(EventToScoreData, MissingRowLeavesTextsBlankNumberZeroAndLengthExact)
 {
     EventToScoreInput in = eventToScoreInput();
     in.entry.reset();
     const std::string data = buildEventToScoreData(in);
     ASSERT_EQ(data.size(), kEventToScoreSize);
-    EXPECT_EQ(data.substr(0, 59), std::string(59, ' '));
+    EXPECT_EQ(data.substr(0, 59), "   0" + std::string(55, ' '));
     EXPECT_EQ(data.substr(59), kPanels + " 1.5");
 }
 
@@ -147,7 +147,7 @@ TEST(ScoreboardData, NoEntryRowsLeavePenaltyAndSummaryBlank)
     in.entryPlace = -1;
     const std::string data = buildScoreboardData(in);
     ASSERT_EQ(data.size(), kScoreboardSize);
-    EXPECT_EQ(data.substr(44, 56), std::string(56, ' '));
+    EXPECT_EQ(data.substr(44, 56), "       0" + std::string(48, ' '));  // no place, number 0
     EXPECT_EQ(data.substr(245, 43), std::string(43, ' '));
 }
 
