@@ -8,6 +8,7 @@
 #include "controls/CSorvTabWnd.h"
 #include "data/EventTable.h"
 #include "dialogs/CEditJudgeScore.h"
+#include "events/EventCommands.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QAction>
@@ -22,7 +23,8 @@ const char* const kLockName = "Sorv";
 }
 
 CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent)
-    : QMainWindow(parent), m_station(databasePath), m_lock(QString::fromLatin1(kLockName))
+    : QMainWindow(parent), m_station(databasePath), m_lock(QString::fromLatin1(kLockName)),
+      m_eventCommands(std::make_unique<EventCommands>(*this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Aquavox"));
@@ -132,11 +134,17 @@ void CSorvDlg::buildMenus()
             [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
 
     QMenu* event = menuBar()->addMenu(QStringLiteral("Event"));
-    addCommand(event, cmd::kOpenEvent, QStringLiteral("Open Event..."), false);
-    addCommand(event, cmd::kNewEvent, QStringLiteral("New Event..."), false);
-    addCommand(event, cmd::kEditEvent, QStringLiteral("Edit Event..."), false);
-    addCommand(event, cmd::kCopyEvent, QStringLiteral("Copy Event..."), false);
-    addCommand(event, cmd::kDeleteEvent, QStringLiteral("Delete Event..."), false);
+    EventCommands* events = m_eventCommands.get();
+    connect(addCommand(event, cmd::kOpenEvent, QStringLiteral("Open Event..."), true),
+            &QAction::triggered, this, [events] { events->openEvent(); });
+    connect(addCommand(event, cmd::kNewEvent, QStringLiteral("New Event..."), true),
+            &QAction::triggered, this, [events] { events->newEvent(); });
+    connect(addCommand(event, cmd::kEditEvent, QStringLiteral("Edit Event..."), true),
+            &QAction::triggered, this, [events] { events->editEvent(); });
+    connect(addCommand(event, cmd::kCopyEvent, QStringLiteral("Copy Event..."), true),
+            &QAction::triggered, this, [events] { events->copyEvent(); });
+    connect(addCommand(event, cmd::kDeleteEvent, QStringLiteral("Delete Event..."), true),
+            &QAction::triggered, this, [events] { events->deleteEvent(); });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
     QMenu* comms = options->addMenu(QStringLiteral("Communications..."));

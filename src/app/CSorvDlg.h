@@ -12,6 +12,7 @@
 #include <memory>
 
 class CSorvTabWnd;
+class EventCommands;
 class EventOrderPage;
 class QAction;
 class QMenu;
@@ -66,4 +67,5 @@ private:
     EventOrderPage* m_eventOrder = nullptr;
     QMenu* m_entryMenu = nullptr;
     std::map<int, QAction*> m_commands;
+    std::unique_ptr<EventCommands> m_eventCommands;
 };

@@ -92,17 +92,6 @@ std::string percentTotalText(long long sum)
     return std::to_string(sum) + "%" + (sum == 100 ? "" : " ERROR");
 }
 
-std::string timeCodeText(int code)
-{
-    const std::string sign = code < 0 ? "-" : "";
-    const std::string digits = std::to_string(code < 0 ? -static_cast<long long>(code) : code);
-    if (digits.size() == 1)
-        return sign + "0:0" + digits;
-    if (digits.size() == 2)
-        return sign + "0:" + digits;
-    return sign + digits.substr(0, digits.size() - 2) + ":" + digits.substr(digits.size() - 2);
-}
-
 int timeTextToCode(const std::string& text)
 {
     return leadingInt(without(text, ':'));

@@ -37,9 +37,6 @@ int percentFromText(const std::string& text);
 // The page's total: the sum followed by "%", then " ERROR" unless it is 100.
 std::string percentTotalText(long long sum);
 
-// A time code (230 is 2:30) as m:ss: ":" before the last two digits, "0:0" + one digit,
-// "0:" + two digits. A negative code keeps its sign in front.
-std::string timeCodeText(int code);
 // A time text's code: every ":" deleted, then the leading integer ("2:30" gives 230).
 int timeTextToCode(const std::string& text);
 // A penalty as the page shows it: the whole number followed by ".0".

@@ -1,5 +1,7 @@
 #include "events/RoutineLimitsPage.h"
 
+#include "scoring/TimeLimit.h"
+
 #include "events/EventFieldRules.h"
 #include "platform/prompts/Prompts.h"
 
@@ -83,7 +85,7 @@ void RoutineLimitsPage::showDefaults()
 
 void RoutineLimitsPage::showLimits(const tagRoutineSetup& r)
 {
-    auto time = [](int code) { return QString::fromStdString(events::timeCodeText(code)); };
+    auto time = [](int code) { return QString::fromStdString(scoring::FormatTimeLimit(code)); };
     auto penalty = [](int points) { return QString::fromStdString(events::penaltyText(points)); };
     m_deckTime->setText(time(r.deckTime));
     m_deckPenalty->setText(penalty(r.deckPenalty));

@@ -45,6 +45,8 @@ protected:
         EXPECT_TRUE(db::SaveEventSetup(c, id, s));
         if (active) {
             EXPECT_TRUE(db::ActivateEvent(c, id, routineState));
+        } else {
+            EXPECT_TRUE(db::WriteRoutineState(c, id, routineState));
         }
         return id;
     }

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItem>
 #include <fstream>
 #include <sstream>
 
@@ -258,6 +259,36 @@ TEST_F(MainWindow, AboutBoxShowsVersionAndSystemInformation)
     EXPECT_EQ(title, "About Aquavox");
     EXPECT_TRUE(version.startsWith("Version ")) << version.toStdString();
     EXPECT_TRUE(systemPage);
+}
+
+TEST_F(MainWindow, OpenEventFromTheMenuMakesItActiveAndRefreshesTheWindow)
+{
+    const int a = seedEvent("Solo A", kTechRoutine, true);
+    const int b = seedEvent("Duet B", kFreeRoutine, false, /*techPct=*/0, /*freePct=*/100);
+    CSorvDlg w(dbPath());
+    w.show();
+    ASSERT_EQ(w.openEventId(), a);
+    QTest::mouseClick(w.control(ctl::kTech), Qt::LeftButton);  // Solo A now runs its technical routine
+    QTimer::singleShot(0, [&] {
+        QWidget* picker = QApplication::activeModalWidget();
+        ASSERT_NE(picker, nullptr);
+        auto* list = picker->findChild<QTreeWidget*>("eventList");
+        ASSERT_NE(list, nullptr);
+        QTreeWidgetItem* row = list->findItems("Duet B", Qt::MatchExactly).value(0);
+        ASSERT_NE(row, nullptr);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+        QTest::mouseClick(picker->findChild<QPushButton*>("actionButton"), Qt::LeftButton);
+    });
+    w.command(cmd::kOpenEvent)->trigger();
+    EXPECT_EQ(w.openEventId(), b);
+    EXPECT_EQ(w.windowTitle(), "Aquavox - Duet B");
+    EXPECT_EQ(w.routineState(), kFreeRoutine);
+    EXPECT_FALSE(w.control(ctl::kTech)->isEnabled());
+    EXPECT_TRUE(static_cast<QPushButton*>(w.control(ctl::kFree))->isChecked());
+    EXPECT_EQ(statusBarsInUse(w), 14);
+    EXPECT_EQ(query("SELECT EVENT_ID FROM EVENTS WHERE EVENT_ACTIVE = 1"), b);
+    EXPECT_EQ(query("SELECT count(*) FROM EVENTS WHERE EVENT_ACTIVE = 1"), 1);
+    EXPECT_EQ(query("SELECT EVENT_STATE FROM EVENTS WHERE EVENT_ID = " + std::to_string(a)), kTechRoutine);
 }
 
 }  // namespace

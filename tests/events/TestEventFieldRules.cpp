@@ -88,14 +88,10 @@ TEST(EventPercentRules, TotalFlagsAnythingButHundred)
     EXPECT_EQ(percentTotalText(0), "0% ERROR");
 }
 
-TEST(EventTimeCodeText, ColonBeforeTheLastTwoDigits)
+TEST(EventPenaltyText, WholePointsWithATenth)
 {
-    const std::pair<int, const char*> cases[] = {{5, "0:05"},     {10, "0:10"},  {75, "0:75"},
-                                                 {200, "2:00"},   {230, "2:30"}, {0, "0:00"},
-                                                 {1230, "12:30"}, {-10, "-0:10"}};
-    for (const auto& [code, text] : cases)
-        EXPECT_EQ(timeCodeText(code), text) << code;
     EXPECT_EQ(penaltyText(1), "1.0");
+    EXPECT_EQ(penaltyText(0), "0.0");
 }
 
 namespace {
