@@ -265,10 +265,8 @@ void ScoreArea::showMarkBoxes(int judges)
 
 void ScoreArea::layoutJudgeStatus(int judges)
 {
-    for (int slot = 0; slot < 18; ++slot) {
-        m_status[slot]->setEntered(false);
+    for (int slot = 0; slot < 18; ++slot)
         m_status[slot]->setInUse(slot % 9 < judges);
-    }
 }
 
 void ScoreArea::setRoutineCaptions(int routine)

@@ -37,14 +37,16 @@ JudgeStatusBar::JudgeStatusBar(QWidget* parent) : QWidget(parent)
 
 void JudgeStatusBar::setInUse(bool inUse)
 {
+    // A new layout is not drawn until the consoles report their status.
     m_inUse = inUse;
-    setVisible(inUse);
-    update();
+    m_entered = false;
+    hide();
 }
 
 void JudgeStatusBar::setEntered(bool entered)
 {
     m_entered = entered;
+    setVisible(m_inUse);
     setAccessibleDescription(entered ? QStringLiteral("mark entered")
                                      : QStringLiteral("no mark yet"));
     update();

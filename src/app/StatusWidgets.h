@@ -21,7 +21,8 @@ private:
 };
 
 // 45 x 6 bar under a judge's mark box: green when the judge's console reports a mark entered,
-// red when not; not drawn for a judge who does not take part in the routine.
+// red when not. Drawn once a status report has arrived, and never for a judge who does not
+// take part in the routine.
 class JudgeStatusBar : public QWidget
 {
     Q_OBJECT
