@@ -1,5 +1,7 @@
 #include "events/EventFieldRules.h"
 
+#include "scoring/Numbers.h"
+
 #include <climits>
 
 namespace events {
@@ -62,19 +64,7 @@ std::string without(const std::string& s, char c)
 
 int leadingInt(const std::string& text)
 {
-    size_t i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long long v = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        v = v * 10 + (text[i] - '0');
-        if (v > INT_MAX)
-            return negative ? INT_MIN : INT_MAX;
-    }
-    return static_cast<int>(negative ? -v : v);
+    return scoring::ReadLeadingInt(text);
 }
 
 std::string percentItemText(int index)

@@ -1,9 +1,9 @@
 #include "link/FixedFormat.h"
 
+#include "scoring/Numbers.h"
+
 #include <algorithm>
 #include <charconv>
-#include <climits>
-#include <cmath>
 
 namespace consolelink {
 namespace {
@@ -27,17 +27,7 @@ std::string padLeft(std::string_view digits, int width)
 
 std::string formatFixed(double value, int width, int precision)
 {
-    if (std::isnan(value)) {
-        return padLeft(std::signbit(value) ? "-nan" : "nan", width);
-    }
-    if (std::isinf(value)) {
-        return padLeft(value < 0 ? "-inf" : "inf", width);
-    }
-    // 309 integer digits, a sign, a point and the decimals of the widest double.
-    char buf[400];
-    const auto res =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, precision);
-    return padLeft(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), width);
+    return scoring::FormatFixed(value, width, precision);
 }
 
 std::string formatInt(long value, int width)
@@ -69,21 +59,7 @@ void appendRight(std::string& out, std::string_view text, std::size_t width)
 
 int parseDecimal(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && isCSpace(text[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = std::min<long long>(value * 10 + (text[i] - '0'), 1LL + INT_MAX);
-    }
-    value = negative ? -value : value;
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+    return scoring::ReadLeadingInt(text);
 }
 
 std::string_view trimSpace(std::string_view text)
