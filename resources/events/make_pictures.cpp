@@ -1,5 +1,7 @@
-// Draws the event wizard pictures (watermark.png, header.png). Not part of the build; rerun by hand:
-//   g++ -std=c++17 -fPIC make_pictures.cpp $(pkg-config --cflags --libs Qt6Gui) && QT_QPA_PLATFORM=offscreen ./a.out
+// Draws the event wizard pictures (watermark.png, header.png). Not part of the build; rerun by
+// hand:
+//   g++ -std=c++17 -fPIC make_pictures.cpp $(pkg-config --cflags --libs Qt6Gui) &&
+//   QT_QPA_PLATFORM=offscreen ./a.out
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>

@@ -53,7 +53,8 @@ void CSorvDlg::startUp()
     // without the quit question.
     m_ownsProgram = m_lock.acquire();
     if (!m_ownsProgram) {
-        Prompts::message(this, QString::fromLatin1(kLockName) + QStringLiteral(" is already running!"));
+        Prompts::message(this,
+                         QString::fromLatin1(kLockName) + QStringLiteral(" is already running!"));
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
     m_station.setRoutineState(kTechRoutine);
@@ -61,7 +62,8 @@ void CSorvDlg::startUp()
     // The window comes up either way; a database that cannot be used is reported once here
     // and every later operation on it fails quietly or with its own message.
     if (!m_station.connectDatabase())
-        Prompts::message(this, QString::fromStdString(m_station.databaseError()), Prompts::Critical);
+        Prompts::message(this, QString::fromStdString(m_station.databaseError()),
+                         Prompts::Critical);
     m_station.loadTimerSettings();
     m_station.setCurrentDrawOrder(-1);
     m_score->resetClocks();
@@ -76,12 +78,15 @@ void CSorvDlg::startUp()
     m_tabs->addTab(m_eventOrder, QStringLiteral("Event Order"));
     m_tabs->addTab(new PendingPage(QStringLiteral("Rank"), QStringLiteral("The ranking"), m_tabs),
                    QStringLiteral("Rank"));
-    m_tabs->addTab(new PendingPage(QStringLiteral("Rosters"), QStringLiteral("Roster keeping"), m_tabs),
-                   QStringLiteral("Rosters"));
-    m_tabs->addTab(new PendingPage(QStringLiteral("Affiliations"), QStringLiteral("Team keeping"), m_tabs),
-                   QStringLiteral("Affiliations"));
-    m_tabs->addTab(new PendingPage(QStringLiteral("Test"), QStringLiteral("The scoreboard test"), m_tabs),
-                   QStringLiteral("Test"));
+    m_tabs->addTab(
+        new PendingPage(QStringLiteral("Rosters"), QStringLiteral("Roster keeping"), m_tabs),
+        QStringLiteral("Rosters"));
+    m_tabs->addTab(
+        new PendingPage(QStringLiteral("Affiliations"), QStringLiteral("Team keeping"), m_tabs),
+        QStringLiteral("Affiliations"));
+    m_tabs->addTab(
+        new PendingPage(QStringLiteral("Test"), QStringLiteral("The scoreboard test"), m_tabs),
+        QStringLiteral("Test"));
     m_tabs->setCurrentIndex(0);
     static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(m_tabs, 1);
     buildEntryMenu();
@@ -104,8 +109,10 @@ void CSorvDlg::startUp()
     control(ctl::kAccept)->hide();
 
     // Wiring of the controls whose work is built.
-    connect(m_score->button(ctl::kTech), &QPushButton::clicked, this, [this] { switchRoutine(kTechRoutine); });
-    connect(m_score->button(ctl::kFree), &QPushButton::clicked, this, [this] { switchRoutine(kFreeRoutine); });
+    connect(m_score->button(ctl::kTech), &QPushButton::clicked, this,
+            [this] { switchRoutine(kTechRoutine); });
+    connect(m_score->button(ctl::kFree), &QPushButton::clicked, this,
+            [this] { switchRoutine(kFreeRoutine); });
     connect(m_score->button(ctl::kReset), &QPushButton::clicked, m_score, &ScoreArea::resetClocks);
 
     int state = kTechRoutine;

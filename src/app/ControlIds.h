@@ -41,7 +41,7 @@ inline constexpr int kStandingTotal = 1030;
 inline constexpr int kEntriesRemaining = 1018;
 inline constexpr int kTabWindow = 1220;
 
-}  // namespace ctl
+} // namespace ctl
 
 namespace cmd {
 
@@ -78,4 +78,4 @@ inline constexpr int kEditAgeGroup = 32807;
 inline constexpr int kEditDrawOrder = 32811;
 inline constexpr int kEditNames = 32812;
 
-}  // namespace cmd
+} // namespace cmd

@@ -34,7 +34,7 @@ const char* const kButtonStyle =
     " stop:0 #f4f4f4, stop:1 #d0d0d0); }"
     "QPushButton[latch=\"true\"]:checked { border-style: inset; background: #b8c8e0; }";
 
-}  // namespace
+} // namespace
 
 ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
 {
@@ -79,9 +79,9 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         addCaption(QString::fromLatin1(standings[i].caption), {x, 70, 120, 16});
         addLabel(standings[i].id, QString::fromLatin1(standings[i].name), {x, 84, 120, 26});
     }
-    for (int id : {ctl::kEventTitle, ctl::kEntriesRemaining, ctl::kEntryName,
-                   ctl::kEntryAffiliation, ctl::kStandingFigures, ctl::kStandingTechnical,
-                   ctl::kStandingFree, ctl::kStandingTotal})
+    for (int id :
+         {ctl::kEventTitle, ctl::kEntriesRemaining, ctl::kEntryName, ctl::kEntryAffiliation,
+          ctl::kStandingFigures, ctl::kStandingTechnical, ctl::kStandingFree, ctl::kStandingTotal})
         control(id)->setFont(entryFont);
 
     // Marks, status bars, panel scores. Bars sit at x = 9 + 54 (k - 1), y = 142 and 230.
@@ -169,24 +169,28 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         box->setAccessibleName(QString::fromLatin1(clocks[i].name) + QStringLiteral(" clock"));
         m_controls[clocks[i].clock] = box;
         const QString n = QString::fromLatin1(clocks[i].name);
-        addButton(clocks[i].start, QStringLiteral("Start"), QStringLiteral("Start ") + n.toLower() + QStringLiteral(" clock"),
+        addButton(clocks[i].start, QStringLiteral("Start"),
+                  QStringLiteral("Start ") + n.toLower() + QStringLiteral(" clock"),
                   {x + 76, 284, 60, 28});
-        addButton(clocks[i].stop, QStringLiteral("Stop"), QStringLiteral("Stop ") + n.toLower() + QStringLiteral(" clock"),
+        addButton(clocks[i].stop, QStringLiteral("Stop"),
+                  QStringLiteral("Stop ") + n.toLower() + QStringLiteral(" clock"),
                   {x + 76, 284, 60, 28});
     }
-    addButton(ctl::kReset, QStringLiteral("Reset"), QStringLiteral("Reset clocks"), {560, 284, 60, 28});
+    addButton(ctl::kReset, QStringLiteral("Reset"), QStringLiteral("Reset clocks"),
+              {560, 284, 60, 28});
 
     // Routine latches, flow and scoreboard buttons.
     for (int id : {ctl::kTech, ctl::kFree}) {
-        QPushButton* b = addButton(id, id == ctl::kTech ? QStringLiteral("Tech") : QStringLiteral("Free"),
-                                   id == ctl::kTech ? QStringLiteral("Technical routine")
-                                                    : QStringLiteral("Free routine"),
-                                   {id == ctl::kTech ? 9 : 84, 332, 70, 34});
+        QPushButton* b = addButton(
+            id, id == ctl::kTech ? QStringLiteral("Tech") : QStringLiteral("Free"),
+            id == ctl::kTech ? QStringLiteral("Technical routine") : QStringLiteral("Free routine"),
+            {id == ctl::kTech ? 9 : 84, 332, 70, 34});
         b->setCheckable(true);
         b->setProperty("latch", true);
     }
     addButton(ctl::kNext, QStringLiteral("Next"), QStringLiteral("Next"), {180, 332, 100, 34});
-    addButton(ctl::kAccept, QStringLiteral("Accept"), QStringLiteral("Accept"), {180, 332, 100, 34});
+    addButton(ctl::kAccept, QStringLiteral("Accept"), QStringLiteral("Accept"),
+              {180, 332, 100, 34});
     const struct
     {
         int id;
@@ -272,19 +276,22 @@ void ScoreArea::layoutJudgeStatus(int judges)
 void ScoreArea::setRoutineCaptions(int routine)
 {
     const bool tech = routine == 0;
-    button(ctl::kShowTechnical)->setText(tech ? QStringLiteral("Execution") : QStringLiteral("Technical"));
-    button(ctl::kShowArtistic)->setText(tech ? QStringLiteral("Overall") : QStringLiteral("Artistic"));
+    button(ctl::kShowTechnical)
+        ->setText(tech ? QStringLiteral("Execution") : QStringLiteral("Technical"));
+    button(ctl::kShowArtistic)
+        ->setText(tech ? QStringLiteral("Overall") : QStringLiteral("Artistic"));
     button(ctl::kShowTotal)->setText(QStringLiteral("Total"));
-    m_panelCaption[0]->setText(tech ? QStringLiteral("Execution") : QStringLiteral("Technical Merit"));
+    m_panelCaption[0]->setText(tech ? QStringLiteral("Execution")
+                                    : QStringLiteral("Technical Merit"));
     m_panelCaption[1]->setText(tech ? QStringLiteral("Overall Impression")
                                     : QStringLiteral("Artistic Impression"));
 }
 
 void ScoreArea::clearEntryPanel()
 {
-    for (int id : {ctl::kEntryName, ctl::kEntryAffiliation, ctl::kEventTitle,
-                   ctl::kEntriesRemaining, ctl::kStandingFigures, ctl::kStandingTechnical,
-                   ctl::kStandingFree, ctl::kStandingTotal})
+    for (int id :
+         {ctl::kEntryName, ctl::kEntryAffiliation, ctl::kEventTitle, ctl::kEntriesRemaining,
+          ctl::kStandingFigures, ctl::kStandingTechnical, ctl::kStandingFree, ctl::kStandingTotal})
         static_cast<QLabel*>(control(id))->clear();
 }
 

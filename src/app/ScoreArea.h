@@ -19,7 +19,7 @@ class ScoreArea : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kHeight = 380;  // the tab window starts this far below the top
+    static constexpr int kHeight = 380; // the tab window starts this far below the top
     static constexpr int kWidth = 800;
 
     explicit ScoreArea(QWidget* parent = nullptr);

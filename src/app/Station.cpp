@@ -18,8 +18,8 @@ bool Station::connectDatabase()
     }
     if (!m_conn.ConnectMSAccess(m_databasePath, 0, db::kDatabasePassword) ||
         !db::EnsureSchema(m_conn)) {
-        m_databaseError = "Unable to open the meet database " + m_databasePath + ": " +
-                          m_conn.GetLastError();
+        m_databaseError =
+            "Unable to open the meet database " + m_databasePath + ": " + m_conn.GetLastError();
         // A connection to a file we cannot use would let later operations write into it.
         m_conn.Close();
         return false;

@@ -12,8 +12,7 @@ LinkLight::LinkLight(QWidget* parent) : QWidget(parent)
 void LinkLight::setState(int state)
 {
     m_state = state;
-    static const char* const kStates[] = {"data arrived", "waiting for the console",
-                                          "link lost"};
+    static const char* const kStates[] = {"data arrived", "waiting for the console", "link lost"};
     setAccessibleDescription(QString::fromLatin1(kStates[state >= 0 && state <= 2 ? state : 2]));
     update();
 }
@@ -22,7 +21,7 @@ void LinkLight::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = m_state == 0 ? QColor(0, 255, 0)
+    const QColor colour = m_state == 0   ? QColor(0, 255, 0)
                           : m_state == 1 ? QColor(0, 110, 0)
                                          : QColor(230, 0, 0);
     p.setPen(QColor(40, 40, 40));

@@ -14,7 +14,7 @@ inline constexpr const char* kEventId = "EVENT_ID";
 inline constexpr const char* kEventTitle = "EVENT_TITLE";
 inline constexpr const char* kEventDate = "EVENT_DATE";
 inline constexpr const char* kEventTime = "EVENT_TIME";
-inline constexpr const char* kEventType = "EVENT_TYPE";  // also DRAW_ORDERS' routine and ROSTERS'
+inline constexpr const char* kEventType = "EVENT_TYPE"; // also DRAW_ORDERS' routine and ROSTERS'
 inline constexpr const char* kAgeColumns[9] = {"AGE1", "AGE2", "AGE3", "AGE4", "AGE5",
                                                "AGE6", "AGE7", "AGE8", "AGE9"};
 inline constexpr const char* kFiguresPct = "FIGURESPct";
@@ -65,7 +65,7 @@ inline constexpr int kUnattachedId = 1;
 
 // TIMER, in TimerSettings order.
 inline constexpr const char* kTimerColumns[12] = {
-    "NUM_LINES", "BRIGHTNESS", "TOD_MODE",  "MULTI_DISPLAY", "SHOW_LEAD",    "LOGGING",
-    "MEET_PORT", "SCORE_PORT", "RTD_PORT",  "NAME_DISPLAY",  "TEAM_DISPLAY", "SCORE_DISPLAY"};
+    "NUM_LINES", "BRIGHTNESS", "TOD_MODE", "MULTI_DISPLAY", "SHOW_LEAD",    "LOGGING",
+    "MEET_PORT", "SCORE_PORT", "RTD_PORT", "NAME_DISPLAY",  "TEAM_DISPLAY", "SCORE_DISPLAY"};
 
-}  // namespace db
+} // namespace db

@@ -12,7 +12,7 @@ std::string env(const char* name)
     const char* v = std::getenv(name);
     return v ? std::string(v) : std::string();
 }
-}  // namespace
+} // namespace
 
 std::string DataFolder()
 {
@@ -41,7 +41,9 @@ bool MakeFolder(const std::string& path)
                 return false;
         }
     }
-    struct stat st {};
+    struct stat st
+    {
+    };
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -51,4 +53,4 @@ bool MakeFolderFor(const std::string& filePath)
     return slash == std::string::npos || slash == 0 || MakeFolder(filePath.substr(0, slash));
 }
 
-}  // namespace db
+} // namespace db

@@ -19,4 +19,4 @@ bool MakeFolder(const std::string& path);
 // Creates the folder that holds `filePath`.
 bool MakeFolderFor(const std::string& filePath);
 
-}  // namespace db
+} // namespace db

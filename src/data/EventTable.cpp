@@ -30,7 +30,7 @@ int* routineField(tagRoutineSetup& r, int i)
     return fields[i];
 }
 
-}  // namespace
+} // namespace
 
 int AddEvent(CVelADOConnection& c, int& newId)
 {
@@ -99,8 +99,8 @@ int ActivateEvent(CVelADOConnection& c, int eventId, int routineState)
     int ok = 1;
     {
         CVelADORecordset rs;
-        ok = rs.Open(FormatSql(sql::kSelectWhereInt, {kEvents, kEventActive, 1}),
-                     c.GetConnection());
+        ok =
+            rs.Open(FormatSql(sql::kSelectWhereInt, {kEvents, kEventActive, 1}), c.GetConnection());
         for (int on = ok && rs.MoveFirst(); ok && on; on = rs.MoveNext())
             ok = rs.SetData(kEventActive, 0) && rs.Update();
     }
@@ -131,4 +131,4 @@ int FindActiveEvent(CVelADOConnection& c, int& eventId, int& routineState)
     return 1;
 }
 
-}  // namespace db
+} // namespace db

@@ -23,4 +23,4 @@ int ActivateEvent(CVelADOConnection& c, int eventId, int routineState);
 // The active event's id and routine state; 0 (and id -1) when no event is active.
 int FindActiveEvent(CVelADOConnection& c, int& eventId, int& routineState);
 
-}  // namespace db
+} // namespace db

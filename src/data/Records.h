@@ -7,16 +7,23 @@
 #include <string>
 
 // Event types, indexed by EVENTS.EVENT_TYPE and ROSTERS.EVENT_TYPE.
-enum EventType : int { kSolo = 0, kDuet = 1, kTrio = 2, kTeam = 3, kCombination = 4 };
+enum EventType : int
+{
+    kSolo = 0,
+    kDuet = 1,
+    kTrio = 2,
+    kTeam = 3,
+    kCombination = 4
+};
 inline constexpr int kEventTypeCount = 5;
-inline constexpr std::array<const char*, kEventTypeCount> kEventTypeNames = {
-    "Solo", "Duet", "Trio", "Team", "Combination"};
+inline constexpr std::array<const char*, kEventTypeCount> kEventTypeNames = {"Solo", "Duet", "Trio",
+                                                                             "Team", "Combination"};
 
 // Routine state: EVENTS.EVENT_STATE of the open event and DRAW_ORDERS.EVENT_TYPE of a row.
 inline constexpr int kTechRoutine = 0;
 inline constexpr int kFreeRoutine = 1;
 
-inline constexpr int kMaxJudges = 9;  // judges per panel, 3 to 9
+inline constexpr int kMaxJudges = 9; // judges per panel, 3 to 9
 inline constexpr int kMaxPanels = 2;
 inline constexpr int kAgeGroupCount = 9;
 
@@ -40,8 +47,8 @@ struct tagEventSetup
 {
     std::string title;
     int eventType = kSolo;
-    std::string date;  // month/day/year as the wizard's picker shows it
-    std::string time;  // h:mm:ss AM/PM
+    std::string date; // month/day/year as the wizard's picker shows it
+    std::string time; // h:mm:ss AM/PM
     int figuresPct = 0;
     int techPct = 0;
     int freePct = 0;
@@ -90,8 +97,8 @@ struct tagROSTERREC
 struct tagAFFILREC
 {
     int affilId = 0;
-    std::string name;          // AFFIL_LOC
-    std::string abbreviation;  // AFFIL_ABBR
+    std::string name;         // AFFIL_LOC
+    std::string abbreviation; // AFFIL_ABBR
 };
 
 // The one TIMER row: link and display settings, in column order.

@@ -30,17 +30,18 @@ std::string eventsTable()
 
 std::string drawOrdersTable()
 {
-    std::string s = "CREATE TABLE DRAW_ORDERS (EVENT_ID INTEGER NOT NULL DEFAULT 0, "
-                    "EVENT_TYPE INTEGER NOT NULL DEFAULT 0, DRAW_ORDER INTEGER NOT NULL DEFAULT 0, "
-                    "DRAW_NUMBER INTEGER NOT NULL DEFAULT 0, "
-                    "FNAME TEXT NOT NULL DEFAULT '' COLLATE NOCASE, "
-                    "LNAME TEXT NOT NULL DEFAULT '' COLLATE NOCASE, "
-                    "AFFIL_ID INTEGER NOT NULL DEFAULT -1, "
-                    "AGE_GROUP TEXT NOT NULL DEFAULT '' COLLATE NOCASE, "
-                    "STATUS INTEGER NOT NULL DEFAULT 0, TEAM_BONUS REAL NOT NULL DEFAULT 0, "
-                    "FIGURES REAL NOT NULL DEFAULT 0, TECHNICAL REAL NOT NULL DEFAULT 0, "
-                    "ARTISTIC REAL NOT NULL DEFAULT 0, TECH_PENALTIES REAL NOT NULL DEFAULT 0, "
-                    "TIME_PENALTIES REAL NOT NULL DEFAULT 0, TEAM_PENALTIES REAL NOT NULL DEFAULT 0";
+    std::string s =
+        "CREATE TABLE DRAW_ORDERS (EVENT_ID INTEGER NOT NULL DEFAULT 0, "
+        "EVENT_TYPE INTEGER NOT NULL DEFAULT 0, DRAW_ORDER INTEGER NOT NULL DEFAULT 0, "
+        "DRAW_NUMBER INTEGER NOT NULL DEFAULT 0, "
+        "FNAME TEXT NOT NULL DEFAULT '' COLLATE NOCASE, "
+        "LNAME TEXT NOT NULL DEFAULT '' COLLATE NOCASE, "
+        "AFFIL_ID INTEGER NOT NULL DEFAULT -1, "
+        "AGE_GROUP TEXT NOT NULL DEFAULT '' COLLATE NOCASE, "
+        "STATUS INTEGER NOT NULL DEFAULT 0, TEAM_BONUS REAL NOT NULL DEFAULT 0, "
+        "FIGURES REAL NOT NULL DEFAULT 0, TECHNICAL REAL NOT NULL DEFAULT 0, "
+        "ARTISTIC REAL NOT NULL DEFAULT 0, TECH_PENALTIES REAL NOT NULL DEFAULT 0, "
+        "TIME_PENALTIES REAL NOT NULL DEFAULT 0, TEAM_PENALTIES REAL NOT NULL DEFAULT 0";
     for (const char* c : kJudgeColumns)
         s += std::string(", ") + c + " REAL NOT NULL DEFAULT -1";
     return s + ")";
@@ -54,7 +55,7 @@ std::string timerTable()
     return s + ")";
 }
 
-}  // namespace
+} // namespace
 
 int EnsureSchema(CVelADOConnection& c)
 {
@@ -75,8 +76,8 @@ int EnsureSchema(CVelADOConnection& c)
         // A file that already holds other tables belongs to some other program: leave it alone.
         sqlite3_stmt* raw = nullptr;
         bool foreign = true;
-        if (sqlite3_prepare_v2(c.raw(), "SELECT count(*) FROM sqlite_master", -1, &raw,
-                               nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(c.raw(), "SELECT count(*) FROM sqlite_master", -1, &raw, nullptr) ==
+            SQLITE_OK) {
             velado::StmtHandle st(raw);
             foreign = sqlite3_step(st.get()) != SQLITE_ROW || sqlite3_column_int(st.get(), 0) > 0;
         }
@@ -112,4 +113,4 @@ int EnsureSchema(CVelADOConnection& c)
     return c.CommitTrans();
 }
 
-}  // namespace db
+} // namespace db

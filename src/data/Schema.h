@@ -12,4 +12,4 @@ inline constexpr int kSchemaVersion = 1;
 // the next start completes. Returns 1 on success; the connection keeps the error otherwise.
 int EnsureSchema(CVelADOConnection& connection);
 
-}  // namespace db
+} // namespace db

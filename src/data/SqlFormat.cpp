@@ -13,7 +13,7 @@ bool isIdentifier(const std::string& s)
     }
     return true;
 }
-}  // namespace
+} // namespace
 
 std::string SqlQuoted(const std::string& text)
 {
@@ -51,8 +51,8 @@ std::string FormatSql(const std::string& tmpl, std::initializer_list<SqlArg> arg
         } else if (spec == 's') {
             if (arg->isInt())
                 return {};
-            const bool quoted = !out.empty() && out.back() == '\'' && i + 1 < tmpl.size() &&
-                                tmpl[i + 1] == '\'';
+            const bool quoted =
+                !out.empty() && out.back() == '\'' && i + 1 < tmpl.size() && tmpl[i + 1] == '\'';
             if (quoted)
                 out += SqlQuoted(arg->text());
             else if (isIdentifier(arg->text()))

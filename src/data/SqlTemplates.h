@@ -35,4 +35,4 @@ inline constexpr const char* kDeleteWhere3Int =
 inline constexpr const char* kAndInt = " AND %s = %d";
 inline constexpr const char* kOrderBy = " ORDER BY %s";
 
-}  // namespace sql
+} // namespace sql

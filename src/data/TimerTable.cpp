@@ -11,12 +11,12 @@ namespace db {
 namespace {
 int* field(TimerSettings& s, int i)
 {
-    int* f[12] = {&s.numLines, &s.brightness, &s.todMode,     &s.multiDisplay,
-                  &s.showLead, &s.logging,    &s.meetPort,    &s.scorePort,
+    int* f[12] = {&s.numLines, &s.brightness,  &s.todMode,     &s.multiDisplay,
+                  &s.showLead, &s.logging,     &s.meetPort,    &s.scorePort,
                   &s.rtdPort,  &s.nameDisplay, &s.teamDisplay, &s.scoreDisplay};
     return f[i];
 }
-}  // namespace
+} // namespace
 
 int LoadTimerSettings(CVelADOConnection& c, TimerSettings& settings)
 {
@@ -45,4 +45,4 @@ int SaveTimerSettings(CVelADOConnection& c, const TimerSettings& settings)
     return rs.Update();
 }
 
-}  // namespace db
+} // namespace db

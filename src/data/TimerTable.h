@@ -12,4 +12,4 @@ int LoadTimerSettings(CVelADOConnection& c, TimerSettings& settings);
 // Writes all twelve fields to the row.
 int SaveTimerSettings(CVelADOConnection& c, const TimerSettings& settings);
 
-}  // namespace db
+} // namespace db

@@ -9,7 +9,11 @@ class CEditJudgeScore : public QLineEdit
 {
     Q_OBJECT
 public:
-    enum Rule { MarkRule, ScoreRule };
+    enum Rule
+    {
+        MarkRule,
+        ScoreRule
+    };
 
     explicit CEditJudgeScore(QWidget* parent = nullptr);
 

@@ -6,4 +6,4 @@
 namespace Shell {
 // Returns false when the desktop refused; callers treat it as advisory.
 bool openFile(const QString& path);
-}
+} // namespace Shell

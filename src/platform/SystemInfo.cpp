@@ -30,10 +30,13 @@ QString procField(const QString& path, const QString& key)
 
 qint64 kilobytesField(const QString& key)
 {
-    return procField(QStringLiteral("/proc/meminfo"), key).section(QLatin1Char(' '), 0, 0).toLongLong() * 1024;
+    return procField(QStringLiteral("/proc/meminfo"), key)
+               .section(QLatin1Char(' '), 0, 0)
+               .toLongLong() *
+           1024;
 }
 
-}  // namespace
+} // namespace
 
 SystemInfo SystemInfo::gather(const QString& folder)
 {

@@ -7,8 +7,8 @@ struct SystemInfo
 {
     QString userName;
     QString osVersion;
-    QString memory;         // total and free physical memory
-    QString freeDiskSpace;  // of the volume holding `folder`
+    QString memory;        // total and free physical memory
+    QString freeDiskSpace; // of the volume holding `folder`
     QString processor;
 
     // Gathers the facts; `folder` is the station's data folder.

@@ -76,7 +76,7 @@ TEST_F(MainWindow, ActiveEventIsOpenedWithItsRoutine)
     EXPECT_FALSE(tech->isChecked());
     EXPECT_TRUE(tech->isEnabled());
     EXPECT_TRUE(free->isEnabled());
-    EXPECT_EQ(statusBarsInUse(w), 14);  // 7 free-routine judges in each row
+    EXPECT_EQ(statusBarsInUse(w), 14); // 7 free-routine judges in each row
     EXPECT_EQ(static_cast<QPushButton*>(w.control(ctl::kShowTechnical))->text(), "Technical");
 }
 
@@ -99,8 +99,9 @@ TEST_F(MainWindow, RoutineLatchesSwitchAndStoreTheRoutine)
     EXPECT_EQ(w.routineState(), kTechRoutine);
     EXPECT_TRUE(static_cast<QPushButton*>(w.control(ctl::kTech))->isChecked());
     EXPECT_FALSE(static_cast<QPushButton*>(w.control(ctl::kFree))->isChecked());
-    EXPECT_EQ(Prompts::shown().value(0).toStdString(),
-              "Unable to change states when scoring is open! Finish scoring or choose Back to Next");
+    EXPECT_EQ(
+        Prompts::shown().value(0).toStdString(),
+        "Unable to change states when scoring is open! Finish scoring or choose Back to Next");
 }
 
 TEST_F(MainWindow, RoutineWithoutWeightCannotBeChosen)
@@ -123,7 +124,7 @@ TEST_F(MainWindow, SecondInstanceSaysSoAndClosesWithoutTheQuitQuestion)
         EXPECT_EQ(Prompts::shown(), QStringList{"Sorv is already running!"});
         QApplication::processEvents();
         EXPECT_FALSE(second.isVisible());
-        EXPECT_EQ(Prompts::shown().size(), 1);  // no quit question
+        EXPECT_EQ(Prompts::shown().size(), 1); // no quit question
     }
     EXPECT_TRUE(first.isVisible());
     EXPECT_TRUE(first.ownsProgram());
@@ -268,7 +269,8 @@ TEST_F(MainWindow, OpenEventFromTheMenuMakesItActiveAndRefreshesTheWindow)
     CSorvDlg w(dbPath());
     w.show();
     ASSERT_EQ(w.openEventId(), a);
-    QTest::mouseClick(w.control(ctl::kTech), Qt::LeftButton);  // Solo A now runs its technical routine
+    QTest::mouseClick(w.control(ctl::kTech),
+                      Qt::LeftButton); // Solo A now runs its technical routine
     QTimer::singleShot(0, [&] {
         QWidget* picker = QApplication::activeModalWidget();
         ASSERT_NE(picker, nullptr);
@@ -288,7 +290,8 @@ TEST_F(MainWindow, OpenEventFromTheMenuMakesItActiveAndRefreshesTheWindow)
     EXPECT_EQ(statusBarsInUse(w), 14);
     EXPECT_EQ(query("SELECT EVENT_ID FROM EVENTS WHERE EVENT_ACTIVE = 1"), b);
     EXPECT_EQ(query("SELECT count(*) FROM EVENTS WHERE EVENT_ACTIVE = 1"), 1);
-    EXPECT_EQ(query("SELECT EVENT_STATE FROM EVENTS WHERE EVENT_ID = " + std::to_string(a)), kTechRoutine);
+    EXPECT_EQ(query("SELECT EVENT_STATE FROM EVENTS WHERE EVENT_ID = " + std::to_string(a)),
+              kTechRoutine);
 }
 
-}  // namespace
+} // namespace

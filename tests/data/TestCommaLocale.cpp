@@ -25,7 +25,7 @@ TEST_F(CommaLocale, DoublesStoreAndReadWithAPoint)
     ASSERT_TRUE(rs.Open("SELECT * FROM DRAW_ORDERS", db.conn().GetConnection()));
     ASSERT_TRUE(rs.AddNew());
     ASSERT_TRUE(rs.SetData("FIGURES", 8.5));
-    ASSERT_TRUE(rs.SetData("AGE_GROUP", "12.75"));  // text that looks like a number
+    ASSERT_TRUE(rs.SetData("AGE_GROUP", "12.75")); // text that looks like a number
     ASSERT_TRUE(rs.Update());
     std::string text;
     double value = 0;
@@ -35,4 +35,4 @@ TEST_F(CommaLocale, DoublesStoreAndReadWithAPoint)
     EXPECT_DOUBLE_EQ(value, 12.75);
 }
 
-}  // namespace
+} // namespace

@@ -100,4 +100,4 @@ TEST(TimerTable, SettingsRoundTripAndAFailedReadKeepsTheCopy)
     EXPECT_EQ(kept.nameDisplay, 2);
 }
 
-}  // namespace
+} // namespace

@@ -20,7 +20,8 @@ TEST(SqlFormat, FillsNamesNumbersAndQuotedText)
          "SELECT * FROM EVENTS WHERE EVENT_ID = 7"},
         {"negative number", FormatSql(sql::kSelectWhereInt, {"DRAW_ORDERS", "AFFIL_ID", -1}),
          "SELECT * FROM DRAW_ORDERS WHERE AFFIL_ID = -1"},
-        {"quote doubled", FormatSql(sql::kSelectWhereText, {"AFFILIATIONS", "AFFIL_LOC", "O'Brien"}),
+        {"quote doubled",
+         FormatSql(sql::kSelectWhereText, {"AFFILIATIONS", "AFFIL_LOC", "O'Brien"}),
          "SELECT * FROM AFFILIATIONS WHERE AFFIL_LOC = 'O''Brien'"},
         {"empty text", FormatSql(sql::kSelectWhereText, {"AFFILIATIONS", "AFFIL_LOC", ""}),
          "SELECT * FROM AFFILIATIONS WHERE AFFIL_LOC = ''"},
@@ -45,4 +46,4 @@ TEST(SqlFormat, NumbersIgnoreTheDesktopLocale)
     EXPECT_EQ(got, "SELECT * FROM EVENTS WHERE EVENT_ID = 12345");
 }
 
-}  // namespace
+} // namespace

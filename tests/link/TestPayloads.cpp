@@ -147,7 +147,7 @@ TEST(ScoreboardData, NoEntryRowsLeavePenaltyAndSummaryBlank)
     in.entryPlace = -1;
     const std::string data = buildScoreboardData(in);
     ASSERT_EQ(data.size(), kScoreboardSize);
-    EXPECT_EQ(data.substr(44, 56), "       0" + std::string(48, ' '));  // no place, number 0
+    EXPECT_EQ(data.substr(44, 56), "       0" + std::string(48, ' ')); // no place, number 0
     EXPECT_EQ(data.substr(245, 43), std::string(43, ' '));
 }
 

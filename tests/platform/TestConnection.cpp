@@ -33,7 +33,8 @@ TEST(Connection, FreshFileGetsTheSchemaOnceAndKeepsItsRows)
     CVelADOConnection c;
     ASSERT_TRUE(c.ConnectMSAccess(path, 0, "pw"));
     ASSERT_TRUE(db::EnsureSchema(c));
-    ASSERT_TRUE(c.Execute("DELETE FROM EVENTS WHERE EVENT_TITLE = 'kept'"));  // found regardless of case
+    ASSERT_TRUE(
+        c.Execute("DELETE FROM EVENTS WHERE EVENT_TITLE = 'kept'")); // found regardless of case
     EXPECT_EQ(sqlite3_changes(c.raw()), 1);
 }
 
@@ -94,11 +95,12 @@ TEST(Connection, FileLockedByAnotherProgramIsRefused)
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     velado::DbHandle holder(other);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
+                           nullptr, nullptr),
               SQLITE_OK);
     CVelADOConnection c;
     EXPECT_FALSE(c.ConnectMSAccess(path, 0, ""));
     EXPECT_FALSE(c.GetLastError().empty());
 }
 
-}  // namespace
+} // namespace

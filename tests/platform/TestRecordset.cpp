@@ -22,9 +22,8 @@ struct Swimmer
 };
 
 const Swimmer kRows[] = {
-    {7, 0, 1, "Ann", "Lee", 1, 0},      {7, 0, 2, "Bo", "O'Brien", 2, 1},
-    {7, 0, 3, "Cy", "Moe", 1, 0},       {7, 1, 1, "Ann", "Lee", 1, 0},
-    {7, 1, 2, "Bo", "O'Brien", 2, 0},   {8, 0, 1, "Dee", "Lee", 3, 0},
+    {7, 0, 1, "Ann", "Lee", 1, 0}, {7, 0, 2, "Bo", "O'Brien", 2, 1}, {7, 0, 3, "Cy", "Moe", 1, 0},
+    {7, 1, 1, "Ann", "Lee", 1, 0}, {7, 1, 2, "Bo", "O'Brien", 2, 0}, {8, 0, 1, "Dee", "Lee", 3, 0},
 };
 
 class RecordsetTest : public ::testing::Test
@@ -33,7 +32,8 @@ protected:
     void SetUp() override
     {
         CVelADORecordset rs;
-        ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectAll, {db::kDrawOrders}), db.conn().GetConnection()));
+        ASSERT_TRUE(
+            rs.Open(FormatSql(sql::kSelectAll, {db::kDrawOrders}), db.conn().GetConnection()));
         for (const Swimmer& s : kRows) {
             ASSERT_TRUE(rs.AddNew());
             rs.SetData(db::kEventId, s.event);
@@ -81,28 +81,34 @@ TEST_F(RecordsetTest, EveryTemplateFormSelectsTheRightRowsInOrder)
     const Case cases[] = {
         {"event", FormatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, 8}), V{"8/0/1"}},
         {"event and routine ordered",
-         FormatSql(sql::kSelectWhere2IntOrderBy, {kDrawOrders, kEventId, 7, kEventType, 1, kDrawOrder}),
+         FormatSql(sql::kSelectWhere2IntOrderBy,
+                   {kDrawOrders, kEventId, 7, kEventType, 1, kDrawOrder}),
          V{"7/1/1", "7/1/2"}},
-        {"one row", FormatSql(sql::kSelectWhere3Int, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder, 3}),
+        {"one row",
+         FormatSql(sql::kSelectWhere3Int, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder, 3}),
          V{"7/0/3"}},
         {"from order on, descending",
          FormatSql(sql::kSelectFromIntDesc,
                    {kDrawOrders, kDrawOrder, 2, kEventId, 7, kEventType, 0, kDrawOrder}),
          V{"7/0/3", "7/0/2"}},
         {"person with a quote",
-         FormatSql(sql::kSelectIntTextTextInt, {kDrawOrders, kEventId, 7, kFName, "Bo", kLName, "O'Brien", kAffilId, 2}),
+         FormatSql(sql::kSelectIntTextTextInt,
+                   {kDrawOrders, kEventId, 7, kFName, "Bo", kLName, "O'Brien", kAffilId, 2}),
          V{"7/0/2", "7/1/2"}},
         {"person ignores letter case",
-         FormatSql(sql::kSelectIntIntTextTextInt,
-                   {kDrawOrders, kEventId, 7, kEventType, 1, kFName, "ANN", kLName, "lee", kAffilId, 1}),
+         FormatSql(sql::kSelectIntIntTextTextInt, {kDrawOrders, kEventId, 7, kEventType, 1, kFName,
+                                                   "ANN", kLName, "lee", kAffilId, 1}),
          V{"7/1/1"}},
         {"duplicate check",
-         FormatSql(sql::kSelectTextTextIntIntInt,
-                   {kDrawOrders, kLName, "o'brien", kFName, "bo", kEventType, 0, kAffilId, 2, kEventId, 7}),
+         FormatSql(sql::kSelectTextTextIntIntInt, {kDrawOrders, kLName, "o'brien", kFName, "bo",
+                                                   kEventType, 0, kAffilId, 2, kEventId, 7}),
          V{"7/0/2"}},
-        {"by names ordered", FormatSql(sql::kSelectWhereIntOrderBy3, {kDrawOrders, kEventId, 7, kLName, kFName, kAffilId}),
+        {"by names ordered",
+         FormatSql(sql::kSelectWhereIntOrderBy3,
+                   {kDrawOrders, kEventId, 7, kLName, kFName, kAffilId}),
          V{"7/0/1", "7/1/1", "7/0/3", "7/0/2", "7/1/2"}},
-        {"current row", FormatSql(sql::kSelectWhere3Int, {kDrawOrders, kStatus, 1, kEventId, 7, kEventType, 0}),
+        {"current row",
+         FormatSql(sql::kSelectWhere3Int, {kDrawOrders, kStatus, 1, kEventId, 7, kEventType, 0}),
          V{"7/0/2"}},
         {"appended condition and order",
          FormatSql(std::string(sql::kSelectWhereInt) + sql::kAndInt + sql::kOrderBy,
@@ -117,10 +123,15 @@ TEST_F(RecordsetTest, EveryTemplateFormSelectsTheRightRowsInOrder)
 TEST_F(RecordsetTest, DeleteTemplatesRemoveOnlyTheirRows)
 {
     using namespace db;
-    EXPECT_EQ(db.conn().Execute(FormatSql(sql::kDeleteWhere3Int, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder, 2})), 1);
-    EXPECT_EQ(rowsOf(FormatSql(sql::kSelectWhere2IntOrderBy, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder})),
+    EXPECT_EQ(db.conn().Execute(FormatSql(
+                  sql::kDeleteWhere3Int, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder, 2})),
+              1);
+    EXPECT_EQ(rowsOf(FormatSql(sql::kSelectWhere2IntOrderBy,
+                               {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder})),
               (V{"7/0/1", "7/0/3"}));
-    EXPECT_EQ(db.conn().Execute(FormatSql(sql::kDeleteWhere2Int, {kDrawOrders, kEventId, 7, kEventType, 1})), 1);
+    EXPECT_EQ(db.conn().Execute(
+                  FormatSql(sql::kDeleteWhere2Int, {kDrawOrders, kEventId, 7, kEventType, 1})),
+              1);
     EXPECT_EQ(db.conn().Execute(FormatSql(sql::kDeleteWhereInt, {kDrawOrders, kEventId, 8})), 1);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM DRAW_ORDERS"), 2);
 }
@@ -131,7 +142,8 @@ TEST_F(RecordsetTest, QuotedTextNeverChangesTheStatement)
     const std::string evil = "x' OR '1'='1";
     EXPECT_TRUE(rowsOf(FormatSql(sql::kSelectWhereText, {kDrawOrders, kLName, evil})).empty());
     CVelADORecordset rs;
-    ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, 8}), db.conn().GetConnection()));
+    ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, 8}),
+                        db.conn().GetConnection()));
     ASSERT_TRUE(rs.MoveFirst());
     ASSERT_TRUE(rs.SetData(kLName, evil));
     ASSERT_TRUE(rs.Update());
@@ -145,24 +157,28 @@ TEST_F(RecordsetTest, EditsAreStoredByUpdateOrByMovingOn)
     using namespace db;
     {
         CVelADORecordset rs;
-        ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectWhere2IntOrderBy, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder}),
+        ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectWhere2IntOrderBy,
+                                      {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder}),
                             db.conn().GetConnection()));
         for (int on = rs.MoveFirst(); on; on = rs.MoveNext()) {
             int order = 0;
             rs.GetData(kDrawOrder, order);
-            rs.SetData(kDrawNumber, order * 10);  // stored by the next move
+            rs.SetData(kDrawNumber, order * 10); // stored by the next move
         }
-        rs.SetData(kFigures, 1.0);  // past the end: refused, nothing pending
+        rs.SetData(kFigures, 1.0); // past the end: refused, nothing pending
         rs.Close();
     }
-    EXPECT_EQ(db.scalar("SELECT sum(DRAW_NUMBER) FROM DRAW_ORDERS WHERE EVENT_ID = 7 AND EVENT_TYPE = 0"), 60);
+    EXPECT_EQ(
+        db.scalar("SELECT sum(DRAW_NUMBER) FROM DRAW_ORDERS WHERE EVENT_ID = 7 AND EVENT_TYPE = 0"),
+        60);
 }
 
 TEST_F(RecordsetTest, DeleteCurrentThenMoveNextLandsOnTheFollowingRow)
 {
     using namespace db;
     CVelADORecordset rs;
-    ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectWhere2IntOrderBy, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder}),
+    ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectWhere2IntOrderBy,
+                                  {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder}),
                         db.conn().GetConnection()));
     ASSERT_TRUE(rs.MoveFirst());
     ASSERT_TRUE(rs.DeleteCurrent());
@@ -170,7 +186,8 @@ TEST_F(RecordsetTest, DeleteCurrentThenMoveNextLandsOnTheFollowingRow)
     int order = 0;
     rs.GetData(kDrawOrder, order);
     EXPECT_EQ(order, 2);
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM DRAW_ORDERS WHERE EVENT_ID = 7 AND EVENT_TYPE = 0"), 2);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM DRAW_ORDERS WHERE EVENT_ID = 7 AND EVENT_TYPE = 0"),
+              2);
 }
 
 TEST(RecordsetKeys, AutoNumberIsReadableBeforeUpdateAndNeverReused)
@@ -182,7 +199,7 @@ TEST(RecordsetKeys, AutoNumberIsReadableBeforeUpdateAndNeverReused)
     ASSERT_TRUE(rs.AddNew());
     int id = 0;
     ASSERT_TRUE(rs.GetData(kAffilId, id));
-    EXPECT_EQ(id, 2);  // 1 is UNATTACHED
+    EXPECT_EQ(id, 2); // 1 is UNATTACHED
     rs.SetData(kAffilLoc, "Sharks");
     ASSERT_TRUE(rs.Update());
     ASSERT_EQ(db.conn().Execute(FormatSql(sql::kDeleteWhereInt, {kAffiliations, kAffilId, 2})), 1);
@@ -201,7 +218,7 @@ TEST(RecordsetTransactions, RollbackLeavesNothingAndNestedLevelsUnwind)
     ASSERT_TRUE(c.Execute("INSERT INTO ROSTERS (L_NAME) VALUES ('A')"));
     ASSERT_TRUE(c.BeginTrans());
     ASSERT_TRUE(c.Execute("INSERT INTO ROSTERS (L_NAME) VALUES ('B')"));
-    ASSERT_TRUE(c.RollbackTrans());  // drops B only
+    ASSERT_TRUE(c.RollbackTrans()); // drops B only
     ASSERT_TRUE(c.CommitTrans());
     EXPECT_EQ(db.scalar("SELECT count(*) FROM ROSTERS"), 1);
 
@@ -232,4 +249,4 @@ TEST(RecordsetFailures, ReportFailureByResultNeverByCrash)
     EXPECT_FALSE(db.conn().GetLastError().empty());
 }
 
-}  // namespace
+} // namespace

@@ -31,7 +31,7 @@ QMessageBox::Icon toIcon(Prompts::Icon icon)
     }
     return QMessageBox::Warning;
 }
-}  // namespace
+} // namespace
 
 void Prompts::message(QWidget* parent, const QString& text, Icon icon)
 {

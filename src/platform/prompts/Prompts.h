@@ -10,8 +10,19 @@ class QWidget;
 class Prompts
 {
 public:
-    enum Answer { Ok, Yes, No };
-    enum Icon { Information, Warning, Critical, Question };
+    enum Answer
+    {
+        Ok,
+        Yes,
+        No
+    };
+    enum Icon
+    {
+        Information,
+        Warning,
+        Critical,
+        Question
+    };
 
     // A box with one OK button. The title is the station's name.
     static void message(QWidget* parent, const QString& text, Icon icon = Warning);

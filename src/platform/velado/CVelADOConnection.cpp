@@ -8,10 +8,12 @@
 namespace {
 bool fileExists(const std::string& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     return ::stat(path.c_str(), &st) == 0;
 }
-}  // namespace
+} // namespace
 
 CVelADOConnection::~CVelADOConnection()
 {
@@ -104,8 +106,8 @@ int CVelADOConnection::CommitTrans()
         m_lastError = "no transaction";
         return 0;
     }
-    const std::string sql = m_transDepth == 1 ? std::string("COMMIT")
-                                              : "RELEASE sp" + std::to_string(m_transDepth - 1);
+    const std::string sql =
+        m_transDepth == 1 ? std::string("COMMIT") : "RELEASE sp" + std::to_string(m_transDepth - 1);
     if (!Execute(sql))
         return 0;
     --m_transDepth;
@@ -122,6 +124,6 @@ int CVelADOConnection::RollbackTrans()
     const std::string sql =
         m_transDepth == 1 ? std::string("ROLLBACK") : "ROLLBACK TO " + sp + "; RELEASE " + sp;
     const int ok = Execute(sql);
-    --m_transDepth;  // the level is gone either way: a failed rollback leaves nothing to commit
+    --m_transDepth; // the level is gone either way: a failed rollback leaves nothing to commit
     return ok;
 }

@@ -2,8 +2,8 @@
 
 #include "platform/velado/CVelADOConnection.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <strings.h>
@@ -72,7 +72,7 @@ CVelADORecordset::Value columnValue(sqlite3_stmt* st, int col)
     }
 }
 
-}  // namespace
+} // namespace
 
 CVelADORecordset::~CVelADORecordset()
 {
@@ -224,7 +224,7 @@ int CVelADORecordset::MoveNext()
     if (!m_conn || !storePending())
         return 0;
     if (m_onDeleted)
-        m_onDeleted = false;  // the row after the deleted one already sits at m_pos
+        m_onDeleted = false; // the row after the deleted one already sits at m_pos
     else if (m_pos < m_rowids.size())
         ++m_pos;
     return landOnValidRow();
@@ -396,9 +396,9 @@ int CVelADORecordset::Update()
             names += (names.empty() ? "\"" : ", \"") + m_columns[static_cast<size_t>(idx)] + "\"";
             marks += marks.empty() ? "?" : ", ?";
         }
-        sql = names.empty() ? "INSERT INTO \"" + m_table + "\" DEFAULT VALUES"
-                            : "INSERT INTO \"" + m_table + "\" (" + names + ") VALUES (" + marks +
-                                  ")";
+        sql = names.empty()
+                  ? "INSERT INTO \"" + m_table + "\" DEFAULT VALUES"
+                  : "INSERT INTO \"" + m_table + "\" (" + names + ") VALUES (" + marks + ")";
     } else {
         if (m_pos >= m_rowids.size())
             return fail("no current record");

@@ -16,9 +16,21 @@
 class CVelADOConnection;
 
 // ADO's published values, as the callers pass them.
-enum VelCursorType { adOpenKeyset = 1, adOpenDynamic = 2, adOpenStatic = 3 };
-enum VelLockType { adLockPessimistic = 2, adLockOptimistic = 3 };
-enum VelCommandType { adCmdText = 1 };
+enum VelCursorType
+{
+    adOpenKeyset = 1,
+    adOpenDynamic = 2,
+    adOpenStatic = 3
+};
+enum VelLockType
+{
+    adLockPessimistic = 2,
+    adLockOptimistic = 3
+};
+enum VelCommandType
+{
+    adCmdText = 1
+};
 
 class CVelADORecordset
 {
@@ -48,7 +60,10 @@ public:
     int SetData(const std::string& column, int value);
     int SetData(const std::string& column, double value);
     int SetData(const std::string& column, const std::string& value);
-    int SetData(const std::string& column, const char* value) { return SetData(column, std::string(value)); }
+    int SetData(const std::string& column, const char* value)
+    {
+        return SetData(column, std::string(value));
+    }
 
     // Starts a new record; its AutoNumber key (if the table has one) is readable at once.
     int AddNew();
@@ -71,13 +86,13 @@ private:
     CVelADOConnection* m_conn = nullptr;
     std::string m_sql;
     std::string m_table;
-    std::string m_keyColumn;  // INTEGER PRIMARY KEY column, empty when the table has none
+    std::string m_keyColumn; // INTEGER PRIMARY KEY column, empty when the table has none
     std::vector<std::string> m_columns;
     std::vector<int64_t> m_rowids;
     size_t m_pos = 0;
-    std::vector<Value> m_row;  // values of the current row, in m_columns order
-    std::map<int, Value> m_pending;  // column index -> new value
+    std::vector<Value> m_row;       // values of the current row, in m_columns order
+    std::map<int, Value> m_pending; // column index -> new value
     bool m_adding = false;
-    bool m_onDeleted = false;  // the current row was deleted; MoveNext lands on m_pos
+    bool m_onDeleted = false; // the current row was deleted; MoveNext lands on m_pos
     std::string m_lastError;
 };

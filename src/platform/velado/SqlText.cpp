@@ -9,8 +9,7 @@ bool matchWordAt(const std::string& s, size_t pos, const char* word)
 {
     size_t i = 0;
     for (; word[i]; ++i) {
-        if (pos + i >= s.size() ||
-            std::toupper(static_cast<unsigned char>(s[pos + i])) != word[i])
+        if (pos + i >= s.size() || std::toupper(static_cast<unsigned char>(s[pos + i])) != word[i])
             return false;
     }
     return true;
@@ -21,7 +20,7 @@ size_t skipSpace(const std::string& s, size_t pos)
         ++pos;
     return pos;
 }
-}  // namespace
+} // namespace
 
 std::string translateSql(const std::string& sql)
 {
@@ -39,4 +38,4 @@ std::string translateSql(const std::string& sql)
     return sql.substr(0, p) + "DELETE " + sql.substr(from);
 }
 
-}  // namespace velado
+} // namespace velado

@@ -8,4 +8,4 @@ namespace velado {
 // Rewrites the dialect the station's templates use ("DELETE * FROM") into plain SQL.
 std::string translateSql(const std::string& sql);
 
-}  // namespace velado
+} // namespace velado

@@ -18,4 +18,4 @@ struct StmtFinalizer
 using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
 using StmtHandle = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
-}  // namespace velado
+} // namespace velado
