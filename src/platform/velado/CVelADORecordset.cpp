@@ -10,6 +10,15 @@
 
 namespace {
 
+// Column names compare without regard to letter case.
+std::string upperCase(const std::string& name)
+{
+    std::string out = name;
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
 bool isIdentChar(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
@@ -119,7 +128,9 @@ int CVelADORecordset::load()
 {
     std::string table, rest;
     splitSelect(m_sql, table, rest);
+    m_rowStmt.reset();
     m_columns.clear();
+    m_columnIndex.clear();
     m_keyColumn.clear();
     m_rowids.clear();
     m_pending.clear();
@@ -139,6 +150,7 @@ int CVelADORecordset::load()
             std::string type = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2));
             if (sqlite3_column_int(st.get(), 5) == 1 && strcasecmp(type.c_str(), "INTEGER") == 0)
                 m_keyColumn = name;
+            m_columnIndex[upperCase(name)] = static_cast<int>(m_columns.size());
             m_columns.push_back(std::move(name));
         }
         if (m_columns.empty())
@@ -160,6 +172,7 @@ int CVelADORecordset::load()
 
 void CVelADORecordset::Close()
 {
+    m_rowStmt.reset();
     m_conn = nullptr;
     m_rowids.clear();
     m_row.clear();
@@ -176,19 +189,27 @@ int CVelADORecordset::Requery(int, int)
 
 bool CVelADORecordset::readRow(int64_t rowid)
 {
-    const std::string sql = "SELECT * FROM \"" + m_table + "\" WHERE rowid = ?";
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(m_conn->raw(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
-        return false;
-    velado::StmtHandle st(raw);
-    sqlite3_bind_int64(st.get(), 1, rowid);
-    if (sqlite3_step(st.get()) != SQLITE_ROW)
-        return false;
-    m_row.assign(m_columns.size(), std::monostate{});
-    const int n = sqlite3_column_count(st.get());
-    for (int c = 0; c < n && c < static_cast<int>(m_columns.size()); ++c)
-        m_row[c] = columnValue(st.get(), c);
-    return true;
+    // One statement per cursor: landing on a row is a reset, a bind and a step.
+    if (!m_rowStmt) {
+        const std::string sql = "SELECT * FROM \"" + m_table + "\" WHERE rowid = ?";
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(m_conn->raw(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
+            return false;
+        m_rowStmt.reset(raw);
+    }
+    sqlite3_stmt* st = m_rowStmt.get();
+    sqlite3_reset(st);
+    sqlite3_bind_int64(st, 1, rowid);
+    const bool found = sqlite3_step(st) == SQLITE_ROW;
+    if (found) {
+        m_row.assign(m_columns.size(), std::monostate{});
+        const int n = sqlite3_column_count(st);
+        for (int c = 0; c < n && c < static_cast<int>(m_columns.size()); ++c)
+            m_row[static_cast<size_t>(c)] = columnValue(st, c);
+    }
+    // A finished read must not hold the table open against writers.
+    sqlite3_reset(st);
+    return found;
 }
 
 // Moves forward from m_pos past rows deleted since the snapshot. 1 when on a row.
@@ -237,11 +258,8 @@ int CVelADORecordset::GetEOF() const
 
 int CVelADORecordset::columnIndex(const std::string& column) const
 {
-    for (size_t i = 0; i < m_columns.size(); ++i) {
-        if (strcasecmp(m_columns[i].c_str(), column.c_str()) == 0)
-            return static_cast<int>(i);
-    }
-    return -1;
+    auto it = m_columnIndex.find(upperCase(column));
+    return it == m_columnIndex.end() ? -1 : it->second;
 }
 
 const CVelADORecordset::Value* CVelADORecordset::valueOf(const std::string& column, int& status)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -88,6 +89,8 @@ private:
     std::string m_table;
     std::string m_keyColumn; // INTEGER PRIMARY KEY column, empty when the table has none
     std::vector<std::string> m_columns;
+    std::unordered_map<std::string, int> m_columnIndex; // upper-case name -> index
+    velado::StmtHandle m_rowStmt; // reads one row by id; prepared on first use
     std::vector<int64_t> m_rowids;
     size_t m_pos = 0;
     std::vector<Value> m_row;       // values of the current row, in m_columns order
