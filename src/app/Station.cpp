@@ -49,13 +49,17 @@ bool Station::openEvent(int eventId)
     tagEventSetup setup;
     if (!db::LoadEventSetup(m_conn, eventId, setup))
         return false;
+    // A different event starts with nothing being scored; re-opening the same one (after its
+    // setup was edited) keeps the entry in hand.
+    if (eventId != m_openEventId) {
+        m_currentDrawOrder = -1;
+        m_idle[0] = m_idle[1] = true;
+    }
     m_setup = setup;
     m_openEventId = eventId;
     m_routineState = setup.routineState;
     m_techJudges = setup.tech.judges;
     m_freeJudges = setup.free.judges;
-    m_currentDrawOrder = -1;
-    m_idle[0] = m_idle[1] = true;
     db::ActivateEvent(m_conn, eventId, m_routineState);
     return true;
 }
