@@ -37,18 +37,18 @@ std::string FormatSql(const std::string& tmpl, std::initializer_list<SqlArg> arg
             out += c;
             continue;
         }
-        const char spec = tmpl[++i];
-        if (spec == '%') {
+        const char kind = tmpl[++i];
+        if (kind == '%') {
             out += '%';
             continue;
         }
         if (arg == args.end())
             return {};
-        if (spec == 'd') {
+        if (kind == 'd') {
             if (!arg->isInt())
                 return {};
             out += std::to_string(arg->intValue());
-        } else if (spec == 's') {
+        } else if (kind == 's') {
             if (arg->isInt())
                 return {};
             const bool quoted =
