@@ -2,14 +2,28 @@
 
 #include <QKeyEvent>
 
+namespace {
+void paintSilver(QWidget* w)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+} // namespace
+
 CSorvTabWnd::CSorvTabWnd(QWidget* parent) : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("tabWindow"));
     setAccessibleName(QStringLiteral("Pages"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
+    paintSilver(this);
+}
+
+void CSorvTabWnd::tabInserted(int index)
+{
+    QTabWidget::tabInserted(index);
+    if (QWidget* page = widget(index))
+        paintSilver(page);
 }
 
 void CSorvTabWnd::keyPressEvent(QKeyEvent* event)

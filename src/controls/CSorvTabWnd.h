@@ -13,4 +13,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Every page is drawn on the same silver as the window.
+    void tabInserted(int index) override;
 };
