@@ -64,20 +64,25 @@ int ClockTimeCode(std::string_view clockText)
 std::string AdvanceClock(std::string_view clockText)
 {
     auto [m1, m2, s1, s2] = clockDigits(clockText);
+    // Each check runs whether or not the digit before it carried, so a text already past a
+    // digit's range (0:75, 60:00) is carried or stopped too.
     if (++s2 > 9) {
         s2 = 0;
-        if (++s1 > 5) {
-            s1 = 0;
-            if (++m2 > 9) {
-                m2 = 0;
-                if (++m1 > 5) {
-                    m1 = 5;
-                    m2 = 9;
-                    s1 = 5;
-                    s2 = 9;
-                }
-            }
-        }
+        ++s1;
+    }
+    if (s1 > 5) {
+        s1 = 0;
+        ++m2;
+    }
+    if (m2 > 9) {
+        m2 = 0;
+        ++m1;
+    }
+    if (m1 > 5) {
+        m1 = 5;
+        m2 = 9;
+        s1 = 5;
+        s2 = 9;
     }
     std::string text{char('0' + m1), char('0' + m2), char('0' + s1), char('0' + s2)};
     if (text.front() == '0')

@@ -18,8 +18,8 @@ std::string FormatClockDigits(std::string_view digits);
 int ClockTimeCode(std::string_view clockText);
 
 // The clock one second later, as shown. Carries run seconds -> tens of seconds (past 5) ->
-// minutes -> tens of minutes; past 59:59 the clock stays at 59:59. A text that is not a time of at
-// most four digits (leading blanks count 0) counts from 0:00.
+// minutes -> tens of minutes, each checked in turn; past 59:59 the clock stays at 59:59. A text
+// that is not a time of at most four digits (leading blanks count 0) counts from 0:00.
 std::string AdvanceClock(std::string_view clockText);
 
 // Seconds of a time code: codes of one or two digits are seconds already; otherwise the last two

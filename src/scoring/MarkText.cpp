@@ -57,6 +57,29 @@ std::string withoutPoints(std::string_view text)
     return out;
 }
 
+bool allDigits(std::string_view text)
+{
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// A score that rounds to zero from below prints without its sign ("-0.000" -> "0.000").
+std::string withoutNegativeZero(std::string text)
+{
+    const std::size_t sign = text.find('-');
+    if (sign == std::string::npos)
+        return text;
+    for (std::size_t k = sign + 1; k < text.size(); ++k) {
+        if (text[k] != '0' && text[k] != '.')
+            return text;
+    }
+    text.erase(sign, 1);
+    return text;
+}
+
 BoxText boxText(std::string text)
 {
     BoxText box;
@@ -96,10 +119,11 @@ BoxText NormalizeTotalText(std::string_view in)
     if (in.empty())
         return boxText(std::string());
     // Without a point, four or five typed digits are thousandths like the pointed forms
-    // (4125 shows 4.125, 41250 shows 41.250); shorter or longer texts are whole points.
+    // (4125 shows 4.125, 41250 shows 41.250); any other text without a point is whole points
+    // (41 shows 41.000, -412 shows -412.000).
     const bool noPoint = in.find('.') == std::string_view::npos;
-    const std::size_t typed = charCount(in);
-    if (noPoint && typed != 4 && typed != 5)
+    const bool thousandths = (in.size() == 4 || in.size() == 5) && allDigits(in);
+    if (noPoint && !thousandths)
         return boxText(std::string(in) + ".000");
     if (in.front() == '.')
         return boxText(std::string(in));
@@ -128,12 +152,12 @@ std::string FormatStoredMark(double mark)
 
 std::string FormatStoredTotal(double score)
 {
-    return NormalizeTotalText(FormatFixed(score, 5, 3)).text;
+    return NormalizeTotalText(withoutNegativeZero(FormatFixed(score, 5, 3))).text;
 }
 
 std::string FormatScore(double score)
 {
-    return FormatFixed(score, 0, 3);
+    return withoutNegativeZero(FormatFixed(score, 0, 3));
 }
 
 std::string FormatPenalty(double penalty)

@@ -26,7 +26,8 @@ struct BoxText
 // Points are removed before the L = 1 and L = 2 cases. No range check: 12 gives 1.2.
 BoxText NormalizeMarkText(std::string_view in);
 
-// Score rule: no point -> text + ".000" (41 -> 41.000); a leading point -> unchanged; otherwise the
+// Score rule: no point -> text + ".000" (41 -> 41.000), except four or five digits and nothing
+// else, which are thousandths (4125 -> 4.125); a leading point -> unchanged; otherwise the
 // digits D without points are read as thousandths by their count k: 1 -> 0.00D, 2 -> 0.0D,
 // 3 -> 0.D, 4 -> one digit before the point, 5 -> two digits before it, else unchanged
 // (4.05 -> 0.405, 40.000 stays). An empty text stays empty (value -1.0), so a cleared box stays
@@ -36,6 +37,7 @@ BoxText NormalizeTotalText(std::string_view in);
 // A stored mark shown again: "%2.1f" through the mark rule (7.5 -> 7.5, 10.0 -> 10.0).
 std::string FormatStoredMark(double mark);
 // A stored panel score or routine total shown again: "%5.3f" through the score rule.
+// Neither this nor FormatScore ever shows "-0.000": a score that rounds to zero shows 0.000.
 std::string FormatStoredTotal(double score);
 // A score in the rank tab, the reports and the score boxes: "%.3f".
 std::string FormatScore(double score);

@@ -10,11 +10,13 @@ inline double WeightedPart(int percent, double value)
     return percent / 100.0 * value + 0.0;
 }
 
-// The weighted figures part. A negative FIGURES is the "no figures score" mark (-1.0) and weighs
-// as 0 instead of taking a point fraction off the total.
+// The weighted figures part. A FIGURES of -1.0 is the "no figures score" mark and weighs as 0
+// instead of taking a point fraction off the total. Any other value, a negative one typed into
+// the figures entry box included, is weighted as it stands.
+inline constexpr double kNoFiguresScore = -1.0;
 inline double WeightedFigures(int figuresPct, double figures)
 {
-    return figures < 0.0 ? 0.0 : WeightedPart(figuresPct, figures);
+    return figures == kNoFiguresScore ? 0.0 : WeightedPart(figuresPct, figures);
 }
 
 } // namespace scoring

@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"no_point_four_digits", "4125", "4.125", 4.125},
                     TextCase{"no_point_five_digits", "41250", "41.250", 41.25},
                     TextCase{"no_point_six_digits", "412500", "412500.000", 412500.0},
+                    TextCase{"no_point_signed_is_whole", "-412", "-412.000", -412.0},
+                    TextCase{"no_point_letters_are_whole", "12ab", "12ab.000", 12.0},
                     TextCase{"empty_stays_empty", "", "", -1.0},
                     TextCase{"leading_point", ".5", ".5", 0.5},
                     TextCase{"one_digit", "4.", "0.004", 0.004},
@@ -104,6 +106,18 @@ TEST(StoredValues, ScoresGoThroughTheScoreRule)
     EXPECT_EQ(FormatStoredTotal(-2.5), "-2.500");
     EXPECT_EQ(FormatStoredTotal(100.0), "100.000");
     EXPECT_EQ(FormatStoredTotal(79.0 + 1.0 / 3), "79.333");
+}
+
+TEST(StoredValues, ScoresRoundingToZeroShowNoSign)
+{
+    // 0.3 - (0.1 + 0.2) is a hair below 0 in doubles.
+    const double values[] = {-0.0, -0.0004, -1e-14, 0.3 - (0.1 + 0.2)};
+    for (double value : values) {
+        EXPECT_EQ(FormatScore(value), "0.000") << value;
+        EXPECT_EQ(FormatStoredTotal(value), "0.000") << value;
+    }
+    EXPECT_EQ(FormatScore(-0.0006), "-0.001");
+    EXPECT_EQ(FormatStoredTotal(-0.01), "-0.010");
 }
 
 TEST(StoredValues, ScoresAndPenaltiesUseFixedFormats)

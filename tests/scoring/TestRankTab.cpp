@@ -163,6 +163,17 @@ TEST_F(RankTab, MissingFiguresScoreWeighsZero)
     EXPECT_DOUBLE_EQ(build()[0].figures, 0.0);
 }
 
+TEST_F(RankTab, NegativeFiguresOtherThanMissingAreWeighted)
+{
+    // The entry box accepts a negative score as typed; only -1 means "no score".
+    setWeights(20, 40, 40);
+    rows = {row("Ann", "A", 3, kTechRoutine, 80.0)};
+    rows[0].draw.figures = -5.0;
+    const tagRankRec record = build().at(0);
+    EXPECT_DOUBLE_EQ(record.figures, -1.0);
+    EXPECT_DOUBLE_EQ(RankTotal(record), 31.0);
+}
+
 TEST_F(RankTab, NoRowsNoRecords)
 {
     setWeights(0, 50, 50);

@@ -85,6 +85,20 @@ TEST_F(TotalResults, NoNotScoredRuleAndNoNegativeZero)
     EXPECT_EQ(FormatScore(line.figures), "0.000");
 }
 
+TEST_F(TotalResults, OnlyTheMissingFiguresMarkWeighsZero)
+{
+    setWeights(20, 80, 0);
+    tech = {row("Ann", 80.0), row("Bea", 80.0)};
+    tech[0].figures = -1.0;
+    tech[1].figures = -5.0;
+    const std::vector<TotalResultLine> lines = ComputeTotalResults(tech, free, event);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].row.firstName, "Ann");
+    EXPECT_EQ(FormatScore(lines[0].figures), "0.000");
+    EXPECT_DOUBLE_EQ(lines[1].figures, -1.0);
+    EXPECT_DOUBLE_EQ(lines[1].total, 63.0);
+}
+
 TEST_F(TotalResults, EqualTotalsKeepTheExchangeOrder)
 {
     setWeights(0, 100, 0);
