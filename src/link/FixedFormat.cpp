@@ -39,7 +39,10 @@ std::string formatInt(long value, int width)
 
 std::string twoDigits(int value)
 {
-    const int v = std::clamp(value, 0, 99);
+    const int v = std::clamp(value, -9, 99);
+    if (v < 0) {
+        return {'-', static_cast<char>('0' - v)};
+    }
     return {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
 }
 

@@ -13,8 +13,8 @@ std::string formatFixed(double value, int width, int precision);
 // "%<width>d" as the C locale prints it (right-aligned, never cut).
 std::string formatInt(long value, int width);
 
-// "%02d" for 0 to 99. Values outside are clamped to that range so that a frame parameter is
-// always exactly two bytes.
+// "%02d" for -9 to 99 ("-1" for -1, as a TIMER column left unselected holds). Values outside
+// are clamped to that range so that a frame parameter is always exactly two bytes.
 std::string twoDigits(int value);
 
 // Appends `text` left-aligned in exactly `width` bytes: "%-<width>.<width>s".

@@ -26,6 +26,16 @@ std::string timerPacketFrame(std::string_view id, int value)
     return generalFrame(id, twoDigits(value));
 }
 
+std::array<SettingsPacket, kSettingsPackets> consoleSettingsPackets(const TimerSettings& settings)
+{
+    return {{{kIdNumLines, settings.numLines},
+             {kIdScorePort, settings.scorePort},
+             {kIdRtdPort, settings.rtdPort},
+             {kIdMeetPort, settings.meetPort},
+             {kIdLogging, settings.logging},
+             {kIdMultiDisplay, settings.multiDisplay}}};
+}
+
 std::string setJudgesFrame(int judges)
 {
     return generalFrame(kIdSetJudges, twoDigits(judges));

@@ -3,6 +3,8 @@
 
 #include "link/Payloads.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,17 @@ std::string heartbeatFrame();    // "0003" "04"
 std::string resetConsoleFrame(); // "0005" "00"
 // One console setting: `value` written "%02d" as the parameter.
 std::string timerPacketFrame(std::string_view id, int value);
+
+// A console setting to send with WriteTimerPacket.
+struct SettingsPacket
+{
+    std::string_view id;
+    int value;
+};
+inline constexpr std::size_t kSettingsPackets = 6;
+// The six settings in the order they go to the console: "0030" NUM_LINES, "0038" SCORE_PORT,
+// "0039" RTD_PORT, "0040" MEET_PORT, "0041" LOGGING, "0059" MULTI_DISPLAY.
+std::array<SettingsPacket, kSettingsPackets> consoleSettingsPackets(const TimerSettings& settings);
 // "0060" with "0" and the judges per panel; "0064" with "0" and the panel count.
 std::string setJudgesFrame(int judges);
 std::string setPanelsFrame(int panels);

@@ -17,13 +17,14 @@ inline constexpr std::string_view kIdEventToScore = "0065";
 inline constexpr std::string_view kIdJudgeScore = "0066";
 inline constexpr std::string_view kIdScoreboard = "0067";
 
-// The six console settings, sent in this order by WriteTimerPacket.
-inline constexpr std::string_view kIdNumLines = "0030";
-inline constexpr std::string_view kIdMultiDisplay = "0038";
-inline constexpr std::string_view kIdScorePort = "0039";
-inline constexpr std::string_view kIdRtdPort = "0040";
-inline constexpr std::string_view kIdMeetPort = "0041";
-inline constexpr std::string_view kIdLogging = "0059";
+// The six console settings, each carrying one TIMER column, sent in this order by
+// WriteTimerPacket (see consoleSettingsPackets).
+inline constexpr std::string_view kIdNumLines = "0030";     // NUM_LINES
+inline constexpr std::string_view kIdScorePort = "0038";    // SCORE_PORT
+inline constexpr std::string_view kIdRtdPort = "0039";      // RTD_PORT
+inline constexpr std::string_view kIdMeetPort = "0040";     // MEET_PORT
+inline constexpr std::string_view kIdLogging = "0041";      // LOGGING
+inline constexpr std::string_view kIdMultiDisplay = "0059"; // MULTI_DISPLAY
 
 inline constexpr std::string_view kParamNone = "00";
 inline constexpr std::string_view kParamHeartbeat = "04";

@@ -50,7 +50,7 @@ struct ScoreboardInput
     int entryPlace = 0;              // the entry's place on the rank tab; 0 or less: none
     std::vector<EntryRow> entryRows; // every row of the entry in its event, in read order
     MarkBoxTexts boxes;
-    std::optional<tagDRAWREC> next;      // row one after the current draw position
+    std::optional<tagDRAWREC> next;      // row one after the current; empty when unread
     int nextPlace = 0;                   // its place; 0 or less: none
     std::vector<tagRankRec> ranks;       // rank table in display order, best first
     std::vector<tagDRAWREC> routineRows; // open event's rows of the routine being run
@@ -59,11 +59,16 @@ struct ScoreboardInput
 };
 
 // 149 bytes: draw number, name, team, age group, seven spaces, both panels' boxes, penalty sum.
-// A missing entry row leaves its four fields blank.
+// A missing entry row prints its draw number as 0 and leaves its three texts blank.
 std::string buildEventToScoreData(const EventToScoreInput& in);
 
 // 934 bytes: header, entry, both panels, penalties, the 39-byte score summary, the next entry
 // and ten standings lines. With no entry rows to read, penalties and summary are blank.
 std::string buildScoreboardData(const ScoreboardInput& in);
+
+// The routine whose row at the current draw position a "0067" page shows (ScoreboardInput::entry):
+// the technical routine for page codes 11, 12 and 13, the free routine for every other code
+// (00 and 21 to 23 included), whatever routine is being run.
+int scoreboardEntryRoutine(int pageCode);
 
 } // namespace consolelink

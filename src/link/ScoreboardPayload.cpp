@@ -120,6 +120,11 @@ void appendStandings(std::string& out, const ScoreboardInput& in)
 
 } // namespace
 
+int scoreboardEntryRoutine(int pageCode)
+{
+    return pageCode >= 11 && pageCode <= 13 ? kTechRoutine : kFreeRoutine;
+}
+
 std::string buildScoreboardData(const ScoreboardInput& in)
 {
     std::string out;
@@ -138,10 +143,12 @@ std::string buildScoreboardData(const ScoreboardInput& in)
     }
     appendSummary(out, in);
     appendPlace(out, in.nextPlace);
-    if (in.next && in.nextPlace > 0)
-        appendEntryBlock(out, &*in.next, in.settings, in.affiliations);
-    else
+    if (in.nextPlace > 0) {
+        // A next row that cannot be read still has a place: number 0, texts blank.
+        appendEntryBlock(out, in.next ? &*in.next : nullptr, in.settings, in.affiliations);
+    } else {
         out.append(kEntryBlockSize, ' ');
+    }
     appendStandings(out, in);
     return out;
 }

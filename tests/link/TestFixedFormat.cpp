@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -75,13 +76,22 @@ TEST(FormatFixed, IgnoresACommaDecimalLocale)
     EXPECT_EQ(parsed, 12);
 }
 
-TEST(TwoDigits, ClampsToTwoBytes)
+// Every value "%02d" writes in two bytes is written as printf does, "-1" included (a TIMER port
+// column with nothing selected holds -1).
+TEST(TwoDigits, MatchesPercent02dWhereItFitsTwoBytes)
 {
-    EXPECT_EQ(twoDigits(0), "00");
-    EXPECT_EQ(twoDigits(7), "07");
-    EXPECT_EQ(twoDigits(26), "26");
+    for (int v = -9; v <= 99; ++v) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d", v);
+        EXPECT_EQ(twoDigits(v), buf) << v;
+    }
+}
+
+TEST(TwoDigits, ClampsTheRestToTwoBytes)
+{
     EXPECT_EQ(twoDigits(123), "99");
-    EXPECT_EQ(twoDigits(-1), "00");
+    EXPECT_EQ(twoDigits(-10), "-9");
+    EXPECT_EQ(twoDigits(std::numeric_limits<int>::min()), "-9");
 }
 
 TEST(Fields, LeftIsPaddedAndCutRightIsCut)

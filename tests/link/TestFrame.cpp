@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace consolelink;
 
 namespace {
@@ -123,6 +125,26 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FrameLength, testing::Values(0u, 5u, 149u, 934u,
 TEST(Frame, DataPastThreeDigitsIsCut)
 {
     EXPECT_EQ(buildFrame("0067", "00", std::string(1200, 'x')).size(), 999u + 14);
+}
+
+// Each TIMER column under its own identifier, in the order the console is given them; a port
+// column with nothing selected (-1) goes out as "%02d" writes it.
+TEST(ConsoleSettingsPackets, ColumnsUnderTheirIdentifiersInOrder)
+{
+    TimerSettings settings;
+    settings.numLines = 10;
+    settings.scorePort = 2;
+    settings.rtdPort = 1;
+    settings.meetPort = -1;
+    settings.logging = 3; // distinct values, so a swapped column shows
+    settings.multiDisplay = 4;
+    settings.showLead = 5; // never sent
+    std::vector<std::string> headers;
+    for (const SettingsPacket& p : consoleSettingsPackets(settings)) {
+        headers.push_back(timerPacketFrame(p.id, p.value).substr(1, 9));
+    }
+    EXPECT_EQ(headers, (std::vector<std::string>{"003010000", "003802000", "003901000", "0040-1000",
+                                                 "004103000", "005904000"}));
 }
 
 TEST(Frame, OutOfRangeParametersStayTwoBytes)

@@ -151,12 +151,67 @@ TEST(ScoreboardData, NoEntryRowsLeavePenaltyAndSummaryBlank)
     EXPECT_EQ(data.substr(245, 43), std::string(43, ' '));
 }
 
-TEST(ScoreboardData, NextEntryWithoutPlaceIsBlank)
+struct NextCase
+{
+    const char* name;
+    int place;
+    bool rowRead;
+    std::string expected; // data offsets 288 to 343
+};
+
+void PrintTo(const NextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NextEntry : public testing::TestWithParam<NextCase>
+{
+};
+
+TEST_P(NextEntry, PlaceThenEntryOnlyWhenPlaced)
 {
     ScoreboardInput in = scoreboardInput();
-    in.nextPlace = 0;
-    EXPECT_EQ(buildScoreboardData(in).substr(288, 56), std::string(56, ' '));
+    in.nextPlace = GetParam().place;
+    if (!GetParam().rowRead) {
+        in.next.reset();
+    }
+    const std::string data = buildScoreboardData(in);
+    ASSERT_EQ(data.size(), kScoreboardSize);
+    EXPECT_EQ(data.substr(288, 56), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NextEntry,
+    testing::Values(
+        NextCase{"Placed", 5, true,
+                 "   5  13" + pad("Chan, Bea", 20) + pad("OSC", 20) + pad("16-18", 8)},
+        NextCase{"NoPlace", 0, true, std::string(56, ' ')},
+        NextCase{"NegativePlace", -3, true, std::string(56, ' ')},
+        // A row that cannot be read: its draw number prints as 0 and its texts are blank.
+        NextCase{"PlacedRowUnread", 5, false, "   5   0" + std::string(48, ' ')},
+        NextCase{"NoPlaceRowUnread", 0, false, std::string(56, ' ')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PageCase
+{
+    int pageCode;
+    int routine;
+};
+
+class ScoreboardPage : public testing::TestWithParam<PageCase>
+{
+};
+
+TEST_P(ScoreboardPage, ReadsTheRowOfItsRoutine)
+{
+    EXPECT_EQ(scoreboardEntryRoutine(GetParam().pageCode), GetParam().routine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ScoreboardPage,
+                         testing::Values(PageCase{11, kTechRoutine}, PageCase{12, kTechRoutine},
+                                         PageCase{13, kTechRoutine}, PageCase{21, kFreeRoutine},
+                                         PageCase{22, kFreeRoutine}, PageCase{23, kFreeRoutine},
+                                         PageCase{0, kFreeRoutine}));
 
 TEST(ScoreboardData, StandingsHoldTenLinesAtMost)
 {
