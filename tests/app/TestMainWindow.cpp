@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -274,11 +275,12 @@ TEST_F(MainWindow, OpenEventFromTheMenuMakesItActiveAndRefreshesTheWindow)
     QTimer::singleShot(0, [&] {
         QWidget* picker = QApplication::activeModalWidget();
         ASSERT_NE(picker, nullptr);
-        auto* list = picker->findChild<QTreeWidget*>("eventList");
+        auto* list = picker->findChild<QTableView*>("eventList");
         ASSERT_NE(list, nullptr);
-        QTreeWidgetItem* row = list->findItems("Duet B", Qt::MatchExactly).value(0);
-        ASSERT_NE(row, nullptr);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+        QAbstractItemModel* m = list->model();
+        const QModelIndex row = m->match(m->index(0, 0), Qt::DisplayRole, "Duet B").value(0);
+        ASSERT_TRUE(row.isValid());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
         QTest::mouseClick(picker->findChild<QPushButton*>("actionButton"), Qt::LeftButton);
     });
     w.command(cmd::kOpenEvent)->trigger();
