@@ -8,6 +8,7 @@
 #include "controls/CSorvTabWnd.h"
 #include "data/EventTable.h"
 #include "dialogs/CEditJudgeScore.h"
+#include "events/CSorvDlgEventOrder.h"
 #include "events/EventCommands.h"
 #include "platform/prompts/Prompts.h"
 
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -74,7 +74,7 @@ void CSorvDlg::startUp()
     m_tabs = new CSorvTabWnd(centralWidget());
     m_tabs->setProperty("controlId", ctl::kTabWindow);
     m_tabs->setMinimumHeight(300);
-    m_eventOrder = new EventOrderPage(m_tabs);
+    m_eventOrder = new CSorvDlgEventOrder(m_tabs);
     m_tabs->addTab(m_eventOrder, QStringLiteral("Event Order"));
     m_tabs->addTab(new PendingPage(QStringLiteral("Rank"), QStringLiteral("The ranking"), m_tabs),
                    QStringLiteral("Rank"));
@@ -89,11 +89,6 @@ void CSorvDlg::startUp()
         QStringLiteral("Test"));
     m_tabs->setCurrentIndex(0);
     static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(m_tabs, 1);
-    buildEntryMenu();
-    connect(m_eventOrder->drawList(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) {
-                m_entryMenu->popup(m_eventOrder->drawList()->viewport()->mapToGlobal(at));
-            });
 
     setScoringControls(false);
     m_eventOrder->setEnabled(false);
@@ -173,29 +168,6 @@ void CSorvDlg::buildMenus()
             &QAction::triggered, this, &CSorvDlg::showAbout);
 }
 
-void CSorvDlg::buildEntryMenu()
-{
-    m_entryMenu = new QMenu(this);
-    m_entryMenu->setObjectName(QStringLiteral("entryMenu"));
-    m_entryMenu->setAccessibleName(QStringLiteral("Entry commands"));
-    addCommand(m_entryMenu, cmd::kAddSwimmer, QStringLiteral("Add Swimmer"), false);
-    addCommand(m_entryMenu, cmd::kInsertSwimmer, QStringLiteral("Insert Swimmer"), false);
-    addCommand(m_entryMenu, cmd::kRemoveSwimmer, QStringLiteral("Remove Swimmer"), false);
-    addCommand(m_entryMenu, cmd::kMoveUp, QStringLiteral("Move Up"), false);
-    addCommand(m_entryMenu, cmd::kMoveDown, QStringLiteral("Move Down"), false);
-    addCommand(m_entryMenu, cmd::kBackToNext, QStringLiteral("Back To Next"), false);
-    addCommand(m_entryMenu, cmd::kMakeCurrent, QStringLiteral("Make Current"), false);
-    QMenu* edit = m_entryMenu->addMenu(QStringLiteral("Edit Score"));
-    addCommand(edit, cmd::kEditTechnicalScore, QStringLiteral("Technical Score"), false);
-    addCommand(edit, cmd::kEditArtisticScore, QStringLiteral("Artistic Score"), false);
-    addCommand(edit, cmd::kEditPenalties, QStringLiteral("Penalties"), false);
-    addCommand(edit, cmd::kEditFiguresScore, QStringLiteral("Figures"), false);
-    addCommand(edit, cmd::kEditTeamBonus, QStringLiteral("Team Bonus"), false);
-    addCommand(m_entryMenu, cmd::kEditAgeGroup, QStringLiteral("Edit Age Group"), false);
-    addCommand(m_entryMenu, cmd::kEditDrawOrder, QStringLiteral("Edit Draw Order"), false);
-    addCommand(m_entryMenu, cmd::kEditNames, QStringLiteral("Edit Names"), false);
-}
-
 QWidget* CSorvDlg::control(int id) const
 {
     if (id == ctl::kTabWindow)
@@ -206,7 +178,12 @@ QWidget* CSorvDlg::control(int id) const
 QAction* CSorvDlg::command(int id) const
 {
     auto it = m_commands.find(id);
-    return it == m_commands.end() ? nullptr : it->second;
+    return it == m_commands.end() ? m_eventOrder->command(id) : it->second;
+}
+
+QMenu* CSorvDlg::entryMenu() const
+{
+    return m_eventOrder->entryMenu();
 }
 
 void CSorvDlg::openEvent(int eventId)
@@ -225,7 +202,10 @@ void CSorvDlg::openEvent(int eventId)
 
 void CSorvDlg::reloadDrawList()
 {
-    // The draw list of the open event and routine fills here once the draw-order page is built.
+    const int routine = m_station.routineState();
+    m_eventOrder->setScoringOpen(!m_station.idle(routine));
+    m_station.setCurrentDrawOrder(
+        m_eventOrder->reload(m_station.connection(), m_station.openEventId(), routine));
 }
 
 void CSorvDlg::refreshScoringControls()

@@ -13,7 +13,7 @@
 
 class CSorvTabWnd;
 class EventCommands;
-class EventOrderPage;
+class CSorvDlgEventOrder;
 class QAction;
 class QMenu;
 class ScoreArea;
@@ -32,7 +32,7 @@ public:
     QWidget* control(int id) const;
     QAction* command(int id) const;
     CSorvTabWnd* tabWindow() const { return m_tabs; }
-    QMenu* entryMenu() const { return m_entryMenu; }
+    QMenu* entryMenu() const;
     ScoreArea* scoreArea() const { return m_score; }
 
     // EventHost
@@ -53,7 +53,6 @@ protected:
 private:
     void startUp();
     void buildMenus();
-    void buildEntryMenu();
     QAction* addCommand(QMenu* menu, int id, const QString& text, bool built);
     void setScoringControls(bool on);
     void showRoutineLatches();
@@ -64,8 +63,7 @@ private:
     bool m_ownsProgram = false;
     ScoreArea* m_score = nullptr;
     CSorvTabWnd* m_tabs = nullptr;
-    EventOrderPage* m_eventOrder = nullptr;
-    QMenu* m_entryMenu = nullptr;
+    CSorvDlgEventOrder* m_eventOrder = nullptr;
     std::map<int, QAction*> m_commands;
     std::unique_ptr<EventCommands> m_eventCommands;
 };

@@ -48,7 +48,7 @@ void CKtGridListCtrl::selectCell(int row, int column)
         return;
     }
     setFocusCell(row, has(kWholeRow) ? -1 : column);
-    makeCellVisible(row, std::max(0, m_focusColumn));
+    makeCellVisible(row, m_focusColumn);
 }
 
 QRect CKtGridListCtrl::focusRect() const
@@ -66,8 +66,13 @@ QString CKtGridListCtrl::cellText(int row, int column) const
 
 void CKtGridListCtrl::makeCellVisible(int row, int column)
 {
-    if (model())
-        scrollTo(model()->index(row, column));
+    if (!model())
+        return;
+    if (column < 0 || isColumnHidden(column))
+        column = shownColumn();
+    // Right after a model reset the scroll range is not laid out yet; lay it out first.
+    executeDelayedItemsLayout();
+    scrollTo(model()->index(row, column));
 }
 
 void CKtGridListCtrl::beginEdit(int, int) {}
@@ -83,10 +88,21 @@ void CKtGridListCtrl::columnClicked(int) {}
 void CKtGridListCtrl::setFocusCell(int row, int column)
 {
     m_focusColumn = m_anchorColumn = column;
-    const QModelIndex at = model()->index(row, std::max(0, column));
+    const QModelIndex at = model()->index(row, column >= 0 ? column : shownColumn());
     selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
                                               QItemSelectionModel::Rows);
     updateRow(row);
+}
+
+int CKtGridListCtrl::shownColumn() const
+{
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (!header->isSectionHidden(column))
+            return column;
+    }
+    return 0;
 }
 
 void CKtGridListCtrl::updateRow(int row)

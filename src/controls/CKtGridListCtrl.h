@@ -68,6 +68,8 @@ private:
     bool moveFocusColumn(int step);
     void setFocusCell(int row, int column);
     void updateRow(int row);
+    // The first column not hidden: where the row's current index sits without a focus column.
+    int shownColumn() const;
 
     unsigned m_style = 0;
     int m_focusColumn = -1;

@@ -19,8 +19,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
-#include <QTreeWidgetItem>
 #include <fstream>
 #include <sstream>
 
@@ -236,7 +234,7 @@ TEST_F(MainWindow, EnterInsideAPageNeverReachesTheMainWindow)
     EnterCounter counter;
     w.installEventFilter(&counter);
     w.centralWidget()->installEventFilter(&counter);
-    auto* list = w.tabWindow()->widget(0)->findChild<QTreeWidget*>("drawList");
+    auto* list = w.tabWindow()->widget(0)->findChild<QTableView*>("drawList");
     ASSERT_NE(list, nullptr);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(counter.count, 0);
