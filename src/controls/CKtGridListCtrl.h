@@ -18,7 +18,7 @@ public:
         kAnchorRowClick =
             0x8,          // with anchor column 0, a click on a selected row hits the focus cell
         kEditable = 0x10, // in-place editing allowed; without it nothing begins editing
-        kTextOnDemand = 0x100,    // cell texts come from cellText()
+        kTextOnDemand = 0x100,    // texts asked for when drawn (always so: cellText, the model)
         kEditOnAnyClick = 0x200,  // one click on any cell begins editing
         kGridHandlesEnter = 0x400 // Enter is the grid's (begins editing), not the dialog's
     };
