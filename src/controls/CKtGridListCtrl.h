@@ -13,14 +13,20 @@ public:
     // Extended style bits.
     enum Style : unsigned
     {
-        kRowHeader = 0x1, // column 0 heads the row: keys never move the focus cell there
-        kWholeRow = 0x4,  // whole-row selection: no focus column (it stays -1)
-        kAnchorRowClick =
-            0x8,          // with anchor column 0, a click on a selected row hits the focus cell
-        kEditable = 0x10, // in-place editing allowed; without it nothing begins editing
-        kTextOnDemand = 0x100,    // texts asked for when drawn (always so: cellText, the model)
-        kEditOnAnyClick = 0x200,  // one click on any cell begins editing
-        kGridHandlesEnter = 0x400 // Enter is the grid's (begins editing), not the dialog's
+        // Column 0 heads the row: the keys never move the focus cell into it.
+        kRowHeader = 0x1,
+        // Whole-row selection: there is no focus column (it stays -1).
+        kWholeRow = 0x4,
+        // While the anchor column is 0, a click on a selected row is a click on the focus cell.
+        kAnchorRowClick = 0x8,
+        // In-place editing is allowed; without it nothing begins editing.
+        kEditable = 0x10,
+        // Texts are asked for when a cell is drawn; on a model that is always so (cellText).
+        kTextOnDemand = 0x100,
+        // One click on any cell begins editing, not only a click on the focus cell.
+        kEditOnAnyClick = 0x200,
+        // Enter belongs to the grid (begins editing) instead of the dialog's default button.
+        kGridHandlesEnter = 0x400
     };
 
     explicit CKtGridListCtrl(QWidget* parent = nullptr);
