@@ -27,10 +27,10 @@ CSorvDlgEventOrder::CSorvDlgEventOrder(QWidget* parent) : QWidget(parent)
     m_list->setColumnHidden(EventOrderModel::kHiddenColumn, true);
     // Fixed widths: measuring a thousand rows on every reload would cost more than the reload.
     const std::pair<int, int> widths[] = {
-        {EventOrderModel::kDrawNumberColumn, 50}, {EventOrderModel::kFirstNameColumn, 120},
-        {EventOrderModel::kLastNameColumn, 120},  {EventOrderModel::kAffiliationColumn, 160},
-        {EventOrderModel::kAgeGroupColumn, 100},  {EventOrderModel::kPanel1Column, 110},
-        {EventOrderModel::kPanel2Column, 130},    {EventOrderModel::kPenaltiesColumn, 80}};
+        {EventOrderModel::kDrawNumberColumn, 50}, {EventOrderModel::kFirstNameColumn, 110},
+        {EventOrderModel::kLastNameColumn, 110},  {EventOrderModel::kAffiliationColumn, 150},
+        {EventOrderModel::kAgeGroupColumn, 90},   {EventOrderModel::kPanel1Column, 100},
+        {EventOrderModel::kPanel2Column, 120},    {EventOrderModel::kPenaltiesColumn, 70}};
     for (const auto& [column, width] : widths)
         m_list->setColumnWidth(column, width);
     m_list->horizontalHeader()->setStretchLastSection(true);
