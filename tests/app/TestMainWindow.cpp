@@ -245,7 +245,7 @@ TEST_F(MainWindow, AboutBoxShowsVersionAndSystemInformation)
 {
     CSorvDlg w(dbPath());
     w.show();
-    QString title, version;
+    QString title, version, memoryName, networkName;
     bool systemPage = false;
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
@@ -254,12 +254,20 @@ TEST_F(MainWindow, AboutBoxShowsVersionAndSystemInformation)
         if (auto* l = box->findChild<QLabel*>("versionLabel"))
             version = l->text();
         systemPage = box->findChild<QWidget*>("systemInfoPage") != nullptr;
+        if (auto* l = box->findChild<QLabel*>("memory"))
+            memoryName = l->accessibleName();
+        if (auto* l = box->findChild<QLabel*>("network_protocols"))
+            networkName = l->accessibleName();
         box->close();
     });
     w.command(cmd::kAbout)->trigger();
     EXPECT_EQ(title, "About Aquavox");
     EXPECT_TRUE(version.startsWith("Version ")) << version.toStdString();
     EXPECT_TRUE(systemPage);
+    // A screen reader hears the value with its caption.
+    EXPECT_TRUE(memoryName.startsWith("Memory: ") && memoryName.contains("MB"))
+        << memoryName.toStdString();
+    EXPECT_TRUE(networkName.startsWith("Network protocols: ")) << networkName.toStdString();
 }
 
 TEST_F(MainWindow, OpenEventFromTheMenuMakesItActiveAndRefreshesTheWindow)
