@@ -4,7 +4,6 @@
 #include "app/ControlIds.h"
 #include "app/Pages.h"
 #include "app/ScoreArea.h"
-#include "app/StatusWidgets.h"
 #include "controls/CSorvTabWnd.h"
 #include "events/EventCommands.h"
 
@@ -97,7 +96,7 @@ void CSorvDlg::buildMenus()
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     addCommand(file, cmd::kEditFigures, QStringLiteral("Edit Figures..."), false);
     connect(addCommand(file, cmd::kExit, QStringLiteral("Exit"), true), &QAction::triggered, this,
-            [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+            &CSorvDlg::closeSoon);
 
     QMenu* event = menuBar()->addMenu(QStringLiteral("Event"));
     EventCommands* events = &m_controller->eventCommands();
