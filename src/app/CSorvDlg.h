@@ -38,7 +38,12 @@ public:
 
     // StationView
     QWidget* dialogParent() override { return this; }
-    void setTitle(const QString& title) override { setWindowTitle(title); }
+    // The accessible name follows the title, so a screen reader names the open event too.
+    void setTitle(const QString& title) override
+    {
+        setWindowTitle(title);
+        setAccessibleName(title);
+    }
     void reloadDrawList() override;
     void setEventOrderEnabled(bool enabled) override;
     void closeSoon() override;

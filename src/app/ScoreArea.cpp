@@ -137,8 +137,10 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
                      {ctl::kTechPenalty, "Tech. pen.", "Technical penalty"}};
     for (int i = 0; i < 3; ++i) {
         const int y = 166 + 30 * i;
-        addCaption(QString::fromLatin1(penalties[i].caption), {630, y + 4, 80, 18});
+        QLabel* caption =
+            addCaption(QString::fromLatin1(penalties[i].caption), {630, y + 4, 80, 18});
         auto* list = new CSorvPenComboBox(this);
+        caption->setBuddy(list); // the caption is the list's label for screen readers
         list->setGeometry(712, y, 70, 26);
         list->setObjectName(QStringLiteral("penalty%1").arg(penalties[i].id));
         list->setAccessibleName(QString::fromLatin1(penalties[i].name));
@@ -162,8 +164,9 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
                   {ctl::kTeamClock, ctl::kTeamStart, ctl::kTeamStop, "Team time", "Team time"}};
     for (int i = 0; i < 3; ++i) {
         const int x = 80 + 160 * i;
-        addCaption(QString::fromLatin1(clocks[i].caption), {x, 266, 80, 16});
+        QLabel* caption = addCaption(QString::fromLatin1(clocks[i].caption), {x, 266, 80, 16});
         auto* box = new CSorvEditTime(this);
+        caption->setBuddy(box);
         box->setGeometry(x, 284, 72, 28);
         box->setFont(markFont);
         box->setObjectName(QStringLiteral("clock%1").arg(clocks[i].clock));

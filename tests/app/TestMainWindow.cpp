@@ -8,6 +8,7 @@
 #include "controls/CSorvTabWnd.h"
 #include "dialogs/CEditJudgeScore.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -69,6 +70,7 @@ TEST_F(MainWindow, ActiveEventIsOpenedWithItsRoutine)
     CSorvDlg w(dbPath());
     EXPECT_EQ(w.openEventId(), id);
     EXPECT_EQ(w.windowTitle(), "Aquavox - Duet A");
+    EXPECT_EQ(w.accessibleName(), "Aquavox - Duet A");
     EXPECT_EQ(w.routineState(), kFreeRoutine);
     auto* tech = static_cast<QPushButton*>(w.control(ctl::kTech));
     auto* free = static_cast<QPushButton*>(w.control(ctl::kFree));
@@ -303,3 +305,28 @@ TEST_F(MainWindow, OpenEventFromTheMenuMakesItActiveAndRefreshesTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+// The caption beside a control, as a screen reader finds it through the label relation.
+QString labelOf(QWidget* control)
+{
+    QAccessibleInterface* itf = QAccessible::queryAccessibleInterface(control);
+    if (!itf)
+        return {};
+    for (const auto& [other, relation] : itf->relations(QAccessible::Label))
+        return other->text(QAccessible::Name);
+    return {};
+}
+
+} // namespace
+
+TEST_F(MainWindow, PenaltyListsAndClocksAreLabelledByTheirCaptions)
+{
+    CSorvDlg w(dbPath());
+    w.show();
+    EXPECT_EQ(labelOf(w.control(ctl::kTeamPenalty)), "Team pen.");
+    EXPECT_EQ(labelOf(w.control(ctl::kTimePenalty)), "Time pen.");
+    EXPECT_EQ(labelOf(w.control(ctl::kTechPenalty)), "Tech. pen.");
+    EXPECT_EQ(labelOf(w.control(ctl::kRoutineClock)), "Routine");
+}
