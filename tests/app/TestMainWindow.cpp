@@ -8,6 +8,7 @@
 #include "controls/CSorvTabWnd.h"
 #include "dialogs/CEditJudgeScore.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -68,6 +69,7 @@ TEST_F(MainWindow, ActiveEventIsOpenedWithItsRoutine)
     CSorvDlg w(dbPath());
     EXPECT_EQ(w.openEventId(), id);
     EXPECT_EQ(w.windowTitle(), "Aquavox - Duet A");
+    EXPECT_EQ(w.accessibleName(), "Aquavox - Duet A");
     EXPECT_EQ(w.routineState(), kFreeRoutine);
     auto* tech = static_cast<QPushButton*>(w.control(ctl::kTech));
     auto* free = static_cast<QPushButton*>(w.control(ctl::kFree));
@@ -244,7 +246,7 @@ TEST_F(MainWindow, AboutBoxShowsVersionAndSystemInformation)
 {
     CSorvDlg w(dbPath());
     w.show();
-    QString title, version;
+    QString title, version, memoryName, networkName;
     bool systemPage = false;
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
@@ -253,12 +255,20 @@ TEST_F(MainWindow, AboutBoxShowsVersionAndSystemInformation)
         if (auto* l = box->findChild<QLabel*>("versionLabel"))
             version = l->text();
         systemPage = box->findChild<QWidget*>("systemInfoPage") != nullptr;
+        if (auto* l = box->findChild<QLabel*>("memory"))
+            memoryName = l->accessibleName();
+        if (auto* l = box->findChild<QLabel*>("network_protocols"))
+            networkName = l->accessibleName();
         box->close();
     });
     w.command(cmd::kAbout)->trigger();
     EXPECT_EQ(title, "About Aquavox");
     EXPECT_TRUE(version.startsWith("Version ")) << version.toStdString();
     EXPECT_TRUE(systemPage);
+    // A screen reader hears the value with its caption.
+    EXPECT_TRUE(memoryName.startsWith("Memory: ") && memoryName.contains("MB"))
+        << memoryName.toStdString();
+    EXPECT_TRUE(networkName.startsWith("Network protocols: ")) << networkName.toStdString();
 }
 
 TEST_F(MainWindow, OpenEventFromTheMenuMakesItActiveAndRefreshesTheWindow)
@@ -295,3 +305,28 @@ TEST_F(MainWindow, OpenEventFromTheMenuMakesItActiveAndRefreshesTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+// The caption beside a control, as a screen reader finds it through the label relation.
+QString labelOf(QWidget* control)
+{
+    QAccessibleInterface* itf = QAccessible::queryAccessibleInterface(control);
+    if (!itf)
+        return {};
+    for (const auto& [other, relation] : itf->relations(QAccessible::Label))
+        return other->text(QAccessible::Name);
+    return {};
+}
+
+} // namespace
+
+TEST_F(MainWindow, PenaltyListsAndClocksAreLabelledByTheirCaptions)
+{
+    CSorvDlg w(dbPath());
+    w.show();
+    EXPECT_EQ(labelOf(w.control(ctl::kTeamPenalty)), "Team pen.");
+    EXPECT_EQ(labelOf(w.control(ctl::kTimePenalty)), "Time pen.");
+    EXPECT_EQ(labelOf(w.control(ctl::kTechPenalty)), "Tech. pen.");
+    EXPECT_EQ(labelOf(w.control(ctl::kRoutineClock)), "Routine");
+}

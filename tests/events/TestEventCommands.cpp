@@ -265,7 +265,8 @@ TEST_F(EventCommandsTest, DeleteRefusesTheOpenEventAndDeletesAnotherInsideThePic
         clickRow(picker, "Solo A");
         click(picker, "deleteButton");
         clickRow(picker, "Duet B");
-        click(picker, "deleteButton"); // answered No
+        Prompts::queueAnswer(Prompts::No);
+        click(picker, "deleteButton");
         EXPECT_EQ(countWhere(db, db::kEvents, other), 1);
         Prompts::queueAnswer(Prompts::Yes);
         click(picker, "deleteButton");
