@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 CKtGridListCtrl::CKtGridListCtrl(QWidget* parent) : QTableView(parent)
 {
@@ -22,6 +24,10 @@ CKtGridListCtrl::CKtGridListCtrl(QWidget* parent) : QTableView(parent)
     setTabKeyNavigation(false); // Tab is handled in focusNextPrevChild
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { columnClicked(column); });
+    // Scrolling the grid gives it the keyboard focus first, as a click would.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+        connect(bar, &QAbstractSlider::sliderPressed, this,
+                [this] { setFocus(Qt::MouseFocusReason); });
 }
 
 void CKtGridListCtrl::setExtendedStyle(unsigned style)
@@ -195,6 +201,12 @@ void CKtGridListCtrl::mousePressEvent(QMouseEvent* event)
     setFocusCell(row, has(kWholeRow) ? -1 : column);
     if (has(kEditable) && (has(kEditOnAnyClick) || wasFocusCell))
         beginEdit(row, column);
+}
+
+void CKtGridListCtrl::wheelEvent(QWheelEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    QTableView::wheelEvent(event);
 }
 
 void CKtGridListCtrl::paintEvent(QPaintEvent* event)

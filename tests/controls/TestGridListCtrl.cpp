@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <utility>
@@ -248,6 +249,16 @@ TEST_F(GridFixture, FocusRectangleOnlyWhileTheGridHasFocus)
     grid->setExtendedStyle(CKtGridListCtrl::kWholeRow);
     click(2, 1);
     EXPECT_TRUE(grid->focusRect().isEmpty()); // no focus cell in a whole-row list
+}
+
+TEST_F(GridFixture, TheWheelGivesTheGridTheFocus)
+{
+    next->setFocus();
+    const QPoint at = grid->viewport()->rect().center();
+    QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->viewport(), &wheel);
+    EXPECT_TRUE(grid->hasFocus());
 }
 
 TEST_F(GridFixture, EndingAnEditGivesTheGridTheFocusBack)
