@@ -136,6 +136,12 @@ bool CKtGridListCtrl::moveFocusColumn(int step)
 
 void CKtGridListCtrl::keyPressEvent(QKeyEvent* event)
 {
+    const bool sideways = event->key() == Qt::Key_Right || event->key() == Qt::Key_Left;
+    if (sideways && has(kWholeRow)) {
+        // No focus cell to move: the list's own handling scrolls a wide row into view.
+        QTableView::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Right:
         moveFocusColumn(+1);
