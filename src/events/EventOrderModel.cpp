@@ -23,6 +23,12 @@ double listedTotal(const tagDRAWREC& r)
 
 } // namespace
 
+EventOrderModel::EventOrderModel(QObject* parent) : controls::GridTableModel(parent)
+{
+    for (int c : {kDrawNumberColumn, kPanel1Column, kPanel2Column, kPenaltiesColumn, kTotalColumn})
+        setRightAligned(c, true);
+}
+
 QStringList EventOrderModel::headers(int routine)
 {
     const bool free = routine == kFreeRoutine;
@@ -70,8 +76,6 @@ int EventOrderModel::load(const std::vector<tagDRAWREC>& rows,
         grid.push_back(std::move(g));
     }
     setContents(headers(routine), std::move(grid));
-    for (int c : {kDrawNumberColumn, kPanel1Column, kPanel2Column, kPenaltiesColumn, kTotalColumn})
-        setRightAligned(c, true);
     return m_currentRows.empty() ? -1 : m_currentRows.front();
 }
 

@@ -28,7 +28,7 @@ public:
         kTotalColumn
     };
 
-    using controls::GridTableModel::GridTableModel;
+    explicit EventOrderModel(QObject* parent = nullptr);
 
     // The list's headings for routine 0 (technical) or 1 (free).
     static QStringList headers(int routine);
