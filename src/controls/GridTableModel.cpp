@@ -38,6 +38,13 @@ void GridTableModel::setRightAligned(int column, bool right)
     m_rightAligned[static_cast<size_t>(column)] = right;
 }
 
+QVariant GridTableModel::alignment(int column) const
+{
+    const auto c = static_cast<size_t>(column);
+    const bool right = c < m_rightAligned.size() && m_rightAligned[c];
+    return QVariant::fromValue(Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft));
+}
+
 const GridRow* GridTableModel::rowAt(int row) const
 {
     return row >= 0 && row < rowCount() ? &m_rows[static_cast<size_t>(row)] : nullptr;
@@ -72,11 +79,8 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const
         return r.background.isValid() ? QVariant(r.background) : QVariant();
     case Qt::ForegroundRole:
         return r.foreground.isValid() ? QVariant(r.foreground) : QVariant();
-    case Qt::TextAlignmentRole: {
-        const auto c = static_cast<size_t>(index.column());
-        const bool right = c < m_rightAligned.size() && m_rightAligned[c];
-        return QVariant::fromValue(Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft));
-    }
+    case Qt::TextAlignmentRole:
+        return alignment(index.column());
     case Qt::UserRole:
         return r.value;
     default:
@@ -91,6 +95,8 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
     // The header answers a tooltip request with the column's text.
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return m_headers.at(section);
+    if (role == Qt::TextAlignmentRole)
+        return alignment(section);
     return {};
 }
 

@@ -30,7 +30,7 @@ public:
     void setRows(std::vector<GridRow> rows);
     // Recolours one row in place (no reset). Ignored for a row that does not exist.
     void setRowColors(int row, const QColor& background, const QColor& foreground);
-    // Right-aligns a column's texts (numbers); others are left-aligned.
+    // Right-aligns a column's texts and heading (numbers); others are left-aligned.
     void setRightAligned(int column, bool right);
 
     const GridRow* rowAt(int row) const;
@@ -44,6 +44,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    QVariant alignment(int column) const;
+
     QStringList m_headers;
     std::vector<GridRow> m_rows;
     std::vector<bool> m_rightAligned; // by column

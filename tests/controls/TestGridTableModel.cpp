@@ -72,4 +72,6 @@ TEST_F(GridTableModelTest, RightAlignedColumnsOnly)
     };
     EXPECT_TRUE(align(1) & Qt::AlignRight);
     EXPECT_TRUE(align(0) & Qt::AlignLeft);
+    EXPECT_TRUE(model.headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                Qt::AlignRight);
 }
