@@ -44,4 +44,9 @@ std::vector<tagDRAWREC> ReadDrawOrders(CVelADOConnection& c, int eventId, int ro
     return rows;
 }
 
+int DeleteEventDrawOrders(CVelADOConnection& c, int eventId)
+{
+    return c.Execute(FormatSql(sql::kDeleteWhereInt, {kDrawOrders, kEventId, eventId}));
+}
+
 } // namespace db
