@@ -5,14 +5,17 @@
 #include "data/SqlTemplates.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
+#include "platform/velado/Transaction.h"
 
 namespace db {
 
-std::vector<tagAFFILREC> ReadAffiliations(CVelADOConnection& c)
+namespace {
+
+std::vector<tagAFFILREC> readAll(CVelADOConnection& c, const std::string& query)
 {
     std::vector<tagAFFILREC> rows;
     CVelADORecordset rs;
-    if (!rs.Open(FormatSql(sql::kSelectAll, {kAffiliations}), c.GetConnection()))
+    if (!rs.Open(query, c.GetConnection()))
         return rows;
     for (; !rs.GetEOF(); rs.MoveNext()) {
         tagAFFILREC r;
@@ -22,6 +25,66 @@ std::vector<tagAFFILREC> ReadAffiliations(CVelADOConnection& c)
         rows.push_back(std::move(r));
     }
     return rows;
+}
+
+std::string byId(int affilId)
+{
+    return FormatSql(sql::kSelectWhereInt, {kAffiliations, kAffilId, affilId});
+}
+
+} // namespace
+
+std::vector<tagAFFILREC> ReadAffiliations(CVelADOConnection& c)
+{
+    return readAll(c, FormatSql(sql::kSelectAll, {kAffiliations}));
+}
+
+std::vector<tagAFFILREC> ReadAffiliationsByName(CVelADOConnection& c)
+{
+    return readAll(c, FormatSql(sql::kSelectAllOrderBy, {kAffiliations, kAffilLoc}));
+}
+
+int FindAffiliation(CVelADOConnection& c, const std::string& name)
+{
+    CVelADORecordset rs;
+    int id = -1;
+    if (!rs.Open(FormatSql(sql::kSelectWhereText, {kAffiliations, kAffilLoc, name}),
+                 c.GetConnection()) ||
+        rs.GetEOF() || !rs.GetData(kAffilId, id))
+        return -1;
+    return id;
+}
+
+int AddAffiliation(CVelADOConnection& c, const std::string& name, const std::string& abbreviation,
+                   int& newId)
+{
+    CVelADORecordset rs;
+    int id = -1;
+    // Opened on a key no row has: the recordset only adds.
+    if (!rs.Open(byId(-1), c.GetConnection()) || !rs.AddNew() || !rs.GetData(kAffilId, id) ||
+        !rs.SetData(kAffilLoc, name) || !rs.SetData(kAffilAbbr, abbreviation) || !rs.Update())
+        return 0;
+    newId = id;
+    return 1;
+}
+
+int UpdateAffiliation(CVelADOConnection& c, int affilId, const std::string& name,
+                      const std::string& abbreviation)
+{
+    CVelADORecordset rs;
+    return rs.Open(byId(affilId), c.GetConnection()) && !rs.GetEOF() &&
+           rs.SetData(kAffilLoc, name) && rs.SetData(kAffilAbbr, abbreviation) && rs.Update();
+}
+
+int DeleteAffiliation(CVelADOConnection& c, int affilId)
+{
+    velado::Transaction t(c);
+    CVelADORecordset rs;
+    if (!t.active() || !rs.Open(byId(affilId), c.GetConnection()) || rs.GetEOF())
+        return 0;
+    rs.Close();
+    return c.Execute(FormatSql(sql::kDeleteWhereInt, {kAffiliations, kAffilId, affilId})) &&
+           c.Execute(FormatSql(sql::kDeleteWhereInt, {kRosters, kAffilId, affilId})) && t.commit();
 }
 
 } // namespace db

@@ -5,8 +5,61 @@
 #include "data/SqlTemplates.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
+#include "platform/velado/Transaction.h"
+
+#include <functional>
 
 namespace db {
+
+namespace {
+
+std::string personQuery(int eventId, const Person& p)
+{
+    return FormatSql(sql::kSelectIntTextTextInt,
+                     {kDrawOrders, kEventId, eventId, kFName, p.firstName, kLName, p.lastName,
+                      kAffilId, p.affilId});
+}
+
+std::string rowQuery(int eventId, int routine, int drawOrder)
+{
+    return FormatSql(sql::kSelectWhere3Int,
+                     {kDrawOrders, kEventId, eventId, kEventType, routine, kDrawOrder, drawOrder});
+}
+
+// Writes every column of `r` into the recordset's current (or new) row.
+int WriteDrawRec(CVelADORecordset& rs, int eventId, int routine, const tagDRAWREC& r)
+{
+    int ok = rs.SetData(kEventId, eventId) && rs.SetData(kEventType, routine) &&
+             rs.SetData(kDrawOrder, r.drawOrder) && rs.SetData(kFName, r.firstName) &&
+             rs.SetData(kLName, r.lastName) && rs.SetData(kAffilId, r.affilId) &&
+             rs.SetData(kTimePenalties, r.timePenalties) &&
+             rs.SetData(kTechPenalties, r.techPenalties) &&
+             rs.SetData(kTeamPenalties, r.teamPenalties) && rs.SetData(kStatus, r.status) &&
+             rs.SetData(kFigures, r.figures) && rs.SetData(kTechnical, r.technical) &&
+             rs.SetData(kArtistic, r.artistic) && rs.SetData(kAgeGroup, r.ageGroup) &&
+             rs.SetData(kDrawNumber, r.drawNumber) && rs.SetData(kTeamBonus, r.teamBonus);
+    for (size_t i = 0; i < r.judges.size() && ok; ++i)
+        ok = rs.SetData(kJudgeColumns[i], r.judges[i]);
+    return ok;
+}
+
+// Applies `edit` to every row the query finds and stores them, all or none.
+int EditRows(CVelADOConnection& c, const std::string& query,
+             const std::function<int(CVelADORecordset&)>& edit)
+{
+    velado::Transaction t(c);
+    CVelADORecordset rs;
+    if (!t.active() || !rs.Open(query, c.GetConnection()))
+        return 0;
+    for (; !rs.GetEOF(); rs.MoveNext()) {
+        if (!edit(rs) || !rs.Update())
+            return 0;
+    }
+    rs.Close();
+    return t.commit();
+}
+
+} // namespace
 
 int ReadDrawRec(CVelADORecordset& rs, tagDRAWREC& out)
 {
@@ -47,6 +100,128 @@ std::vector<tagDRAWREC> ReadDrawOrders(CVelADOConnection& c, int eventId, int ro
 int DeleteEventDrawOrders(CVelADOConnection& c, int eventId)
 {
     return c.Execute(FormatSql(sql::kDeleteWhereInt, {kDrawOrders, kEventId, eventId}));
+}
+
+std::vector<tagDRAWREC> ReadPersonRows(CVelADOConnection& c, int eventId, const Person& person)
+{
+    std::vector<tagDRAWREC> rows;
+    CVelADORecordset rs;
+    if (!rs.Open(personQuery(eventId, person), c.GetConnection()))
+        return rows;
+    for (; !rs.GetEOF(); rs.MoveNext()) {
+        tagDRAWREC r;
+        if (!ReadDrawRec(rs, r))
+            break;
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+bool PersonInRoutine(CVelADOConnection& c, int eventId, int routine, const Person& p)
+{
+    CVelADORecordset rs;
+    return rs.Open(FormatSql(sql::kSelectTextTextIntIntInt,
+                             {kDrawOrders, kLName, p.lastName, kFName, p.firstName, kEventType,
+                              routine, kAffilId, p.affilId, kEventId, eventId}),
+                   c.GetConnection()) &&
+           !rs.GetEOF();
+}
+
+int InsertDrawRec(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& rec)
+{
+    velado::Transaction t(c);
+    if (!t.active() || !c.Execute(FormatSql(sql::kShiftUpFrom,
+                                            {kDrawOrders, kDrawOrder, kDrawOrder, kEventId, eventId,
+                                             kEventType, routine, kDrawOrder, rec.drawOrder})))
+        return 0;
+    CVelADORecordset rs;
+    // Opened on the new row's place, which the shift has just emptied.
+    if (!rs.Open(rowQuery(eventId, routine, rec.drawOrder), c.GetConnection()) || !rs.AddNew() ||
+        !WriteDrawRec(rs, eventId, routine, rec) || !rs.Update())
+        return 0;
+    rs.Close();
+    return t.commit();
+}
+
+int DeleteDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder)
+{
+    velado::Transaction t(c);
+    CVelADORecordset rs;
+    if (!t.active() || !rs.Open(rowQuery(eventId, routine, drawOrder), c.GetConnection()) ||
+        rs.GetEOF())
+        return 0;
+    rs.Close();
+    return c.Execute(FormatSql(sql::kDeleteWhere3Int, {kDrawOrders, kDrawOrder, drawOrder, kEventId,
+                                                       eventId, kEventType, routine})) &&
+           c.Execute(FormatSql(sql::kShiftDownAfter,
+                               {kDrawOrders, kDrawOrder, kDrawOrder, kEventId, eventId, kEventType,
+                                routine, kDrawOrder, drawOrder})) &&
+           t.commit();
+}
+
+MoveResult MoveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder, int step)
+{
+    velado::Transaction t(c);
+    if (!t.active())
+        return MoveResult::WriteFailed;
+    std::vector<tagDRAWREC> rows = ReadDrawOrders(c, eventId, routine);
+    size_t at = rows.size();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].drawOrder == drawOrder)
+            at = i;
+    }
+    const long other = static_cast<long>(at) + step;
+    if (at == rows.size() || other < 0 || other >= static_cast<long>(rows.size()))
+        return MoveResult::NoNeighbour;
+    std::swap(rows[at].drawOrder, rows[static_cast<size_t>(other)].drawOrder);
+    if (!c.Execute(FormatSql(sql::kDeleteWhere2Int,
+                             {kDrawOrders, kEventId, eventId, kEventType, routine})))
+        return MoveResult::DeleteFailed;
+    CVelADORecordset rs;
+    // Opened on the routine just emptied: the recordset only adds.
+    if (!rs.Open(
+            FormatSql(sql::kSelectWhere2Int, {kDrawOrders, kEventId, eventId, kEventType, routine}),
+            c.GetConnection()))
+        return MoveResult::WriteFailed;
+    for (const tagDRAWREC& r : rows) {
+        if (!rs.AddNew() || !WriteDrawRec(rs, eventId, routine, r) || !rs.Update())
+            return MoveResult::WriteFailed;
+    }
+    rs.Close();
+    return t.commit() ? MoveResult::Moved : MoveResult::WriteFailed;
+}
+
+int SetPersonFigures(CVelADOConnection& c, int eventId, const Person& person, double figures)
+{
+    return EditRows(c, personQuery(eventId, person),
+                    [&](CVelADORecordset& rs) { return rs.SetData(kFigures, figures); });
+}
+
+int SetPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
+                      const std::string& ageGroup)
+{
+    return EditRows(c, personQuery(eventId, person),
+                    [&](CVelADORecordset& rs) { return rs.SetData(kAgeGroup, ageGroup); });
+}
+
+int SetPersonNames(CVelADOConnection& c, int eventId, const Person& from, const Person& to)
+{
+    return EditRows(c, personQuery(eventId, from), [&](CVelADORecordset& rs) {
+        return rs.SetData(kFName, to.firstName) && rs.SetData(kLName, to.lastName) &&
+               rs.SetData(kAffilId, to.affilId);
+    });
+}
+
+int SetDrawNumber(CVelADOConnection& c, int eventId, int routine, int drawOrder, int drawNumber)
+{
+    return EditRows(c, rowQuery(eventId, routine, drawOrder),
+                    [&](CVelADORecordset& rs) { return rs.SetData(kDrawNumber, drawNumber); });
+}
+
+int SetTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, double bonus)
+{
+    return EditRows(c, rowQuery(eventId, routine, drawOrder),
+                    [&](CVelADORecordset& rs) { return rs.SetData(kTeamBonus, bonus); });
 }
 
 } // namespace db

@@ -1,9 +1,12 @@
 #pragma once
-// DRAW_ORDERS reads and removals. A read that fails part way returns the rows read before the
-// failure (a list shown from it is short, never wrong); the connection keeps the reason.
+// DRAW_ORDERS reads and changes. A read that fails part way returns the rows read before the
+// failure (a list shown from it is short, never wrong); the connection keeps the reason. Every
+// change of more than one row runs in one transaction: it happens whole or not at all, so
+// DRAW_ORDER stays 1..n without gaps in every event and routine.
 
 #include "data/Records.h"
 
+#include <string>
 #include <vector>
 
 class CVelADOConnection;
@@ -20,5 +23,44 @@ int ReadDrawRec(CVelADORecordset& rs, tagDRAWREC& rec);
 // Removes every row of the event, both routines. Callers that remove the event too run both in
 // one transaction.
 int DeleteEventDrawOrders(CVelADOConnection& c, int eventId);
+
+// A competitor inside an event: first name, last name and affiliation.
+struct Person
+{
+    std::string firstName;
+    std::string lastName;
+    int affilId = -1;
+};
+
+// The person's rows of the event, both routines, in table order.
+std::vector<tagDRAWREC> ReadPersonRows(CVelADOConnection& c, int eventId, const Person& person);
+// Whether the routine already has a row of the person (the duplicate check of a new entry).
+bool PersonInRoutine(CVelADOConnection& c, int eventId, int routine, const Person& person);
+
+// Adds `rec` at its DRAW_ORDER p: the rows from p on move one place down first. With p past
+// the end the row is simply appended. One transaction.
+int InsertDrawRec(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& rec);
+// Removes the row at `drawOrder` and closes the gap. 0 (nothing changed) when no row is there.
+int DeleteDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder);
+
+enum class MoveResult
+{
+    Moved,
+    NoNeighbour,  // the row is first (moving up) or last (moving down), or not there
+    DeleteFailed, // the routine's rows could not be removed; nothing changed
+    WriteFailed   // the rows could not be written again; nothing changed
+};
+// Exchanges the DRAW_ORDER of the row at `drawOrder` with its neighbour (step -1 above, +1
+// below) by writing the routine's rows again, every column kept. One transaction.
+MoveResult MoveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder, int step);
+
+// Single-field edits. The person edits touch every row of the person in the event, both
+// routines, in one transaction; the row edits the routine's row at `drawOrder`.
+int SetPersonFigures(CVelADOConnection& c, int eventId, const Person& person, double figures);
+int SetPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
+                      const std::string& ageGroup);
+int SetPersonNames(CVelADOConnection& c, int eventId, const Person& from, const Person& to);
+int SetDrawNumber(CVelADOConnection& c, int eventId, int routine, int drawOrder, int drawNumber);
+int SetTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, double bonus);
 
 } // namespace db

@@ -31,6 +31,12 @@ inline constexpr const char* kDeleteWhere2Int = "DELETE * FROM %s WHERE %s = %d 
 inline constexpr const char* kDeleteWhere3Int =
     "DELETE * FROM %s WHERE %s = %d AND %s = %d AND %s = %d";
 
+// Draw-order renumbering: shifts a routine's rows from a DRAW_ORDER on by one place.
+inline constexpr const char* kShiftUpFrom =
+    "UPDATE %s SET %s = %s + 1 WHERE %s = %d AND %s = %d AND %s >= %d";
+inline constexpr const char* kShiftDownAfter =
+    "UPDATE %s SET %s = %s - 1 WHERE %s = %d AND %s = %d AND %s > %d";
+
 // Pieces the reports append to a template.
 inline constexpr const char* kAndInt = " AND %s = %d";
 inline constexpr const char* kOrderBy = " ORDER BY %s";

@@ -1,0 +1,88 @@
+#include "data/RosterTable.h"
+
+#include "data/Columns.h"
+#include "data/SqlFormat.h"
+#include "data/SqlTemplates.h"
+#include "platform/velado/CVelADOConnection.h"
+#include "platform/velado/CVelADORecordset.h"
+
+namespace db {
+
+namespace {
+
+std::vector<tagROSTERREC> readAll(CVelADOConnection& c, const std::string& query)
+{
+    std::vector<tagROSTERREC> rows;
+    CVelADORecordset rs;
+    if (!rs.Open(query, c.GetConnection()))
+        return rows;
+    for (; !rs.GetEOF(); rs.MoveNext()) {
+        tagROSTERREC r;
+        if (!rs.GetData(kSwimmerId, r.swimmerId) || !rs.GetData(kAffilId, r.affilId) ||
+            !rs.GetData(kEventType, r.eventType) || !rs.GetData(kLName2, r.lastName) ||
+            !rs.GetData(kFName2, r.firstName))
+            break;
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+std::string byId(int swimmerId)
+{
+    return FormatSql(sql::kSelectWhereInt, {kRosters, kSwimmerId, swimmerId});
+}
+
+} // namespace
+
+std::vector<tagROSTERREC> ReadAffiliationRoster(CVelADOConnection& c, int affilId)
+{
+    return readAll(c,
+                   FormatSql(sql::kSelectWhereIntOrderBy, {kRosters, kAffilId, affilId, kLName2}));
+}
+
+std::vector<tagROSTERREC> ReadEventTypeRoster(CVelADOConnection& c, int eventType)
+{
+    return readAll(c, FormatSql(sql::kSelectWhereInt, {kRosters, kEventType, eventType}));
+}
+
+bool RosterHas(CVelADOConnection& c, int eventType, const std::string& lastName,
+               const std::string& firstName, int affilId)
+{
+    CVelADORecordset rs;
+    return rs.Open(FormatSql(sql::kSelectIntTextTextInt,
+                             {kRosters, kEventType, eventType, kLName2, lastName, kFName2,
+                              firstName, kAffilId, affilId}),
+                   c.GetConnection()) &&
+           !rs.GetEOF();
+}
+
+int AddRosterRow(CVelADOConnection& c, const tagROSTERREC& rec, bool withEventType, int& newId)
+{
+    CVelADORecordset rs;
+    int id = -1;
+    // Opened on a key no row has: the recordset only adds.
+    if (!rs.Open(byId(-1), c.GetConnection()) || !rs.AddNew() || !rs.GetData(kSwimmerId, id) ||
+        !rs.SetData(kAffilId, rec.affilId) || !rs.SetData(kLName2, rec.lastName) ||
+        !rs.SetData(kFName2, rec.firstName) ||
+        (withEventType && !rs.SetData(kEventType, rec.eventType)) || !rs.Update())
+        return 0;
+    newId = id;
+    return 1;
+}
+
+int UpdateRosterRow(CVelADOConnection& c, int swimmerId, const std::string& lastName,
+                    const std::string& firstName, int eventType)
+{
+    CVelADORecordset rs;
+    return rs.Open(byId(swimmerId), c.GetConnection()) && !rs.GetEOF() &&
+           rs.SetData(kLName2, lastName) && rs.SetData(kFName2, firstName) &&
+           rs.SetData(kEventType, eventType) && rs.Update();
+}
+
+int DeleteRosterRow(CVelADOConnection& c, int swimmerId)
+{
+    CVelADORecordset rs;
+    return rs.Open(byId(swimmerId), c.GetConnection()) && !rs.GetEOF() && rs.DeleteCurrent();
+}
+
+} // namespace db
