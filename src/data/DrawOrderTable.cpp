@@ -117,6 +117,16 @@ std::vector<tagDRAWREC> ReadPersonRows(CVelADOConnection& c, int eventId, const 
     return rows;
 }
 
+int ReadPersonRow(CVelADOConnection& c, int eventId, int routine, const Person& p, tagDRAWREC& row)
+{
+    CVelADORecordset rs;
+    return rs.Open(FormatSql(sql::kSelectIntTextTextIntInt,
+                             {kDrawOrders, kEventId, eventId, kFName, p.firstName, kLName,
+                              p.lastName, kAffilId, p.affilId, kEventType, routine}),
+                   c.GetConnection()) &&
+           !rs.GetEOF() && ReadDrawRec(rs, row);
+}
+
 bool PersonInRoutine(CVelADOConnection& c, int eventId, int routine, const Person& p)
 {
     CVelADORecordset rs;

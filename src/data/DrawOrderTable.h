@@ -34,6 +34,9 @@ struct Person
 
 // The person's rows of the event, both routines, in table order.
 std::vector<tagDRAWREC> ReadPersonRows(CVelADOConnection& c, int eventId, const Person& person);
+// The person's row of one routine. 0 when there is none.
+int ReadPersonRow(CVelADOConnection& c, int eventId, int routine, const Person& person,
+                  tagDRAWREC& row);
 // Whether the routine already has a row of the person (the duplicate check of a new entry).
 bool PersonInRoutine(CVelADOConnection& c, int eventId, int routine, const Person& person);
 

@@ -1,0 +1,339 @@
+#include "events/DrawOrderCommands.h"
+
+#include "data/AffiliationTable.h"
+#include "data/RosterTable.h"
+#include "events/DrawOrderHost.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/velado/CVelADOConnection.h"
+#include "platform/velado/Transaction.h"
+
+const char* const DrawOrderCommands::kMsgNoLastName = "Must enter a last name, or press cancel";
+const char* const DrawOrderCommands::kMsgDuplicate = "Swimmer already exists in the order!";
+const char* const DrawOrderCommands::kMsgBadDrawNumber =
+    "The draw number must be a whole number, or press cancel";
+const char* const DrawOrderCommands::kMsgNoDeleteSelection =
+    "ERROR: Must select a diver to delete!";
+const char* const DrawOrderCommands::kMsgConfirmDelete = "Are you sure?";
+const char* const DrawOrderCommands::kMsgNoMoveSelection = "Error: Must select a swimmer!";
+const char* const DrawOrderCommands::kMsgTopUp = "Cannot move the top diver up!";
+const char* const DrawOrderCommands::kMsgBottomDown = "Cannot move the bottom diver down!";
+const char* const DrawOrderCommands::kMsgMoveDeleteFailed = "ERROR deleting order!";
+const char* const DrawOrderCommands::kMsgChangeFailed =
+    "ERROR: The draw order could not be changed; nothing was changed.";
+
+namespace {
+
+std::string utf8(const QString& s)
+{
+    return s.toStdString();
+}
+
+// A whole number, blanks around it allowed; nothing else (a typo is never stored as 0).
+bool readDrawNumber(const QString& text, int& out)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (ok)
+        out = value;
+    return ok;
+}
+
+} // namespace
+
+int DrawOrderCommands::DefaultDrawNumber(const std::vector<tagDRAWREC>& rows, bool insert,
+                                         int selected)
+{
+    const int n = static_cast<int>(rows.size());
+    const bool inserting = insert && selected >= 0;
+    const int p = inserting ? selected + 1 : n + 1;
+    if ((inserting ? p - 1 : p) <= 0)
+        return 1;
+    // The number of the row one above the new place (+1), or, inserting, two above the row
+    // being displaced (+2): both continue the numbering the new entry steps into.
+    const int above = inserting ? selected - 2 : p - 2;
+    const int shown = above >= 0 && above < n ? rows[static_cast<size_t>(above)].drawNumber : 0;
+    return shown + (inserting ? 2 : 1);
+}
+
+const tagDRAWREC* DrawOrderCommands::selectedRow() const
+{
+    const int at = m_host.selectedEntry();
+    const auto& rows = m_host.shownEntries();
+    return at >= 0 && at < static_cast<int>(rows.size()) ? &rows[static_cast<size_t>(at)] : nullptr;
+}
+
+db::Person DrawOrderCommands::personOf(const tagDRAWREC& row) const
+{
+    return db::Person{row.firstName, row.lastName, row.affilId};
+}
+
+void DrawOrderCommands::failed()
+{
+    Prompts::message(m_host.dialogParent(), QString::fromLatin1(kMsgChangeFailed));
+}
+
+EntryChoices DrawOrderCommands::choices() const
+{
+    CVelADOConnection& c = m_host.connection();
+    const tagEventSetup& setup = m_host.eventSetup();
+    EntryChoices ch;
+    ch.roster = db::ReadEventTypeRoster(c, setup.eventType);
+    for (const tagAFFILREC& a : db::ReadAffiliations(c))
+        ch.affiliations << QString::fromStdString(a.name);
+    for (const std::string& age : setup.ageGroups) {
+        if (!age.empty())
+            ch.ageGroups << QString::fromStdString(age);
+    }
+    ch.teamEvent = setup.eventType == kTeam;
+    const int eventId = m_host.openEventId();
+    const int routine = m_host.routineState();
+    ch.otherRoutineRow = [&c, eventId, routine](const EntryForm& f) -> std::optional<tagDRAWREC> {
+        const db::Person p{utf8(f.firstName), utf8(f.lastName),
+                           db::FindAffiliation(c, utf8(f.affiliation))};
+        tagDRAWREC r;
+        const int other = routine == kTechRoutine ? kFreeRoutine : kTechRoutine;
+        if (db::ReadPersonRow(c, eventId, other, p, r))
+            return r;
+        return std::nullopt;
+    };
+    return ch;
+}
+
+QString DrawOrderCommands::checkNewEntry(EntryForm& form) const
+{
+    if (form.affiliation.isEmpty())
+        form.affiliation = QStringLiteral("Unattached");
+    if (form.lastName.isEmpty())
+        return QString::fromLatin1(kMsgNoLastName);
+    int number = 0;
+    if (!readDrawNumber(form.drawNumber, number))
+        return QString::fromLatin1(kMsgBadDrawNumber);
+    CVelADOConnection& c = m_host.connection();
+    const db::Person p{utf8(form.firstName), utf8(form.lastName),
+                       db::FindAffiliation(c, utf8(form.affiliation))};
+    if (db::PersonInRoutine(c, m_host.openEventId(), m_host.routineState(), p))
+        return QString::fromLatin1(kMsgDuplicate);
+    return {};
+}
+
+double DrawOrderCommands::newEntryFigures(const db::Person& person)
+{
+    if (m_host.eventSetup().figuresPct <= 0)
+        return -1.0;
+    const auto rows = db::ReadPersonRows(m_host.connection(), m_host.openEventId(), person);
+    if (!rows.empty())
+        return rows.front().figures;
+    double score = 0.0;
+    return m_host.runFiguresDialog(score) ? score : -1.0;
+}
+
+void DrawOrderCommands::addEntry(bool insert)
+{
+    const int eventId = m_host.openEventId();
+    if (eventId < 0)
+        return;
+    CVelADOConnection& c = m_host.connection();
+    const int routine = m_host.routineState();
+    const std::vector<tagDRAWREC> rows = db::ReadDrawOrders(c, eventId, routine);
+    const int selected = insert ? m_host.selectedEntry() : -1;
+    const int n = static_cast<int>(rows.size());
+    const int p = selected >= 0 && selected < n ? selected + 1 : n + 1;
+
+    EntryForm form;
+    form.drawNumber = QString::number(DefaultDrawNumber(rows, insert, selected));
+    if (!m_host.runEntryDialog(EntryMode::Add, choices(), form,
+                               [this](EntryForm& f) { return checkNewEntry(f); }))
+        return;
+
+    const tagEventSetup& setup = m_host.eventSetup();
+    tagDRAWREC rec;
+    rec.drawOrder = p;
+    rec.firstName = utf8(form.firstName);
+    rec.lastName = utf8(form.lastName);
+    rec.affilId = db::FindAffiliation(c, utf8(form.affiliation));
+    rec.ageGroup = utf8(form.ageGroup);
+    readDrawNumber(form.drawNumber, rec.drawNumber);
+    rec.teamBonus = setup.eventType == kTeam ? form.teamBonus : 0.0;
+    // Asked before anything is written: no transaction stays open behind a dialog.
+    const double figures = newEntryFigures(personOf(rec));
+    rec.figures = figures > 0.0 ? figures : 0.0;
+
+    velado::Transaction t(c);
+    bool ok = t.active();
+    if (ok && rec.affilId < 0) {
+        const QString name = form.affiliation;
+        ok = db::AddAffiliation(c, utf8(name), utf8(name.left(5)), rec.affilId);
+    }
+    if (ok && !db::RosterHas(c, setup.eventType, rec.lastName, rec.firstName, rec.affilId)) {
+        tagROSTERREC swimmer;
+        swimmer.affilId = rec.affilId;
+        swimmer.eventType = setup.eventType;
+        swimmer.lastName = rec.lastName;
+        swimmer.firstName = rec.firstName;
+        int id = 0;
+        ok = db::AddRosterRow(c, swimmer, true, id);
+    }
+    ok = ok && db::InsertDrawRec(c, eventId, routine, rec) && t.commit();
+    if (!ok) {
+        failed();
+        return;
+    }
+    m_host.reloadDrawList(-1);
+    m_host.refreshRanks();
+    m_host.reloadRosterPages();
+}
+
+void DrawOrderCommands::deleteEntry()
+{
+    const tagDRAWREC* row = selectedRow();
+    if (!row) {
+        Prompts::message(m_host.dialogParent(), QString::fromLatin1(kMsgNoDeleteSelection));
+        return;
+    }
+    const int drawOrder = row->drawOrder;
+    if (Prompts::question(m_host.dialogParent(), QString::fromLatin1(kMsgConfirmDelete)) !=
+        Prompts::Yes)
+        return;
+    if (!db::DeleteDrawRec(m_host.connection(), m_host.openEventId(), m_host.routineState(),
+                           drawOrder))
+        failed();
+    m_host.refreshRanks();
+    m_host.reloadDrawList(-1);
+}
+
+void DrawOrderCommands::moveEntry(int step)
+{
+    const int at = m_host.selectedEntry();
+    const int n = static_cast<int>(m_host.shownEntries().size());
+    QWidget* parent = m_host.dialogParent();
+    if (!selectedRow()) {
+        Prompts::message(parent, QString::fromLatin1(kMsgNoMoveSelection));
+        return;
+    }
+    if (step < 0 && at == 0) {
+        Prompts::message(parent, QString::fromLatin1(kMsgTopUp));
+        return;
+    }
+    if (step > 0 && at == n - 1) {
+        Prompts::message(parent, QString::fromLatin1(kMsgBottomDown));
+        return;
+    }
+    switch (db::MoveDrawRec(m_host.connection(), m_host.openEventId(), m_host.routineState(),
+                            selectedRow()->drawOrder, step)) {
+    case db::MoveResult::Moved:
+        m_host.reloadDrawList(at + step);
+        return;
+    case db::MoveResult::DeleteFailed:
+        Prompts::message(parent, QString::fromLatin1(kMsgMoveDeleteFailed));
+        break;
+    case db::MoveResult::NoNeighbour:
+    case db::MoveResult::WriteFailed:
+        failed();
+        break;
+    }
+    m_host.reloadDrawList(at);
+}
+
+void DrawOrderCommands::editEntry(EntryMode mode)
+{
+    const tagDRAWREC* shown = selectedRow();
+    if (!shown || mode == EntryMode::Add)
+        return;
+    const tagDRAWREC row = *shown;
+    const int selected = m_host.selectedEntry();
+    CVelADOConnection& c = m_host.connection();
+    const int eventId = m_host.openEventId();
+    const int routine = m_host.routineState();
+
+    EntryForm form;
+    form.lastName = QString::fromStdString(row.lastName);
+    form.firstName = QString::fromStdString(row.firstName);
+    for (const tagAFFILREC& a : db::ReadAffiliations(c)) {
+        if (a.affilId == row.affilId) {
+            form.affiliation = QString::fromStdString(a.name);
+            break;
+        }
+    }
+    form.ageGroup = QString::fromStdString(row.ageGroup);
+    form.drawNumber = QString::number(row.drawNumber);
+    form.teamBonus = row.teamBonus;
+
+    EntryCheck check = [](EntryForm&) { return QString(); };
+    if (mode == EntryMode::DrawNumber) {
+        check = [](EntryForm& f) {
+            int n = 0;
+            return readDrawNumber(f.drawNumber, n) ? QString()
+                                                   : QString::fromLatin1(kMsgBadDrawNumber);
+        };
+    } else if (mode == EntryMode::Names) {
+        check = [&](EntryForm& f) {
+            if (f.affiliation.isEmpty())
+                f.affiliation = QStringLiteral("Unattached");
+            if (f.lastName.isEmpty())
+                return QString::fromLatin1(kMsgNoLastName);
+            const db::Person to{utf8(f.firstName), utf8(f.lastName),
+                                db::FindAffiliation(c, utf8(f.affiliation))};
+            const bool same = to.firstName == row.firstName && to.lastName == row.lastName &&
+                              to.affilId == row.affilId;
+            // Renaming onto another entry would make two entries one person.
+            if (!same && db::PersonInRoutine(c, eventId, routine, to))
+                return QString::fromLatin1(kMsgDuplicate);
+            return QString();
+        };
+    }
+    if (!m_host.runEntryDialog(mode, choices(), form, check))
+        return;
+
+    bool ok = false;
+    switch (mode) {
+    case EntryMode::AgeGroup:
+        ok = db::SetPersonAgeGroup(c, eventId, personOf(row), utf8(form.ageGroup));
+        break;
+    case EntryMode::DrawNumber: {
+        int number = 0;
+        ok = readDrawNumber(form.drawNumber, number) &&
+             db::SetDrawNumber(c, eventId, routine, row.drawOrder, number);
+        break;
+    }
+    case EntryMode::Names: {
+        velado::Transaction t(c);
+        db::Person to{utf8(form.firstName), utf8(form.lastName),
+                      db::FindAffiliation(c, utf8(form.affiliation))};
+        ok = t.active();
+        if (ok && to.affilId < 0)
+            ok = db::AddAffiliation(c, utf8(form.affiliation), utf8(form.affiliation.left(5)),
+                                    to.affilId);
+        ok = ok && db::SetPersonNames(c, eventId, personOf(row), to) && t.commit();
+        break;
+    }
+    case EntryMode::TeamBonus:
+        ok = db::SetTeamBonus(c, eventId, routine, row.drawOrder, form.teamBonus);
+        break;
+    case EntryMode::Add:
+        break;
+    }
+    if (!ok)
+        failed();
+    m_host.reloadDrawList(selected);
+    if (mode == EntryMode::TeamBonus)
+        m_host.refreshRanks();
+    if (mode == EntryMode::Names)
+        m_host.reloadRosterPages();
+}
+
+void DrawOrderCommands::editFigures()
+{
+    const tagDRAWREC* row = selectedRow();
+    if (!row)
+        return;
+    const db::Person person = personOf(*row);
+    CVelADOConnection& c = m_host.connection();
+    const int eventId = m_host.openEventId();
+    const auto rows = db::ReadPersonRows(c, eventId, person);
+    double score = rows.empty() ? 0.0 : rows.front().figures;
+    if (!m_host.runFiguresDialog(score))
+        return;
+    if (!db::SetPersonFigures(c, eventId, person, score))
+        failed();
+    m_host.refreshRanks();
+}
