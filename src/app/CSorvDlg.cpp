@@ -49,6 +49,9 @@ void CSorvDlg::buildTabs()
     m_tabs->setProperty("controlId", ctl::kTabWindow);
     m_tabs->setMinimumHeight(300);
     m_eventOrder = new CSorvDlgEventOrder(m_tabs);
+    StationController* c = m_controller.get();
+    connect(m_eventOrder, &CSorvDlgEventOrder::entryCommand, this,
+            [c](int id) { c->entryCommand(id); });
     m_tabs->addTab(m_eventOrder, QStringLiteral("Event Order"));
     m_tabs->addTab(new PendingPage(QStringLiteral("Rank"), QStringLiteral("The ranking"), m_tabs),
                    QStringLiteral("Rank"));
@@ -149,9 +152,27 @@ void CSorvDlg::reloadDrawList()
     Station& station = m_controller->station();
     const int routine = station.routineState();
     m_eventOrder->setScoringOpen(!station.idle(routine));
+    m_eventOrder->setEventRules(station.setup().figuresPct, station.setup().eventType);
     station.setCurrentDrawOrder(
         m_eventOrder->reload(station.connection(), station.openEventId(), routine));
 }
+
+const std::vector<tagDRAWREC>& CSorvDlg::drawEntries() const
+{
+    return m_eventOrder->entries();
+}
+
+int CSorvDlg::selectedDrawEntry() const
+{
+    return m_eventOrder->selectedIndex();
+}
+
+void CSorvDlg::selectDrawEntry(int index)
+{
+    m_eventOrder->selectIndex(index);
+}
+
+void CSorvDlg::reloadRosterPages() {}
 
 void CSorvDlg::setEventOrderEnabled(bool enabled)
 {

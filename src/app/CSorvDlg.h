@@ -47,6 +47,10 @@ public:
     void reloadDrawList() override;
     void setEventOrderEnabled(bool enabled) override;
     void closeSoon() override;
+    const std::vector<tagDRAWREC>& drawEntries() const override;
+    int selectedDrawEntry() const override;
+    void selectDrawEntry(int index) override;
+    void reloadRosterPages() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -4,6 +4,10 @@
 #include "app/ScoringView.h"
 #include "app/StationView.h"
 #include "data/EventTable.h"
+#include "events/CSorvAddDiverDlg.h"
+#include "events/CSorvFiguresDlg.h"
+#include "events/DrawOrderCommands.h"
+#include "events/EntryCommandIds.h"
 #include "events/EventCommands.h"
 #include "link/LinkState.h"
 #include "platform/prompts/Prompts.h"
@@ -19,7 +23,8 @@ StationController::StationController(std::string databasePath, StationView& view
                                      ScoringView& scoring)
     : m_view(view), m_scoring(scoring), m_station(std::move(databasePath)),
       m_lock(QString::fromLatin1(kLockName)), m_linkLight(consolelink::kLightLost),
-      m_eventCommands(std::make_unique<EventCommands>(*this))
+      m_eventCommands(std::make_unique<EventCommands>(*this)),
+      m_drawOrderCommands(std::make_unique<DrawOrderCommands>(*this))
 {
 }
 
@@ -157,4 +162,86 @@ void StationController::setLinkLight(int state)
 {
     m_linkLight = state;
     m_scoring.showLinkLight(state);
+}
+
+const std::vector<tagDRAWREC>& StationController::shownEntries() const
+{
+    return m_view.drawEntries();
+}
+
+int StationController::selectedEntry() const
+{
+    return m_view.selectedDrawEntry();
+}
+
+void StationController::showDrawList(int selectIndex)
+{
+    reloadDrawList();
+    if (selectIndex >= 0)
+        m_view.selectDrawEntry(selectIndex);
+}
+
+void StationController::reloadRosterPages()
+{
+    m_view.reloadRosterPages();
+}
+
+bool StationController::runEntryDialog(EntryMode mode, const EntryChoices& choices, EntryForm& form,
+                                       const EntryCheck& check)
+{
+    CSorvAddDiverDlg dialog(mode, choices, form, check, dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    form = dialog.form();
+    return true;
+}
+
+bool StationController::runFiguresDialog(double& score)
+{
+    CSorvFiguresDlg dialog(score, dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    score = dialog.score();
+    return true;
+}
+
+void StationController::entryCommand(int id)
+{
+    if (m_station.openEventId() < 0)
+        return;
+    DrawOrderCommands& c = *m_drawOrderCommands;
+    switch (id) {
+    case cmd::kAddSwimmer:
+        c.addEntry(false);
+        break;
+    case cmd::kInsertSwimmer:
+        c.addEntry(true);
+        break;
+    case cmd::kRemoveSwimmer:
+        c.deleteEntry();
+        break;
+    case cmd::kMoveUp:
+        c.moveEntry(-1);
+        break;
+    case cmd::kMoveDown:
+        c.moveEntry(+1);
+        break;
+    case cmd::kEditFiguresScore:
+        c.editFigures();
+        break;
+    case cmd::kEditTeamBonus:
+        c.editEntry(EntryMode::TeamBonus);
+        break;
+    case cmd::kEditAgeGroup:
+        c.editEntry(EntryMode::AgeGroup);
+        break;
+    case cmd::kEditDrawOrder:
+        c.editEntry(EntryMode::DrawNumber);
+        break;
+    case cmd::kEditNames:
+        c.editEntry(EntryMode::Names);
+        break;
+    default:
+        break; // the score and current-entry commands come with their dialogs
+    }
 }

@@ -6,6 +6,7 @@
 // the clocks, the console session and the draw-order, roster and report commands join here.
 
 #include "app/Station.h"
+#include "events/DrawOrderHost.h"
 #include "events/EventHost.h"
 #include "link/JudgeStatus.h"
 #include "platform/InstanceLock.h"
@@ -13,11 +14,12 @@
 #include <memory>
 #include <string>
 
+class DrawOrderCommands;
 class EventCommands;
 class ScoringView;
 class StationView;
 
-class StationController : public EventHost
+class StationController : public EventHost, public DrawOrderHost
 {
 public:
     // The views must outlive the controller.
@@ -40,6 +42,9 @@ public:
     Station& station() { return m_station; }
     bool ownsProgram() const { return m_ownsProgram; }
     EventCommands& eventCommands() { return *m_eventCommands; }
+    DrawOrderCommands& drawOrderCommands() { return *m_drawOrderCommands; }
+    // A command of the "Event Order" page (its buttons, Ctrl+A and the entry menu), by id.
+    void entryCommand(int id);
 
     // The eighteen console status records: changed in place by the console link, then
     // judgeStatusChanged() redraws them.
@@ -57,6 +62,18 @@ public:
     void reloadDrawList() override;
     void refreshScoringControls() override;
 
+    // DrawOrderHost (connection, parent, event and routine as above)
+    const tagEventSetup& eventSetup() const override { return m_station.setup(); }
+    const std::vector<tagDRAWREC>& shownEntries() const override;
+    int selectedEntry() const override;
+    void showDrawList(int selectIndex) override;
+    // The "Rank" page recomputes here once it exists; until then nothing shows it.
+    void refreshRanks() override {}
+    void reloadRosterPages() override;
+    bool runEntryDialog(EntryMode mode, const EntryChoices& choices, EntryForm& form,
+                        const EntryCheck& check) override;
+    bool runFiguresDialog(double& score) override;
+
 private:
     void showScoringControls(bool scoringOpen);
     void layoutJudgeStatus();
@@ -69,4 +86,5 @@ private:
     consolelink::JudgeStatusRecords m_judgeStatus{};
     int m_linkLight;
     std::unique_ptr<EventCommands> m_eventCommands;
+    std::unique_ptr<DrawOrderCommands> m_drawOrderCommands;
 };

@@ -2,6 +2,10 @@
 // What the station controller asks of the main window. The window implements it; the
 // controller's tests use a fake.
 
+#include "data/Records.h"
+
+#include <vector>
+
 class QString;
 class QWidget;
 
@@ -17,6 +21,12 @@ public:
     virtual void reloadDrawList() = 0;
     // The Event Order page's list and buttons take input only while an event is open.
     virtual void setEventOrderEnabled(bool enabled) = 0;
+    // The rows the draw list shows, in list order, and its selection (-1 when none).
+    virtual const std::vector<tagDRAWREC>& drawEntries() const = 0;
+    virtual int selectedDrawEntry() const = 0;
+    virtual void selectDrawEntry(int index) = 0;
+    // The "Rosters" and "Affiliations" pages reload their lists (teams or swimmers changed).
+    virtual void reloadRosterPages() = 0;
     // Posts a close request; the window closes once its event loop runs.
     virtual void closeSoon() = 0;
 };

@@ -7,9 +7,40 @@
 #include "events/EventOrderModel.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// Commands whose dialogs are not built yet: shown, never enabled.
+bool pending(int id)
+{
+    return id == cmd::kBackToNext || id == cmd::kMakeCurrent || id == cmd::kEditTechnicalScore ||
+           id == cmd::kEditArtisticScore || id == cmd::kEditPenalties;
+}
+
+// Enter on a focused button presses it, as Space does.
+class EnterPressesButton : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+} // namespace
 
 using events::EventOrderModel;
 
@@ -39,8 +70,90 @@ CSorvDlgEventOrder::CSorvDlgEventOrder(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_list);
 
     buildEntryMenu();
-    connect(m_list, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_entryMenu->popup(m_list->viewport()->mapToGlobal(at)); });
+    buildButtons(layout);
+    connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        updateCommandStates();
+        m_entryMenu->popup(m_list->viewport()->mapToGlobal(at));
+    });
+    // Ctrl+A adds an entry from anywhere in the window while the page takes input.
+    auto* add = new QAction(QStringLiteral("Add"), this);
+    add->setObjectName(QStringLiteral("addShortcut"));
+    add->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    add->setShortcutContext(Qt::WindowShortcut);
+    addAction(add);
+    connect(add, &QAction::triggered, this, [this] { emit entryCommand(cmd::kAddSwimmer); });
+}
+
+void CSorvDlgEventOrder::buildButtons(QVBoxLayout* layout)
+{
+    auto* row = new QHBoxLayout;
+    auto* enter = new EnterPressesButton(this);
+    const struct
+    {
+        int id;
+        const char* text;
+        const char* object;
+        const char* name;
+    } buttons[] = {{cmd::kAddSwimmer, "Add", "addButton", "Add"},
+                   {cmd::kInsertSwimmer, "Insert", "insertButton", "Insert"},
+                   {cmd::kRemoveSwimmer, "Delete", "deleteButton", "Delete"},
+                   {cmd::kMoveUp, "Up", "upButton", "Move up"},
+                   {cmd::kMoveDown, "Dn", "downButton", "Move down"}};
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.text), this);
+        button->setObjectName(QString::fromLatin1(b.object));
+        button->setAccessibleName(QString::fromLatin1(b.name));
+        button->setAutoDefault(false);
+        button->installEventFilter(enter);
+        const int id = b.id;
+        connect(button, &QPushButton::clicked, this, [this, id] { emit entryCommand(id); });
+        row->addWidget(button);
+        m_buttons[id] = button;
+    }
+    row->addStretch(1);
+    layout->addLayout(row);
+}
+
+QPushButton* CSorvDlgEventOrder::button(int id) const
+{
+    const auto it = m_buttons.find(id);
+    return it == m_buttons.end() ? nullptr : it->second;
+}
+
+int CSorvDlgEventOrder::selectedIndex() const
+{
+    return m_list->focusRow();
+}
+
+void CSorvDlgEventOrder::selectIndex(int index)
+{
+    m_list->selectCell(index);
+}
+
+void CSorvDlgEventOrder::setEventRules(int figuresPct, int eventType)
+{
+    m_figuresPct = figuresPct;
+    m_eventType = eventType;
+}
+
+void CSorvDlgEventOrder::updateCommandStates()
+{
+    const bool open = m_eventId >= 0;
+    const bool row = open && selectedIndex() >= 0;
+    for (const auto& [id, action] : m_commands) {
+        bool on = false;
+        if (pending(id))
+            on = false;
+        else if (id == cmd::kAddSwimmer)
+            on = open;
+        else if (id == cmd::kEditFiguresScore)
+            on = row && m_figuresPct != 0;
+        else if (id == cmd::kEditTeamBonus)
+            on = row && m_eventType == kTeam;
+        else
+            on = row;
+        action->setEnabled(on);
+    }
 }
 
 QAction* CSorvDlgEventOrder::addCommand(QMenu* menu, int id, const QString& text)
@@ -48,8 +161,9 @@ QAction* CSorvDlgEventOrder::addCommand(QMenu* menu, int id, const QString& text
     QAction* a = menu->addAction(text);
     a->setObjectName(QStringLiteral("cmd%1").arg(id));
     a->setData(id);
-    // Shown but not yet choosable: adding, moving and editing entries are not built.
+    // Enabled by updateCommandStates when the menu opens.
     a->setEnabled(false);
+    connect(a, &QAction::triggered, this, [this, id] { emit entryCommand(id); });
     m_commands[id] = a;
     return a;
 }
@@ -101,5 +215,6 @@ int CSorvDlgEventOrder::reload(CVelADOConnection& connection, int eventId, int r
 
 void CSorvDlgEventOrder::setScoringOpen(bool open)
 {
+    m_scoringOpen = open;
     m_model->setScoringOpen(open);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The "Event Order" page: the start order of the open event for the routine being run, on the
-// grid list, with the entry context menu. Its entry commands are present and disabled until
-// adding, moving and editing entries are built.
+// grid list, with the five entry buttons and the entry context menu. The page only shows and
+// asks: every button, Ctrl+A and menu command comes out as entryCommand(id), which the window
+// hands to the draw-order commands. The score, penalty and current-entry commands stay present
+// and disabled until their dialogs exist.
 
 #include "data/Records.h"
 
@@ -13,6 +15,8 @@ class CKtGridListCtrl;
 class CVelADOConnection;
 class QAction;
 class QMenu;
+class QPushButton;
+class QVBoxLayout;
 
 namespace events {
 class EventOrderModel;
@@ -37,20 +41,39 @@ public:
     int reload(CVelADOConnection& connection, int eventId, int routine);
     // Whether the current entry's scoring is open (its row turns green).
     void setScoringOpen(bool open);
+    // What the menu's enabling rules depend on: the event's figures percent and type.
+    void setEventRules(int figuresPct, int eventType);
+    // Enables each menu command by the rules for the selection and state now.
+    void updateCommandStates();
+
+    // The selected row's index, -1 when none.
+    int selectedIndex() const;
+    void selectIndex(int index);
+    // The page's buttons, by command id (kAddSwimmer, kInsertSwimmer, kRemoveSwimmer, kMoveUp,
+    // kMoveDown); null for any other id.
+    QPushButton* button(int id) const;
 
     int eventId() const { return m_eventId; }
     int routine() const { return m_routine; }
     // The rows shown, in list order.
     const std::vector<tagDRAWREC>& entries() const { return m_entries; }
 
+signals:
+    void entryCommand(int id);
+
 private:
     void buildEntryMenu();
+    void buildButtons(QVBoxLayout* layout);
     QAction* addCommand(QMenu* menu, int id, const QString& text);
 
     CKtGridListCtrl* m_list = nullptr;
     events::EventOrderModel* m_model = nullptr;
     QMenu* m_entryMenu = nullptr;
     std::map<int, QAction*> m_commands;
+    std::map<int, QPushButton*> m_buttons;
+    bool m_scoringOpen = false;
+    int m_figuresPct = 0;
+    int m_eventType = kSolo;
     std::vector<tagDRAWREC> m_entries;
     int m_eventId = -1;
     int m_routine = kTechRoutine;

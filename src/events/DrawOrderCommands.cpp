@@ -78,8 +78,7 @@ EntryChoices DrawOrderCommands::choices() const
     const tagEventSetup& setup = m_host.eventSetup();
     EntryChoices ch;
     ch.roster = db::ReadEventTypeRoster(c, setup.eventType);
-    for (const tagAFFILREC& a : db::ReadAffiliations(c))
-        ch.affiliations << QString::fromStdString(a.name);
+    ch.affiliations = db::ReadAffiliations(c);
     for (const std::string& age : setup.ageGroups) {
         if (!age.empty())
             ch.ageGroups << QString::fromStdString(age);
@@ -178,7 +177,7 @@ void DrawOrderCommands::addEntry(bool insert)
         failed();
         return;
     }
-    m_host.reloadDrawList(-1);
+    m_host.showDrawList(-1);
     m_host.refreshRanks();
     m_host.reloadRosterPages();
 }
@@ -198,7 +197,7 @@ void DrawOrderCommands::deleteEntry()
                            drawOrder))
         failed();
     m_host.refreshRanks();
-    m_host.reloadDrawList(-1);
+    m_host.showDrawList(-1);
 }
 
 void DrawOrderCommands::moveEntry(int step)
@@ -221,7 +220,7 @@ void DrawOrderCommands::moveEntry(int step)
     switch (db::MoveDrawRec(m_host.connection(), m_host.openEventId(), m_host.routineState(),
                             selectedRow()->drawOrder, step)) {
     case db::MoveResult::Moved:
-        m_host.reloadDrawList(at + step);
+        m_host.showDrawList(at + step);
         return;
     case db::MoveResult::DeleteFailed:
         Prompts::message(parent, QString::fromLatin1(kMsgMoveDeleteFailed));
@@ -231,7 +230,7 @@ void DrawOrderCommands::moveEntry(int step)
         failed();
         break;
     }
-    m_host.reloadDrawList(at);
+    m_host.showDrawList(at);
 }
 
 void DrawOrderCommands::editEntry(EntryMode mode)
@@ -314,7 +313,7 @@ void DrawOrderCommands::editEntry(EntryMode mode)
     }
     if (!ok)
         failed();
-    m_host.reloadDrawList(selected);
+    m_host.showDrawList(selected);
     if (mode == EntryMode::TeamBonus)
         m_host.refreshRanks();
     if (mode == EntryMode::Names)

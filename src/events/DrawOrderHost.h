@@ -25,7 +25,7 @@ public:
     virtual const std::vector<tagDRAWREC>& shownEntries() const = 0;
     virtual int selectedEntry() const = 0;
     // Reloads the list (selecting the entry being scored), then selects `index` when >= 0.
-    virtual void reloadDrawList(int selectIndex) = 0;
+    virtual void showDrawList(int selectIndex) = 0;
     // The "Rank" page's recomputation, after any stored score or entry change.
     virtual void refreshRanks() = 0;
     // The "Rosters" and "Affiliations" pages reload (a new entry may add a team or swimmer).

@@ -32,10 +32,10 @@ struct EntryForm
 // What the dialog's boxes list, and the look-up behind choosing a last name.
 struct EntryChoices
 {
-    std::vector<tagROSTERREC> roster; // the event type's swimmers, in table order
-    QStringList affiliations;         // every AFFIL_LOC
-    QStringList ageGroups;            // the event's non-empty age-group names
-    bool teamEvent = false;           // enables the team bonus
+    std::vector<tagROSTERREC> roster;      // the event type's swimmers, in table order
+    std::vector<tagAFFILREC> affiliations; // every affiliation, in table order
+    QStringList ageGroups;                 // the event's non-empty age-group names
+    bool teamEvent = false;                // enables the team bonus
     // Looks up the same person's row in the event's other routine (age group, team bonus).
     std::function<std::optional<tagDRAWREC>(const EntryForm&)> otherRoutineRow;
 };

@@ -17,11 +17,18 @@ public:
     void reloadDrawList() override { ++drawListReloads; }
     void setEventOrderEnabled(bool enabled) override { eventOrderEnabled = enabled; }
     void closeSoon() override { ++closeRequests; }
+    const std::vector<tagDRAWREC>& drawEntries() const override { return entries; }
+    int selectedDrawEntry() const override { return selected; }
+    void selectDrawEntry(int index) override { selected = index; }
+    void reloadRosterPages() override { ++rosterReloads; }
 
     QString title;
     int drawListReloads = 0;
     std::optional<bool> eventOrderEnabled;
     int closeRequests = 0;
+    std::vector<tagDRAWREC> entries;
+    int selected = -1;
+    int rosterReloads = 0;
 };
 
 class FakeScoringView : public ScoringView

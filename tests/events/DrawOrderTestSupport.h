@@ -23,7 +23,7 @@ public:
     const tagEventSetup& eventSetup() const override { return setup; }
     const std::vector<tagDRAWREC>& shownEntries() const override { return rows; }
     int selectedEntry() const override { return selected; }
-    void reloadDrawList(int selectIndex) override
+    void showDrawList(int selectIndex) override
     {
         rows = db::ReadDrawOrders(m_db.conn(), eventId, routine);
         selected = selectIndex;

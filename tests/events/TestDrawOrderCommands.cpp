@@ -36,7 +36,7 @@ struct DrawOrderTest : testing::Test
         tagDRAWREC freeA = scored("A", 1);
         freeA.technical = 1.0;
         ASSERT_TRUE(db::InsertDrawRec(db.conn(), host.eventId, kFreeRoutine, freeA));
-        host.reloadDrawList(-1);
+        host.showDrawList(-1);
     }
     void TearDown() override { Prompts::setTestMode(false); }
 

@@ -1,0 +1,159 @@
+#include "events/CSorvAddDiverDlg.h"
+
+#include "events/CSorvComboBox.h"
+#include "platform/prompts/Prompts.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+QString affiliationName(const std::vector<tagAFFILREC>& affiliations, int affilId)
+{
+    for (const tagAFFILREC& a : affiliations) {
+        if (a.affilId == affilId)
+            return QString::fromStdString(a.name);
+    }
+    return {};
+}
+
+} // namespace
+
+CSorvAddDiverDlg::CSorvAddDiverDlg(EntryMode mode, EntryChoices choices, const EntryForm& form,
+                                   EntryCheck check, QWidget* parent)
+    : QDialog(parent), m_mode(mode), m_choices(std::move(choices)), m_check(std::move(check)),
+      m_form(form)
+{
+    setObjectName(QStringLiteral("addDiverDialog"));
+    setWindowTitle(QStringLiteral("Add/Insert Swimmer"));
+    auto* layout = new QFormLayout(this);
+    auto named = [](QWidget* w, const char* object, const char* name) {
+        w->setObjectName(QString::fromLatin1(object));
+        w->setAccessibleName(QString::fromLatin1(name));
+        return w;
+    };
+    m_lastName = new CSorvComboBox(this);
+    m_firstName = new CSorvComboBox(this);
+    m_affiliation = new CSorvComboBox(this);
+    m_ageGroup = new QComboBox(this);
+    m_drawNumber = new QLineEdit(this);
+    m_teamBonus = new QComboBox(this);
+    layout->addRow(QStringLiteral("Last name:"), named(m_lastName, "lastName", "Last name"));
+    layout->addRow(QStringLiteral("First name:"), named(m_firstName, "firstName", "First name"));
+    layout->addRow(QStringLiteral("Affiliation:"),
+                   named(m_affiliation, "affiliation", "Affiliation"));
+    layout->addRow(QStringLiteral("Age group:"), named(m_ageGroup, "ageGroup", "Age group"));
+    layout->addRow(QStringLiteral("Draw number:"),
+                   named(m_drawNumber, "drawNumber", "Draw number"));
+    layout->addRow(QStringLiteral("Team bonus:"), named(m_teamBonus, "teamBonus", "Team bonus"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));
+    layout->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CSorvAddDiverDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    // The two name boxes list the same roster rows in the same order.
+    for (const tagROSTERREC& r : m_choices.roster) {
+        m_lastName->addItem(QString::fromStdString(r.lastName));
+        m_firstName->addItem(QString::fromStdString(r.firstName));
+    }
+    for (const tagAFFILREC& a : m_choices.affiliations)
+        m_affiliation->addItem(QString::fromStdString(a.name));
+    m_ageGroup->addItems(m_choices.ageGroups);
+    m_teamBonus->addItems(TeamBonusChoices());
+    connect(m_lastName, &CSorvComboBox::entryChosen, this, &CSorvAddDiverDlg::lastNameChosen);
+
+    m_lastName->setEditText(form.lastName);
+    m_firstName->setEditText(form.firstName);
+    m_affiliation->setEditText(form.affiliation);
+    setAgeGroup(form.ageGroup);
+    m_drawNumber->setText(form.drawNumber);
+    setTeamBonus(form.teamBonus);
+
+    const bool adding = mode == EntryMode::Add;
+    const bool names = adding || mode == EntryMode::Names;
+    m_lastName->setEnabled(names);
+    m_firstName->setEnabled(names);
+    m_affiliation->setEnabled(names);
+    m_ageGroup->setEnabled(adding || mode == EntryMode::AgeGroup);
+    m_drawNumber->setEnabled(adding || mode == EntryMode::DrawNumber);
+    m_teamBonus->setEnabled(m_choices.teamEvent && (adding || mode == EntryMode::TeamBonus));
+    switch (mode) {
+    case EntryMode::Add:
+    case EntryMode::Names:
+        m_lastName->setFocus();
+        break;
+    case EntryMode::AgeGroup:
+        m_ageGroup->setFocus();
+        break;
+    case EntryMode::DrawNumber:
+        m_drawNumber->setFocus();
+        m_drawNumber->selectAll();
+        break;
+    case EntryMode::TeamBonus:
+        m_teamBonus->setFocus();
+        break;
+    }
+}
+
+void CSorvAddDiverDlg::setAgeGroup(const QString& ageGroup)
+{
+    m_ageGroup->setCurrentIndex(m_ageGroup->findText(ageGroup, Qt::MatchExactly));
+}
+
+void CSorvAddDiverDlg::setTeamBonus(double bonus)
+{
+    const int at = static_cast<int>(std::lround(bonus / 0.25));
+    m_teamBonus->setCurrentIndex(at >= 0 && at < m_teamBonus->count() ? at : 0);
+}
+
+void CSorvAddDiverDlg::lastNameChosen(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_choices.roster.size()))
+        return;
+    const tagROSTERREC& r = m_choices.roster[static_cast<size_t>(index)];
+    m_firstName->setCurrentIndex(index);
+    m_firstName->setEditText(QString::fromStdString(r.firstName));
+    m_affiliation->setEditText(affiliationName(m_choices.affiliations, r.affilId));
+    if (m_mode != EntryMode::Add)
+        return;
+    // One age group for both routines: taken from the other routine's row when there is one.
+    const std::optional<tagDRAWREC> other =
+        m_choices.otherRoutineRow ? m_choices.otherRoutineRow(readFields()) : std::nullopt;
+    if (other) {
+        setAgeGroup(QString::fromStdString(other->ageGroup));
+        setTeamBonus(other->teamBonus);
+        m_ageGroup->setEnabled(false);
+    } else {
+        m_ageGroup->setCurrentIndex(-1);
+        m_ageGroup->setEnabled(true);
+    }
+}
+
+EntryForm CSorvAddDiverDlg::readFields() const
+{
+    EntryForm f;
+    f.lastName = m_lastName->currentText();
+    f.firstName = m_firstName->currentText();
+    f.affiliation = m_affiliation->currentText();
+    f.ageGroup = m_ageGroup->currentIndex() >= 0 ? m_ageGroup->currentText() : QString();
+    f.drawNumber = m_drawNumber->text();
+    f.teamBonus = m_teamBonus->currentIndex() * 0.25;
+    return f;
+}
+
+void CSorvAddDiverDlg::accept()
+{
+    EntryForm f = readFields();
+    const QString message = m_check ? m_check(f) : QString();
+    if (!message.isEmpty()) {
+        Prompts::message(this, message);
+        return;
+    }
+    m_form = f;
+    QDialog::accept();
+}
