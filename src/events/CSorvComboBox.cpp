@@ -23,11 +23,13 @@ void CSorvComboBox::complete(const QString& typed)
         const QString entry = itemText(i);
         if (!entry.startsWith(typed, Qt::CaseInsensitive))
             continue;
-        const QSignalBlocker quiet(this);
-        setCurrentIndex(i);
-        // The entry as listed, with the completed rest selected for the next character.
-        lineEdit()->setText(entry);
-        lineEdit()->setSelection(typed.size(), entry.size() - typed.size());
+        {
+            const QSignalBlocker quiet(this);
+            setCurrentIndex(i);
+            // The entry as listed, with the completed rest selected for the next character.
+            lineEdit()->setText(entry);
+            lineEdit()->setSelection(typed.size(), entry.size() - typed.size());
+        }
         emit entryChosen(i);
         return;
     }
