@@ -5,7 +5,9 @@
 #include "app/Pages.h"
 #include "app/ScoreArea.h"
 #include "controls/CSorvTabWnd.h"
+#include "events/CSorvDlgAffiliations.h"
 #include "events/CSorvDlgEventOrder.h"
+#include "events/CSorvDlgRosters.h"
 #include "events/EventCommands.h"
 
 #include <QAction>
@@ -38,6 +40,7 @@ CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent) : QMainWind
     buildTabs();
     wireScoreArea();
     m_controller->startUp();
+    reloadRosterPages();
 }
 
 CSorvDlg::~CSorvDlg() = default;
@@ -55,12 +58,15 @@ void CSorvDlg::buildTabs()
     m_tabs->addTab(m_eventOrder, QStringLiteral("Event Order"));
     m_tabs->addTab(new PendingPage(QStringLiteral("Rank"), QStringLiteral("The ranking"), m_tabs),
                    QStringLiteral("Rank"));
-    m_tabs->addTab(
-        new PendingPage(QStringLiteral("Rosters"), QStringLiteral("Roster keeping"), m_tabs),
-        QStringLiteral("Rosters"));
-    m_tabs->addTab(
-        new PendingPage(QStringLiteral("Affiliations"), QStringLiteral("Team keeping"), m_tabs),
-        QStringLiteral("Affiliations"));
+    m_rosters = new CSorvDlgRosters(m_controller->connection(), m_tabs);
+    m_tabs->addTab(m_rosters, QStringLiteral("Rosters"));
+    m_affiliations = new CSorvDlgAffiliations(m_controller->connection(), m_tabs);
+    m_tabs->addTab(m_affiliations, QStringLiteral("Affiliations"));
+    // Each page reloads the other after a change.
+    connect(m_affiliations, &CSorvDlgAffiliations::teamsChanged, m_rosters,
+            &CSorvDlgRosters::reloadAffiliations);
+    connect(m_rosters, &CSorvDlgRosters::rostersChanged, m_affiliations,
+            &CSorvDlgAffiliations::reload);
     m_tabs->addTab(
         new PendingPage(QStringLiteral("Test"), QStringLiteral("The scoreboard test"), m_tabs),
         QStringLiteral("Test"));
@@ -172,7 +178,11 @@ void CSorvDlg::selectDrawEntry(int index)
     m_eventOrder->selectIndex(index);
 }
 
-void CSorvDlg::reloadRosterPages() {}
+void CSorvDlg::reloadRosterPages()
+{
+    m_affiliations->reload();
+    m_rosters->reloadAffiliations();
+}
 
 void CSorvDlg::setEventOrderEnabled(bool enabled)
 {

@@ -11,7 +11,9 @@
 #include <memory>
 
 class CSorvTabWnd;
+class CSorvDlgAffiliations;
 class CSorvDlgEventOrder;
+class CSorvDlgRosters;
 class QAction;
 class QMenu;
 class ScoreArea;
@@ -66,5 +68,7 @@ private:
     std::unique_ptr<StationController> m_controller;
     CSorvTabWnd* m_tabs = nullptr;
     CSorvDlgEventOrder* m_eventOrder = nullptr;
+    CSorvDlgRosters* m_rosters = nullptr;
+    CSorvDlgAffiliations* m_affiliations = nullptr;
     std::map<int, QAction*> m_commands;
 };

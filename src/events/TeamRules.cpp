@@ -1,0 +1,106 @@
+#include "events/TeamRules.h"
+
+#include "data/AffiliationTable.h"
+#include "data/Columns.h"
+#include "data/RosterTable.h"
+#include "platform/velado/CVelADOConnection.h"
+#include "platform/velado/Transaction.h"
+
+namespace teams {
+
+namespace {
+
+bool sameText(const std::string& a, const QString& b)
+{
+    return QString::fromStdString(a).compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString failed()
+{
+    return QString::fromLatin1(kMsgFailed);
+}
+
+} // namespace
+
+QString SaveTeam(CVelADOConnection& c, int affilId, const QString& name,
+                 const QString& abbreviation)
+{
+    if (affilId <= 0)
+        return {};
+    // The team's own row never blocks it: a team may change the letter case of its name.
+    for (const tagAFFILREC& a : db::ReadAffiliations(c)) {
+        if (a.affilId != affilId && sameText(a.name, name))
+            return QString::fromLatin1(kMsgTeamExists);
+    }
+    return db::UpdateAffiliation(c, affilId, name.toStdString(), abbreviation.toStdString())
+               ? QString()
+               : failed();
+}
+
+QString AddTeam(CVelADOConnection& c, int affilId, const QString& name, const QString& abbreviation,
+                int& newId)
+{
+    velado::Transaction t(c);
+    if (!t.active())
+        return failed();
+    const QString saved = SaveTeam(c, affilId, name, abbreviation);
+    if (!saved.isEmpty())
+        return saved;
+    if (db::FindAffiliation(c, kNewTeam) >= 0)
+        return QString::fromLatin1(kMsgTeamExists);
+    int id = -1;
+    if (!db::AddAffiliation(c, kNewTeam, "", id) || !t.commit())
+        return failed();
+    newId = id;
+    return {};
+}
+
+bool IsUnattached(const QString& name)
+{
+    return name.compare(QString::fromLatin1(db::kUnattached), Qt::CaseInsensitive) == 0;
+}
+
+QString DeleteTeam(CVelADOConnection& c, int affilId)
+{
+    return db::DeleteAffiliation(c, affilId) ? QString() : failed();
+}
+
+QString NewSwimmer(CVelADOConnection& c, int affilId, int& newId)
+{
+    for (const tagROSTERREC& r : db::ReadAffiliationRoster(c, affilId)) {
+        if (r.lastName == kNewSwimmer && r.firstName.empty())
+            return QString::fromLatin1(kMsgPlaceholderExists);
+    }
+    tagROSTERREC r;
+    r.affilId = affilId;
+    r.lastName = kNewSwimmer;
+    int id = -1;
+    if (!db::AddRosterRow(c, r, false, id))
+        return failed();
+    newId = id;
+    return {};
+}
+
+QString SaveSwimmer(CVelADOConnection& c, int affilId, int swimmerId, const QString& oldLast,
+                    const QString& oldFirst, const QString& last, const QString& first,
+                    int eventType)
+{
+    const bool bothChanged = last != oldLast && first != oldFirst;
+    for (const tagROSTERREC& r : db::ReadAffiliationRoster(c, affilId)) {
+        if (r.swimmerId == swimmerId || !sameText(r.lastName, last) ||
+            !sameText(r.firstName, first))
+            continue;
+        if (bothChanged || r.eventType == eventType)
+            return QString::fromLatin1(kMsgSwimmerExists);
+    }
+    return db::UpdateRosterRow(c, swimmerId, last.toStdString(), first.toStdString(), eventType)
+               ? QString()
+               : failed();
+}
+
+QString DeleteSwimmer(CVelADOConnection& c, int swimmerId)
+{
+    return db::DeleteRosterRow(c, swimmerId) ? QString() : failed();
+}
+
+} // namespace teams

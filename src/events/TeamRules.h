@@ -1,0 +1,52 @@
+#pragma once
+// The rules of the "Affiliations" and "Rosters" pages without the pages: each operation checks,
+// writes (several rows in one transaction) and returns the message to show, empty when it went
+// through. A refused or failed operation leaves the tables as they were.
+
+#include "data/Records.h"
+
+#include <QString>
+
+class CVelADOConnection;
+
+namespace teams {
+
+inline constexpr const char* kMsgTeamExists = "ERROR: Team already exists";
+inline constexpr const char* kMsgConfirmDelete =
+    "Warning: Deleting this affiliation will also delete all divers associated with it, continue?";
+inline constexpr const char* kMsgUnattached = "Unable to delete the UNATTACHED team";
+inline constexpr const char* kMsgPlaceholderExists =
+    "A New swimmer already exists that is Unassigned, please modify it instead";
+inline constexpr const char* kMsgSwimmerExists = "ERROR: swimmer already exists";
+inline constexpr const char* kMsgFailed =
+    "ERROR: The change could not be saved; nothing was changed.";
+inline constexpr const char* kNewTeam = "New Team";
+inline constexpr const char* kNewSwimmer = "swimmer";
+inline constexpr int kTeamNameLength = 50;
+inline constexpr int kTeamAbbreviationLength = 5;
+
+// Saves the name and abbreviation of the affiliation `affilId`. Refused when another
+// affiliation has the name, letter case ignored. With no affiliation chosen (id <= 0) nothing
+// is saved and nothing is refused.
+QString SaveTeam(CVelADOConnection& c, int affilId, const QString& name,
+                 const QString& abbreviation);
+// Saves the fields as SaveTeam does, then adds a "New Team" row; its id comes back in `newId`.
+// Refused while a "New Team" is still unnamed.
+QString AddTeam(CVelADOConnection& c, int affilId, const QString& name, const QString& abbreviation,
+                int& newId);
+// Whether the name field names the protected team (letter case ignored).
+bool IsUnattached(const QString& name);
+// Removes the affiliation and its roster (its draw rows stay).
+QString DeleteTeam(CVelADOConnection& c, int affilId);
+
+// Adds the placeholder swimmer "swimmer" (no first name) to the affiliation's roster.
+QString NewSwimmer(CVelADOConnection& c, int affilId, int& newId);
+// Saves the names and event type of `swimmerId`. Refused when another swimmer of the team has
+// the typed names (letter case ignored) and either both names were changed or it is registered
+// for the same event type.
+QString SaveSwimmer(CVelADOConnection& c, int affilId, int swimmerId, const QString& oldLast,
+                    const QString& oldFirst, const QString& last, const QString& first,
+                    int eventType);
+QString DeleteSwimmer(CVelADOConnection& c, int swimmerId);
+
+} // namespace teams
