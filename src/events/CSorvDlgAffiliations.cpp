@@ -136,8 +136,11 @@ void CSorvDlgAffiliations::save()
 void CSorvDlgAffiliations::addTeam()
 {
     int newId = -1;
+    // Only fields open for editing are saved first: after a save they are cleared, and saving
+    // them then would blank the team just saved.
+    const int editing = m_name->isEnabled() ? m_selectedId : 0;
     const QString message =
-        teams::AddTeam(m_conn, m_selectedId, m_name->text(), m_abbreviation->text(), newId);
+        teams::AddTeam(m_conn, editing, m_name->text(), m_abbreviation->text(), newId);
     if (!message.isEmpty()) {
         Prompts::message(this, message);
         return;
