@@ -3,10 +3,18 @@
 #include "controls/CFlatHdrCtrl.h"
 #include "controls/GridCellDelegate.h"
 
+#include "controls/InPlaceEditor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QWheelEvent>
 
 CKtGridListCtrl::CKtGridListCtrl(QWidget* parent) : QTableView(parent)
@@ -87,6 +95,119 @@ void CKtGridListCtrl::endEdit(int row, int, const QString*)
 {
     setFocus(Qt::OtherFocusReason);
     updateRow(row);
+}
+
+QRect CKtGridListCtrl::cellRect(int row, int column) const
+{
+    return model() ? visualRect(model()->index(row, column)) : QRect();
+}
+
+QWidget* CKtGridListCtrl::activeEditor() const
+{
+    return m_editor;
+}
+
+QWidget* CKtGridListCtrl::openEditor(QWidget* editor, QWidget* focusPart, const QRect& rect,
+                                     int row, int column, std::function<QString()> result,
+                                     bool oneShot)
+{
+    if (m_editor) {
+        // One editor at a time: the one open ends first, as losing the focus would end it.
+        if (auto* open = m_editor->findChild<controls::InPlaceEditor*>(QString(),
+                                                                       Qt::FindDirectChildrenOnly))
+            open->finish();
+    }
+    editor->setGeometry(rect);
+    new controls::InPlaceEditor(
+        editor, focusPart, this, row, column, std::move(result),
+        [this](int r, int c, const QString* text) { endEdit(r, c, text); }, oneShot);
+    m_editor = editor;
+    editor->show();
+    focusPart->setFocus(Qt::OtherFocusReason);
+    return editor;
+}
+
+QWidget* CKtGridListCtrl::createTextEditor(int row, int column, const QString& text, int width)
+{
+    if (!has(kEditable) || !model())
+        return nullptr;
+    makeCellVisible(row, column);
+    QRect r = cellRect(row, column).translated(-1, -1);
+    if (width > 0)
+        r.setWidth(width);
+    auto* edit = new QLineEdit(text, viewport());
+    edit->setAccessibleName(QStringLiteral("Cell editor"));
+    edit->selectAll();
+    return openEditor(edit, edit, r, row, column, [edit] { return edit->text(); });
+}
+
+QWidget* CKtGridListCtrl::createComboEditor(int row, int column, const QStringList& items,
+                                            bool editable, int width)
+{
+    if (!has(kEditable) || !model())
+        return nullptr;
+    makeCellVisible(row, column);
+    QRect r = cellRect(row, column).translated(-1, -1);
+    if (width > 0)
+        r.setWidth(width);
+    auto* combo = new QComboBox(viewport());
+    combo->setAccessibleName(QStringLiteral("Cell choice"));
+    combo->setEditable(editable);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->setMaxVisibleItems(qMax(1, 150 / qMax(1, r.height())));
+    return openEditor(combo, combo, r, row, column, [combo] {
+        // The chosen entry; in an editable box what is typed there.
+        return combo->isEditable() || combo->currentIndex() >= 0 ? combo->currentText() : QString();
+    });
+}
+
+QWidget* CKtGridListCtrl::createSpinnerEditor(int row, int column, int lower, int upper,
+                                              const QString& text, int width)
+{
+    if (!has(kEditable) || !model())
+        return nullptr;
+    makeCellVisible(row, column);
+    QRect r = cellRect(row, column).translated(-1, -1);
+    if (width > 0)
+        r.setWidth(width);
+    auto* spin = new QSpinBox(viewport());
+    spin->setAccessibleName(QStringLiteral("Cell number"));
+    spin->setRange(lower, upper);
+    spin->setValue(text.toInt());
+    spin->selectAll();
+    return openEditor(spin, spin, r, row, column, [spin] { return spin->text(); });
+}
+
+QWidget* CKtGridListCtrl::createButtonEditor(int row, int column, const QString& caption,
+                                             int buttonWidth)
+{
+    if (!has(kEditable) || !model())
+        return nullptr;
+    makeCellVisible(row, column);
+    const QRect cell = cellRect(row, column);
+    const int w = buttonWidth > 0 ? buttonWidth : 17;
+    const QRect r(cell.right() - w - 1, cell.top() + 1, w, cell.height() - 3);
+    auto* button = new QPushButton(caption, viewport());
+    button->setAccessibleName(caption.isEmpty() ? QStringLiteral("Cell button") : caption);
+    return openEditor(
+        button, button, r, row, column, [] { return QString(); }, true);
+}
+
+QWidget* CKtGridListCtrl::createDateTimeEditor(int row, int column, const QString& format,
+                                               const QDateTime& initial, int width)
+{
+    if (!has(kEditable) || !model())
+        return nullptr;
+    makeCellVisible(row, column);
+    QRect r = cellRect(row, column).adjusted(-2, -2, 1, 1);
+    if (width > 0)
+        r.setWidth(width);
+    auto* picker = new QDateTimeEdit(initial, viewport());
+    picker->setAccessibleName(QStringLiteral("Cell date and time"));
+    picker->setDisplayFormat(format);
+    picker->setCalendarPopup(true);
+    return openEditor(picker, picker, r, row, column, [picker] { return picker->text(); });
 }
 
 void CKtGridListCtrl::columnClicked(int) {}

@@ -4,7 +4,10 @@
 // pair that a using class overrides. A view over any table model (see GridTableModel); the list
 // never holds a widget per cell.
 
+#include <QDateTime>
+#include <QPointer>
 #include <QTableView>
+#include <functional>
 
 class CKtGridListCtrl : public QTableView
 {
@@ -50,6 +53,26 @@ public:
     // Scrolls so that the cell lies inside the visible area.
     void makeCellVisible(int row, int column);
 
+    // The five in-place editors, laid over a cell and given the keyboard focus. Each ends when
+    // it loses the focus (Enter gives the focus back to the grid; Escape cancels) and reports
+    // through endEdit; it then deletes itself. Null when kEditable is off. A width of 0 means
+    // the cell's width.
+    QWidget* createTextEditor(int row, int column, const QString& text, int width = 0);
+    // A drop-down of `items` over the cell (150 pixels of list below it); nothing chosen at
+    // first. An editable one reports its typed text when no entry is chosen.
+    QWidget* createComboEditor(int row, int column, const QStringList& items, bool editable = false,
+                               int width = 0);
+    // A whole number between `lower` and `upper` with up-down arrows.
+    QWidget* createSpinnerEditor(int row, int column, int lower, int upper, const QString& text,
+                                 int width = 0);
+    // A small button at the cell's right edge; a click, Enter or Escape ends it with no text.
+    QWidget* createButtonEditor(int row, int column, const QString& caption, int buttonWidth = 0);
+    // A date-time picker showing `format`; its drop-down calendar does not end the edit.
+    QWidget* createDateTimeEditor(int row, int column, const QString& format,
+                                  const QDateTime& initial, int width = 0);
+    // The editor open now, null when none.
+    QWidget* activeEditor() const;
+
 protected:
     // Begins editing a cell. The base creates no editor: a using class lays its in-place
     // editor over the cell (the text, combo, spinner, button and date-time editors come with
@@ -69,6 +92,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Places `editor` over `rect`, wires its end-of-edit and gives it the focus.
+    QWidget* openEditor(QWidget* editor, QWidget* focusPart, const QRect& rect, int row, int column,
+                        std::function<QString()> result, bool oneShot = false);
+    QRect cellRect(int row, int column) const;
     bool has(Style bit) const { return (m_style & bit) != 0; }
     int firstKeyColumn() const { return has(kRowHeader) ? 1 : 0; }
     // Moves the focus cell one column (step +1 or -1) without editing; false when it cannot.
@@ -81,4 +108,5 @@ private:
     unsigned m_style = 0;
     int m_focusColumn = -1;
     int m_anchorColumn = -1;
+    QPointer<QWidget> m_editor;
 };
