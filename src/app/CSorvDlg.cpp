@@ -98,7 +98,10 @@ QAction* CSorvDlg::addCommand(QMenu* menu, int id, const QString& text, bool bui
 void CSorvDlg::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    addCommand(file, cmd::kEditFigures, QStringLiteral("Edit Figures..."), false);
+    StationController* controller = m_controller.get();
+    // Chosen while an event is open (see setEventOrderEnabled).
+    connect(addCommand(file, cmd::kEditFigures, QStringLiteral("Edit Figures..."), false),
+            &QAction::triggered, this, [controller] { controller->editFullFigures(); });
     connect(addCommand(file, cmd::kExit, QStringLiteral("Exit"), true), &QAction::triggered, this,
             &CSorvDlg::closeSoon);
 
@@ -187,6 +190,7 @@ void CSorvDlg::reloadRosterPages()
 void CSorvDlg::setEventOrderEnabled(bool enabled)
 {
     m_eventOrder->setEnabled(enabled);
+    m_commands[cmd::kEditFigures]->setEnabled(enabled);
 }
 
 void CSorvDlg::closeSoon()

@@ -5,6 +5,7 @@
 #include "app/StationView.h"
 #include "data/EventTable.h"
 #include "events/CSorvAddDiverDlg.h"
+#include "events/CSorvDlgEditFullFigures.h"
 #include "events/CSorvFiguresDlg.h"
 #include "events/DrawOrderCommands.h"
 #include "events/EntryCommandIds.h"
@@ -244,4 +245,14 @@ void StationController::entryCommand(int id)
     default:
         break; // the score and current-entry commands come with their dialogs
     }
+}
+
+void StationController::editFullFigures()
+{
+    if (m_station.openEventId() < 0)
+        return;
+    CSorvDlgEditFullFigures dialog(connection(), m_station.openEventId(), m_station.routineState(),
+                                   dialogParent());
+    if (dialog.exec() == QDialog::Accepted)
+        refreshRanks();
 }

@@ -45,6 +45,8 @@ public:
     DrawOrderCommands& drawOrderCommands() { return *m_drawOrderCommands; }
     // A command of the "Event Order" page (its buttons, Ctrl+A and the entry menu), by id.
     void entryCommand(int id);
+    // File > "Edit Figures...": the open event's figures grid; stored on OK.
+    void editFullFigures();
 
     // The eighteen console status records: changed in place by the console link, then
     // judgeStatusChanged() redraws them.

@@ -120,7 +120,11 @@ QWidget* CKtGridListCtrl::openEditor(QWidget* editor, QWidget* focusPart, const 
     editor->setGeometry(rect);
     new controls::InPlaceEditor(
         editor, focusPart, this, row, column, std::move(result),
-        [this](int r, int c, const QString* text) { endEdit(r, c, text); }, oneShot);
+        [this](int r, int c, const QString* text) {
+            m_editor = nullptr; // closed: a new editor may open from endEdit on
+            endEdit(r, c, text);
+        },
+        oneShot);
     m_editor = editor;
     editor->show();
     focusPart->setFocus(Qt::OtherFocusReason);

@@ -29,6 +29,17 @@ void GridTableModel::setRowColors(int row, const QColor& background, const QColo
                          {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
+void GridTableModel::setCellText(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return;
+    QStringList& cells = m_rows[static_cast<size_t>(row)].cells;
+    while (cells.size() <= column)
+        cells << QString();
+    cells[column] = text;
+    emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
+}
+
 void GridTableModel::setRightAligned(int column, bool right)
 {
     if (column < 0)

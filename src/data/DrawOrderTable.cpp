@@ -235,3 +235,21 @@ int SetTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, 
 }
 
 } // namespace db
+
+namespace db {
+
+int UpdateEventFigures(CVelADOConnection& c, int eventId,
+                       const std::function<std::optional<double>(const tagDRAWREC&)>& figuresOf)
+{
+    return EditRows(
+        c, FormatSql(sql::kSelectWhereIntOrderBy, {kDrawOrders, kEventId, eventId, kDrawOrder}),
+        [&](CVelADORecordset& rs) {
+            tagDRAWREC r;
+            if (!ReadDrawRec(rs, r))
+                return 0;
+            const std::optional<double> figures = figuresOf(r);
+            return !figures || rs.SetData(kFigures, *figures) ? 1 : 0;
+        });
+}
+
+} // namespace db

@@ -6,6 +6,8 @@
 
 #include "data/Records.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,10 @@ int SetPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
                       const std::string& ageGroup);
 int SetPersonNames(CVelADOConnection& c, int eventId, const Person& from, const Person& to);
 int SetDrawNumber(CVelADOConnection& c, int eventId, int routine, int drawOrder, int drawNumber);
+// Walks every row of the event (both routines) by DRAW_ORDER and stores the figures score
+// `figuresOf` gives for it (none: the row keeps its score). One transaction.
+int UpdateEventFigures(CVelADOConnection& c, int eventId,
+                       const std::function<std::optional<double>(const tagDRAWREC&)>& figuresOf);
 int SetTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, double bonus);
 
 } // namespace db

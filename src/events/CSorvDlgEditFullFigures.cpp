@@ -1,0 +1,77 @@
+#include "events/CSorvDlgEditFullFigures.h"
+
+#include "controls/GridTableModel.h"
+#include "events/CSorvSingleEditGridListCtrl.h"
+#include "events/FiguresGrid.h"
+#include "platform/prompts/Prompts.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+const char* const CSorvDlgEditFullFigures::kMsgSaveFailed =
+    "ERROR: The figures scores could not be saved; nothing was changed.";
+
+CSorvDlgEditFullFigures::CSorvDlgEditFullFigures(CVelADOConnection& connection, int eventId,
+                                                 int routine, QWidget* parent)
+    : QDialog(parent), m_conn(connection), m_eventId(eventId)
+{
+    setObjectName(QStringLiteral("fullFiguresDialog"));
+    setWindowTitle(QStringLiteral("Edit Figures Scores"));
+    std::vector<controls::GridRow> rows;
+    for (FiguresGridRow& g : LoadFiguresGrid(connection, eventId, routine)) {
+        controls::GridRow r;
+        r.cells = {g.draw, g.name, g.affil, g.age, g.figure};
+        r.value = g.affilId;
+        rows.push_back(std::move(r));
+    }
+    m_model = new controls::GridTableModel(this);
+    m_model->setContents({QStringLiteral("Draw"), QStringLiteral("Name"), QStringLiteral("Affil"),
+                          QStringLiteral("Age"), QStringLiteral("Figure")},
+                         std::move(rows));
+    m_model->setRightAligned(3, true);
+    m_model->setRightAligned(4, true);
+    m_grid = new CSorvSingleEditGridListCtrl(*m_model, this);
+    m_grid->setObjectName(QStringLiteral("figuresGrid"));
+    m_grid->setAccessibleName(QStringLiteral("Figures"));
+    const int widths[] = {50, 200, 75, 75, 70};
+    for (int c = 0; c < 5; ++c)
+        m_grid->setColumnWidth(c, widths[c]);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));
+    // Enter belongs to the grid: it moves down the column, never closes the dialog.
+    buttons->button(QDialogButtonBox::Ok)->setAutoDefault(false);
+    buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CSorvDlgEditFullFigures::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(buttons);
+    resize(520, 480);
+    m_grid->setFocus();
+}
+
+void CSorvDlgEditFullFigures::accept()
+{
+    // An editor still open ends first (it loses the focus), so the score being typed counts.
+    if (m_grid->activeEditor())
+        m_grid->setFocus();
+    std::vector<FiguresGridRow> rows;
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        const controls::GridRow* g = m_model->rowAt(r);
+        FiguresGridRow row;
+        row.name = g->cells.value(1);
+        row.affil = g->cells.value(2);
+        row.figure = g->cells.value(4);
+        row.affilId = g->value.toInt();
+        rows.push_back(std::move(row));
+    }
+    if (!SaveFiguresGrid(m_conn, m_eventId, rows)) {
+        Prompts::message(this, QString::fromLatin1(kMsgSaveFailed));
+        return;
+    }
+    QDialog::accept();
+}

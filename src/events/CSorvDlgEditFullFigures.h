@@ -1,0 +1,35 @@
+#pragma once
+// "Edit Figures Scores": every entry of the open event's routine with its figures score, typed
+// down the Figure column; OK stores them on every row of each person in the event, Cancel
+// stores nothing.
+
+#include <QDialog>
+#include <vector>
+
+class CSorvSingleEditGridListCtrl;
+class CVelADOConnection;
+
+namespace controls {
+class GridTableModel;
+}
+
+class CSorvDlgEditFullFigures : public QDialog
+{
+    Q_OBJECT
+public:
+    static const char* const kMsgSaveFailed;
+
+    CSorvDlgEditFullFigures(CVelADOConnection& connection, int eventId, int routine,
+                            QWidget* parent = nullptr);
+
+    CSorvSingleEditGridListCtrl* grid() const { return m_grid; }
+    const controls::GridTableModel& model() const { return *m_model; }
+
+    void accept() override;
+
+private:
+    CVelADOConnection& m_conn;
+    int m_eventId;
+    controls::GridTableModel* m_model = nullptr;
+    CSorvSingleEditGridListCtrl* m_grid = nullptr;
+};

@@ -1,0 +1,78 @@
+#include "events/CSorvSingleEditGridListCtrl.h"
+
+#include "controls/GridTableModel.h"
+#include "platform/prompts/Prompts.h"
+#include "scoring/FiguresRules.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+CSorvSingleEditGridListCtrl::CSorvSingleEditGridListCtrl(controls::GridTableModel& model,
+                                                         QWidget* parent)
+    : CKtGridListCtrl(parent), m_model(model)
+{
+    setModel(&model);
+    setExtendedStyle(kEditable | kGridHandlesEnter);
+}
+
+void CSorvSingleEditGridListCtrl::beginEdit(int row, int column)
+{
+    if (column == kFigureColumn)
+        createTextEditor(row, column, cellText(row, column));
+}
+
+void CSorvSingleEditGridListCtrl::openSoon()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus() || activeEditor() || m_model.rowCount() == 0)
+                return;
+            if (focusRow() < 0)
+                selectCell(0, kFigureColumn);
+            createTextEditor(focusRow(), kFigureColumn, cellText(focusRow(), kFigureColumn));
+        },
+        Qt::QueuedConnection);
+}
+
+void CSorvSingleEditGridListCtrl::focusInEvent(QFocusEvent* event)
+{
+    CKtGridListCtrl::focusInEvent(event);
+    openSoon();
+}
+
+void CSorvSingleEditGridListCtrl::endEdit(int row, int column, const QString* text)
+{
+    if (text) {
+        const scoring::FiguresEntry e = scoring::NormalizeFiguresCell(text->toStdString());
+        if (!e.accepted()) {
+            Prompts::message(this, QString::fromStdString(e.message));
+        } else {
+            m_model.setCellText(row, column, QString::fromStdString(e.text));
+            if (column == kFigureColumn && row + 1 < m_model.rowCount())
+                selectCell(row + 1, kFigureColumn);
+        }
+    }
+    viewport()->update();
+    // Enter gave the focus back to the list, which opens the editor on the row focused now;
+    // a focus moved elsewhere (a click on OK, Tab) stays where it went.
+    if (QApplication::focusWidget() == this)
+        openSoon();
+}
+
+void CSorvSingleEditGridListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    const int row = focusRow();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (row + 1 < m_model.rowCount())
+            selectCell(row + 1, kFigureColumn);
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Up && row > 0) {
+        selectCell(row - 1, kFigureColumn);
+        event->accept();
+        return;
+    }
+    CKtGridListCtrl::keyPressEvent(event);
+}

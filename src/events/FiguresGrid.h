@@ -1,0 +1,23 @@
+#pragma once
+// The rows of the full-event figures grid and their saving: one row per entry of the routine
+// by DRAW_ORDER; saving writes each row's Figure to every row of the event (both routines)
+// whose "last, first" name and affiliation match it, the last matching grid row winning.
+
+#include <QString>
+#include <vector>
+
+class CVelADOConnection;
+
+struct FiguresGridRow
+{
+    QString draw;   // DRAW_NUMBER
+    QString name;   // "LNAME, FNAME"
+    QString affil;  // the affiliation's name, empty when it has none
+    QString age;    // AGE_GROUP
+    QString figure; // FIGURES as "%3.3f", then as typed
+    int affilId = -1;
+};
+
+std::vector<FiguresGridRow> LoadFiguresGrid(CVelADOConnection& c, int eventId, int routine);
+// 1 when stored; 0 with nothing changed.
+int SaveFiguresGrid(CVelADOConnection& c, int eventId, const std::vector<FiguresGridRow>& rows);
