@@ -1,0 +1,149 @@
+// The full-event figures grid: the cell rule typed into the grid, a whole column typed with
+// Enter, saving to both routines' rows on OK and nothing on Cancel.
+#include "DrawOrderTestSupport.h"
+#include "EventTestSupport.h"
+#include "controls/GridTableModel.h"
+#include "data/AffiliationTable.h"
+#include "events/CSorvDlgEditFullFigures.h"
+#include "events/CSorvSingleEditGridListCtrl.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct FiguresGridTest : EventTest
+{
+    int eventId = addEvent(db, "Solo");
+    int club = -1;
+    void SetUp() override
+    {
+        EventTest::SetUp();
+        ASSERT_TRUE(db::AddAffiliation(db.conn(), "Sharks", "SHK", club));
+        const char* names[] = {"Ann", "Bo", "Cy"};
+        for (int routine : {kTechRoutine, kFreeRoutine}) {
+            for (int i = 0; i < 3; ++i) {
+                tagDRAWREC r;
+                r.drawOrder = i + 1;
+                r.drawNumber = 10 + i;
+                r.lastName = "Smith";
+                r.firstName = names[i];
+                r.affilId = club;
+                r.figures = 50 + i;
+                ASSERT_TRUE(db::InsertDrawRec(db.conn(), eventId, routine, r));
+            }
+        }
+    }
+    std::vector<double> figures(int routine)
+    {
+        std::vector<double> f;
+        for (const tagDRAWREC& r : db::ReadDrawOrders(db.conn(), eventId, routine))
+            f.push_back(r.figures);
+        return f;
+    }
+    static QLineEdit* editor(CSorvDlgEditFullFigures& d)
+    {
+        QCoreApplication::processEvents(); // the editor opens once the focus event is done
+        return qobject_cast<QLineEdit*>(d.grid()->activeEditor());
+    }
+    static void type(CSorvDlgEditFullFigures& d, const char* text)
+    {
+        QLineEdit* e = editor(d);
+        ASSERT_TRUE(e);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    static QString cell(CSorvDlgEditFullFigures& d, int row)
+    {
+        return d.model().index(row, CSorvSingleEditGridListCtrl::kFigureColumn).data().toString();
+    }
+};
+
+struct CellCase
+{
+    const char* name;
+    const char* typed;
+    const char* shown; // nullptr: refused, the cell keeps "50.000"
+};
+
+struct CellRule : FiguresGridTest, testing::WithParamInterface<CellCase>
+{
+};
+
+TEST_P(CellRule, NormalisesOrRefusesTheTypedScore)
+{
+    CSorvDlgEditFullFigures d(db.conn(), eventId, kTechRoutine);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    type(d, GetParam().typed);
+    if (GetParam().shown) {
+        EXPECT_EQ(cell(d, 0), GetParam().shown);
+        EXPECT_EQ(d.grid()->focusRow(), 1) << "on to the next row";
+        EXPECT_TRUE(Prompts::shown().isEmpty());
+    } else {
+        EXPECT_EQ(cell(d, 0), "50.000");
+        EXPECT_EQ(d.grid()->focusRow(), 0);
+        EXPECT_EQ(Prompts::shown(), QStringList{"Invalid score, please re-enter"});
+    }
+    EXPECT_TRUE(editor(d)) << "the editor opens again on the focused row";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CellRule,
+    testing::Values(CellCase{"Whole", "85", "85.000"}, CellCase{"PointZero", "85.0", "85.000"},
+                    CellCase{"TwoPlaces", "85.5", "85.5"}, CellCase{"Empty", "", "0.000"},
+                    CellCase{"Hundred", "100", "100.000"}, CellCase{"Negative", "-2", nullptr},
+                    CellCase{"AboveHundred", "100.5", nullptr}),
+    [](const testing::TestParamInfo<CellCase>& i) { return std::string(i.param.name); });
+
+TEST_F(FiguresGridTest, ShowsTheRoutineAndSavesAColumnToBothRoutines)
+{
+    CSorvDlgEditFullFigures d(db.conn(), eventId, kFreeRoutine);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(d.windowTitle(), "Edit Figures Scores");
+    ASSERT_EQ(d.model().rowCount(), 3);
+    EXPECT_EQ(d.model().index(1, 0).data().toString(), "11");
+    EXPECT_EQ(d.model().index(1, 1).data().toString(), "Smith, Bo");
+    EXPECT_EQ(d.model().index(1, 2).data().toString(), "Sharks");
+    EXPECT_EQ(cell(d, 2), "52.000");
+    type(d, "71");
+    type(d, "72.25");
+    type(d, "73");
+    EXPECT_EQ(d.grid()->focusRow(), 2) << "the last row stays";
+    QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(figures(kTechRoutine), (std::vector<double>{71, 72.25, 73}));
+    EXPECT_EQ(figures(kFreeRoutine), (std::vector<double>{71, 72.25, 73}));
+}
+
+TEST_F(FiguresGridTest, CancelStoresNothing)
+{
+    CSorvDlgEditFullFigures d(db.conn(), eventId, kTechRoutine);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    type(d, "99");
+    QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
+                      Qt::LeftButton);
+    EXPECT_EQ(figures(kTechRoutine), (std::vector<double>{50, 51, 52}));
+}
+
+TEST_F(FiguresGridTest, ScoreStillBeingTypedCountsOnOk)
+{
+    CSorvDlgEditFullFigures d(db.conn(), eventId, kTechRoutine);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QLineEdit* e = editor(d);
+    ASSERT_TRUE(e);
+    e->selectAll();
+    QTest::keyClicks(e, "64");
+    d.accept();
+    EXPECT_EQ(figures(kTechRoutine), (std::vector<double>{64, 51, 52}));
+}
+
+} // namespace
