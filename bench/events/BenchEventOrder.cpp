@@ -1,9 +1,12 @@
 // Reloading the "Event Order" page for one routine of a large event on a real SQLite file:
 // the routine's rows, the team names, the model reset, selecting the entry being scored.
+#include "controls/GridTableModel.h"
 #include "data/Columns.h"
+#include "data/DrawOrderTable.h"
 #include "data/Schema.h"
 #include "data/SqlFormat.h"
 #include "data/SqlTemplates.h"
+#include "events/CSorvDlgEditFullFigures.h"
 #include "events/CSorvDlgEventOrder.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
@@ -99,6 +102,57 @@ void BM_ReloadEventOrderPage(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * rows);
 }
 BENCHMARK(BM_ReloadEventOrderPage)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Insert at the top of the routine: every row moves down one place and the new row goes in,
+// committed. Each iteration removes its row again (untimed) so the routine keeps its size.
+void BM_InsertAtTop(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    BenchDatabase db(rows);
+    tagDRAWREC rec;
+    rec.drawOrder = 1;
+    rec.lastName = "New";
+    rec.firstName = "Entry";
+    rec.affilId = 2;
+    for (auto _ : state) {
+        if (!db::InsertDrawRec(db.conn(), kEventId, kTechRoutine, rec))
+            state.SkipWithError("insert failed");
+        state.PauseTiming();
+        if (!db::DeleteDrawRec(db.conn(), kEventId, kTechRoutine, 1))
+            state.SkipWithError("delete failed");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InsertAtTop)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Move of one entry: the routine's rows removed and written again with two orders exchanged,
+// committed.
+void BM_MoveOneEntry(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    BenchDatabase db(rows);
+    int step = 1;
+    for (auto _ : state) {
+        if (db::MoveDrawRec(db.conn(), kEventId, kTechRoutine, rows / 2, step) !=
+            db::MoveResult::Moved)
+            state.SkipWithError("move failed");
+        step = -step;
+    }
+}
+BENCHMARK(BM_MoveOneEntry)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Opening the full figures grid of the routine (rows, team names, the grid's model).
+void BM_OpenFiguresGrid(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    BenchDatabase db(rows);
+    for (auto _ : state) {
+        CSorvDlgEditFullFigures dialog(db.conn(), kEventId, kTechRoutine);
+        if (dialog.model().rowCount() != rows)
+            state.SkipWithError("rows missing");
+    }
+}
+BENCHMARK(BM_OpenFiguresGrid)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
