@@ -174,30 +174,29 @@ MoveResult MoveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawO
     velado::Transaction t(c);
     if (!t.active())
         return MoveResult::WriteFailed;
-    std::vector<tagDRAWREC> rows = ReadDrawOrders(c, eventId, routine);
-    size_t at = rows.size();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].drawOrder == drawOrder)
-            at = i;
+    const int other = drawOrder + step;
+    for (int order : {drawOrder, other}) {
+        CVelADORecordset rs;
+        if (!rs.Open(rowQuery(eventId, routine, order), c.GetConnection()) || rs.GetEOF())
+            return MoveResult::NoNeighbour;
     }
-    const long other = static_cast<long>(at) + step;
-    if (at == rows.size() || other < 0 || other >= static_cast<long>(rows.size()))
-        return MoveResult::NoNeighbour;
-    std::swap(rows[at].drawOrder, rows[static_cast<size_t>(other)].drawOrder);
+    // Every row of the routine is removed and written again with all of its columns, the two
+    // orders exchanged. The copy is a temporary table of this connection, gone with the
+    // transaction whatever happens.
+    const char* const copy = "MOVED_ROUTINE";
+    if (!c.Execute(FormatSql(sql::kCopyRoutineRows,
+                             {copy, kDrawOrders, kEventId, eventId, kEventType, routine})) ||
+        !c.Execute(FormatSql(sql::kSetIntWhereInt, {copy, kDrawOrder, -1, kDrawOrder, other})) ||
+        !c.Execute(
+            FormatSql(sql::kSetIntWhereInt, {copy, kDrawOrder, other, kDrawOrder, drawOrder})) ||
+        !c.Execute(FormatSql(sql::kSetIntWhereInt, {copy, kDrawOrder, drawOrder, kDrawOrder, -1})))
+        return MoveResult::WriteFailed;
     if (!c.Execute(FormatSql(sql::kDeleteWhere2Int,
                              {kDrawOrders, kEventId, eventId, kEventType, routine})))
         return MoveResult::DeleteFailed;
-    CVelADORecordset rs;
-    // Opened on the routine just emptied: the recordset only adds.
-    if (!rs.Open(
-            FormatSql(sql::kSelectWhere2Int, {kDrawOrders, kEventId, eventId, kEventType, routine}),
-            c.GetConnection()))
+    if (!c.Execute(FormatSql(sql::kInsertAllFrom, {kDrawOrders, copy})) ||
+        !c.Execute(FormatSql(sql::kDropTable, {copy})))
         return MoveResult::WriteFailed;
-    for (const tagDRAWREC& r : rows) {
-        if (!rs.AddNew() || !WriteDrawRec(rs, eventId, routine, r) || !rs.Update())
-            return MoveResult::WriteFailed;
-    }
-    rs.Close();
     return t.commit() ? MoveResult::Moved : MoveResult::WriteFailed;
 }
 

@@ -37,6 +37,13 @@ inline constexpr const char* kShiftUpFrom =
 inline constexpr const char* kShiftDownAfter =
     "UPDATE %s SET %s = %s - 1 WHERE %s = %d AND %s = %d AND %s > %d";
 
+// A routine's rows written again through a copy (the move of one entry).
+inline constexpr const char* kCopyRoutineRows =
+    "CREATE TEMP TABLE %s AS SELECT * FROM %s WHERE %s = %d AND %s = %d";
+inline constexpr const char* kSetIntWhereInt = "UPDATE %s SET %s = %d WHERE %s = %d";
+inline constexpr const char* kInsertAllFrom = "INSERT INTO %s SELECT * FROM %s";
+inline constexpr const char* kDropTable = "DROP TABLE %s";
+
 // Pieces the reports append to a template.
 inline constexpr const char* kAndInt = " AND %s = %d";
 inline constexpr const char* kOrderBy = " ORDER BY %s";

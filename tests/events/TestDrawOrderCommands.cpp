@@ -308,6 +308,19 @@ TEST_F(DrawOrderTest, FailingMoveRewriteLeavesTheOldRows)
     EXPECT_EQ(order, "A1B2C3D4");
 }
 
+TEST_F(DrawOrderTest, MoveWhoseDeleteFailsSaysSoAndAddsNothing)
+{
+    ASSERT_TRUE(db.conn().Execute("CREATE TRIGGER refuse BEFORE DELETE ON DRAW_ORDERS "
+                                  "BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    host.selected = 2;
+    commands.moveEntry(-1);
+    EXPECT_EQ(Prompts::shown(), QStringList{DrawOrderCommands::kMsgMoveDeleteFailed});
+    std::string order;
+    for (const tagDRAWREC& r : tech())
+        order += r.lastName + std::to_string(r.drawOrder);
+    EXPECT_EQ(order, "A1B2C3D4");
+}
+
 TEST_F(DrawOrderTest, FailingDeleteRenumberLeavesTheOldRows)
 {
     ASSERT_TRUE(db.conn().Execute("CREATE TRIGGER refuse BEFORE UPDATE ON DRAW_ORDERS "
