@@ -74,9 +74,8 @@ public:
     QWidget* activeEditor() const;
 
 protected:
-    // Begins editing a cell. The base creates no editor: a using class lays its in-place
-    // editor over the cell (the text, combo, spinner, button and date-time editors come with
-    // the lists that edit) and reports the result through endEdit.
+    // Begins editing a cell. The base creates no editor: a using class opens one of the
+    // create...Editor editors over the cell, which reports the result through endEdit.
     virtual void beginEdit(int row, int column);
     // Ends editing a cell; `text` is null when the edit was cancelled (the old value stays).
     // The base gives the grid the focus back and redraws the row.

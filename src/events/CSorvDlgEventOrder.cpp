@@ -215,6 +215,5 @@ int CSorvDlgEventOrder::reload(CVelADOConnection& connection, int eventId, int r
 
 void CSorvDlgEventOrder::setScoringOpen(bool open)
 {
-    m_scoringOpen = open;
     m_model->setScoringOpen(open);
 }

@@ -71,7 +71,6 @@ private:
     QMenu* m_entryMenu = nullptr;
     std::map<int, QAction*> m_commands;
     std::map<int, QPushButton*> m_buttons;
-    bool m_scoringOpen = false;
     int m_figuresPct = 0;
     int m_eventType = kSolo;
     std::vector<tagDRAWREC> m_entries;
