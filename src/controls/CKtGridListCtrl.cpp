@@ -38,6 +38,17 @@ CKtGridListCtrl::CKtGridListCtrl(QWidget* parent) : QTableView(parent)
                 [this] { setFocus(Qt::MouseFocusReason); });
 }
 
+CKtGridListCtrl::~CKtGridListCtrl()
+{
+    // An editor still open loses its focus while the children are destroyed; by then there is
+    // no grid left to report to.
+    if (m_editor) {
+        if (auto* open = m_editor->findChild<controls::InPlaceEditor*>(QString(),
+                                                                       Qt::FindDirectChildrenOnly))
+            open->disarm();
+    }
+}
+
 void CKtGridListCtrl::setExtendedStyle(unsigned style)
 {
     m_style = style;

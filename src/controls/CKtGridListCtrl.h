@@ -33,6 +33,7 @@ public:
     };
 
     explicit CKtGridListCtrl(QWidget* parent = nullptr);
+    ~CKtGridListCtrl() override;
 
     unsigned extendedStyle() const { return m_style; }
     void setExtendedStyle(unsigned style);

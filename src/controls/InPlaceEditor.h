@@ -29,6 +29,8 @@ public:
     bool cancelled() const { return m_cancelled; }
     // Ends the edit now (as losing the focus does).
     void finish();
+    // The grid is going away: the edit ends without reporting to it.
+    void disarm() { m_done = true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -175,6 +175,38 @@ TEST_F(EditorTest, ButtonEditorIsOneShotAtTheRightEdge)
     EXPECT_TRUE(grid->hasFocus());
 }
 
+// Counts its end-of-edit reports into a counter that outlives it.
+class CountingGrid : public CKtGridListCtrl
+{
+public:
+    explicit CountingGrid(int& reports) : m_reports(reports) {}
+
+protected:
+    void endEdit(int row, int column, const QString* text) override
+    {
+        ++m_reports;
+        CKtGridListCtrl::endEdit(row, column, text);
+    }
+
+private:
+    int& m_reports;
+};
+
+TEST_F(EditorTest, GridDestroyedWithAnEditorOpenReportsNothing)
+{
+    int reports = 0;
+    auto* doomed = new CountingGrid(reports);
+    doomed->setModel(&model);
+    doomed->setExtendedStyle(CKtGridListCtrl::kEditable);
+    doomed->show();
+    QWidget* editor = doomed->createTextEditor(0, 1, "x");
+    ASSERT_TRUE(editor);
+    QApplication::setActiveWindow(doomed);
+    editor->setFocus();
+    delete doomed;
+    EXPECT_EQ(reports, 0);
+}
+
 TEST_F(EditorTest, WithoutTheEditableBitNothingIsCreated)
 {
     grid->setExtendedStyle(CKtGridListCtrl::kGridHandlesEnter);
