@@ -4,12 +4,10 @@
 #include "ReportSeed.h"
 
 #include "data/Schema.h"
-#include "reports/CsvText.h"
+#include "reports/CSorvPOFinalResults.h"
+#include "reports/CSorvPOFreeResults.h"
 #include "reports/PageFiles.h"
-#include "reports/PageFrame.h"
 #include "reports/ReportSource.h"
-#include "reports/RoutineResultsPage.h"
-#include "reports/TotalResultsPage.h"
 
 #include <QString>
 #include <benchmark/benchmark.h>
@@ -86,11 +84,11 @@ private:
     std::string m_path;
 };
 
-void Write(const BenchFolder& out, reports::ReportKind kind, const reports::ReportPage& page)
+void Write(const BenchFolder& out, reports::ReportKind kind, const reports::CGenericPrintOut& page)
 {
-    const reports::PageWrite write = reports::WritePageFiles(
-        QString::fromStdString(out.path() + "/Bench Solo"), reports::CatalogueFor(kind),
-        reports::ComposePage(page.title, page.body), reports::CsvText(page.csv));
+    const reports::PageWrite write =
+        reports::WritePageFiles(QString::fromStdString(out.path() + "/Bench Solo"),
+                                reports::CatalogueFor(kind), page.pageBytes(), page.csvBytes());
     if (!write.ok)
         std::abort();
 }
@@ -100,8 +98,7 @@ void BM_TotalResults(benchmark::State& state)
     const BenchEvent b = MakeEvent();
     BenchFolder out;
     for (auto _ : state) {
-        const reports::ReportPage page =
-            reports::BuildTotalResults(b.event, b.tech, b.free, b.teams);
+        const reports::CSorvPOFinalResults page(b.event, b.tech, b.free, b.teams);
         Write(out, reports::ReportKind::TotalResults, page);
     }
 }
@@ -112,8 +109,8 @@ void BM_RoutineResultsByRank(benchmark::State& state)
     const BenchEvent b = MakeEvent();
     BenchFolder out;
     for (auto _ : state) {
-        const reports::ReportPage page = reports::BuildRoutineResults(
-            b.event, kFreeRoutine, reports::RoutineOrder::ByRank, b.free, b.teams);
+        const reports::CSorvPOFreeResults page(b.event, kFreeRoutine, reports::RoutineOrder::ByRank,
+                                               b.free, b.teams);
         Write(out, reports::ReportKind::FreeByRank, page);
     }
 }
@@ -153,11 +150,11 @@ void FromDatabase(benchmark::State& state, reports::ReportKind kind)
     BenchDatabase db;
     BenchFolder out;
     for (auto _ : state) {
-        reports::ReportPage page;
-        if (!reports::BuildReport(
-                db.conn(), kind, {db.eventId(), "Bench Solo"}, [] { return true; }, page))
+        const std::unique_ptr<reports::CGenericPrintOut> page = reports::BuildReport(
+            db.conn(), kind, {db.eventId(), "Bench Solo"}, [] { return true; });
+        if (!page)
             std::abort();
-        Write(out, kind, page);
+        Write(out, kind, *page);
     }
 }
 

@@ -1,10 +1,8 @@
 #include "reports/ReportRun.h"
 
 #include "platform/prompts/Prompts.h"
-#include "reports/CsvText.h"
-#include "reports/FiguresPage.h"
+#include "reports/CSorvPOFiguresResults.h"
 #include "reports/PageFiles.h"
-#include "reports/PageFrame.h"
 #include "reports/ReportFolder.h"
 
 namespace reports {
@@ -33,17 +31,17 @@ int ReportRun::create(int reportIndex, const std::vector<EventChoice>& events)
     };
     int written = 0;
     for (const EventChoice& event : events) {
-        ReportPage page;
-        if (!BuildReport(m_conn, entry.kind, event, askTechnical, page)) {
+        const std::unique_ptr<CGenericPrintOut> page =
+            BuildReport(m_conn, entry.kind, event, askTechnical);
+        if (!page) {
             Prompts::message(m_parent,
                              QStringLiteral("Unable to read the event \"%1\"; its report was not "
                                             "written.")
                                  .arg(QString::fromStdString(event.title)));
             continue;
         }
-        const PageWrite write =
-            WritePageFiles(EventFolder(m_folder, event.title, event.eventId), entry,
-                           ComposePage(page.title, page.body), CsvText(page.csv));
+        const PageWrite write = WritePageFiles(EventFolder(m_folder, event.title, event.eventId),
+                                               entry, page->pageBytes(), page->csvBytes());
         if (!write.ok) {
             Prompts::message(m_parent, write.error);
             break;

@@ -4,10 +4,10 @@
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
 #include "data/ReportReads.h"
-#include "reports/FiguresPage.h"
-#include "reports/RoutineResultsPage.h"
-#include "reports/StartListPage.h"
-#include "reports/TotalResultsPage.h"
+#include "reports/CSorvPOFiguresResults.h"
+#include "reports/CSorvPOFinalResults.h"
+#include "reports/CSorvPOFreeResults.h"
+#include "reports/CSorvPOStartList.h"
 
 namespace reports {
 
@@ -21,56 +21,52 @@ AffiliationNames readAffiliations(CVelADOConnection& c)
     return names;
 }
 
-ReportPage routinePage(CVelADOConnection& c, const ReportEvent& event, int eventId, int routine,
-                       RoutineOrder order)
+std::unique_ptr<CGenericPrintOut> routineResults(CVelADOConnection& c, const ReportEvent& event,
+                                                 int eventId, int routine, RoutineOrder order)
 {
     const db::RoutineRowOrder rowOrder =
         order == RoutineOrder::ByDraw ? db::RoutineRowOrder::Table : db::RoutineRowOrder::AgeGroup;
-    return BuildRoutineResults(event, routine, order,
-                               db::ReadRoutineRows(c, eventId, routine, rowOrder),
-                               readAffiliations(c));
+    return std::make_unique<CSorvPOFreeResults>(event, routine, order,
+                                                db::ReadRoutineRows(c, eventId, routine, rowOrder),
+                                                readAffiliations(c));
 }
 
 } // namespace
 
-bool BuildReport(CVelADOConnection& c, ReportKind kind, const EventChoice& choice,
-                 const AskTechnicalOrder& askTechnical, ReportPage& page)
+std::unique_ptr<CGenericPrintOut> BuildReport(CVelADOConnection& c, ReportKind kind,
+                                              const EventChoice& choice,
+                                              const AskTechnicalOrder& askTechnical)
 {
     ReportEvent event;
     event.title = choice.title;
     if (!db::LoadEventSetup(c, choice.eventId, event.setup))
-        return false;
+        return nullptr;
     const int id = choice.eventId;
     switch (kind) {
     case ReportKind::StartList:
-        page = BuildStartList(event, db::ReadDrawOrders(c, id, kTechRoutine),
-                              db::ReadDrawOrders(c, id, kFreeRoutine), readAffiliations(c));
-        return true;
+        return std::make_unique<CSorvPOStartList>(event, db::ReadDrawOrders(c, id, kTechRoutine),
+                                                  db::ReadDrawOrders(c, id, kFreeRoutine),
+                                                  readAffiliations(c));
     case ReportKind::FiguresResults: {
         const int routine = FiguresRoutine(event.setup, askTechnical);
-        page = BuildFiguresResults(event, db::ReadDrawOrders(c, id, routine), readAffiliations(c));
-        return true;
+        return std::make_unique<CSorvPOFiguresResults>(event, db::ReadDrawOrders(c, id, routine),
+                                                       readAffiliations(c));
     }
     case ReportKind::TechnicalByDraw:
-        page = routinePage(c, event, id, kTechRoutine, RoutineOrder::ByDraw);
-        return true;
+        return routineResults(c, event, id, kTechRoutine, RoutineOrder::ByDraw);
     case ReportKind::TechnicalByRank:
-        page = routinePage(c, event, id, kTechRoutine, RoutineOrder::ByRank);
-        return true;
+        return routineResults(c, event, id, kTechRoutine, RoutineOrder::ByRank);
     case ReportKind::FreeByDraw:
-        page = routinePage(c, event, id, kFreeRoutine, RoutineOrder::ByDraw);
-        return true;
+        return routineResults(c, event, id, kFreeRoutine, RoutineOrder::ByDraw);
     case ReportKind::FreeByRank:
-        page = routinePage(c, event, id, kFreeRoutine, RoutineOrder::ByRank);
-        return true;
+        return routineResults(c, event, id, kFreeRoutine, RoutineOrder::ByRank);
     case ReportKind::TotalResults:
-        page = BuildTotalResults(
+        return std::make_unique<CSorvPOFinalResults>(
             event, db::ReadRoutineRows(c, id, kTechRoutine, db::RoutineRowOrder::AgeGroup),
             db::ReadRoutineRows(c, id, kFreeRoutine, db::RoutineRowOrder::AgeGroup),
             readAffiliations(c));
-        return true;
     }
-    return false;
+    return nullptr;
 }
 
 } // namespace reports

@@ -2,10 +2,11 @@
 // Reads what a report needs for one event from the meet database and builds its page. No widgets:
 // the one question a report may ask comes in as a callback.
 
+#include "reports/CGenericPrintOut.h"
 #include "reports/ReportCatalogue.h"
-#include "reports/ReportPage.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class CVelADOConnection;
@@ -23,10 +24,11 @@ struct EventChoice
 // results, false for the free one.
 using AskTechnicalOrder = std::function<bool()>;
 
-// Builds the page of `kind` for the event. Returns false, building nothing, when the event's
-// setup cannot be read: without its percentages, judge counts and age groups no page would be
-// right. A failed row read leaves the page short.
-bool BuildReport(CVelADOConnection& c, ReportKind kind, const EventChoice& event,
-                 const AskTechnicalOrder& askTechnical, ReportPage& page);
+// Builds the page of `kind` for the event. Null when the event's setup cannot be read: without
+// its percentages, judge counts and age groups no page would be right. A failed row read leaves
+// the page short.
+std::unique_ptr<CGenericPrintOut> BuildReport(CVelADOConnection& c, ReportKind kind,
+                                              const EventChoice& event,
+                                              const AskTechnicalOrder& askTechnical);
 
 } // namespace reports

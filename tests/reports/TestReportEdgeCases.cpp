@@ -2,10 +2,10 @@
 // and checked for how often pieces occur and in which order they stand.
 #include "ReportRows.h"
 
-#include "reports/FiguresPage.h"
-#include "reports/RoutineResultsPage.h"
-#include "reports/StartListPage.h"
-#include "reports/TotalResultsPage.h"
+#include "reports/CSorvPOFiguresResults.h"
+#include "reports/CSorvPOFinalResults.h"
+#include "reports/CSorvPOFreeResults.h"
+#include "reports/CSorvPOStartList.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -43,12 +43,12 @@ ReportEvent Event(int figures, int tech, int free)
 
 std::string TechByDraw(const ReportEvent& e, std::vector<tagDRAWREC> rows)
 {
-    return BuildRoutineResults(e, kTechRoutine, RoutineOrder::ByDraw, std::move(rows), {}).body;
+    return CSorvPOFreeResults(e, kTechRoutine, RoutineOrder::ByDraw, std::move(rows), {}).body();
 }
 
 std::string TechByRank(const ReportEvent& e, std::vector<tagDRAWREC> rows)
 {
-    return BuildRoutineResults(e, kTechRoutine, RoutineOrder::ByRank, std::move(rows), {}).body;
+    return CSorvPOFreeResults(e, kTechRoutine, RoutineOrder::ByRank, std::move(rows), {}).body();
 }
 
 std::size_t Occurrences(const std::string& text, const std::string& piece)
@@ -62,18 +62,18 @@ std::size_t Occurrences(const std::string& text, const std::string& piece)
 const EdgeCase kCases[] = {
     {"StartListWithoutTechnicalPercentHasNoTechnicalSection",
      [] {
-         return BuildStartList(Event(20, 0, 80), {Row("A", "Tech", 1, "")},
-                               {Row("B", "Free", 1, "")}, {})
-             .body;
+         return CSorvPOStartList(Event(20, 0, 80), {Row("A", "Tech", 1, "")},
+                                 {Row("B", "Free", 1, "")}, {})
+             .body();
      },
      {{"Technical Draw Order", 0}, {"Tech, A", 0}, {"<H3>Free Draw Order</H3>", 1}, {"Free, B", 1}},
      {}},
     {"StartListSectionWithoutRowsShowsHeadsOnly",
-     [] { return BuildStartList(Event(0, 50, 50), {Row("A", "Tech", 1, "")}, {}, {}).body; },
+     [] { return CSorvPOStartList(Event(0, 50, 50), {Row("A", "Tech", 1, "")}, {}, {}).body(); },
      {{"<TABLE BORDER=0>", 2}, {"</TABLE>", 2}, {"<TD ALIGN=CENTER>1</TD>", 1}},
      {"Technical Draw Order", "Tech, A", "Free Draw Order"}},
     {"FiguresListOnlyTheRowsGiven",
-     [] { return BuildFiguresResults(Event(100, 0, 0), {Row("A", "Only", 1, "")}, {}).body; },
+     [] { return CSorvPOFiguresResults(Event(100, 0, 0), {Row("A", "Only", 1, "")}, {}).body(); },
      {{"<TD ALIGN=CENTER>1</TD>", 1}, {"<TD ALIGN=CENTER>2</TD>", 0}, {"&nbsp&nbsp100%", 1}},
      {}},
     {"FiveJudgesShowFiveHeadsAndFiveAwardsOnEachLine",
@@ -150,11 +150,11 @@ const EdgeCase kCases[] = {
      {}},
     {"TotalResultsLeaveOutCompetitorsWithOnlyAFreeRow",
      [] {
-         return BuildTotalResults(
+         return CSorvPOFinalResults(
                     Event(0, 50, 50), {Row("A", "Both", 1, "", 40.0, 40.0)},
                     {Row("A", "Both", 1, "", 40.0, 40.0), Row("B", "FreeOnly", 1, "", 45.0, 45.0)},
                     {})
-             .body;
+             .body();
      },
      {{"FreeOnly", 0}, {"<TD ALIGN=RIGHT>80.000</TD>", 1}},
      {}},
@@ -163,23 +163,23 @@ const EdgeCase kCases[] = {
          ReportEvent e = Event(0, 100, 0);
          e.setup.ageGroups[0] = "A1";
          e.setup.ageGroups[2] = "A3";
-         return BuildTotalResults(e,
-                                  {Row("O", "Open", 1, "", 50.0, 50.0),
-                                   Row("T", "Three", 1, "A3", 40.0, 40.0),
-                                   Row("W", "One", 1, "A1", 30.0, 30.0)},
-                                  {}, {})
-             .body;
+         return CSorvPOFinalResults(e,
+                                    {Row("O", "Open", 1, "", 50.0, 50.0),
+                                     Row("T", "Three", 1, "A3", 40.0, 40.0),
+                                     Row("W", "One", 1, "A1", 30.0, 30.0)},
+                                    {}, {})
+             .body();
      },
      {{"<TABLE BORDER=0>", 3}, {"</TABLE>", 3}},
      {"<H2>A1</H2>", "One, W", "<H2>A3</H2>", "Three, T", "<H2>Open age group<H2>", "Open, O"}},
     {"TotalResultsEqualTotalsGetConsecutiveRanks",
      [] {
-         return BuildTotalResults(Event(0, 100, 0),
-                                  {Row("A", "Tie", 1, "", 40.25, 40.25),
-                                   Row("B", "Tie", 1, "", 40.25, 40.25),
-                                   Row("C", "Low", 1, "", 39.5, 39.5)},
-                                  {}, {})
-             .body;
+         return CSorvPOFinalResults(Event(0, 100, 0),
+                                    {Row("A", "Tie", 1, "", 40.25, 40.25),
+                                     Row("B", "Tie", 1, "", 40.25, 40.25),
+                                     Row("C", "Low", 1, "", 39.5, 39.5)},
+                                    {}, {})
+             .body();
      },
      {{"<TD ALIGN=RIGHT>80.500</TD>", 2}},
      {">1</TD>", ">2</TD>", ">3</TD><TD>Low, C"}},
@@ -187,10 +187,10 @@ const EdgeCase kCases[] = {
      [] {
          ReportEvent e = Event(0, 100, 0);
          e.title = "Tom & Jerry's <Cup>";
-         return BuildStartList(e, {Row("Zo\xC3\xAB", "O\"Neil", 2, "<12")}, {},
-                               {{2, "\xC3\x87"
-                                    "a & Co"}})
-             .body;
+         return CSorvPOStartList(e, {Row("Zo\xC3\xAB", "O\"Neil", 2, "<12")}, {},
+                                 {{2, "\xC3\x87"
+                                      "a & Co"}})
+             .body();
      },
      {{"<H2>Tom &amp; Jerry's &lt;Cup&gt;</H2>", 1},
       {"<TD>O&quot;Neil, Zo&#235;</TD>", 1},

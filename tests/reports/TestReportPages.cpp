@@ -1,10 +1,10 @@
 // Whole page bodies compared byte for byte with what the report layouts prescribe.
 #include "ReportRows.h"
 
-#include "reports/FiguresPage.h"
-#include "reports/RoutineResultsPage.h"
-#include "reports/StartListPage.h"
-#include "reports/TotalResultsPage.h"
+#include "reports/CSorvPOFiguresResults.h"
+#include "reports/CSorvPOFinalResults.h"
+#include "reports/CSorvPOFreeResults.h"
+#include "reports/CSorvPOStartList.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TEST_F(ReportPages, StartList)
 {
     tagDRAWREC ann = Row("Ann", "Lee", 2, "12-13");
     tagDRAWREC bea = Row("Bea", "Moss", 9, "");
-    const ReportPage page = BuildStartList(event, {ann, bea}, {}, teams);
+    const CSorvPOStartList page(event, {ann, bea}, {}, teams);
     const std::string heads = "<TABLE BORDER=0>" + TH + "Draw</TH>" + TH + "Swimmer" + NB9 +
                               "</TH>" + TH + "&nbspAffiliation" + NB6 + "</TH>" + TH + "Age Group" +
                               NB6 + "</TH>";
@@ -51,8 +51,8 @@ TEST_F(ReportPages, StartList)
         "</TABLE>"
         "<TR><H3>Free Draw Order</H3></TR><TR></TR>" +
         heads + "</TABLE>";
-    EXPECT_EQ(page.title, "Start List");
-    EXPECT_EQ(page.body, expected);
+    EXPECT_EQ(page.title(), "Start List");
+    EXPECT_EQ(page.body(), expected);
 }
 
 TEST_F(ReportPages, FiguresResults)
@@ -62,7 +62,7 @@ TEST_F(ReportPages, FiguresResults)
     ann.figures = 70.5;
     tagDRAWREC bea = Row("Bea", "Moss", 3, "");
     bea.figures = -1.0; // no figures score
-    const ReportPage page = BuildFiguresResults(event, {ann, bea}, teams);
+    const CSorvPOFiguresResults page(event, {ann, bea}, teams);
     const std::string expected = "<H2>Spring Solo</H2>"
                                  "<TABLE BORDER=0>" +
                                  TH + "Draw</TH>" + TH + "&nbspSwimmer" + NB9 + "</TH>" + TH +
@@ -76,8 +76,8 @@ TEST_F(ReportPages, FiguresResults)
                                  "</TD><TD>Sharks</TD><TD></TD>"
                                  "<TD ALIGN=CENTER>-1.000</TD><TD ALIGN=CENTER>-0.250</TD></TR>"
                                  "</TABLE>";
-    EXPECT_EQ(page.title, " Figures Results ");
-    EXPECT_EQ(page.body, expected);
+    EXPECT_EQ(page.title(), " Figures Results ");
+    EXPECT_EQ(page.body(), expected);
 }
 
 TEST_F(ReportPages, TechnicalResultsByDraw)
@@ -95,8 +95,7 @@ TEST_F(ReportPages, TechnicalResultsByDraw)
     bea.drawOrder = 1;
     SetAwards(bea, 0, {9.0, 9.0, 9.0});
     SetAwards(bea, 1, {8.0, 8.0, 8.0});
-    const ReportPage page =
-        BuildRoutineResults(event, kTechRoutine, RoutineOrder::ByDraw, {ann, bea}, teams);
+    const CSorvPOFreeResults page(event, kTechRoutine, RoutineOrder::ByDraw, {ann, bea}, teams);
 
     const std::string cell = "<TD ALIGN=CENTER>";
     const std::string expected =
@@ -122,8 +121,8 @@ TEST_F(ReportPages, TechnicalResultsByDraw)
         cell + "6.5</TD>" + cell + "7.0</TD>" + cell + "7.5</TD>" + cell + "74.500</TD>" + cell +
         "37.250</TD></TR>\r\n\r\n"
         "</TABLE>\r\n";
-    EXPECT_EQ(page.title, "Technical Results - By Draw ");
-    EXPECT_EQ(page.body, expected);
+    EXPECT_EQ(page.title(), "Technical Results - By Draw ");
+    EXPECT_EQ(page.body(), expected);
 }
 
 TEST_F(ReportPages, FreeResultsByRank)
@@ -139,8 +138,7 @@ TEST_F(ReportPages, FreeResultsByRank)
         Row("Dee", "Orr", 3, "12-13", 40.0, 40.0),    // 80
         Row("Eve", "Pike", 3, "Masters", 45.0, 45.0), // not an age group of the event
     };
-    const ReportPage page =
-        BuildRoutineResults(event, kFreeRoutine, RoutineOrder::ByRank, rows, teams);
+    const CSorvPOFreeResults page(event, kFreeRoutine, RoutineOrder::ByRank, rows, teams);
 
     const std::string heads = "<TABLE BORDER=0 WIDTH=95%>" + TH + "Rank</TH>" + TH + "Swimmer" +
                               NB6 + "</TH>" + TH + "Affiliation" + NB6 + "</TH>" + TH +
@@ -161,8 +159,8 @@ TEST_F(ReportPages, FreeResultsByRank)
         heads + line("<TR>", 1, "Nye, Cara", "Dolphins", "70.000", "35.000") + "</TABLE>" +
         "<H2>Open age group<H2>" + heads +
         line("<TR>", 1, "Moss, Bea", "Sharks", "85.000", "42.500") + "</TABLE>";
-    EXPECT_EQ(page.title, "Free Results - By Rank ");
-    EXPECT_EQ(page.body, expected);
+    EXPECT_EQ(page.title(), "Free Results - By Rank ");
+    EXPECT_EQ(page.body(), expected);
 }
 
 TEST_F(ReportPages, TotalResults)
@@ -179,7 +177,7 @@ TEST_F(ReportPages, TotalResults)
     const std::vector<tagDRAWREC> tech = {bea, ann, cara};
     const std::vector<tagDRAWREC> free = {Row("Ann", "Lee", 2, "12-13", 45.0, 45.0),
                                           Row("Dave", "Quinn", 3, "12-13", 45.0, 45.0)};
-    const ReportPage page = BuildTotalResults(event, tech, free, teams);
+    const CSorvPOFinalResults page(event, tech, free, teams);
 
     const std::string heads = "<TABLE BORDER=0>" + TH + "Rank</TH>" + TH + "Swimmer" + NB6 +
                               "</TH>" + TH + NB6 + "Affiliation" + NB6 + "</TH>" + TH + "Figures" +
@@ -201,8 +199,8 @@ TEST_F(ReportPages, TotalResults)
         heads + "<TR><TD ALIGN=CENTER>1</TD><TD>Moss, Bea" + NB6 +
         "</TD><TD>Sharks</TD><TD>12.000</TD><TD>28.000</TD><TD>0.000</TD>"
         "<TD ALIGN=RIGHT>40.000</TD></TR></TABLE>";
-    EXPECT_EQ(page.title, "Total Results");
-    EXPECT_EQ(page.body, expected);
+    EXPECT_EQ(page.title(), "Total Results");
+    EXPECT_EQ(page.body(), expected);
 }
 
 } // namespace

@@ -50,11 +50,11 @@ TEST(ReportReads, RoutineRowsInTableOrderOrByAgeGroupIgnoringCase)
 TEST(ReportSource, EventThatCannotBeReadBuildsNothing)
 {
     TempDatabase db;
-    reports::ReportPage page;
-    page.body = "untouched";
-    EXPECT_FALSE(reports::BuildReport(
-        db.conn(), reports::ReportKind::TotalResults, {42, "Gone"}, [] { return true; }, page));
-    EXPECT_EQ(page.body, "untouched");
+    int asked = 0;
+    EXPECT_EQ(reports::BuildReport(db.conn(), reports::ReportKind::FiguresResults, {42, "Gone"},
+                                   [&] { return ++asked, true; }),
+              nullptr);
+    EXPECT_EQ(asked, 0);
 }
 
 class SeededEvent : public testing::Test

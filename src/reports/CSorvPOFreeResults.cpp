@@ -1,4 +1,4 @@
-#include "reports/RoutineResultsPage.h"
+#include "reports/CSorvPOFreeResults.h"
 
 #include "reports/HtmlText.h"
 #include "reports/PageCells.h"
@@ -99,8 +99,10 @@ ReportKind RoutineReportKind(int routine, RoutineOrder order)
     return byDraw ? ReportKind::TechnicalByDraw : ReportKind::TechnicalByRank;
 }
 
-ReportPage BuildRoutineResults(const ReportEvent& event, int routine, RoutineOrder order,
-                               std::vector<tagDRAWREC> rows, const AffiliationNames& affiliations)
+CSorvPOFreeResults::CSorvPOFreeResults(const ReportEvent& event, int routine, RoutineOrder order,
+                                       std::vector<tagDRAWREC> rows,
+                                       const AffiliationNames& affiliations)
+    : CGenericPrintOut(CatalogueFor(RoutineReportKind(routine, order)).title)
 {
     const tagEventSetup& setup = event.setup;
     Layout layout;
@@ -114,9 +116,7 @@ ReportPage BuildRoutineResults(const ReportEvent& event, int routine, RoutineOrd
     if (scored)
         scoring::OrderByRoutineScore(rows);
 
-    ReportPage page;
-    page.title = CatalogueFor(RoutineReportKind(routine, order)).title;
-    std::string& body = page.body;
+    std::string& body = m_body;
     body.reserve(rows.size() * (400 + 80 * static_cast<std::size_t>(layout.judges)) + 1024);
     body += "<H2>" + HtmlEscape(event.title) + "</H2>";
 
@@ -126,17 +126,17 @@ ReportPage BuildRoutineResults(const ReportEvent& event, int routine, RoutineOrd
                                  : "<H2 ALIGN=CENTER>Technical Merit \\ Artistic Impression</H2>";
         body += kCrLf;
         appendHeads(body, layout, "Draw", true);
-        page.csv.push_back(csvHeads(layout, "Draw"));
+        m_csv.push_back(csvHeads(layout, "Draw"));
         int position = 0;
         for (const tagDRAWREC& row : rows)
-            appendCompetitor(body, page.csv, layout, true, ++position, row,
+            appendCompetitor(body, m_csv, layout, true, ++position, row,
                              scoring::ReportRoutineScore(row), affiliations);
         body.append("</TABLE>").append(kCrLf);
-        return page;
+        return;
     }
 
     body += "<TABLE ALIGN=CENTER BORDER=0>";
-    page.csv.push_back(csvHeads(layout, "Rank"));
+    m_csv.push_back(csvHeads(layout, "Rank"));
     for (const scoring::AgeGroup& group : scoring::GroupByAgeGroup(setup.ageGroups, rows)) {
         if (group.rows.empty())
             continue;
@@ -146,12 +146,11 @@ ReportPage BuildRoutineResults(const ReportEvent& event, int routine, RoutineOrd
         int rank = 0;
         for (const std::size_t at : group.rows) {
             const tagDRAWREC& row = rows[at];
-            appendCompetitor(body, page.csv, layout, false, ++rank, row,
+            appendCompetitor(body, m_csv, layout, false, ++rank, row,
                              scored ? scoring::ReportRoutineScore(row) : 0.0, affiliations);
         }
         body += "</TABLE>";
     }
-    return page;
 }
 
 } // namespace reports

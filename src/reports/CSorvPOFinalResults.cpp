@@ -1,4 +1,4 @@
-#include "reports/TotalResultsPage.h"
+#include "reports/CSorvPOFinalResults.h"
 
 #include "reports/HtmlText.h"
 #include "reports/PageCells.h"
@@ -22,18 +22,18 @@ void appendHeads(std::string& body)
 
 } // namespace
 
-ReportPage BuildTotalResults(const ReportEvent& event, const std::vector<tagDRAWREC>& techRows,
-                             const std::vector<tagDRAWREC>& freeRows,
-                             const AffiliationNames& affiliations)
+CSorvPOFinalResults::CSorvPOFinalResults(const ReportEvent& event,
+                                         const std::vector<tagDRAWREC>& techRows,
+                                         const std::vector<tagDRAWREC>& freeRows,
+                                         const AffiliationNames& affiliations)
+    : CGenericPrintOut(CatalogueFor(ReportKind::TotalResults).title)
 {
     const std::vector<scoring::TotalResultLine> lines =
         scoring::ComputeTotalResults(techRows, freeRows, event.setup);
 
-    ReportPage page;
-    page.title = CatalogueFor(ReportKind::TotalResults).title;
-    page.csv.push_back({"Age Group", "Rank", "Last Name", "First Name", "Affiliation", "Figures",
-                        "Technical", "Free", "Total"});
-    std::string& body = page.body;
+    m_csv.push_back({"Age Group", "Rank", "Last Name", "First Name", "Affiliation", "Figures",
+                     "Technical", "Free", "Total"});
+    std::string& body = m_body;
     body.reserve(lines.size() * 300 + 1024);
     body += "<H2>" + HtmlEscape(event.title) + "</H2>";
     body += "<TABLE ALIGN=CENTER BORDER=0>";
@@ -62,12 +62,11 @@ ReportPage BuildTotalResults(const ReportEvent& event, const std::vector<tagDRAW
             body += "<TD>" + free + "</TD>";
             body += "<TD ALIGN=RIGHT>" + total + "</TD>";
             body += "</TR>";
-            page.csv.push_back({line.row.ageGroup, std::to_string(rank), line.row.lastName,
-                                line.row.firstName, team, figures, technical, free, total});
+            m_csv.push_back({line.row.ageGroup, std::to_string(rank), line.row.lastName,
+                             line.row.firstName, team, figures, technical, free, total});
         }
         body += "</TABLE>";
     }
-    return page;
 }
 
 } // namespace reports

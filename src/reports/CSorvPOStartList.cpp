@@ -1,4 +1,4 @@
-#include "reports/StartListPage.h"
+#include "reports/CSorvPOStartList.h"
 
 #include "reports/HtmlText.h"
 #include "reports/PageCells.h"
@@ -6,11 +6,10 @@
 
 namespace reports {
 
-namespace {
-
-void appendDrawTable(std::string& body, std::vector<CsvRow>& csv, const char* routine,
-                     const std::vector<tagDRAWREC>& rows, const AffiliationNames& affiliations)
+void CSorvPOStartList::appendDrawTable(const char* routine, const std::vector<tagDRAWREC>& rows,
+                                       const AffiliationNames& affiliations)
 {
+    std::string& body = m_body;
     body += "<TABLE BORDER=0>";
     body.append(kTh).append("Draw").append(kThEnd);
     body.append(kTh).append("Swimmer").append(kNb).append(kNb).append(kNb).append(kThEnd);
@@ -26,32 +25,28 @@ void appendDrawTable(std::string& body, std::vector<CsvRow>& csv, const char* ro
         body += "<TD>" + HtmlEscape(team) + "</TD>";
         body += "<TD>" + HtmlEscape(row.ageGroup) + "</TD>";
         body += "</TR>";
-        csv.push_back(
+        m_csv.push_back(
             {routine, std::to_string(position), row.lastName, row.firstName, team, row.ageGroup});
     }
     body += "</TABLE>";
 }
 
-} // namespace
-
-ReportPage BuildStartList(const ReportEvent& event, const std::vector<tagDRAWREC>& techRows,
-                          const std::vector<tagDRAWREC>& freeRows,
-                          const AffiliationNames& affiliations)
+CSorvPOStartList::CSorvPOStartList(const ReportEvent& event,
+                                   const std::vector<tagDRAWREC>& techRows,
+                                   const std::vector<tagDRAWREC>& freeRows,
+                                   const AffiliationNames& affiliations)
+    : CGenericPrintOut(CatalogueFor(ReportKind::StartList).title)
 {
-    ReportPage page;
-    page.title = CatalogueFor(ReportKind::StartList).title;
-    page.csv.push_back({"Routine", "Draw", "Last Name", "First Name", "Affiliation", "Age Group"});
-    std::string& body = page.body;
-    body += "<H2>" + HtmlEscape(event.title) + "</H2>";
+    m_csv.push_back({"Routine", "Draw", "Last Name", "First Name", "Affiliation", "Age Group"});
+    m_body += "<H2>" + HtmlEscape(event.title) + "</H2>";
     if (event.setup.techPct > 0) {
-        body += "<H3>Technical Draw Order</H3><TR></TR>";
-        appendDrawTable(body, page.csv, "Technical", techRows, affiliations);
+        m_body += "<H3>Technical Draw Order</H3><TR></TR>";
+        appendDrawTable("Technical", techRows, affiliations);
     }
     if (event.setup.freePct > 0) {
-        body += "<TR><H3>Free Draw Order</H3></TR><TR></TR>";
-        appendDrawTable(body, page.csv, "Free", freeRows, affiliations);
+        m_body += "<TR><H3>Free Draw Order</H3></TR><TR></TR>";
+        appendDrawTable("Free", freeRows, affiliations);
     }
-    return page;
 }
 
 } // namespace reports

@@ -1,4 +1,4 @@
-#include "reports/FiguresPage.h"
+#include "reports/CSorvPOFiguresResults.h"
 
 #include "reports/HtmlText.h"
 #include "reports/PageCells.h"
@@ -21,15 +21,15 @@ std::string paddedPercent(int percent)
 
 } // namespace
 
-ReportPage BuildFiguresResults(const ReportEvent& event, const std::vector<tagDRAWREC>& rows,
-                               const AffiliationNames& affiliations)
+CSorvPOFiguresResults::CSorvPOFiguresResults(const ReportEvent& event,
+                                             const std::vector<tagDRAWREC>& rows,
+                                             const AffiliationNames& affiliations)
+    : CGenericPrintOut(CatalogueFor(ReportKind::FiguresResults).title)
 {
     const int pct = event.setup.figuresPct;
-    ReportPage page;
-    page.title = CatalogueFor(ReportKind::FiguresResults).title;
-    page.csv.push_back({"Draw", "Last Name", "First Name", "Affiliation", "Age Group", "Figures",
-                        "Weighted " + std::to_string(pct) + "%"});
-    std::string& body = page.body;
+    m_csv.push_back({"Draw", "Last Name", "First Name", "Affiliation", "Age Group", "Figures",
+                     "Weighted " + std::to_string(pct) + "%"});
+    std::string& body = m_body;
     body += "<H2>" + HtmlEscape(event.title) + "</H2>";
     body += "<TABLE BORDER=0>";
     body.append(kTh).append("Draw").append(kThEnd);
@@ -51,11 +51,10 @@ ReportPage BuildFiguresResults(const ReportEvent& event, const std::vector<tagDR
         body += "<TD>" + HtmlEscape(row.ageGroup) + "</TD>";
         body += "<TD ALIGN=CENTER>" + figures + "</TD>";
         body += "<TD ALIGN=CENTER>" + weighted + "</TD></TR>";
-        page.csv.push_back({std::to_string(position), row.lastName, row.firstName, team,
-                            row.ageGroup, figures, weighted});
+        m_csv.push_back({std::to_string(position), row.lastName, row.firstName, team, row.ageGroup,
+                         figures, weighted});
     }
     body += "</TABLE>";
-    return page;
 }
 
 } // namespace reports

@@ -1,14 +1,11 @@
 #pragma once
-// What a report builder takes and gives: records in, page body and CSV table out. Builders know
+// What the report builders take: the event and the team names, as plain records. Builders know
 // nothing of widgets, files or the database.
 
 #include "data/Records.h"
 
-#include "reports/CsvText.h"
-
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace reports {
 
@@ -23,13 +20,6 @@ struct ReportEvent
 {
     std::string title;
     tagEventSetup setup;
-};
-
-struct ReportPage
-{
-    std::string title;       // the page's H1
-    std::string body;        // the HTML between the frame's header and footer
-    std::vector<CsvRow> csv; // the same table for the CSV file, heading row first
 };
 
 } // namespace reports

@@ -1,4 +1,4 @@
-#include "reports/ReportPage.h"
+#include "reports/ReportInput.h"
 
 namespace reports {
 

@@ -2,7 +2,7 @@
 // "Figures Results": every competitor's figures score, raw and weighted by FIGURESPct, in the
 // swimming order of one routine. Not sorted by score.
 
-#include "reports/ReportPage.h"
+#include "reports/CGenericPrintOut.h"
 
 namespace reports {
 
@@ -18,9 +18,13 @@ template <typename AskTechnical> int FiguresRoutine(const tagEventSetup& setup, 
     return setup.techPct == 0 ? kFreeRoutine : kTechRoutine;
 }
 
-// rows: the chosen routine's rows by DRAW_ORDER. A stored -1.0 (no figures score) prints as
-// -1.000 and is weighted as it stands, as the figures grid stores it.
-ReportPage BuildFiguresResults(const ReportEvent& event, const std::vector<tagDRAWREC>& rows,
-                               const AffiliationNames& affiliations);
+class CSorvPOFiguresResults : public CGenericPrintOut
+{
+public:
+    // rows: the chosen routine's rows by DRAW_ORDER. A stored -1.0 (no figures score) prints as
+    // -1.000 and is weighted as it stands, as the figures grid stores it.
+    CSorvPOFiguresResults(const ReportEvent& event, const std::vector<tagDRAWREC>& rows,
+                          const AffiliationNames& affiliations);
+};
 
 } // namespace reports
