@@ -55,6 +55,8 @@ std::string SafeFolderName(std::string_view title, int eventId)
         name.pop_back();
     if (name.empty())
         return "Event " + std::to_string(eventId);
+    if (name != title)
+        name += " (event " + std::to_string(eventId) + ")";
     return name;
 }
 

@@ -72,16 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
     Text, FolderNames,
     testing::Values(TextCase{"PlainTitleStays", "Spring Solo 2026", "Spring Solo 2026"},
                     TextCase{"NonAsciiStays", "R\xC3\xA9gional", "R\xC3\xA9gional"},
-                    TextCase{"Slashes", "A/B\\C", "A_B_C"},
+                    TextCase{"Slashes", "A/B\\C", "A_B_C (event 7)"},
                     TextCase{"ParentFolder", "..", "Event 7"},
                     TextCase{"CurrentFolder", ".", "Event 7"},
-                    TextCase{"ClimbOut", "../../etc/passwd", "_.._etc_passwd"},
-                    TextCase{"AbsolutePath", "/tmp/x", "_tmp_x"}, TextCase{"Empty", "", "Event 7"},
-                    TextCase{"Blanks", "   ", "Event 7"},
-                    TextCase{"HiddenFolder", ".hidden", "hidden"},
-                    TextCase{"ControlCharacters", "a\tb\nc\x7F", "a_b_c_"},
-                    TextCase{"ReservedOnOtherDesktops", "a:b*c?d\"e<f>g|h", "a_b_c_d_e_f_g_h"},
-                    TextCase{"SurroundingBlanks", "  Final  ", "Final"}),
+                    TextCase{"ClimbOut", "../../etc/passwd", "_.._etc_passwd (event 7)"},
+                    TextCase{"AbsolutePath", "/tmp/x", "_tmp_x (event 7)"},
+                    TextCase{"Empty", "", "Event 7"}, TextCase{"Blanks", "   ", "Event 7"},
+                    TextCase{"HiddenFolder", ".hidden", "hidden (event 7)"},
+                    TextCase{"ControlCharacters", "a\tb\nc\x7F", "a_b_c_ (event 7)"},
+                    TextCase{"ReservedOnOtherDesktops", "a:b*c?d\"e<f>g|h",
+                             "a_b_c_d_e_f_g_h (event 7)"},
+                    TextCase{"SurroundingBlanks", "  Final  ", "Final (event 7)"}),
     CaseName);
 
 TEST(FolderNames, LongTitleIsCutOnACharacterBoundary)
@@ -91,10 +92,12 @@ TEST(FolderNames, LongTitleIsCutOnACharacterBoundary)
         title += "\xC3\xA9"; // two bytes each
     title = "x" + title;
     const std::string name = SafeFolderName(title, 7);
-    EXPECT_LE(name.size(), 120u);
-    EXPECT_GE(name.size(), 119u);
-    EXPECT_EQ(name.size() % 2, 1u); // "x" then whole two-byte letters
-    EXPECT_EQ(static_cast<unsigned char>(name.back()), 0xA9);
+    const std::string suffix = " (event 7)";
+    ASSERT_GT(name.size(), suffix.size());
+    EXPECT_EQ(name.substr(name.size() - suffix.size()), suffix);
+    const std::string cut = name.substr(0, name.size() - suffix.size());
+    EXPECT_EQ(cut.size(), 119u); // "x" then whole two-byte letters within 120 bytes
+    EXPECT_EQ(static_cast<unsigned char>(cut.back()), 0xA9);
 }
 
 class CsvFields : public testing::TestWithParam<TextCase>

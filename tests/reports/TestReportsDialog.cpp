@@ -255,13 +255,14 @@ TEST_F(ReportsDialog, ChosenFolderIsRemembered)
 
 TEST_F(ReportsDialog, UnsafeTitleStaysInsideTheReportFolder)
 {
-    addEvent("../Escape", 0, 100, 0);
+    const int id = addEvent("../Escape", 0, 100, 0);
     auto dialog = makeDialog();
     clickEvent(*dialog, 0);
     chooseReport(*dialog, 0);
     clickCreate(*dialog);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].path, pagePath("_Escape", "Start List.html"));
+    EXPECT_EQ(opened[0].path,
+              pagePath(QStringLiteral("_Escape (event %1)").arg(id), "Start List.html"));
     EXPECT_TRUE(opened[0].bytes.contains("<H2>../Escape</H2>"));
     EXPECT_FALSE(QDir(QString::fromStdString(m_out.path()) + QStringLiteral("/Escape")).exists());
 }
