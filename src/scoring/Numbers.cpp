@@ -62,7 +62,7 @@ double ReadLeadingNumber(std::string_view text)
         }
     }
     if (digits == 0)
-        return negative ? -0.0 : 0.0;
+        return 0.0;
     std::size_t end = i;
     bool negativeExponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
@@ -84,7 +84,8 @@ double ReadLeadingNumber(std::string_view text)
         value = negativeExponent ? 0.0 : std::numeric_limits<double>::infinity();
     else if (result.ec != std::errc{})
         value = 0.0;
-    return negative ? -value : value;
+    // Adding 0.0 turns a negative zero ("-0", "-0.0", "-1e-999") into 0.0.
+    return (negative ? -value : value) + 0.0;
 }
 
 int ReadLeadingInt(std::string_view text)

@@ -12,8 +12,9 @@ std::string FormatFixed(double value, int width, int precision);
 
 // The leading decimal number of text, read as the C library's ascii-to-float reads it: leading
 // blanks, an optional sign, digits with an optional point, an optional exponent. Text without a
-// number reads 0.0 ("-" and "." too). Only decimal notation is taken: "inf", "nan" and hex read
-// 0.0. An exponent beyond the range of a double still gives an infinity of the number's sign
+// number reads 0.0 ("-" and "." too). Never -0.0: "-0" reads 0.0, so no mark, penalty or score
+// read from text can print a sign on zero. Only decimal notation is taken: "inf", "nan" and hex
+// read 0.0. An exponent beyond the range of a double still gives an infinity of the number's sign
 // (or 0.0 for a tiny one), as the C reader does, so "1e999" is the one text that reads non-finite.
 double ReadLeadingNumber(std::string_view text);
 

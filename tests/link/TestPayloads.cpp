@@ -1,5 +1,6 @@
 #include "link/MessageFrames.h"
 #include "link/Payloads.h"
+#include "scoring/RoutineScore.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,14 @@ TEST(EventToScoreData, Layout)
     const std::string expected = "   7" + pad("Anna M\xFCller", 20) + pad("Toronto Synchro", 20) +
                                  pad("13-15", 8) + std::string(7, ' ') + kPanels + " 1.5";
     EXPECT_EQ(buildEventToScoreData(eventToScoreInput()), expected);
+}
+
+// Penalty boxes holding only a sign or a signed zero sum to 0.0, sent as " 0.0".
+TEST(EventToScoreData, SignedZeroPenaltiesSendUnsignedZero)
+{
+    EventToScoreInput in = eventToScoreInput();
+    in.penaltyTotal = scoring::ComputePenaltySum("-0", "-", "-0.0");
+    EXPECT_EQ(buildEventToScoreData(in).substr(145), " 0.0");
 }
 
 TEST(EventToScoreData, MissingRowLeavesTextsBlankNumberZeroAndLengthExact)
