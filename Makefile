@@ -20,8 +20,13 @@ run: build
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Every benchmark program, one folder per source folder (build/bench/<folder>/bench_<folder>).
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do "$$b"; done
+	@set -e; found=; \
+	for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do \
+	    found=1; echo "== $$b"; "$$b" $(BENCH_ARGS); \
+	done; \
+	[ -n "$$found" ] || { echo "No benchmark programs under $(BUILD)/bench" >&2; exit 1; }
 
 # Address and undefined-behaviour sanitizers over the whole test suite.
 asan:
