@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench asan format
+.PHONY: deps configure build run test bench asan fuzz format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -32,6 +32,11 @@ bench: build
 asan:
 	@$(MAKE) --no-print-directory test BUILD=build-asan \
 	    CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DAQUAVOX_SANITIZE=ON -DAQUAVOX_BENCH=OFF"
+
+# The link's libFuzzer target (clang, own build folder build-fuzz/) for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
