@@ -4,6 +4,7 @@
 #include "link/NameRules.h"
 #include "link/PayloadFields.h"
 #include "link/Payloads.h"
+#include "scoring/Numbers.h"
 
 namespace consolelink {
 namespace {
@@ -78,9 +79,9 @@ void appendSummary(std::string& out, const ScoreboardInput& in)
     const double techPart = technical * in.setup.techPct / 100;
     const double freePart = free * in.setup.freePct / 100;
     const double total = freePart + figuresPart + techPart;
-    appendRight(out, formatFixed(bonus, 4, 2), 4);
+    appendRight(out, scoring::FormatFixed(bonus, 4, 2), 4);
     for (double v : {current, figuresPart, techPart, freePart, total}) {
-        appendRight(out, formatFixed(v, 7, 3), 7);
+        appendRight(out, scoring::FormatFixed(v, 7, 3), 7);
     }
 }
 
@@ -112,7 +113,7 @@ void appendStandings(std::string& out, const ScoreboardInput& in)
             out, teamName(findAffiliation(in.affiliations, rank.affilId), in.settings.teamDisplay),
             20);
         appendText(out, rank.ageGroup, 8);
-        appendRight(out, formatFixed(rank.figures + rank.technical + rank.free, 7, 3), 7);
+        appendRight(out, scoring::FormatFixed(rank.figures + rank.technical + rank.free, 7, 3), 7);
         ++lines;
     }
     out.append((kStandingLines - lines) * kStandingLineSize, ' ');
@@ -137,7 +138,7 @@ std::string buildScoreboardData(const ScoreboardInput& in)
     out.append(59, ' ');
     appendPanels(out, in.boxes);
     if (const tagDRAWREC* r = routineRow(in)) {
-        appendRight(out, formatFixed(penaltySum(*r), 4, 1), 4);
+        appendRight(out, scoring::FormatFixed(penaltySum(*r), 4, 1), 4);
     } else {
         out.append(4, ' ');
     }

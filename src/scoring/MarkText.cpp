@@ -1,6 +1,7 @@
 #include "scoring/MarkText.h"
 
 #include "scoring/Numbers.h"
+#include "scoring/Text.h"
 
 namespace scoring {
 
@@ -46,26 +47,6 @@ std::size_t afterChars(std::string_view text, std::size_t n)
     return pos;
 }
 
-std::string withoutPoints(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c != '.')
-            out += c;
-    }
-    return out;
-}
-
-bool allDigits(std::string_view text)
-{
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return true;
-}
-
 // A score that rounds to zero from below prints without its sign ("-0.000" -> "0.000").
 std::string withoutNegativeZero(std::string text)
 {
@@ -94,7 +75,7 @@ BoxText NormalizeMarkText(std::string_view in)
 {
     if (!in.empty() && in.front() == '.')
         return boxText(std::string(in));
-    const std::string digits = withoutPoints(in);
+    const std::string digits = without(in, '.');
     const bool hasPoint = in.find('.') != std::string_view::npos;
     switch (charCount(in)) {
     case 1:
@@ -127,7 +108,7 @@ BoxText NormalizeTotalText(std::string_view in)
         return boxText(std::string(in) + ".000");
     if (in.front() == '.')
         return boxText(std::string(in));
-    const std::string digits = withoutPoints(in);
+    const std::string digits = without(in, '.');
     switch (charCount(digits)) {
     case 1:
         return boxText("0.00" + digits);

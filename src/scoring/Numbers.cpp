@@ -1,5 +1,7 @@
 #include "scoring/Numbers.h"
 
+#include "scoring/Text.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,15 +10,6 @@
 namespace scoring {
 
 namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-bool isBlank(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 std::size_t skipBlanks(std::string_view text)
 {

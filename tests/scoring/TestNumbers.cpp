@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LeadingInt, ReadsDigitsAndSaturates)
 {
     EXPECT_EQ(ReadLeadingInt("235"), 235);
+    EXPECT_EQ(ReadLeadingInt("0026"), 26);
+    EXPECT_EQ(ReadLeadingInt("-01"), -1);
     EXPECT_EQ(ReadLeadingInt(" 12ab"), 12);
     EXPECT_EQ(ReadLeadingInt("-5"), -5);
     EXPECT_EQ(ReadLeadingInt("x1"), 0);
