@@ -4,6 +4,7 @@
 #include "link/NameRules.h"
 #include "link/PayloadFields.h"
 #include "link/Payloads.h"
+#include "scoring/Competitor.h"
 #include "scoring/Numbers.h"
 
 namespace consolelink {
@@ -88,8 +89,7 @@ void appendSummary(std::string& out, const ScoreboardInput& in)
 const tagDRAWREC* findRoutineRow(const ScoreboardInput& in, const tagRankRec& rank)
 {
     for (const tagDRAWREC& r : in.routineRows) {
-        if (r.firstName == rank.firstName && r.lastName == rank.lastName &&
-            r.affilId == rank.affilId) {
+        if (scoring::sameCompetitor(r, rank)) {
             return &r;
         }
     }

@@ -1,5 +1,6 @@
 #include "scoring/RankTab.h"
 
+#include "scoring/Competitor.h"
 #include "scoring/ExchangeSort.h"
 #include "scoring/RoutineScore.h"
 #include "scoring/Weights.h"
@@ -14,11 +15,6 @@ namespace {
 bool isBlank(const tagDRAWREC& row)
 {
     return row.firstName.empty() && row.lastName.empty() && row.affilId == -1;
-}
-
-bool sameCompetitor(const tagDRAWREC& a, const tagDRAWREC& b)
-{
-    return a.affilId == b.affilId && a.firstName == b.firstName && a.lastName == b.lastName;
 }
 
 // W: the weighted routine part of a row in paired mode.

@@ -1,54 +1,24 @@
 #include "scoring/TotalResults.h"
 
+#include "scoring/Competitor.h"
 #include "scoring/ExchangeSort.h"
 #include "scoring/Weights.h"
 
-#include <functional>
-#include <string_view>
 #include <unordered_map>
 
 namespace scoring {
 
 namespace {
 
-struct CompetitorKey
-{
-    std::string_view firstName;
-    std::string_view lastName;
-    int affilId;
-
-    bool operator==(const CompetitorKey& other) const
-    {
-        return affilId == other.affilId && firstName == other.firstName &&
-               lastName == other.lastName;
-    }
-};
-
-struct CompetitorHash
-{
-    std::size_t operator()(const CompetitorKey& key) const
-    {
-        const std::hash<std::string_view> text;
-        std::size_t h = text(key.firstName);
-        h = h * 31 + text(key.lastName);
-        return h * 31 + std::hash<int>()(key.affilId);
-    }
-};
-
-CompetitorKey keyOf(const tagDRAWREC& row)
-{
-    return {row.firstName, row.lastName, row.affilId};
-}
-
 // The first row of each competitor in a list; the views point into rows, which outlive the map.
-using FirstRows = std::unordered_map<CompetitorKey, const tagDRAWREC*, CompetitorHash>;
+using FirstRows = std::unordered_map<CompetitorId, const tagDRAWREC*, CompetitorIdHash>;
 
 FirstRows firstRows(const std::vector<tagDRAWREC>& rows)
 {
     FirstRows first;
     first.reserve(rows.size());
     for (const tagDRAWREC& row : rows)
-        first.emplace(keyOf(row), &row);
+        first.emplace(competitorOf(row), &row);
     return first;
 }
 
@@ -68,7 +38,7 @@ double freeLookup(const tagDRAWREC& row)
 
 const tagDRAWREC* find(const FirstRows& rows, const tagDRAWREC& row)
 {
-    auto it = rows.find(keyOf(row));
+    auto it = rows.find(competitorOf(row));
     return it == rows.end() ? nullptr : it->second;
 }
 
