@@ -2,6 +2,7 @@
 
 #include "scoring/Competitor.h"
 #include "scoring/ExchangeSort.h"
+#include "scoring/RoutineScore.h"
 #include "scoring/Weights.h"
 
 #include <unordered_map>
@@ -22,18 +23,11 @@ FirstRows firstRows(const std::vector<tagDRAWREC>& rows)
     return first;
 }
 
-// (ARTISTIC + TECHNICAL) - (the three penalties + TEAM_BONUS): the bonus is taken off here.
+// (ARTISTIC + TECHNICAL) - (the three penalties + TEAM_BONUS): the bonus is taken off here, the
+// one place it is, so this sum is the report's own; its order is kept for the report's ties.
 double techLookup(const tagDRAWREC& row)
 {
-    return (row.artistic + row.technical) -
-           (row.timePenalties + row.techPenalties + row.teamPenalties + row.teamBonus);
-}
-
-// (ARTISTIC + TECHNICAL) - (the three penalties) + TEAM_BONUS: the bonus is added here.
-double freeLookup(const tagDRAWREC& row)
-{
-    return (row.artistic + row.technical) -
-           (row.timePenalties + row.techPenalties + row.teamPenalties) + row.teamBonus;
+    return (row.artistic + row.technical) - (RowPenalties(row) + row.teamBonus);
 }
 
 const tagDRAWREC* find(const FirstRows& rows, const tagDRAWREC& row)
@@ -59,8 +53,8 @@ std::vector<TotalResultLine> ComputeTotalResults(const std::vector<tagDRAWREC>& 
         line.row = row;
         line.figures = WeightedFigures(event.figuresPct, row.figures);
         line.technical = WeightedPart(event.techPct, tech ? techLookup(*tech) : 0.0);
-        line.free = WeightedPart(event.freePct, free ? freeLookup(*free) : 0.0);
-        line.total = line.technical + line.figures + line.free;
+        line.free = WeightedPart(event.freePct, free ? RoutineBaseWithBonus(*free) : 0.0);
+        line.total = OverallTotal(line.figures, line.technical, line.free);
         lines.push_back(std::move(line));
     }
     ExchangeSortDescending(lines, [](const TotalResultLine& line) { return line.total; });
