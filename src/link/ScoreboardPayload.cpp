@@ -54,7 +54,7 @@ void appendSummary(std::string& out, const ScoreboardInput& in)
         return;
     }
     const scoring::EntrySummary s =
-        scoring::ComputeEntrySummary(in.entryRows, in.routineState, in.setup);
+        scoring::computeEntrySummary(in.entryRows, in.routineState, in.setup);
     appendRight(out, scoring::FormatFixed(s.bonus, 4, 2), 4);
     for (double v : {s.current, s.figures, s.technical, s.free, s.total}) {
         appendRight(out, scoring::FormatFixed(v, 7, 3), 7);
@@ -90,7 +90,7 @@ void appendStandings(std::string& out, const ScoreboardInput& in)
         appendText(out, rank.ageGroup, 8);
         appendRight(out,
                     scoring::FormatFixed(
-                        scoring::OverallTotal(rank.figures, rank.technical, rank.free), 7, 3),
+                        scoring::overallTotal(rank.figures, rank.technical, rank.free), 7, 3),
                     7);
         ++lines;
     }
@@ -116,7 +116,7 @@ std::string buildScoreboardData(const ScoreboardInput& in)
     out.append(59, ' ');
     appendPanels(out, in.boxes);
     if (const tagDRAWREC* r = routineRow(in)) {
-        appendRight(out, scoring::FormatFixed(scoring::RowPenalties(*r), 4, 1), 4);
+        appendRight(out, scoring::FormatFixed(scoring::rowPenalties(*r), 4, 1), 4);
     } else {
         out.append(4, ' ');
     }

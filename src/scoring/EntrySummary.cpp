@@ -4,7 +4,7 @@
 
 namespace scoring {
 
-EntrySummary ComputeEntrySummary(const std::vector<RoutineRow>& rows, int routineState,
+EntrySummary computeEntrySummary(const std::vector<RoutineRow>& rows, int routineState,
                                  const tagEventSetup& event)
 {
     double technical = 0.0;
@@ -27,7 +27,7 @@ EntrySummary ComputeEntrySummary(const std::vector<RoutineRow>& rows, int routin
     s.figures = rows.empty() ? 0.0 : WeightedFigures(event.figuresPct, figures);
     s.technical = WeightedPart(event.techPct, technical);
     s.free = WeightedPart(event.freePct, free);
-    s.total = OverallTotal(s.figures, s.technical, s.free);
+    s.total = overallTotal(s.figures, s.technical, s.free);
     return s;
 }
 

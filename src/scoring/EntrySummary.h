@@ -18,13 +18,13 @@ struct EntrySummary
     double figures = 0.0;   // WeightedFigures: a missing figures score (-1) weighs 0
     double technical = 0.0; // TECHPct of the technical row's ComputeRoutineResult
     double free = 0.0;      // FREEPct of the free row's ComputeRoutineResult
-    double total = 0.0;     // OverallTotal of the three parts
+    double total = 0.0;     // overallTotal of the three parts
 };
 
 // `rows`: every DRAW_ORDERS row of the entry in its event, in read order. Of several rows of one
 // routine the last read wins, and FIGURES is that of the last row read; a routine without a row
 // counts 0. `routineState` is the routine being run.
-EntrySummary ComputeEntrySummary(const std::vector<RoutineRow>& rows, int routineState,
+EntrySummary computeEntrySummary(const std::vector<RoutineRow>& rows, int routineState,
                                  const tagEventSetup& event);
 
 } // namespace scoring

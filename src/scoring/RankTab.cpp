@@ -72,7 +72,7 @@ std::vector<int> findPartners(const std::vector<RoutineRow>& rows)
 
 double RankTotal(const tagRankRec& record)
 {
-    return OverallTotal(record.figures, record.technical, record.free);
+    return overallTotal(record.figures, record.technical, record.free);
 }
 
 std::vector<tagRankRec> BuildRankRecords(const std::vector<RoutineRow>& rows,

@@ -16,22 +16,22 @@ double ComputeRoutineTotal(double panel1, double panel2, double penaltySum)
     return panel1 + panel2 - penaltySum;
 }
 
-double RowPenalties(const tagDRAWREC& row)
+double rowPenalties(const tagDRAWREC& row)
 {
     return row.timePenalties + row.techPenalties + row.teamPenalties;
 }
 
 double RoutineBase(const tagDRAWREC& row)
 {
-    return (row.technical + row.artistic) - RowPenalties(row);
+    return (row.technical + row.artistic) - rowPenalties(row);
 }
 
-double RoutineBaseWithBonus(const tagDRAWREC& row)
+double routineBaseWithBonus(const tagDRAWREC& row)
 {
     return RoutineBase(row) + row.teamBonus;
 }
 
-bool IsRoutineScored(double technical, double artistic)
+bool isRoutineScored(double technical, double artistic)
 {
     return !(technical == 0.0 && artistic == 0.0);
 }
@@ -51,12 +51,12 @@ double ComputeRoutineResult(double technical, double artistic, double techPenalt
 
 double ComputeRoutineResult(const tagDRAWREC& row)
 {
-    return IsRoutineScored(row.technical, row.artistic) ? RoutineBaseWithBonus(row) : 0.0;
+    return isRoutineScored(row.technical, row.artistic) ? routineBaseWithBonus(row) : 0.0;
 }
 
 double ReportRoutineScore(const tagDRAWREC& row)
 {
-    return (row.artistic + row.technical + row.teamBonus) - RowPenalties(row);
+    return (row.artistic + row.technical + row.teamBonus) - rowPenalties(row);
 }
 
 std::string CheckScoresComplete(const PanelMarks& panel1, const PanelMarks& panel2, int judges,

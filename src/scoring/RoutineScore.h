@@ -32,17 +32,17 @@ double ComputeRoutineTotal(double panel1, double panel2, double penaltySum);
 // shows a total beside another takes it from the same function here, never from its own sum.
 
 // The three stored penalties of a row: TIME_PENALTIES + TECH_PENALTIES + TEAM_PENALTIES.
-double RowPenalties(const tagDRAWREC& row);
+double rowPenalties(const tagDRAWREC& row);
 
 // B of a stored row: (TECHNICAL + ARTISTIC) - the three penalties, with no bonus and no
 // not-yet-scored rule.
 double RoutineBase(const tagDRAWREC& row);
 
 // B + TEAM_BONUS, scored or not.
-double RoutineBaseWithBonus(const tagDRAWREC& row);
+double routineBaseWithBonus(const tagDRAWREC& row);
 
 // A stored routine is not yet accepted while TECHNICAL and ARTISTIC are both 0.0.
-bool IsRoutineScored(double technical, double artistic);
+bool isRoutineScored(double technical, double artistic);
 
 // Result of a stored routine: 0.0 while it is not yet accepted, else B + TEAM_BONUS. The rank
 // tab, the standings beside the score area and the scoreboard's summary all use it.

@@ -21,7 +21,7 @@ Standings ComputeStandings(double figures, double techResult, double freeResult,
     standings.figures = weighted(figures, event.figuresPct);
     standings.technical = weighted(techResult, event.techPct);
     standings.free = weighted(freeResult, event.freePct);
-    standings.total = OverallTotal(standings.figures, standings.technical, standings.free);
+    standings.total = overallTotal(standings.figures, standings.technical, standings.free);
     return standings;
 }
 

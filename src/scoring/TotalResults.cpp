@@ -27,7 +27,7 @@ FirstRows firstRows(const std::vector<tagDRAWREC>& rows)
 // one place it is, so this sum is the report's own; its order is kept for the report's ties.
 double techLookup(const tagDRAWREC& row)
 {
-    return (row.artistic + row.technical) - (RowPenalties(row) + row.teamBonus);
+    return (row.artistic + row.technical) - (rowPenalties(row) + row.teamBonus);
 }
 
 const tagDRAWREC* find(const FirstRows& rows, const tagDRAWREC& row)
@@ -53,8 +53,8 @@ std::vector<TotalResultLine> ComputeTotalResults(const std::vector<tagDRAWREC>& 
         line.row = row;
         line.figures = WeightedFigures(event.figuresPct, row.figures);
         line.technical = WeightedPart(event.techPct, tech ? techLookup(*tech) : 0.0);
-        line.free = WeightedPart(event.freePct, free ? RoutineBaseWithBonus(*free) : 0.0);
-        line.total = OverallTotal(line.figures, line.technical, line.free);
+        line.free = WeightedPart(event.freePct, free ? routineBaseWithBonus(*free) : 0.0);
+        line.total = overallTotal(line.figures, line.technical, line.free);
         lines.push_back(std::move(line));
     }
     ExchangeSortDescending(lines, [](const TotalResultLine& line) { return line.total; });

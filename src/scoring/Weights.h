@@ -24,13 +24,13 @@ inline double WeightedFigures(int figuresPct, double figures)
 }
 
 // The overall total S = figures + technical + free of weighted parts, added in this order.
-inline double OverallTotal(double figures, double technical, double free)
+inline double overallTotal(double figures, double technical, double free)
 {
     return figures + technical + free;
 }
 
 // Percentages of an event's three phases together; 100 for a valid event.
-inline long long PercentTotal(int figuresPct, int techPct, int freePct)
+inline long long percentTotal(int figuresPct, int techPct, int freePct)
 {
     return static_cast<long long>(figuresPct) + techPct + freePct;
 }
