@@ -7,14 +7,9 @@
 //   - the receive buffer passes its bound, or keeps a burst's memory once empty,
 //   - cutting the bytes into other deliveries changes the frames handed on.
 
-#include "link/ConsoleFrameDispatch.h"
-#include "link/ConsoleWriters.h"
+#include "LinkFakes.h"
+
 #include "link/Frame.h"
-#include "link/FrameSender.h"
-#include "link/Heartbeat.h"
-#include "link/LinkPort.h"
-#include "link/LinkState.h"
-#include "link/ReceivePath.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -23,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-using namespace consolelink;
+using namespace linktest;
 
 namespace {
 
@@ -54,63 +49,15 @@ bool wellFormed(std::string_view f)
     return f[11 + n] == hex[(sum >> 4) & 0xF] && f[12 + n] == hex[sum & 0xF];
 }
 
-class Port : public LinkPort
+// Everything the window's handler was asked to do so far.
+std::size_t handled(const RecordingHandler& h)
 {
-public:
-    std::vector<std::string> writes;
-    bool isOpen() const override { return true; }
-    bool write(const std::string& frame) override
-    {
-        writes.push_back(frame);
-        return true;
-    }
-};
+    return h.marks.size() + h.settings.size() + static_cast<std::size_t>(h.recomputes) +
+           static_cast<std::size_t>(h.statusRedraws);
+}
 
-class NoWait : public AckWait
+struct Rig : LinkRig
 {
-public:
-    void waitForWakeUp(AutoResetEvent&, std::chrono::milliseconds) override {}
-};
-
-// Counts what reached the window; checks the arguments each call may carry.
-class Handler : public ConsoleFrameHandler
-{
-public:
-    JudgeStatusRecords records{};
-    int panels = 2;
-    int calls = 0;
-
-    JudgeStatusRecords& judgeStatusRecords() override
-    {
-        ++calls;
-        return records;
-    }
-    int routinePanels() const override { return panels; }
-    void judgeStatusChanged() override { ++calls; }
-    void setConsoleMark(int panel, int judge, const std::string& text) override
-    {
-        ++calls;
-        if (panel < 0 || panel > 1 || judge < 1 || judge > 9 || text.size() > 8) {
-            fail("mark outside the boxes", text);
-        }
-    }
-    void recomputePanels() override { ++calls; }
-    void compareConsoleSettings(const ConsoleSettings&) override { ++calls; }
-};
-
-struct Rig
-{
-    Port port;
-    NoWait wait;
-    LinkState state;
-    FrameSender sender{port, wait, state};
-    ConsoleWriters writers{sender};
-    std::vector<std::string> posted;
-    ReceivePath receive{state, writers, [this](std::string f) { posted.push_back(std::move(f)); }};
-    Heartbeat heartbeat{state, writers};
-    Handler handler;
-    ConsoleFrameDispatch dispatch{writers, state, handler};
-
     void deliver(std::string_view bytes)
     {
         receive.OnLinkData(bytes.data(), bytes.size());
@@ -133,11 +80,11 @@ struct Rig
             if (id == "0001" || id == "0000") {
                 fail("acknowledgement handed on", frame);
             }
-            const int callsBefore = handler.calls;
+            const std::size_t handledBefore = handled(handler);
             const std::size_t writesBefore = port.writes.size();
             const FrameOutcome outcome = dispatch.OnConsoleFrame(frame);
             if (outcome == FrameOutcome::Rejected) {
-                if (handler.calls != callsBefore) {
+                if (handled(handler) != handledBefore) {
                     fail("refused frame reached the window", frame);
                 }
                 if (port.writes.size() != writesBefore + 1 ||
@@ -146,6 +93,11 @@ struct Rig
                 }
             } else if (!wellFormed(frame)) {
                 fail("malformed frame dispatched", frame);
+            }
+        }
+        for (const RecordingHandler::Mark& m : handler.marks) {
+            if (m.panel < 0 || m.panel > 1 || m.judge < 1 || m.judge > 9 || m.text.size() > 8) {
+                fail("mark outside the boxes", m.text);
             }
         }
     }
