@@ -7,35 +7,12 @@ namespace scoring {
 
 namespace {
 
-// Byte length of the UTF-8 character that starts at text[pos]; a stray byte counts as one.
-std::size_t charLength(std::string_view text, std::size_t pos)
-{
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = 1;
-    if (lead >= 0xF0)
-        length = 4;
-    else if (lead >= 0xE0)
-        length = 3;
-    else if (lead >= 0xC0)
-        length = 2;
-    for (std::size_t k = 1; k < length; ++k) {
-        if (pos + k >= text.size() || (static_cast<unsigned char>(text[pos + k]) & 0xC0) != 0x80)
-            return 1;
-    }
-    return length;
-}
-
 std::size_t charCount(std::string_view text)
 {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); pos += charLength(text, pos))
+    for (std::size_t pos = 0; pos < text.size(); pos += utf8CharLength(text, pos))
         ++count;
     return count;
-}
-
-std::string firstChar(std::string_view text)
-{
-    return text.empty() ? std::string() : std::string(text.substr(0, charLength(text, 0)));
 }
 
 // Byte offset just after the first n characters of text.
@@ -43,7 +20,7 @@ std::size_t afterChars(std::string_view text, std::size_t n)
 {
     std::size_t pos = 0;
     for (; n > 0 && pos < text.size(); --n)
-        pos += charLength(text, pos);
+        pos += utf8CharLength(text, pos);
     return pos;
 }
 
@@ -89,9 +66,9 @@ BoxText NormalizeMarkText(std::string_view in)
     case 3:
         return boxText(hasPoint ? std::string(in) : std::string("10.0"));
     case 4:
-        return boxText(in == "10.0" ? std::string("10.0") : firstChar(in));
+        return boxText(in == "10.0" ? std::string("10.0") : firstUtf8Char(in));
     default:
-        return boxText(firstChar(in));
+        return boxText(firstUtf8Char(in));
     }
 }
 

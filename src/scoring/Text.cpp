@@ -33,4 +33,26 @@ std::string without(std::string_view text, char c)
     return out;
 }
 
+std::size_t utf8CharLength(std::string_view text, std::size_t pos)
+{
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    std::size_t length = 1;
+    if (lead >= 0xF0)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = 3;
+    else if (lead >= 0xC0)
+        length = 2;
+    for (std::size_t k = 1; k < length; ++k) {
+        if (pos + k >= text.size() || (static_cast<unsigned char>(text[pos + k]) & 0xC0) != 0x80)
+            return 1;
+    }
+    return length;
+}
+
+std::string firstUtf8Char(std::string_view text)
+{
+    return text.empty() ? std::string() : std::string(text.substr(0, utf8CharLength(text, 0)));
+}
+
 } // namespace scoring

@@ -27,4 +27,11 @@ std::string_view trimBlanks(std::string_view text);
 // `text` with every `c` removed ("2:30" without ':' is "230").
 std::string without(std::string_view text, char c);
 
+// Byte length of the UTF-8 character that starts at text[pos] (pos < size); a stray or cut-off
+// byte counts as one character of one byte, so text is never split inside a character.
+std::size_t utf8CharLength(std::string_view text, std::size_t pos);
+
+// The first UTF-8 character of `text`, empty for an empty text.
+std::string firstUtf8Char(std::string_view text);
+
 } // namespace scoring

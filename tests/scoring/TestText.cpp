@@ -41,4 +41,14 @@ TEST(Text, AllDigitsNeedsAtLeastOne)
     EXPECT_FALSE(allDigits(""));
 }
 
+TEST(Text, FirstUtf8CharIsWholeOrOneStrayByte)
+{
+    EXPECT_EQ(firstUtf8Char(""), "");
+    EXPECT_EQ(firstUtf8Char("Anna"), "A");
+    EXPECT_EQ(firstUtf8Char("\xC3\x89lise"), "\xC3\x89");
+    EXPECT_EQ(firstUtf8Char("\xE6\x9D\x8E"), "\xE6\x9D\x8E");
+    EXPECT_EQ(firstUtf8Char("\xC3"), "\xC3");      // cut off: one byte
+    EXPECT_EQ(firstUtf8Char("\x89\x89x"), "\x89"); // stray continuation: one byte
+}
+
 } // namespace
