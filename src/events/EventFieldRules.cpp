@@ -1,5 +1,6 @@
 #include "events/EventFieldRules.h"
 
+#include "scoring/Clock.h"
 #include "scoring/Numbers.h"
 #include "scoring/Text.h"
 
@@ -64,7 +65,7 @@ std::string percentTotalText(long long sum)
 
 int timeTextToCode(const std::string& text)
 {
-    return leadingInt(without(text, ':'));
+    return scoring::ClockTimeCode(text); // a limit is typed as a clock shows it
 }
 
 std::string penaltyText(int points)
