@@ -13,7 +13,7 @@ std::string buildEventToScoreData(const EventToScoreInput& in)
     appendEntryBlock(out, in.entry ? &*in.entry : nullptr, in.settings, in.affiliations);
     out.append(7, ' ');
     appendPanels(out, in.boxes);
-    appendRight(out, scoring::FormatFixed(in.penaltyTotal, 4, 1), 4);
+    appendRight(out, scoring::formatFixedNoNegativeZero(in.penaltyTotal, 4, 1), 4);
     return out;
 }
 

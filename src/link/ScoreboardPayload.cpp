@@ -116,7 +116,7 @@ std::string buildScoreboardData(const ScoreboardInput& in)
     out.append(59, ' ');
     appendPanels(out, in.boxes);
     if (const tagDRAWREC* r = routineRow(in)) {
-        appendRight(out, scoring::FormatFixed(scoring::rowPenalties(*r), 4, 1), 4);
+        appendRight(out, scoring::formatFixedNoNegativeZero(scoring::rowPenalties(*r), 4, 1), 4);
     } else {
         out.append(4, ' ');
     }

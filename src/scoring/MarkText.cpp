@@ -24,20 +24,6 @@ std::size_t afterChars(std::string_view text, std::size_t n)
     return pos;
 }
 
-// A score that rounds to zero from below prints without its sign ("-0.000" -> "0.000").
-std::string withoutNegativeZero(std::string text)
-{
-    const std::size_t sign = text.find('-');
-    if (sign == std::string::npos)
-        return text;
-    for (std::size_t k = sign + 1; k < text.size(); ++k) {
-        if (text[k] != '0' && text[k] != '.')
-            return text;
-    }
-    text.erase(sign, 1);
-    return text;
-}
-
 BoxText boxText(std::string text)
 {
     BoxText box;
@@ -110,12 +96,12 @@ std::string FormatStoredMark(double mark)
 
 std::string FormatStoredTotal(double score)
 {
-    return NormalizeTotalText(withoutNegativeZero(FormatFixed(score, 5, 3))).text;
+    return NormalizeTotalText(formatFixedNoNegativeZero(score, 5, 3)).text;
 }
 
 std::string FormatScore(double score)
 {
-    return withoutNegativeZero(FormatFixed(score, 0, 3));
+    return formatFixedNoNegativeZero(score, 0, 3);
 }
 
 std::string FormatPenalty(double penalty)

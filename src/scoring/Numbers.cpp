@@ -33,6 +33,19 @@ std::string FormatFixed(double value, int width, int precision)
     return text;
 }
 
+std::string formatFixedNoNegativeZero(double value, int width, int precision)
+{
+    std::string text = FormatFixed(value, width, precision);
+    const std::size_t sign = text.find('-');
+    if (sign == std::string::npos)
+        return text;
+    for (std::size_t k = sign + 1; k < text.size(); ++k) {
+        if (text[k] != '0' && text[k] != '.')
+            return text;
+    }
+    return FormatFixed(0.0, width, precision);
+}
+
 double ReadLeadingNumber(std::string_view text)
 {
     std::size_t i = skipBlanks(text);

@@ -55,13 +55,23 @@ TEST(EventToScoreData, Layout)
     EXPECT_EQ(buildEventToScoreData(eventToScoreInput()), expected);
 }
 
-// Penalty boxes holding only a sign or a signed zero sum to 0.0, sent as " 0.0".
-TEST(EventToScoreData, SignedZeroPenaltiesSendUnsignedZero)
+// Penalty boxes whose sum is zero, or rounds to zero from below, send " 0.0", never "-0.0".
+class ZeroPenaltySum : public testing::TestWithParam<std::array<const char*, 3>>
+{
+};
+
+TEST_P(ZeroPenaltySum, SendsUnsignedZero)
 {
     EventToScoreInput in = eventToScoreInput();
-    in.penaltyTotal = scoring::ComputePenaltySum("-0", "-", "-0.0");
+    const auto& p = GetParam();
+    in.penaltyTotal = scoring::ComputePenaltySum(p[0], p[1], p[2]);
     EXPECT_EQ(buildEventToScoreData(in).substr(145), " 0.0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, ZeroPenaltySum,
+                         testing::Values(std::array<const char*, 3>{"-0", "-", "-0.0"},
+                                         std::array<const char*, 3>{"0.3", "-0.1", "-0.2"},
+                                         std::array<const char*, 3>{"-0.01", "", ""}));
 
 TEST(EventToScoreData, MissingRowLeavesTextsBlankNumberZeroAndLengthExact)
 {

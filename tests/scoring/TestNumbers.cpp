@@ -43,6 +43,17 @@ TEST(FormatFixed, MatchesCPrintf)
     }
 }
 
+TEST(FormatFixed, NoNegativeZeroDropsOnlyTheSignOfAZero)
+{
+    EXPECT_EQ(formatFixedNoNegativeZero(-0.01, 4, 1), " 0.0");
+    EXPECT_EQ(formatFixedNoNegativeZero(-0.0, 4, 1), " 0.0");
+    EXPECT_EQ(formatFixedNoNegativeZero(-0.0004, 7, 3), "  0.000");
+    EXPECT_EQ(formatFixedNoNegativeZero(-0.0004, 0, 3), "0.000");
+    EXPECT_EQ(formatFixedNoNegativeZero(-0.06, 4, 1), "-0.1");
+    EXPECT_EQ(formatFixedNoNegativeZero(-2.5, 4, 1), "-2.5");
+    EXPECT_EQ(formatFixedNoNegativeZero(0.04, 4, 1), " 0.0");
+}
+
 struct NumberCase
 {
     std::string name;
