@@ -27,9 +27,8 @@ double ComputePenaltySum(std::string_view techPenalty, std::string_view timePena
 // panel 1 + panel 2 - penalties; not clamped, it may be negative. The team bonus is not in it.
 double ComputeRoutineTotal(double panel1, double panel2, double penaltySum);
 
-// The order of floating-point operations in these sums is part of their contract: equal totals
-// tie exactly under the exchange sort (and share a rank), so every computation that compares or
-// shows a total beside another takes it from the same function here, never from its own sum.
+// Each sum below is written once and called everywhere it is needed (see Weights.h on why the
+// order of its operations matters).
 
 // The three stored penalties of a row: TIME_PENALTIES + TECH_PENALTIES + TEAM_PENALTIES.
 double rowPenalties(const tagDRAWREC& row);
