@@ -1,6 +1,6 @@
 #include "scoring/Competitor.h"
 
-#include "TableName.h"
+#include "support/TableName.h"
 
 #include <unordered_set>
 

@@ -1,6 +1,6 @@
 #include "scoring/Numbers.h"
 
-#include "TableName.h"
+#include "support/TableName.h"
 
 #include <clocale>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "data/Records.h"
 
-#include "TableName.h"
+#include "support/TableName.h"
 
 using namespace scoring;
 
