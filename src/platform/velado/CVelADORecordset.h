@@ -1,20 +1,25 @@
 #pragma once
 // A cursor over one "SELECT * FROM <table> ..." text. The cursor is a snapshot of the matching
-// row ids taken at Open; each row's values are read fresh when the cursor lands on it, so edits
-// made through another recordset are seen. Edits (SetData) are pending until Update, or until
-// the cursor moves, which stores them. Results follow the station's convention: nonzero is
+// row ids, taken when it is first used (not at Open, so that adding rows through a recordset on
+// a whole table never reads the table). The snapshot's rows are read in one pass; when the
+// cursor lands on a row whose copy may be out of date (something was written or rolled back
+// through the connection since), that row is read again, so edits made through another
+// recordset are seen and rows deleted since are skipped. No read is held open between calls:
+// writers are never blocked by an open cursor. Edits (SetData) are pending until Update, or
+// until the cursor moves, which stores them. Results follow the station's convention: nonzero is
 // success. Never shows UI; GetLastError keeps the reason.
 
-#include "platform/velado/SqliteHandles.h"
-
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 class CVelADOConnection;
+namespace velado {
+struct ColumnSet;
+}
 
 // ADO's published values, as the callers pass them.
 enum VelCursorType
@@ -51,17 +56,17 @@ public:
 
     int MoveFirst();
     int MoveNext();
-    int GetEOF() const;
-    int GetRecordCount() const { return static_cast<int>(m_rowids.size()); }
+    int GetEOF();
+    int GetRecordCount();
 
-    int GetData(const std::string& column, int& value);
-    int GetData(const std::string& column, double& value);
-    int GetData(const std::string& column, std::string& value);
+    int GetData(std::string_view column, int& value);
+    int GetData(std::string_view column, double& value);
+    int GetData(std::string_view column, std::string& value);
 
-    int SetData(const std::string& column, int value);
-    int SetData(const std::string& column, double value);
-    int SetData(const std::string& column, const std::string& value);
-    int SetData(const std::string& column, const char* value)
+    int SetData(std::string_view column, int value);
+    int SetData(std::string_view column, double value);
+    int SetData(std::string_view column, const std::string& value);
+    int SetData(std::string_view column, const char* value)
     {
         return SetData(column, std::string(value));
     }
@@ -77,25 +82,42 @@ private:
     int fail(const std::string& text);
     int failEngine(const char* what);
     int load();
+    int ensureKeyset();
     int landOnValidRow();
-    bool readRow(int64_t rowid);
-    int columnIndex(const std::string& column) const;
-    const Value* valueOf(const std::string& column, int& status);
-    int setValue(const std::string& column, Value value);
+    size_t firstLiveFrom(size_t pos) const;
+    bool onRow() const;
+    bool isCurrent(size_t slot) const;
+    int readRow(size_t slot);
+    int findKeyColumn();
+    const Value* valueOf(std::string_view column);
+    int setValue(std::string_view column, Value value);
     int storePending();
+    void clearPending();
+    void afterOwnWrite(uint64_t before);
 
     CVelADOConnection* m_conn = nullptr;
-    std::string m_sql;
     std::string m_table;
-    std::string m_keyColumn; // INTEGER PRIMARY KEY column, empty when the table has none
-    std::vector<std::string> m_columns;
-    std::unordered_map<std::string, int> m_columnIndex; // upper-case name -> index
-    velado::StmtHandle m_rowStmt; // reads one row by id; prepared on first use
-    std::vector<int64_t> m_rowids;
+    std::string m_query;   // "SELECT rowid, * ..." over the caller's conditions and order
+    std::string m_rowRead; // reads one row by id
+    std::shared_ptr<const velado::ColumnSet> m_columns;
+    size_t m_width = 0;
+    int m_hint = -1;      // last column index found by name
+    int m_keyColumn = -2; // INTEGER PRIMARY KEY column; -1 none, -2 not looked up yet
+
+    bool m_loaded = false;         // the snapshot has been taken
+    std::vector<int64_t> m_rowids; // keyset, in cursor order
+    std::vector<Value> m_values;   // m_width values per row of the keyset
+    std::vector<uint64_t> m_stamp; // per row: when its copy was read (see isCurrent)
+    uint64_t m_snapshotStamp = 0;  // the connection's stamp for rows read by the snapshot
     size_t m_pos = 0;
-    std::vector<Value> m_row;       // values of the current row, in m_columns order
-    std::map<int, Value> m_pending; // column index -> new value
+
     bool m_adding = false;
-    bool m_onDeleted = false; // the current row was deleted; MoveNext lands on m_pos
+    std::vector<Value> m_pending; // new values by column index, where m_isPending is set
+    std::vector<char> m_isPending;
+    size_t m_pendingCount = 0;
+    std::vector<char> m_writeColumns; // columns of m_writeSql, and whether it inserts
+    bool m_writeInserts = false;
+    std::string m_writeSql;
+
     std::string m_lastError;
 };
