@@ -1,56 +1,38 @@
-#include "data/DataPaths.h"
+#include "platform/DataPaths.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <sys/stat.h>
+#include <QStandardPaths>
+#include <QtGlobal>
+#include <filesystem>
 
-namespace db {
+namespace platform {
 
-namespace {
-std::string env(const char* name)
+std::string dataFolder()
 {
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
-}
-} // namespace
-
-std::string DataFolder()
-{
-    std::string dir = env("AQUAVOX_DATA_DIR");
-    if (!dir.empty())
-        return dir;
-    std::string base = env("XDG_DATA_HOME");
-    if (base.empty())
-        base = env("HOME") + "/.local/share";
-    return base + "/velmora/Aquavox";
+    const QString dir = qEnvironmentVariable("AQUAVOX_DATA_DIR");
+    if (!dir.isEmpty())
+        return dir.toStdString();
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return (std::filesystem::path(base.toStdString()) / "velmora" / "Aquavox").string();
 }
 
-std::string DatabasePath()
+std::string databasePath()
 {
-    return DataFolder() + "/" + kDatabaseFileName;
+    return (std::filesystem::path(dataFolder()) / kDatabaseFileName).string();
 }
 
-bool MakeFolder(const std::string& path)
+bool makeFolder(const std::string& path)
 {
     if (path.empty())
         return false;
-    for (size_t pos = 1; pos <= path.size(); ++pos) {
-        if (pos == path.size() || path[pos] == '/') {
-            const std::string part = path.substr(0, pos);
-            if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
-                return false;
-        }
-    }
-    struct stat st
-    {
-    };
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return std::filesystem::is_directory(path, ec);
 }
 
-bool MakeFolderFor(const std::string& filePath)
+bool makeFolderFor(const std::string& filePath)
 {
-    const size_t slash = filePath.find_last_of('/');
-    return slash == std::string::npos || slash == 0 || MakeFolder(filePath.substr(0, slash));
+    const std::filesystem::path parent = std::filesystem::path(filePath).parent_path();
+    return parent.empty() || makeFolder(parent.string());
 }
 
-} // namespace db
+} // namespace platform
