@@ -5,6 +5,7 @@
 #include "data/SqlTemplates.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
+#include "platform/velado/Transaction.h"
 
 namespace db {
 
@@ -94,26 +95,24 @@ int WriteRoutineState(CVelADOConnection& c, int eventId, int routineState)
 
 int ActivateEvent(CVelADOConnection& c, int eventId, int routineState)
 {
-    if (!c.BeginTrans())
+    velado::Transaction t(c);
+    if (!t.active())
         return 0;
-    int ok = 1;
     {
         CVelADORecordset rs;
-        ok =
-            rs.Open(FormatSql(sql::kSelectWhereInt, {kEvents, kEventActive, 1}), c.GetConnection());
-        for (int on = ok && rs.MoveFirst(); ok && on; on = rs.MoveNext())
-            ok = rs.SetData(kEventActive, 0) && rs.Update();
+        if (!rs.Open(FormatSql(sql::kSelectWhereInt, {kEvents, kEventActive, 1}),
+                     c.GetConnection()))
+            return 0;
+        for (int on = rs.MoveFirst(); on; on = rs.MoveNext()) {
+            if (!rs.SetData(kEventActive, 0) || !rs.Update())
+                return 0;
+        }
     }
-    if (ok) {
-        CVelADORecordset rs;
-        ok = openEvent(c, rs, eventId) && rs.MoveFirst() && rs.SetData(kEventActive, 1) &&
-             rs.SetData(kEventState, routineState) && rs.Update();
-    }
-    if (!ok) {
-        c.RollbackTrans();
+    CVelADORecordset rs;
+    if (!openEvent(c, rs, eventId) || !rs.MoveFirst() || !rs.SetData(kEventActive, 1) ||
+        !rs.SetData(kEventState, routineState) || !rs.Update())
         return 0;
-    }
-    return c.CommitTrans();
+    return t.commit();
 }
 
 int FindActiveEvent(CVelADOConnection& c, int& eventId, int& routineState)
