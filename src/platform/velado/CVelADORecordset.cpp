@@ -63,34 +63,45 @@ void bindValue(sqlite3_stmt* st, int index, const CVelADORecordset::Value& v)
         sqlite3_bind_null(st, index);
 }
 
-void readColumn(sqlite3_stmt* st, int col, CVelADORecordset::Value& out)
-{
-    switch (sqlite3_column_type(st, col)) {
-    case SQLITE_INTEGER:
-        out = static_cast<int64_t>(sqlite3_column_int64(st, col));
-        break;
-    case SQLITE_FLOAT:
-        out = sqlite3_column_double(st, col);
-        break;
-    case SQLITE_NULL:
-        out = std::monostate{};
-        break;
-    default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-        const auto size = static_cast<size_t>(sqlite3_column_bytes(st, col));
-        if (auto s = std::get_if<std::string>(&out))
-            s->assign(text ? text : "", size);
-        else
-            out = std::string(text ? text : "", size);
-    }
-    }
-}
-
 } // namespace
 
 CVelADORecordset::~CVelADORecordset()
 {
     Close();
+}
+
+// Copies the statement's columns from `first` on into a row of cells; texts go to m_text. One
+// call into the engine per column: the value accessors need no lock.
+void CVelADORecordset::readRowValues(void* stmt, int first, Cell* row)
+{
+    auto* st = static_cast<sqlite3_stmt*>(stmt);
+    const int n = std::min(sqlite3_column_count(st) - first, static_cast<int>(m_width));
+    for (size_t c = static_cast<size_t>(std::max(n, 0)); c < m_width; ++c)
+        row[c].type = kNull;
+    for (int c = 0; c < n; ++c) {
+        sqlite3_value* v = sqlite3_column_value(st, c + first);
+        Cell& cell = row[c];
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            cell.type = kInt;
+            cell.i = sqlite3_value_int64(v);
+            break;
+        case SQLITE_FLOAT:
+            cell.type = kReal;
+            cell.d = sqlite3_value_double(v);
+            break;
+        case SQLITE_NULL:
+            cell.type = kNull;
+            break;
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            cell.type = kText;
+            cell.size = static_cast<uint32_t>(sqlite3_value_bytes(v));
+            cell.offset = m_text.size();
+            m_text.append(text ? text : "", cell.size);
+        }
+        }
+    }
 }
 
 int CVelADORecordset::fail(const std::string& text)
@@ -109,6 +120,7 @@ int CVelADORecordset::failEngine(const char* what)
 int CVelADORecordset::Open(const std::string& sql, CVelADOConnection* connection, int, int, int,
                            int)
 {
+    m_checkedRow = nullptr;
     Close();
     if (!connection || !connection->IsOpen()) {
         m_lastError = "not connected";
@@ -132,6 +144,7 @@ int CVelADORecordset::Open(const std::string& sql, CVelADOConnection* connection
         entry->columns = velado::ColumnSet::of(entry->stmt.get(), 1);
     m_columns = entry->columns;
     m_width = m_columns->names.size();
+    m_names = m_columns->names.data();
     m_rowRead = "SELECT * FROM \"" + m_table + "\" WHERE rowid = ?";
     m_pending.assign(m_width, std::monostate{});
     m_isPending.assign(m_width, 0);
@@ -140,14 +153,17 @@ int CVelADORecordset::Open(const std::string& sql, CVelADOConnection* connection
 
 void CVelADORecordset::Close()
 {
+    m_checkedRow = nullptr;
     m_conn = nullptr;
     m_columns.reset();
+    m_names = nullptr;
     m_width = 0;
     m_hint = -1;
     m_keyColumn = -2;
     m_loaded = false;
     m_rowids.clear();
     m_values.clear();
+    m_text.clear();
     m_stamp.clear();
     m_pos = 0;
     m_adding = false;
@@ -160,6 +176,7 @@ void CVelADORecordset::Close()
 
 int CVelADORecordset::Requery(int, int)
 {
+    m_checkedRow = nullptr;
     if (!m_conn)
         return fail("not open");
     clearPending();
@@ -177,6 +194,7 @@ int CVelADORecordset::load()
     const int64_t added = onAdded ? m_rowids[m_pos] : 0;
     m_rowids.clear();
     m_values.clear();
+    m_text.clear();
     m_stamp.clear();
     m_pos = 0;
     velado::CachedStatement* entry = m_conn->statement(m_query);
@@ -185,14 +203,11 @@ int CVelADORecordset::load()
     sqlite3_stmt* st = entry->stmt.get();
     velado::ResetOnExit reset(st);
     m_snapshotStamp = m_conn->changeStamp();
-    const int n = std::min(sqlite3_column_count(st) - 1, static_cast<int>(m_width));
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         m_rowids.push_back(sqlite3_column_int64(st, 0));
         m_values.resize(m_values.size() + m_width);
-        Value* row = m_values.data() + m_values.size() - m_width;
-        for (int c = 0; c < n; ++c)
-            readColumn(st, c + 1, row[c]);
+        readRowValues(st, 1, m_values.data() + m_values.size() - m_width);
     }
     m_stamp.assign(m_rowids.size(), kBySnapshot);
     m_loaded = true;
@@ -240,10 +255,7 @@ int CVelADORecordset::readRow(size_t slot)
     }
     if (m_values.size() < (slot + 1) * m_width)
         m_values.resize((slot + 1) * m_width);
-    Value* row = m_values.data() + slot * m_width;
-    const int n = std::min(sqlite3_column_count(st), static_cast<int>(m_width));
-    for (int c = 0; c < n; ++c)
-        readColumn(st, c, row[c]);
+    readRowValues(st, 0, m_values.data() + slot * m_width);
     m_stamp[slot] = now;
     return 1;
 }
@@ -264,8 +276,10 @@ bool CVelADORecordset::onRow() const
 int CVelADORecordset::landOnValidRow()
 {
     for (m_pos = firstLiveFrom(m_pos); m_pos < m_rowids.size(); m_pos = firstLiveFrom(m_pos + 1)) {
-        if (isCurrent(m_pos) || readRow(m_pos))
+        if (isCurrent(m_pos) || readRow(m_pos)) {
+            m_checkedRow = m_values.data() + m_pos * m_width;
             return 1;
+        }
     }
     return 0;
 }
@@ -287,6 +301,7 @@ int CVelADORecordset::storePending()
 
 int CVelADORecordset::MoveFirst()
 {
+    m_checkedRow = nullptr;
     if (!m_conn || !storePending())
         return 0;
     if (!m_loaded && !load())
@@ -297,6 +312,7 @@ int CVelADORecordset::MoveFirst()
 
 int CVelADORecordset::MoveNext()
 {
+    m_checkedRow = nullptr;
     if (!m_conn || !storePending())
         return 0;
     if (!m_loaded) {
@@ -314,6 +330,7 @@ int CVelADORecordset::MoveNext()
 
 int CVelADORecordset::GetEOF()
 {
+    m_checkedRow = nullptr;
     if (!m_conn)
         return 1;
     if (m_adding)
@@ -325,49 +342,92 @@ int CVelADORecordset::GetEOF()
 
 int CVelADORecordset::GetRecordCount()
 {
+    m_checkedRow = nullptr;
     if (!m_conn || !ensureKeyset())
         return 0;
     return static_cast<int>(
         std::count_if(m_stamp.begin(), m_stamp.end(), [](uint64_t s) { return s != kGone; }));
 }
 
-const CVelADORecordset::Value* CVelADORecordset::valueOf(std::string_view column)
+int CVelADORecordset::valueOf(std::string_view column, Field& out)
 {
-    if (!m_conn) {
-        fail("not open");
+    if (!m_conn)
+        return fail("not open");
+    const int idx = m_columns->find(column, m_hint);
+    if (idx < 0)
+        return fail("no such column: " + std::string(column));
+    const auto i = static_cast<size_t>(idx);
+    if (m_isPending[i]) {
+        const Value& v = m_pending[i];
+        if (auto n = std::get_if<int64_t>(&v)) {
+            out.type = kInt;
+            out.i = *n;
+        } else if (auto d = std::get_if<double>(&v)) {
+            out.type = kReal;
+            out.d = *d;
+        } else if (auto t = std::get_if<std::string>(&v)) {
+            out.type = kText;
+            out.text = *t;
+        } else {
+            out.type = kNull;
+        }
+        return 1;
+    }
+    if (m_adding || !ensureKeyset())
+        return fail("no current record");
+    if (!onRow() || (m_stamp[m_pos] == kStale && !readRow(m_pos)))
+        return fail("no current record");
+    m_checkedRow = m_values.data() + m_pos * m_width;
+    const Cell& cell = m_checkedRow[i];
+    out.type = cell.type;
+    if (cell.type == kInt)
+        out.i = cell.i;
+    else if (cell.type == kReal)
+        out.d = cell.d;
+    else if (cell.type == kText)
+        out.text = std::string_view(m_text.data() + cell.offset, cell.size);
+    return 1;
+}
+
+// The stored cell of `column` on a row already checked, or null when the full path must run.
+inline const CVelADORecordset::Cell* CVelADORecordset::fastCell(std::string_view column)
+{
+    if (!m_checkedRow || m_pendingCount)
         return nullptr;
+    // Rows are mostly read column after column: try the one after the last found.
+    const size_t next =
+        static_cast<size_t>(m_hint + 1) < m_width ? static_cast<size_t>(m_hint + 1) : 0;
+    const std::string& name = m_names[next];
+    if (name.size() == column.size() &&
+        velado::sameBytes(name.data(), column.data(), name.size())) {
+        m_hint = static_cast<int>(next);
+        return m_checkedRow + next;
     }
     const int idx = m_columns->find(column, m_hint);
-    if (idx < 0) {
-        fail("no such column: " + std::string(column));
-        return nullptr;
-    }
-    const auto i = static_cast<size_t>(idx);
-    if (m_isPending[i])
-        return &m_pending[i];
-    if (m_adding || !ensureKeyset()) {
-        fail("no current record");
-        return nullptr;
-    }
-    if (!onRow() || (m_stamp[m_pos] == kStale && !readRow(m_pos))) {
-        fail("no current record");
-        return nullptr;
-    }
-    return &m_values[m_pos * m_width + i];
+    return idx < 0 ? nullptr : m_checkedRow + idx;
 }
 
 int CVelADORecordset::GetData(std::string_view column, int& value)
 {
-    const Value* v = valueOf(column);
-    if (!v)
+    if (const Cell* c = fastCell(column); c && c->type == kInt) {
+        value = static_cast<int>(c->i);
+        return 1;
+    }
+    return convert(column, value);
+}
+
+int CVelADORecordset::convert(std::string_view column, int& value)
+{
+    Field f;
+    if (!valueOf(column, f))
         return 0;
-    if (auto i = std::get_if<int64_t>(v))
-        value = static_cast<int>(*i);
-    else if (auto d = std::get_if<double>(v))
-        value = static_cast<int>(std::lround(*d));
-    else if (auto s = std::get_if<std::string>(v)) {
+    if (f.type == kInt)
+        value = static_cast<int>(f.i);
+    else if (f.type == kReal)
+        value = static_cast<int>(std::lround(f.d));
+    else if (f.type == kText) {
         int parsed = 0;
-        auto r = std::from_chars(s->data(), s->data() + s->size(), parsed);
+        auto r = std::from_chars(f.text.data(), f.text.data() + f.text.size(), parsed);
         if (r.ec != std::errc())
             return fail("not a number: " + std::string(column));
         value = parsed;
@@ -378,16 +438,25 @@ int CVelADORecordset::GetData(std::string_view column, int& value)
 
 int CVelADORecordset::GetData(std::string_view column, double& value)
 {
-    const Value* v = valueOf(column);
-    if (!v)
+    if (const Cell* c = fastCell(column); c && c->type == kReal) {
+        value = c->d;
+        return 1;
+    }
+    return convert(column, value);
+}
+
+int CVelADORecordset::convert(std::string_view column, double& value)
+{
+    Field f;
+    if (!valueOf(column, f))
         return 0;
-    if (auto i = std::get_if<int64_t>(v))
-        value = static_cast<double>(*i);
-    else if (auto d = std::get_if<double>(v))
-        value = *d;
-    else if (auto s = std::get_if<std::string>(v)) {
+    if (f.type == kInt)
+        value = static_cast<double>(f.i);
+    else if (f.type == kReal)
+        value = f.d;
+    else if (f.type == kText) {
         double parsed = 0;
-        auto r = std::from_chars(s->data(), s->data() + s->size(), parsed);
+        auto r = std::from_chars(f.text.data(), f.text.data() + f.text.size(), parsed);
         if (r.ec != std::errc())
             return fail("not a number: " + std::string(column));
         value = parsed;
@@ -398,17 +467,26 @@ int CVelADORecordset::GetData(std::string_view column, double& value)
 
 int CVelADORecordset::GetData(std::string_view column, std::string& value)
 {
-    const Value* v = valueOf(column);
-    if (!v)
+    if (const Cell* c = fastCell(column); c && c->type == kText) {
+        value.assign(m_text.data() + c->offset, c->size);
+        return 1;
+    }
+    return convert(column, value);
+}
+
+int CVelADORecordset::convert(std::string_view column, std::string& value)
+{
+    Field f;
+    if (!valueOf(column, f))
         return 0;
-    if (auto i = std::get_if<int64_t>(v))
-        value = std::to_string(*i);
-    else if (auto d = std::get_if<double>(v)) {
+    if (f.type == kInt)
+        value = std::to_string(f.i);
+    else if (f.type == kReal) {
         char buf[64];
-        auto r = std::to_chars(buf, buf + sizeof buf, *d);
+        auto r = std::to_chars(buf, buf + sizeof buf, f.d);
         value.assign(buf, r.ptr);
-    } else if (auto s = std::get_if<std::string>(v))
-        value = *s;
+    } else if (f.type == kText)
+        value.assign(f.text.data(), f.text.size());
     else
         value.clear();
     return 1;
@@ -416,6 +494,7 @@ int CVelADORecordset::GetData(std::string_view column, std::string& value)
 
 int CVelADORecordset::setValue(std::string_view column, Value value)
 {
+    m_checkedRow = nullptr;
     if (!m_conn)
         return fail("not open");
     const int idx = m_columns->find(column, m_hint);
@@ -479,6 +558,7 @@ int CVelADORecordset::findKeyColumn()
 
 int CVelADORecordset::AddNew()
 {
+    m_checkedRow = nullptr;
     if (!m_conn)
         return fail("not open");
     if (!storePending() || !findKeyColumn())
@@ -514,6 +594,7 @@ void CVelADORecordset::afterOwnWrite(uint64_t before)
 
 int CVelADORecordset::Update()
 {
+    m_checkedRow = nullptr;
     if (!m_conn)
         return fail("not open");
     if (!m_adding && m_pendingCount == 0)
@@ -567,7 +648,6 @@ int CVelADORecordset::Update()
         // included) are read when first asked for.
         m_adding = false;
         m_rowids.push_back(sqlite3_last_insert_rowid(m_conn->engine()));
-        m_values.resize(m_rowids.size() * m_width);
         m_stamp.push_back(kStale);
         m_pos = m_rowids.size() - 1;
     } else {
@@ -578,6 +658,7 @@ int CVelADORecordset::Update()
 
 int CVelADORecordset::DeleteCurrent()
 {
+    m_checkedRow = nullptr;
     if (!m_conn)
         return fail("not open");
     if (m_adding) {

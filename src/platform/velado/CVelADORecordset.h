@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -79,6 +80,48 @@ public:
     const std::string& GetLastError() const { return m_lastError; }
 
 private:
+    // One stored value of a row: its type and the number, or where its text sits in m_text.
+    enum CellType : uint8_t
+    {
+        kNull,
+        kInt,
+        kReal,
+        kText
+    };
+    struct Cell
+    {
+        union {
+            int64_t i;
+            double d;
+            size_t offset;
+        };
+        uint32_t size;
+        CellType type;
+    };
+    // Rows are written whole as they are read: growing the store need not zero it first.
+    template <class T> struct UninitializedAllocator : std::allocator<T>
+    {
+        template <class U> struct rebind
+        {
+            using other = UninitializedAllocator<U>;
+        };
+        UninitializedAllocator() = default;
+        template <class U> UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+        template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+        template <class U, class... Args> void construct(U* p, Args&&... args)
+        {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+    // A value as GetData converts it, from a stored cell or a pending edit.
+    struct Field
+    {
+        CellType type = kNull;
+        int64_t i = 0;
+        double d = 0;
+        std::string_view text;
+    };
+
     int fail(const std::string& text);
     int failEngine(const char* what);
     int load();
@@ -89,7 +132,14 @@ private:
     bool isCurrent(size_t slot) const;
     int readRow(size_t slot);
     int findKeyColumn();
-    const Value* valueOf(std::string_view column);
+    int valueOf(std::string_view column, Field& out);
+    const Cell* fastCell(std::string_view column);
+    // GetData's full path: pending edits, rows to check or read again, type conversion. Kept
+    // out of line so that the common read stays small.
+    [[gnu::noinline]] int convert(std::string_view column, int& value);
+    [[gnu::noinline]] int convert(std::string_view column, double& value);
+    [[gnu::noinline]] int convert(std::string_view column, std::string& value);
+    void readRowValues(void* stmt, int first, Cell* row);
     int setValue(std::string_view column, Value value);
     int storePending();
     void clearPending();
@@ -100,16 +150,21 @@ private:
     std::string m_query;   // "SELECT rowid, * ..." over the caller's conditions and order
     std::string m_rowRead; // reads one row by id
     std::shared_ptr<const velado::ColumnSet> m_columns;
+    const std::string* m_names = nullptr; // m_columns' names, for the lookup on every read
     size_t m_width = 0;
     int m_hint = -1;      // last column index found by name
     int m_keyColumn = -2; // INTEGER PRIMARY KEY column; -1 none, -2 not looked up yet
 
-    bool m_loaded = false;         // the snapshot has been taken
-    std::vector<int64_t> m_rowids; // keyset, in cursor order
-    std::vector<Value> m_values;   // m_width values per row of the keyset
+    bool m_loaded = false;                                    // the snapshot has been taken
+    std::vector<int64_t> m_rowids;                            // keyset, in cursor order
+    std::vector<Cell, UninitializedAllocator<Cell>> m_values; // m_width per row of the keyset
+    std::string m_text;            // the text values of m_values, end to end
     std::vector<uint64_t> m_stamp; // per row: when its copy was read (see isCurrent)
     uint64_t m_snapshotStamp = 0;  // the connection's stamp for rows read by the snapshot
     size_t m_pos = 0;
+    // The current row's cells once a read has checked it; null after anything that may move,
+    // stale or reallocate it. Lets GetData skip the checks on the rows it reads in a loop.
+    const Cell* m_checkedRow = nullptr;
 
     bool m_adding = false;
     std::vector<Value> m_pending; // new values by column index, where m_isPending is set

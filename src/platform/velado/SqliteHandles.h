@@ -3,6 +3,7 @@
 // cache. Included only by the layer's own .cpp files; nothing outside sees the engine.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
@@ -11,6 +12,40 @@
 #include <vector>
 
 namespace velado {
+
+// Column names are ASCII identifiers: folding needs no locale.
+inline unsigned char fold(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - ('a' - 'A')) : u;
+}
+
+// Exact comparison of two short names without a library call: names are read on every GetData.
+inline bool sameBytes(const char* a, const char* b, size_t n)
+{
+    if (n >= 8 && n <= 16) {
+        uint64_t x, y, u, v;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        std::memcpy(&u, a + n - 8, 8);
+        std::memcpy(&v, b + n - 8, 8);
+        return x == y && u == v;
+    }
+    return std::memcmp(a, b, n) == 0;
+}
+
+inline bool equalFolded(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (sameBytes(a.data(), b.data(), a.size()))
+        return true; // callers mostly pass the names as declared
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (fold(a[i]) != fold(b[i]))
+            return false;
+    }
+    return true;
+}
 
 struct StmtFinalizer
 {
@@ -47,7 +82,20 @@ struct ColumnSet
     static std::shared_ptr<const ColumnSet> of(sqlite3_stmt* st, int first);
     // Index of `name`, or -1. The search starts after `hint` (the last index found), so reading
     // columns in table order costs one comparison each; `hint` is updated.
-    int find(std::string_view name, int& hint) const;
+    int find(std::string_view name, int& hint) const
+    {
+        const int n = static_cast<int>(names.size());
+        const int next = hint + 1 < n && hint >= -1 ? hint + 1 : 0;
+        if (n > 0 && equalFolded(names[static_cast<size_t>(next)], name)) {
+            hint = next;
+            return next;
+        }
+        return n > 0 ? findFrom(name, next, hint) : -1;
+    }
+
+private:
+    static uint32_t foldedHash(std::string_view name);
+    int findFrom(std::string_view name, int start, int& hint) const;
 };
 
 struct CachedStatement

@@ -1,34 +1,30 @@
 #include "platform/velado/SqliteHandles.h"
 
-#include <cctype>
-
 namespace velado {
 
-namespace {
-
-uint32_t foldedHash(std::string_view name)
+uint32_t ColumnSet::foldedHash(std::string_view name)
 {
     uint32_t h = 2166136261u;
     for (char c : name) {
-        h ^= static_cast<uint32_t>(std::toupper(static_cast<unsigned char>(c)));
+        h ^= fold(c);
         h *= 16777619u;
     }
     return h;
 }
 
-bool equalFolded(std::string_view a, std::string_view b)
+int ColumnSet::findFrom(std::string_view name, int start, int& hint) const
 {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
+    const int n = static_cast<int>(names.size());
+    const uint32_t h = foldedHash(name);
+    for (int k = 0, i = start; k < n; ++k, i = i + 1 < n ? i + 1 : 0) {
+        if (hashes[static_cast<size_t>(i)] == h &&
+            equalFolded(names[static_cast<size_t>(i)], name)) {
+            hint = i;
+            return i;
+        }
     }
-    return true;
+    return -1;
 }
-
-} // namespace
 
 std::shared_ptr<const ColumnSet> ColumnSet::of(sqlite3_stmt* st, int first)
 {
@@ -40,23 +36,6 @@ std::shared_ptr<const ColumnSet> ColumnSet::of(sqlite3_stmt* st, int first)
         set->hashes.push_back(foldedHash(set->names.back()));
     }
     return set;
-}
-
-int ColumnSet::find(std::string_view name, int& hint) const
-{
-    const int n = static_cast<int>(names.size());
-    if (n == 0)
-        return -1;
-    const uint32_t h = foldedHash(name);
-    int i = hint + 1 < n && hint + 1 > 0 ? hint + 1 : 0;
-    for (int k = 0; k < n; ++k, i = i + 1 < n ? i + 1 : 0) {
-        if (hashes[static_cast<size_t>(i)] == h &&
-            equalFolded(names[static_cast<size_t>(i)], name)) {
-            hint = i;
-            return i;
-        }
-    }
-    return -1;
 }
 
 CachedStatement* StatementCache::get(sqlite3* db, const std::string& sql)
