@@ -91,10 +91,18 @@ bool holds(const std::vector<std::string>& tables, const std::string& name)
     });
 }
 
-std::vector<std::string> missingTables(CVelADOConnection& c, const SchemaPlan& plan, int& ok)
+// The file's own tables, without the engine's.
+int listTables(CVelADOConnection& c, std::vector<std::string>& tables)
 {
-    std::vector<std::string> present, missing;
-    ok = c.QueryTexts("SELECT name FROM sqlite_master WHERE type = 'table'", present);
+    return c.QueryTexts("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                        "'sqlite\\_%' ESCAPE '\\'",
+                        tables);
+}
+
+std::vector<std::string> missingTables(const std::vector<std::string>& present,
+                                       const SchemaPlan& plan)
+{
+    std::vector<std::string> missing;
     for (const std::string& t : plan.tables) {
         if (!holds(present, t))
             missing.push_back(t);
@@ -142,9 +150,10 @@ int upgrade(CVelADOConnection& c, const SchemaPlan& plan, int from, SchemaReport
                 reason = "the upgrade from schema version " + std::to_string(v) +
                          " failed: " + c.GetLastError();
         }
-        if (ok) {
-            const std::vector<std::string> missing = missingTables(c, plan, ok);
-            if (ok && !missing.empty()) {
+        std::vector<std::string> present;
+        if (ok && (ok = listTables(c, present))) {
+            const std::vector<std::string> missing = missingTables(present, plan);
+            if (!missing.empty()) {
                 ok = 0;
                 reason = "tables missing after the upgrade: " + joined(missing);
             }
@@ -196,10 +205,7 @@ int EnsureSchema(CVelADOConnection& c, const SchemaPlan& plan, SchemaReport* rep
     // Examine first, with reads only.
     int version = 0;
     std::vector<std::string> tables;
-    if (!c.QueryInt("PRAGMA user_version", version) ||
-        !c.QueryTexts("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                      "'sqlite\\_%' ESCAPE '\\'",
-                      tables))
+    if (!c.QueryInt("PRAGMA user_version", version) || !listTables(c, tables))
         return 0;
     if (tables.empty() && version == 0) {
         // A new (empty) file: ours to set up.
@@ -220,14 +226,16 @@ int EnsureSchema(CVelADOConnection& c, const SchemaPlan& plan, SchemaReport* rep
         return refuse(c, "it was written by a newer station (schema version " +
                              std::to_string(version) + "; this station knows version " +
                              std::to_string(plan.version) + ")");
-    if (version < plan.version && (version < 1 || !hasPath(plan, version)))
+    // Every station sets a version with its tables, in one transaction: tables without one
+    // were made by something else.
+    if (version < 1)
+        return refuse(c, "it has meet tables but no schema version (version 0), so it was not "
+                         "made by a station");
+    if (version < plan.version && !hasPath(plan, version))
         return refuse(c, "its schema version " + std::to_string(version) +
                              " cannot be upgraded to version " + std::to_string(plan.version));
     if (version == plan.version) {
-        int ok = 0;
-        const std::vector<std::string> missing = missingTables(c, plan, ok);
-        if (!ok)
-            return 0;
+        const std::vector<std::string> missing = missingTables(tables, plan);
         if (!missing.empty())
             return refuse(c, "tables missing: " + joined(missing));
     }
