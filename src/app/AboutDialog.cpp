@@ -39,11 +39,16 @@ AboutDialog::AboutDialog(const QString& dataFile, QWidget* parent) : QDialog(par
                                                     {"Operating system:", info.osVersion},
                                                     {"Memory:", info.memory},
                                                     {"Free disk space:", info.freeDiskSpace},
+                                                    {"Network protocols:", info.networkProtocols},
                                                     {"Processor:", info.processor}};
     for (const auto& [label, value] : rows) {
         auto* field = new QLabel(value, system);
         field->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        field->setAccessibleName(QString::fromLatin1(label).chopped(1));
+        field->setWordWrap(true);
+        // A screen reader speaks the name of a label it is given: caption and value together.
+        const QString caption = QString::fromLatin1(label).chopped(1);
+        field->setObjectName(caption.toLower().replace(QLatin1Char(' '), QLatin1Char('_')));
+        field->setAccessibleName(caption + QStringLiteral(": ") + value);
         form->addRow(QString::fromLatin1(label), field);
     }
     tabs->addTab(system, QStringLiteral("System Information"));

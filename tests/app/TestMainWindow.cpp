@@ -8,6 +8,7 @@
 #include "controls/CSorvTabWnd.h"
 #include "dialogs/CEditJudgeScore.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -16,10 +17,9 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
-#include <QTreeWidgetItem>
 #include <fstream>
 #include <sstream>
 
@@ -69,6 +69,7 @@ TEST_F(MainWindow, ActiveEventIsOpenedWithItsRoutine)
     CSorvDlg w(dbPath());
     EXPECT_EQ(w.openEventId(), id);
     EXPECT_EQ(w.windowTitle(), "Aquavox - Duet A");
+    EXPECT_EQ(w.accessibleName(), "Aquavox - Duet A");
     EXPECT_EQ(w.routineState(), kFreeRoutine);
     auto* tech = static_cast<QPushButton*>(w.control(ctl::kTech));
     auto* free = static_cast<QPushButton*>(w.control(ctl::kFree));
@@ -235,7 +236,7 @@ TEST_F(MainWindow, EnterInsideAPageNeverReachesTheMainWindow)
     EnterCounter counter;
     w.installEventFilter(&counter);
     w.centralWidget()->installEventFilter(&counter);
-    auto* list = w.tabWindow()->widget(0)->findChild<QTreeWidget*>("drawList");
+    auto* list = w.tabWindow()->widget(0)->findChild<QTableView*>("drawList");
     ASSERT_NE(list, nullptr);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(counter.count, 0);
@@ -245,7 +246,7 @@ TEST_F(MainWindow, AboutBoxShowsVersionAndSystemInformation)
 {
     CSorvDlg w(dbPath());
     w.show();
-    QString title, version;
+    QString title, version, memoryName, networkName;
     bool systemPage = false;
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
@@ -254,12 +255,20 @@ TEST_F(MainWindow, AboutBoxShowsVersionAndSystemInformation)
         if (auto* l = box->findChild<QLabel*>("versionLabel"))
             version = l->text();
         systemPage = box->findChild<QWidget*>("systemInfoPage") != nullptr;
+        if (auto* l = box->findChild<QLabel*>("memory"))
+            memoryName = l->accessibleName();
+        if (auto* l = box->findChild<QLabel*>("network_protocols"))
+            networkName = l->accessibleName();
         box->close();
     });
     w.command(cmd::kAbout)->trigger();
     EXPECT_EQ(title, "About Aquavox");
     EXPECT_TRUE(version.startsWith("Version ")) << version.toStdString();
     EXPECT_TRUE(systemPage);
+    // A screen reader hears the value with its caption.
+    EXPECT_TRUE(memoryName.startsWith("Memory: ") && memoryName.contains("MB"))
+        << memoryName.toStdString();
+    EXPECT_TRUE(networkName.startsWith("Network protocols: ")) << networkName.toStdString();
 }
 
 TEST_F(MainWindow, OpenEventFromTheMenuMakesItActiveAndRefreshesTheWindow)
@@ -274,11 +283,12 @@ TEST_F(MainWindow, OpenEventFromTheMenuMakesItActiveAndRefreshesTheWindow)
     QTimer::singleShot(0, [&] {
         QWidget* picker = QApplication::activeModalWidget();
         ASSERT_NE(picker, nullptr);
-        auto* list = picker->findChild<QTreeWidget*>("eventList");
+        auto* list = picker->findChild<QTableView*>("eventList");
         ASSERT_NE(list, nullptr);
-        QTreeWidgetItem* row = list->findItems("Duet B", Qt::MatchExactly).value(0);
-        ASSERT_NE(row, nullptr);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+        QAbstractItemModel* m = list->model();
+        const QModelIndex row = m->match(m->index(0, 0), Qt::DisplayRole, "Duet B").value(0);
+        ASSERT_TRUE(row.isValid());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
         QTest::mouseClick(picker->findChild<QPushButton*>("actionButton"), Qt::LeftButton);
     });
     w.command(cmd::kOpenEvent)->trigger();
@@ -295,3 +305,28 @@ TEST_F(MainWindow, OpenEventFromTheMenuMakesItActiveAndRefreshesTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+// The caption beside a control, as a screen reader finds it through the label relation.
+QString labelOf(QWidget* control)
+{
+    QAccessibleInterface* itf = QAccessible::queryAccessibleInterface(control);
+    if (!itf)
+        return {};
+    for (const auto& [other, relation] : itf->relations(QAccessible::Label))
+        return other->text(QAccessible::Name);
+    return {};
+}
+
+} // namespace
+
+TEST_F(MainWindow, PenaltyListsAndClocksAreLabelledByTheirCaptions)
+{
+    CSorvDlg w(dbPath());
+    w.show();
+    EXPECT_EQ(labelOf(w.control(ctl::kTeamPenalty)), "Team pen.");
+    EXPECT_EQ(labelOf(w.control(ctl::kTimePenalty)), "Time pen.");
+    EXPECT_EQ(labelOf(w.control(ctl::kTechPenalty)), "Tech. pen.");
+    EXPECT_EQ(labelOf(w.control(ctl::kRoutineClock)), "Routine");
+}

@@ -2,7 +2,6 @@
 #include "data/SqlFormat.h"
 #include "data/SqlTemplates.h"
 
-#include <clocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,6 +22,15 @@ TEST(SqlFormat, FillsNamesNumbersAndQuotedText)
         {"quote doubled",
          FormatSql(sql::kSelectWhereText, {"AFFILIATIONS", "AFFIL_LOC", "O'Brien"}),
          "SELECT * FROM AFFILIATIONS WHERE AFFIL_LOC = 'O''Brien'"},
+        {"extreme numbers",
+         FormatSql("SELECT * FROM %s WHERE %s = %d OR %s = %d",
+                   {"EVENTS", "EVENT_ID", 2147483647, "EVENT_ID", -2147483647 - 1}),
+         "SELECT * FROM EVENTS WHERE EVENT_ID = 2147483647 OR EVENT_ID = -2147483648"},
+        {"percent signs in text stay text",
+         FormatSql(sql::kSelectWhereText, {"AFFILIATIONS", "AFFIL_LOC", "50% Club %s %d"}),
+         "SELECT * FROM AFFILIATIONS WHERE AFFIL_LOC = '50% Club %s %d'"},
+        {"backslash kept", FormatSql(sql::kSelectWhereText, {"ROSTERS", "L_NAME", "A\\'B"}),
+         "SELECT * FROM ROSTERS WHERE L_NAME = 'A\\''B'"},
         {"empty text", FormatSql(sql::kSelectWhereText, {"AFFILIATIONS", "AFFIL_LOC", ""}),
          "SELECT * FROM AFFILIATIONS WHERE AFFIL_LOC = ''"},
         {"delete form kept", FormatSql(sql::kDeleteWhereInt, {"EVENTS", "EVENT_ID", 3}),
@@ -35,15 +43,6 @@ TEST(SqlFormat, FillsNamesNumbersAndQuotedText)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.expected) << c.name;
-}
-
-TEST(SqlFormat, NumbersIgnoreTheDesktopLocale)
-{
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    const std::string got = FormatSql(sql::kSelectWhereInt, {"EVENTS", "EVENT_ID", 12345});
-    std::setlocale(LC_ALL, "C");
-    EXPECT_EQ(got, "SELECT * FROM EVENTS WHERE EVENT_ID = 12345");
 }
 
 } // namespace

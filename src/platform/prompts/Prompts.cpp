@@ -10,6 +10,7 @@ struct Hook
     bool on = false;
     std::deque<Prompts::Answer> answers;
     QStringList shown;
+    QStringList unexpected;
 };
 Hook& hook()
 {
@@ -48,8 +49,10 @@ Prompts::Answer Prompts::question(QWidget* parent, const QString& text)
 {
     if (hook().on) {
         hook().shown << text;
-        if (hook().answers.empty())
+        if (hook().answers.empty()) {
+            hook().unexpected << text;
             return No;
+        }
         Answer a = hook().answers.front();
         hook().answers.pop_front();
         return a;
@@ -62,6 +65,15 @@ Prompts::Answer Prompts::question(QWidget* parent, const QString& text)
 
 void Prompts::setTestMode(bool on)
 {
+    // Switching off keeps the record, so a check after the test's own clean-up can read it.
+    if (on)
+        hook() = Hook{};
+    hook().on = on;
+}
+
+void Prompts::clearTestRecord()
+{
+    const bool on = hook().on;
     hook() = Hook{};
     hook().on = on;
 }
@@ -84,4 +96,14 @@ QStringList Prompts::shown()
 void Prompts::clearShown()
 {
     hook().shown.clear();
+}
+
+int Prompts::pendingAnswers()
+{
+    return static_cast<int>(hook().answers.size());
+}
+
+QStringList Prompts::unexpectedQuestions()
+{
+    return hook().unexpected;
 }

@@ -30,10 +30,18 @@ public:
     static Answer question(QWidget* parent, const QString& text);
 
     // --- test hook ---------------------------------------------------------------------------
+    // On: boxes are recorded, not shown, and the record starts empty. Off: boxes show again;
+    // the record is kept until cleared.
     static void setTestMode(bool on);
     static bool testMode();
     static void queueAnswer(Answer answer);
     // Every text shown since the hook was switched on or last cleared, in order.
     static QStringList shown();
     static void clearShown();
+    // Answers queued but not taken, and questions asked with no answer queued (answered No):
+    // a test that leaves either behind did not see the dialogue it meant to drive.
+    static int pendingAnswers();
+    static QStringList unexpectedQuestions();
+    // Forgets queued answers, shown texts and unexpected questions; the mode stays.
+    static void clearTestRecord();
 };

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Fails when an include points the wrong way through the layers of src/.
+#
+# Folders from the bottom up; a file may include its own folder and folders below it:
+#   platform < data < scoring < link < controls < dialogs < reports < events < app
+# On top of that, scoring/ and link/ stay free of Qt, of SQLite and of every data header but the
+# plain records, so the arithmetic and the wire format build and test on their own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+layers=(platform data scoring link controls dialogs reports events app)
+rank() {
+    local i
+    for i in "${!layers[@]}"; do
+        [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }
+    done
+    echo -1
+}
+
+faults=0
+fault() {
+    echo "$1" >&2
+    faults=$((faults + 1))
+}
+
+while IFS= read -r file; do
+    folder=$(echo "$file" | cut -d/ -f2)
+    own=$(rank "$folder")
+    [ "$own" -ge 0 ] || continue
+    while IFS=: read -r line text; do
+        target=$(echo "$text" | sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^">]+)[">].*/\1/p')
+        [ -n "$target" ] || continue
+        top=${target%%/*}
+        if [ "$folder" = scoring ] || [ "$folder" = link ]; then
+            case "$target" in
+            Q* | Qt*/* | sqlite3.h | platform/*)
+                fault "$file:$line: $folder/ must not include <$target>" ;;
+            data/Records.h) ;;
+            data/*) fault "$file:$line: $folder/ may include only data/Records.h of data/, not $target" ;;
+            esac
+        fi
+        if [ "$target" = sqlite3.h ] && [ "${file#src/platform/velado/}" = "$file" ]; then
+            fault "$file:$line: only platform/velado/ may include sqlite3.h"
+        fi
+        [ "$target" != "$top" ] || continue # a system header without a folder
+        other=$(rank "$top")
+        if [ "$other" -gt "$own" ]; then
+            fault "$file:$line: $folder/ must not include $target ($top/ is above $folder/)"
+        fi
+    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$file" || true)
+done < <(git ls-files --cached --others --exclude-standard 'src/*.h' 'src/*.cpp' 2>/dev/null || find src -name '*.h' -o -name '*.cpp')
+
+if [ "$faults" -gt 0 ]; then
+    echo "check-layers: $faults include(s) against the layering" >&2
+    exit 1
+fi
+echo "check-layers: every include points down"
