@@ -4,8 +4,9 @@
 // a whole table never reads the table). The snapshot's rows are read in one pass; when the
 // cursor lands on a row whose copy may be out of date (something was written or rolled back
 // through the connection since), that row is read again, so edits made through another
-// recordset are seen and rows deleted since are skipped. No read is held open between calls:
-// writers are never blocked by an open cursor. Edits (SetData) are pending until Update, or
+// recordset are seen and rows deleted since are skipped. Only writes through the same
+// connection are noticed: the station is the one writer of its file. No read is held open
+// between calls: writers are never blocked by an open cursor. Edits (SetData) are pending until Update, or
 // until the cursor moves, which stores them. Results follow the station's convention: nonzero is
 // success. Never shows UI; GetLastError keeps the reason.
 
