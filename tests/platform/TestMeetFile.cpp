@@ -113,6 +113,25 @@ TEST_F(MeetFile, ForeignDatabaseIsRefusedUntouched)
     EXPECT_EQ(readAll(path()), before);
 }
 
+TEST_F(MeetFile, NewerFileWithAnUnfoldedLogKeepsBothAsTheyWere)
+{
+    makeMeetFile("");
+    {
+        // A newer station stopped before folding its log into the file.
+        CVelADOConnection newer;
+        ASSERT_TRUE(newer.ConnectMSAccess(path(), 0, ""));
+        ASSERT_TRUE(newer.Execute("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0"));
+        ASSERT_TRUE(newer.Execute("PRAGMA user_version = 9"));
+    }
+    const std::string log = path() + "-wal";
+    ASSERT_TRUE(std::filesystem::exists(log));
+    const std::string before = readAll(path());
+    const std::string logBefore = readAll(log);
+    EXPECT_NE(open().find("9"), std::string::npos); // the version is read through the log
+    EXPECT_EQ(readAll(path()), before);
+    EXPECT_EQ(readAll(log), logBefore);
+}
+
 TEST_F(MeetFile, ZeroByteFileBecomesANewMeet)
 {
     std::ofstream(path()).flush();

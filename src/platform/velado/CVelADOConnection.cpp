@@ -66,6 +66,8 @@ int CVelADOConnection::ConnectMSAccess(const std::string& path, int /*flags*/,
     }
     sqlite3_busy_timeout(db.get(), 2000);
     sqlite3_extended_result_codes(db.get(), 1);
+    // Closing would otherwise copy a write-ahead log left by another program into its file.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Reading the schema proves the file is a database and that no other program holds it
     // exclusively. Neither statement writes to the file.
     for (const char* pragma : {"PRAGMA schema_version", "PRAGMA synchronous=FULL"}) {
@@ -163,6 +165,8 @@ int CVelADOConnection::UseWriteAheadLog()
         m_lastError = "the file cannot use a write-ahead log";
         return 0;
     }
+    // Ours now: the log is folded into the file when the station closes it.
+    sqlite3_db_config(m_db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return 1;
 }
 

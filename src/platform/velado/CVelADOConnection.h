@@ -47,7 +47,8 @@ public:
     int QueryTexts(const std::string& sql, std::vector<std::string>& values);
 
     // Switches the file to the write-ahead log, which lets an accepted score survive a power
-    // cut without blocking readers. This writes to the file: only for a file known to be ours.
+    // cut without blocking readers, and lets closing fold the log into the file. This writes to
+    // the file: only for a file known to be ours.
     int UseWriteAheadLog();
     // Writes a consistent copy of the database to `path` (which must not exist). Reads only.
     int BackupTo(const std::string& path);
