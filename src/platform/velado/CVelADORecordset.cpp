@@ -389,31 +389,9 @@ int CVelADORecordset::valueOf(std::string_view column, Field& out)
     return 1;
 }
 
-// The stored cell of `column` on a row already checked, or null when the full path must run.
-inline const CVelADORecordset::Cell* CVelADORecordset::fastCell(std::string_view column)
+int CVelADORecordset::findColumn(std::string_view column)
 {
-    if (!m_checkedRow || m_pendingCount)
-        return nullptr;
-    // Rows are mostly read column after column: try the one after the last found.
-    const size_t next =
-        static_cast<size_t>(m_hint + 1) < m_width ? static_cast<size_t>(m_hint + 1) : 0;
-    const std::string& name = m_names[next];
-    if (name.size() == column.size() &&
-        velado::sameBytes(name.data(), column.data(), name.size())) {
-        m_hint = static_cast<int>(next);
-        return m_checkedRow + next;
-    }
-    const int idx = m_columns->find(column, m_hint);
-    return idx < 0 ? nullptr : m_checkedRow + idx;
-}
-
-int CVelADORecordset::GetData(std::string_view column, int& value)
-{
-    if (const Cell* c = fastCell(column); c && c->type == kInt) {
-        value = static_cast<int>(c->i);
-        return 1;
-    }
-    return convert(column, value);
+    return m_columns->find(column, m_hint);
 }
 
 int CVelADORecordset::convert(std::string_view column, int& value)
@@ -436,15 +414,6 @@ int CVelADORecordset::convert(std::string_view column, int& value)
     return 1;
 }
 
-int CVelADORecordset::GetData(std::string_view column, double& value)
-{
-    if (const Cell* c = fastCell(column); c && c->type == kReal) {
-        value = c->d;
-        return 1;
-    }
-    return convert(column, value);
-}
-
 int CVelADORecordset::convert(std::string_view column, double& value)
 {
     Field f;
@@ -463,15 +432,6 @@ int CVelADORecordset::convert(std::string_view column, double& value)
     } else
         value = 0.0;
     return 1;
-}
-
-int CVelADORecordset::GetData(std::string_view column, std::string& value)
-{
-    if (const Cell* c = fastCell(column); c && c->type == kText) {
-        value.assign(m_text.data() + c->offset, c->size);
-        return 1;
-    }
-    return convert(column, value);
 }
 
 int CVelADORecordset::convert(std::string_view column, std::string& value)

@@ -6,11 +6,12 @@
 // through the connection since), that row is read again, so edits made through another
 // recordset are seen and rows deleted since are skipped. Only writes through the same
 // connection are noticed: the station is the one writer of its file. No read is held open
-// between calls: writers are never blocked by an open cursor. Edits (SetData) are pending until Update, or
-// until the cursor moves, which stores them. Results follow the station's convention: nonzero is
-// success. Never shows UI; GetLastError keeps the reason.
+// between calls: writers are never blocked by an open cursor. Edits (SetData) are pending until
+// Update, or until the cursor moves, which stores them. Results follow the station's convention:
+// nonzero is success. Never shows UI; GetLastError keeps the reason.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,9 +62,31 @@ public:
     int GetEOF();
     int GetRecordCount();
 
-    int GetData(std::string_view column, int& value);
-    int GetData(std::string_view column, double& value);
-    int GetData(std::string_view column, std::string& value);
+    // Inline: reading a checked row's cells is the loop every list and report runs.
+    int GetData(std::string_view column, int& value)
+    {
+        if (const Cell* c = fastCell(column); c && c->type == kInt) {
+            value = static_cast<int>(c->i);
+            return 1;
+        }
+        return convert(column, value);
+    }
+    int GetData(std::string_view column, double& value)
+    {
+        if (const Cell* c = fastCell(column); c && c->type == kReal) {
+            value = c->d;
+            return 1;
+        }
+        return convert(column, value);
+    }
+    int GetData(std::string_view column, std::string& value)
+    {
+        if (const Cell* c = fastCell(column); c && c->type == kText) {
+            value.assign(m_text.data() + c->offset, c->size);
+            return 1;
+        }
+        return convert(column, value);
+    }
 
     int SetData(std::string_view column, int value);
     int SetData(std::string_view column, double value);
@@ -134,7 +157,35 @@ private:
     int readRow(size_t slot);
     int findKeyColumn();
     int valueOf(std::string_view column, Field& out);
-    const Cell* fastCell(std::string_view column);
+    // The stored cell of `column` on a row already checked, or null when the full path must
+    // run. Rows are mostly read column after column: the one after the last found is tried
+    // first, by an exact comparison.
+    const Cell* fastCell(std::string_view column)
+    {
+        if (!m_checkedRow || m_pendingCount)
+            return nullptr;
+        const size_t next = static_cast<size_t>(m_hint + 1) < m_width ? m_hint + 1 : 0;
+        const std::string& name = m_names[next];
+        if (name.size() == column.size() && sameName(name.data(), column.data(), name.size())) {
+            m_hint = static_cast<int>(next);
+            return m_checkedRow + next;
+        }
+        const int idx = findColumn(column);
+        return idx < 0 ? nullptr : m_checkedRow + idx;
+    }
+    int findColumn(std::string_view column);
+    // Exact comparison of two names of `n` bytes, without a library call for the usual sizes.
+    static bool sameName(const char* a, const char* b, size_t n)
+    {
+        if (n < 8 || n > 16)
+            return std::char_traits<char>::compare(a, b, n) == 0;
+        uint64_t x, y, u, v;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        std::memcpy(&u, a + n - 8, 8);
+        std::memcpy(&v, b + n - 8, 8);
+        return x == y && u == v;
+    }
     // GetData's full path: pending edits, rows to check or read again, type conversion. Kept
     // out of line so that the common read stays small.
     [[gnu::noinline]] int convert(std::string_view column, int& value);
