@@ -114,7 +114,8 @@ void CSorvDlg::buildMenus()
     addCommand(options, cmd::kDisplayOptions, QStringLiteral("Display..."), false);
 
     QMenu* reports = menuBar()->addMenu(QStringLiteral("Reports"));
-    addCommand(reports, cmd::kViewReports, QStringLiteral("View Reports..."), false);
+    connect(addCommand(reports, cmd::kViewReports, QStringLiteral("View Reports..."), true),
+            &QAction::triggered, this, [this] { m_controller->viewReports(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     connect(addCommand(help, cmd::kAbout, QStringLiteral("About..."), true), &QAction::triggered,

@@ -7,6 +7,7 @@
 #include "events/EventCommands.h"
 #include "link/LinkState.h"
 #include "platform/prompts/Prompts.h"
+#include "reports/ReportCommands.h"
 
 #include <QString>
 #include <utility>
@@ -70,6 +71,11 @@ bool StationController::confirmQuit()
     m_station.saveOpenEventState();
     // The console reset and closing the link join here once the link is built.
     return true;
+}
+
+void StationController::viewReports()
+{
+    ReportCommands(m_station.connection(), dialogParent()).viewReports();
 }
 
 QWidget* StationController::dialogParent()

@@ -8,6 +8,7 @@
 #include "controls/CSorvTabWnd.h"
 #include "dialogs/CEditJudgeScore.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -49,8 +50,8 @@ TEST_F(MainWindow, EmptyDatabaseStartsWithNoEventAndScoringOff)
     for (int id : {ctl::kRoutineStop, ctl::kDeckStop, ctl::kTeamStop})
         EXPECT_TRUE(w.control(id)->isHidden()) << id;
     EXPECT_EQ(statusBarsInUse(w), 0);
-    // Commands not built yet are there but cannot be chosen; Exit and About can.
-    EXPECT_FALSE(w.command(cmd::kViewReports)->isEnabled());
+    // Commands not built yet are there but cannot be chosen; Exit, About and Reports can.
+    EXPECT_TRUE(w.command(cmd::kViewReports)->isEnabled());
     EXPECT_FALSE(w.command(cmd::kAddSwimmer)->isEnabled());
     EXPECT_TRUE(w.command(cmd::kExit)->isEnabled());
     EXPECT_TRUE(w.command(cmd::kAbout)->isEnabled());
@@ -329,4 +330,25 @@ TEST_F(MainWindow, PenaltyListsAndClocksAreLabelledByTheirCaptions)
     EXPECT_EQ(labelOf(w.control(ctl::kTimePenalty)), "Time pen.");
     EXPECT_EQ(labelOf(w.control(ctl::kTechPenalty)), "Tech. pen.");
     EXPECT_EQ(labelOf(w.control(ctl::kRoutineClock)), "Routine");
+}
+
+TEST_F(MainWindow, ViewReportsOpensTheReportsDialogListingTheEvents)
+{
+    seedEvent("Solo A", kTechRoutine, true);
+    seedEvent("Duet B", kTechRoutine, false);
+    CSorvDlg w(dbPath());
+    w.show();
+    QString title;
+    int events = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        if (auto* list = box->findChild<QAbstractItemView*>("eventList"))
+            events = list->model()->rowCount();
+        box->close();
+    });
+    w.command(cmd::kViewReports)->trigger();
+    EXPECT_EQ(title, "View Reports");
+    EXPECT_EQ(events, 2);
 }
