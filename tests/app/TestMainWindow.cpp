@@ -184,7 +184,7 @@ TEST_F(MainWindow, ExitCommandAsksTheQuitQuestion)
 
 TEST_F(MainWindow, UnusableDatabaseIsNamedLeftAloneAndTheWindowStillComesUp)
 {
-    db::MakeFolderFor(dbPath());
+    platform::makeFolderFor(dbPath());
     const std::string junk = "not a database at all";
     std::ofstream(dbPath()) << junk;
     CSorvDlg w(dbPath());
