@@ -15,7 +15,6 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QSysInfo>
-#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -203,12 +202,11 @@ TEST_F(MainWindow, SelectingATabShowsOnlyItsPage)
     CSorvTabWnd* tabs = w.tabWindow();
     QWidget* eventOrder = tabs->widget(0);
     ASSERT_TRUE(eventOrder->isVisible());
-    QTabBar* bar = tabs->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_FALSE(eventOrder->isVisible());
     EXPECT_TRUE(tabs->widget(1)->isVisible());
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
     EXPECT_TRUE(eventOrder->isVisible());
 }
 
