@@ -33,9 +33,3 @@ QPolygon CKtSheetWnd::buildTabShape(int a, int w) const
           << QPoint(a + w, tabHeight());
     return shape;
 }
-
-QRect CKtSheetWnd::captionOrigin(int a, int w) const
-{
-    // Centred between the two slants.
-    return CKtTabWnd::captionOrigin(a + slant() / 2, w);
-}

@@ -16,7 +16,8 @@ public:
     QString windowClassName() const override { return QStringLiteral("KtSheetWindow"); }
     void setTabHeight(int height) override;
     QPolygon buildTabShape(int a, int w) const override;
-    QRect captionOrigin(int a, int w) const override;
+    // Centred between the two slants.
+    QRect captionOrigin(int a, int w) const override { return CKtTabWndBase::captionOrigin(a, w); }
 
 protected:
     Colours defaultColours() const override;

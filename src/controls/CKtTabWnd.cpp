@@ -29,3 +29,11 @@ QPolygon CKtTabWnd::buildTabShape(int a, int w) const
           << QPoint(a + w, tabHeight());
     return shape;
 }
+
+QRect CKtTabWnd::captionOrigin(int a, int w) const
+{
+    // Clear of the neighbour before, which lies over the first half slant, and of a selected
+    // neighbour after, which covers the whole trailing slant.
+    const int s = slant();
+    return QRect(a + s / 2, 1, w - s - s / 2, tabHeight() - 2);
+}

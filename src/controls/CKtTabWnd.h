@@ -14,6 +14,7 @@ public:
     QString windowClassName() const override { return QStringLiteral("KtTabWindow"); }
     void setTabHeight(int height) override;
     QPolygon buildTabShape(int a, int w) const override;
+    QRect captionOrigin(int a, int w) const override;
 
 protected:
     // Slant of a tab of `height` whose sides rise at `degrees`.

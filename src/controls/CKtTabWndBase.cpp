@@ -248,7 +248,8 @@ QPolygon CKtTabWndBase::buildTabShape(int a, int w) const
 
 QRect CKtTabWndBase::captionOrigin(int a, int w) const
 {
-    return QRect(a + m_hMargin / 2, m_vMargin, w - m_slant - m_hMargin,
+    // Half-way up, each slanted side (own or the overlapping neighbour's) takes half the slant.
+    return QRect(a + m_slant / 2 + m_hMargin / 2, m_vMargin, w - m_slant - m_hMargin,
                  m_tabHeight - 2 * m_vMargin);
 }
 
@@ -535,7 +536,8 @@ void CKtTabWndBase::drawTabContent(QPainter& p, int index)
     p.translate(QRectF(box).center());
     QSizeF size = box.size();
     if (hasStyle(kVertical)) {
-        p.rotate(hasStyle(kBottom) ? -90 : 90);
+        // Left-hand tabs read upwards, right-hand tabs downwards.
+        p.rotate(hasStyle(kBottom) ? 90 : -90);
         size.transpose();
     }
     QRectF text(-size.width() / 2, -size.height() / 2, size.width(), size.height());
@@ -574,7 +576,9 @@ void CKtTabWndBase::drawTabOutline(QPainter& p, int index)
     p.setPen(QPen(colours().outline, 1));
     p.setBrush(Qt::NoBrush);
     const QPolygon& shape = item(index).shape();
-    // The page side stays open; the join line closes it for every tab but the selected one.
+    // The page side stays open (clipped to the strip); the join line closes it for every tab
+    // but the selected one.
+    p.setClipRect(stripTransform().mapRect(QRectF(0, 0, stripLength(), m_tabHeight)));
     QPolygonF outer = QTransform::fromTranslate(0.5, 0.5).map(QPolygonF(shape));
     p.drawPolyline(outer);
     p.restore();
