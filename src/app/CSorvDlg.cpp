@@ -67,7 +67,11 @@ void CSorvDlg::startUp()
     m_station.loadTimerSettings();
     m_station.setCurrentDrawOrder(-1);
     m_score->resetClocks();
-    setWindowIcon(QIcon(QStringLiteral(":/aquavox/icon.png")));
+    // The installed desktop theme's icon, else the copy built in (its resource lives in a static
+    // library, so it is registered by hand).
+    Q_INIT_RESOURCE(aquavox);
+    setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("aquavox"), QIcon(QStringLiteral(":/aquavox/icon.png"))));
     buildMenus();
 
     // Tab window from 380 pixels below the top to the bottom of the client area.

@@ -300,4 +300,10 @@ TEST_F(MainWindow, OpenEventFromTheMenuMakesItActiveAndRefreshesTheWindow)
               kTechRoutine);
 }
 
+TEST_F(MainWindow, WindowHasTheStationIcon)
+{
+    CSorvDlg w(dbPath());
+    EXPECT_FALSE(w.windowIcon().pixmap(32, 32).isNull());
+}
+
 } // namespace
