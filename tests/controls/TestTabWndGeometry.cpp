@@ -129,6 +129,43 @@ INSTANTIATE_TEST_SUITE_P(Sides, StripSide,
                                                                  CKtTabItemContainer::kBottom}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(TabShapes, EdgesTakeOneOrTwoPixelsOffTheirSides)
+{
+    auto* tabs = make<CKtSheetWnd>({"A", "B"});
+    const int all = CKtTabItemContainer::kEdgeLeft | CKtTabItemContainer::kEdgeTop |
+                    CKtTabItemContainer::kEdgeRight | CKtTabItemContainer::kEdgeBottom;
+    tabs->setStyle(tabs->style() | all);
+    EXPECT_EQ(tabs->tabRect(0).top(), 1);
+    EXPECT_EQ(tabs->leftBar()->geometry().left(), 1);
+    EXPECT_EQ(tabs->pageRect().bottom(), tabs->height() - 2);
+    tabs->setSunkenEdge(true);
+    EXPECT_EQ(tabs->tabRect(0).top(), 2);
+    EXPECT_EQ(tabs->leftBar()->geometry().left(), 2);
+    EXPECT_EQ(tabs->pageRect().right(), tabs->width() - 3);
+    tabs->setStyle(tabs->style() & ~CKtTabItemContainer::kEdgeTop);
+    EXPECT_EQ(tabs->tabRect(0).top(), 0);
+}
+
+TEST_F(TabShapes, AnImageMakesRoomForItself)
+{
+    auto* tabs = make<CKtSheetWnd>({"A"});
+    const int textHeight = tabs->tabHeight();
+    tabs->insertItem(-1, "B", 0);
+    const int withoutImages = tabs->tabRect(1).width();
+    QPixmap tall(12, textHeight + 10);
+    tall.fill(Qt::red);
+    tabs->setImageList({tall});
+    EXPECT_EQ(tabs->tabHeight(), textHeight + 10 + 4); // image and twice its margin
+    EXPECT_EQ(tabs->tabRect(1).width(),
+              withoutImages + 12 + 2 + tabs->slant() -
+                  static_cast<int>(std::lround(textHeight / std::sqrt(3.0))));
+    QFont bold = tabs->font(); // the selected caption's font
+    bold.setBold(true);
+    EXPECT_EQ(tabs->tabRect(0).width(),
+              QFontMetrics(bold).horizontalAdvance("A") + 16 + tabs->slant())
+        << "a tab without an image";
+}
+
 // Clicks a command-bar button by kind.
 void clickButton(CKtTabCommandBar* bar, int kind)
 {
