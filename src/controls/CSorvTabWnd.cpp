@@ -18,6 +18,8 @@ CSorvTabWnd::CSorvTabWnd(QWidget* parent) : CKtSheetWnd(parent)
 {
     setObjectName(QStringLiteral("tabWindow"));
     setAccessibleName(QStringLiteral("Pages"));
+    // Scroll buttons that have nothing to scroll are shown disabled rather than doing nothing.
+    setStyle(style() | kAutoEnableScroll);
     paintSilver(this);
     resetColours();
     passColoursToCommandBars();

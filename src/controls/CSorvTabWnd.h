@@ -1,7 +1,8 @@
 #pragma once
 // The main window's tab window: sheet tabs on a silver (192, 192, 192) background, pages painted
-// the same silver. Enter pressed inside a page and not used by the page's own widget propagates
-// up to here and stops, so it never reaches the main window.
+// the same silver, scroll buttons enabled only when there is somewhere to scroll. Enter pressed
+// inside a page and not used by the page's own widget propagates up to here and stops, so it never
+// reaches the main window.
 
 #include "controls/CKtSheetWnd.h"
 

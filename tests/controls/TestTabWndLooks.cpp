@@ -92,6 +92,9 @@ TEST_F(TabLooks, MainWindowTabsArePaintedSilverAndSwallowEnter)
     const QColor silver(192, 192, 192);
     EXPECT_EQ(shot.pixelColor(tabs->pageRect().center()), silver);
     EXPECT_EQ(shot.pixelColor(tabs->width() - 3, 2), silver) << "beside the tabs";
+    for (int kind :
+         {CKtTabItem::kFirst, CKtTabItem::kPrevious, CKtTabItem::kNext, CKtTabItem::kLast})
+        EXPECT_FALSE(tabs->leftBar()->isButtonEnabled(kind)) << "both tabs fit; kind " << kind;
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(tabs, &enter);
     EXPECT_TRUE(enter.isAccepted());
