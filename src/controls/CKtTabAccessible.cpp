@@ -1,16 +1,20 @@
 #include "controls/CKtTabAccessible.h"
 
+#include "controls/CKtTabCommandBar.h"
 #include "controls/CKtTabWndBase.h"
 
 namespace {
 
-// One tab of the strip. It stays valid while its index is inside the window's tab count.
-class TabInterface : public QAccessibleInterface
+// One tab or button of a container. It stays valid while its index is inside the item count.
+class ItemInterface : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
-    TabInterface(CKtTabWndBase* w, int index) : m_w(w), m_index(index) {}
+    ItemInterface(CKtTabItemContainer* w, int index, QAccessible::Role role)
+        : m_w(w), m_index(index), m_role(role)
+    {
+    }
 
-    bool isValid() const override { return m_w && m_index < m_w->count(); }
+    bool isValid() const override { return m_w && m_index < m_w->itemCount(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_w ? m_w->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override
@@ -23,50 +27,74 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        if (!isValid() || (t != QAccessible::Name && t != QAccessible::Description))
+        if (!isValid() || t != QAccessible::Name)
             return QString();
-        return m_w->tabText(m_index);
+        return m_w->item(m_index).caption();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
-        if (!isValid())
+        if (!visible())
             return QRect();
-        const QRect r = m_w->tabRect(m_index);
+        const QRect r = m_w->item(m_index).rect();
         return QRect(m_w->mapToGlobal(r.topLeft()), r.size());
     }
-    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::Role role() const override { return m_role; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
         if (!isValid())
             return s;
-        s.selectable = true;
-        s.focusable = true;
-        s.selected = m_index == m_w->currentIndex();
-        s.focused = s.selected && m_w->hasFocus();
-        s.invisible = m_w->tabRect(m_index).isEmpty();
+        const CKtTabItem& it = m_w->item(m_index);
+        s.invisible = !visible();
         s.offscreen = s.invisible;
-        s.disabled = !m_w->isEnabled();
+        s.disabled = !m_w->isEnabled() || it.has(CKtTabItem::kDisabled);
+        if (m_role == QAccessible::PageTab) {
+            s.selectable = true;
+            s.focusable = true;
+            s.selected = m_index == m_w->selectedIndex();
+            s.focused = s.selected && m_w->hasFocus();
+        }
         return s;
     }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    // QAccessibleActionInterface: "Press" selects a tab or clicks a button, as the mouse does.
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && isValid() && !state().disabled)
+            m_w->activateItem(m_index, true);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<CKtTabWndBase> m_w;
+    bool visible() const { return isValid() && m_w->item(m_index).has(CKtTabItem::kVisible); }
+
+    QPointer<CKtTabItemContainer> m_w;
     int m_index;
+    QAccessible::Role m_role;
 };
 
 QAccessibleInterface* tabWindowFactory(const QString&, QObject* object)
 {
     if (auto* w = qobject_cast<CKtTabWndBase*>(object))
-        return new CKtTabAccessible(w);
+        return new CKtTabAccessible(w, QAccessible::PageTabList, QAccessible::PageTab);
+    if (auto* bar = qobject_cast<CKtTabCommandBar*>(object))
+        return new CKtTabAccessible(bar, QAccessible::ToolBar, QAccessible::PushButton);
     return nullptr;
 }
 
 } // namespace
 
-CKtTabAccessible::CKtTabAccessible(CKtTabWndBase* w)
-    : QAccessibleWidget(w, QAccessible::PageTabList)
+CKtTabAccessible::CKtTabAccessible(CKtTabItemContainer* w, QAccessible::Role role,
+                                   QAccessible::Role itemRole)
+    : QAccessibleWidget(w, role), m_itemRole(itemRole)
 {
 }
 
@@ -98,31 +126,32 @@ void CKtTabAccessible::selectionChanged(CKtTabWndBase* w, int index)
     QAccessible::updateAccessibility(&ev);
 }
 
-CKtTabWndBase* CKtTabAccessible::tabs() const
+CKtTabItemContainer* CKtTabAccessible::container() const
 {
-    return static_cast<CKtTabWndBase*>(widget());
+    return static_cast<CKtTabItemContainer*>(widget());
 }
 
 QAccessibleInterface* CKtTabAccessible::tab(int index) const
 {
-    if (index < 0 || index >= tabs()->count())
+    if (index < 0 || index >= container()->itemCount())
         return nullptr;
     if (m_tabIds.size() <= static_cast<size_t>(index))
         m_tabIds.resize(static_cast<size_t>(index) + 1, 0);
     QAccessible::Id& id = m_tabIds[static_cast<size_t>(index)];
     if (!id)
-        id = QAccessible::registerAccessibleInterface(new TabInterface(tabs(), index));
+        id = QAccessible::registerAccessibleInterface(
+            new ItemInterface(container(), index, m_itemRole));
     return QAccessible::accessibleInterface(id);
 }
 
 int CKtTabAccessible::childCount() const
 {
-    return tabs()->count() + QAccessibleWidget::childCount();
+    return container()->itemCount() + QAccessibleWidget::childCount();
 }
 
 QAccessibleInterface* CKtTabAccessible::child(int index) const
 {
-    const int n = tabs()->count();
+    const int n = container()->itemCount();
     if (index < n)
         return tab(index);
     return QAccessibleWidget::child(index - n);
@@ -130,20 +159,20 @@ QAccessibleInterface* CKtTabAccessible::child(int index) const
 
 int CKtTabAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    if (child && child->role() == QAccessible::PageTab && !child->object()) {
+    if (child && child->role() == m_itemRole && !child->object()) {
         for (size_t i = 0; i < m_tabIds.size(); ++i)
             if (m_tabIds[i] && QAccessible::accessibleInterface(m_tabIds[i]) == child)
                 return static_cast<int>(i);
         return -1;
     }
     const int i = QAccessibleWidget::indexOfChild(child);
-    return i < 0 ? -1 : i + tabs()->count();
+    return i < 0 ? -1 : i + container()->itemCount();
 }
 
 QAccessibleInterface* CKtTabAccessible::childAt(int x, int y) const
 {
-    const QPoint local = tabs()->mapFromGlobal(QPoint(x, y));
-    const int hit = tabs()->hitTest(local);
+    const QPoint local = container()->mapFromGlobal(QPoint(x, y));
+    const int hit = container()->hitTest(local);
     if (hit >= 0)
         return tab(hit);
     return QAccessibleWidget::childAt(x, y);

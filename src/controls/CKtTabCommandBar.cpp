@@ -1,5 +1,6 @@
 #include "controls/CKtTabCommandBar.h"
 
+#include "controls/CKtTabAccessible.h"
 #include "controls/CKtTabBlend.h"
 #include "controls/CKtTabWndBase.h"
 
@@ -26,6 +27,7 @@ QString buttonCaption(int kind)
 CKtTabCommandBar::CKtTabCommandBar(const QString& title, QWidget* parent)
     : CKtTabItemContainer(parent)
 {
+    CKtTabAccessible::install();
     setObjectName(title);
     setWindowTitle(title);
     setAccessibleName(QStringLiteral("Tab buttons"));

@@ -126,4 +126,32 @@ TEST_F(TabLooks, AccessibilityToolsSeeAPageTabList)
     EXPECT_EQ(list->childAt(onScreen.center().x(), onScreen.center().y()), list->child(1));
 }
 
+TEST_F(TabLooks, TabsAndButtonsCanBePressedThroughAccessibility)
+{
+    auto* tabs = make<CSorvTabWnd>(captions(12), QSize(300, 150));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(tabs);
+    ASSERT_NE(list, nullptr);
+    QAccessibleActionInterface* press = list->child(3)->actionInterface();
+    ASSERT_NE(press, nullptr);
+    press->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(tabs->currentIndex(), 3);
+
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->leftBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::ToolBar);
+    ASSERT_EQ(bar->childCount(), 4);
+    QStringList names;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(bar->child(i)->role(), QAccessible::PushButton);
+        names << bar->child(i)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names,
+              (QStringList{"Scroll First", "Scroll Previous", "Scroll Next", "Scroll Last"}));
+    EXPECT_TRUE(bar->child(1)->state().disabled);
+    EXPECT_FALSE(bar->child(2)->state().disabled);
+    bar->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(tabs->firstVisible(), 1);
+    EXPECT_FALSE(bar->child(1)->state().disabled);
+}
+
 } // namespace
