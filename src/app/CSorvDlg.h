@@ -1,24 +1,22 @@
 #pragma once
-// The main window: the competition desk. Owns the station state, the score area, the tab window
-// with its five pages, the menus and the single-instance lock. Command handlers stay short and
-// call the flows; the flows live in plain classes.
+// The main window: the competition desk's widgets. Builds the score area, the tab window with
+// its five pages and the menus, maps each command to a controller call and shows what the
+// controller asks for (StationView). The state and the flows are the controller's.
 
-#include "app/Station.h"
-#include "events/EventHost.h"
-#include "platform/InstanceLock.h"
+#include "app/StationController.h"
+#include "app/StationView.h"
 
 #include <QMainWindow>
 #include <map>
 #include <memory>
 
 class CSorvTabWnd;
-class EventCommands;
-class EventOrderPage;
+class CSorvDlgEventOrder;
 class QAction;
 class QMenu;
 class ScoreArea;
 
-class CSorvDlg : public QMainWindow, public EventHost
+class CSorvDlg : public QMainWindow, public StationView
 {
     Q_OBJECT
 public:
@@ -26,46 +24,43 @@ public:
     explicit CSorvDlg(const std::string& databasePath, QWidget* parent = nullptr);
     ~CSorvDlg() override;
 
-    Station& station() { return m_station; }
-    bool ownsProgram() const { return m_ownsProgram; }
+    StationController& controller() { return *m_controller; }
+    Station& station() { return m_controller->station(); }
+    bool ownsProgram() const { return m_controller->ownsProgram(); }
+    int openEventId() const { return m_controller->openEventId(); }
+    int routineState() const { return m_controller->routineState(); }
     // The element with a main-window id (ctl::...), the menu action of a command id (cmd::...).
     QWidget* control(int id) const;
     QAction* command(int id) const;
     CSorvTabWnd* tabWindow() const { return m_tabs; }
-    QMenu* entryMenu() const { return m_entryMenu; }
+    QMenu* entryMenu() const;
     ScoreArea* scoreArea() const { return m_score; }
 
-    // EventHost
-    CVelADOConnection& connection() override { return m_station.connection(); }
+    // StationView
     QWidget* dialogParent() override { return this; }
-    int openEventId() const override { return m_station.openEventId(); }
-    int routineState() const override { return m_station.routineState(); }
-    void openEvent(int eventId) override;
+    // The accessible name follows the title, so a screen reader names the open event too.
+    void setTitle(const QString& title) override
+    {
+        setWindowTitle(title);
+        setAccessibleName(title);
+    }
     void reloadDrawList() override;
-    void refreshScoringControls() override;
-
-    // Switches between the technical (0) and free (1) routine; refused while scoring is open.
-    void switchRoutine(int routine);
+    void setEventOrderEnabled(bool enabled) override;
+    void closeSoon() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void startUp();
+    void buildTabs();
     void buildMenus();
-    void buildEntryMenu();
+    void wireScoreArea();
     QAction* addCommand(QMenu* menu, int id, const QString& text, bool built);
-    void setScoringControls(bool on);
-    void showRoutineLatches();
     void showAbout();
 
-    Station m_station;
-    InstanceLock m_lock;
-    bool m_ownsProgram = false;
     ScoreArea* m_score = nullptr;
+    std::unique_ptr<StationController> m_controller;
     CSorvTabWnd* m_tabs = nullptr;
-    EventOrderPage* m_eventOrder = nullptr;
-    QMenu* m_entryMenu = nullptr;
+    CSorvDlgEventOrder* m_eventOrder = nullptr;
     std::map<int, QAction*> m_commands;
-    std::unique_ptr<EventCommands> m_eventCommands;
 };

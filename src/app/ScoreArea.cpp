@@ -1,10 +1,12 @@
 #include "app/ScoreArea.h"
 
 #include "app/ControlIds.h"
+#include "app/ScoringControls.h"
 #include "app/StatusWidgets.h"
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/CSorvEditTime.h"
 #include "dialogs/CSorvPenComboBox.h"
+#include "scoring/PanelCaptions.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -136,8 +138,10 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
                      {ctl::kTechPenalty, "Tech. pen.", "Technical penalty"}};
     for (int i = 0; i < 3; ++i) {
         const int y = 166 + 30 * i;
-        addCaption(QString::fromLatin1(penalties[i].caption), {630, y + 4, 80, 18});
+        QLabel* caption =
+            addCaption(QString::fromLatin1(penalties[i].caption), {630, y + 4, 80, 18});
         auto* list = new CSorvPenComboBox(this);
+        caption->setBuddy(list); // the caption is the list's label for screen readers
         list->setGeometry(712, y, 70, 26);
         list->setObjectName(QStringLiteral("penalty%1").arg(penalties[i].id));
         list->setAccessibleName(QString::fromLatin1(penalties[i].name));
@@ -161,8 +165,9 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
                   {ctl::kTeamClock, ctl::kTeamStart, ctl::kTeamStop, "Team time", "Team time"}};
     for (int i = 0; i < 3; ++i) {
         const int x = 80 + 160 * i;
-        addCaption(QString::fromLatin1(clocks[i].caption), {x, 266, 80, 16});
+        QLabel* caption = addCaption(QString::fromLatin1(clocks[i].caption), {x, 266, 80, 16});
         auto* box = new CSorvEditTime(this);
+        caption->setBuddy(box);
         box->setGeometry(x, 284, 72, 28);
         box->setFont(markFont);
         box->setObjectName(QStringLiteral("clock%1").arg(clocks[i].clock));
@@ -259,32 +264,83 @@ CSorvEditTime* ScoreArea::clock(int id) const
     return qobject_cast<CSorvEditTime*>(control(id));
 }
 
-void ScoreArea::showMarkBoxes(int judges)
+void ScoreArea::applyScoringControls(const ScoringControls& c)
 {
+    for (int id : {ctl::kPanel1Score, ctl::kPanel2Score, ctl::kRoutineClock, ctl::kDeckClock,
+                   ctl::kTimePenalty, ctl::kTechPenalty, ctl::kRoutineTotal, ctl::kAccept,
+                   ctl::kRoutineStart, ctl::kRoutineStop, ctl::kDeckStart, ctl::kDeckStop})
+        control(id)->setEnabled(c.entry);
+    for (int id : {ctl::kTeamPenalty, ctl::kTeamClock, ctl::kTeamStart, ctl::kTeamStop})
+        control(id)->setEnabled(c.team);
+    control(ctl::kTech)->setEnabled(c.tech);
+    control(ctl::kFree)->setEnabled(c.free);
     for (int panel = 0; panel < 2; ++panel) {
-        for (int j = 1; j <= 9; ++j)
-            m_marks[panel][j - 1]->setVisible(j <= 3 || j <= judges);
+        for (int j = 1; j <= 9; ++j) {
+            m_marks[panel][j - 1]->setVisible(j <= c.shownMarks);
+            m_marks[panel][j - 1]->setEnabled(j <= c.enabledMarks);
+        }
+    }
+    if (c.clearEntryPanel)
+        clearEntryPanel();
+}
+
+void ScoreArea::showRoutineLatches(int routine)
+{
+    const bool free = routine == 1;
+    button(ctl::kTech)->setChecked(!free);
+    button(ctl::kFree)->setChecked(free);
+}
+
+void ScoreArea::setFlowButtons(bool nextEnabled, bool acceptShown)
+{
+    control(ctl::kAccept)->setVisible(acceptShown);
+    control(ctl::kAccept)->setEnabled(acceptShown);
+    control(ctl::kNext)->setVisible(!acceptShown);
+    control(ctl::kNext)->setEnabled(!acceptShown && nextEnabled);
+}
+
+void ScoreArea::setScoreboardButtonsEnabled(bool enabled)
+{
+    for (int id : {ctl::kShowTechnical, ctl::kShowArtistic, ctl::kShowTotal, ctl::kShowBlank})
+        control(id)->setEnabled(enabled);
+}
+
+void ScoreArea::hideClockStops()
+{
+    for (int id : {ctl::kRoutineStop, ctl::kDeckStop, ctl::kTeamStop}) {
+        control(id)->hide();
+        control(id)->setEnabled(false);
     }
 }
 
-void ScoreArea::layoutJudgeStatus(int judges)
+void ScoreArea::placeJudgeStatus(const consolelink::JudgeStatusRecords& records)
 {
-    for (int slot = 0; slot < 18; ++slot)
-        m_status[slot]->setInUse(slot % 9 < judges);
+    for (int slot = 0; slot < consolelink::kJudgeStatusSlots; ++slot) {
+        m_status[slot]->move(records[slot].x, records[slot].y);
+        m_status[slot]->setInUse(records[slot].inUse != 0);
+    }
+}
+
+void ScoreArea::drawJudgeStatus(const consolelink::JudgeStatusRecords& records)
+{
+    for (int slot = 0; slot < consolelink::kJudgeStatusSlots; ++slot)
+        m_status[slot]->setEntered(records[slot].entered != 0);
+}
+
+void ScoreArea::showLinkLight(int state)
+{
+    m_link->setState(state);
 }
 
 void ScoreArea::setRoutineCaptions(int routine)
 {
-    const bool tech = routine == 0;
     button(ctl::kShowTechnical)
-        ->setText(tech ? QStringLiteral("Execution") : QStringLiteral("Technical"));
+        ->setText(QString::fromLatin1(scoring::panelShortCaption(routine, 0)));
     button(ctl::kShowArtistic)
-        ->setText(tech ? QStringLiteral("Overall") : QStringLiteral("Artistic"));
+        ->setText(QString::fromLatin1(scoring::panelShortCaption(routine, 1)));
     button(ctl::kShowTotal)->setText(QStringLiteral("Total"));
-    m_panelCaption[0]->setText(tech ? QStringLiteral("Execution")
-                                    : QStringLiteral("Technical Merit"));
-    m_panelCaption[1]->setText(tech ? QStringLiteral("Overall Impression")
-                                    : QStringLiteral("Artistic Impression"));
+    for (int panel = 0; panel < 2; ++panel)
+        m_panelCaption[panel]->setText(QString::fromLatin1(scoring::panelCaption(routine, panel)));
 }
 
 void ScoreArea::clearEntryPanel()

@@ -2,7 +2,9 @@
 // The top of the main window: the entry being judged, its marks and scores, penalties, clocks,
 // the flow buttons and the status lights. Positions follow the station's fixed layout (client
 // pixels), so other parts can place things by the same coordinates. Holds widgets only; the
-// main window decides what is enabled when.
+// station controller decides what is enabled and shown, through ScoringView.
+
+#include "app/ScoringView.h"
 
 #include <QWidget>
 #include <map>
@@ -15,7 +17,7 @@ class LinkLight;
 class QLabel;
 class QPushButton;
 
-class ScoreArea : public QWidget
+class ScoreArea : public QWidget, public ScoringView
 {
     Q_OBJECT
 public:
@@ -33,25 +35,28 @@ public:
     LinkLight* linkLight() const { return m_link; }
     CSorvEditTime* clock(int id) const;
 
-    // Shows judges 1 to 3 always and 4 to `judges` in both panels; hides the rest.
-    void showMarkBoxes(int judges);
-    // Marks the status bars of judges 1 to `judges` in use, in both rows, none entered.
-    void layoutJudgeStatus(int judges);
-    // Captions of the display buttons and panels for the routine in force.
-    void setRoutineCaptions(int routine);
-    // Empties the entry panel: name, affiliation, event title, remaining and standings.
-    void clearEntryPanel();
-    // Sets the three clocks to 0:00, stopped.
-    void resetClocks();
+    // ScoringView
+    void applyScoringControls(const ScoringControls& controls) override;
+    void showRoutineLatches(int routine) override;
+    void setRoutineCaptions(int routine) override;
+    void setFlowButtons(bool nextEnabled, bool acceptShown) override;
+    void setScoreboardButtonsEnabled(bool enabled) override;
+    void hideClockStops() override;
+    void resetClocks() override;
+    void placeJudgeStatus(const consolelink::JudgeStatusRecords& records) override;
+    void drawJudgeStatus(const consolelink::JudgeStatusRecords& records) override;
+    void showLinkLight(int state) override;
 
 private:
     QLabel* addLabel(int id, const QString& name, const QRect& geometry);
     QLabel* addCaption(const QString& text, const QRect& geometry);
     QPushButton* addButton(int id, const QString& text, const QString& name, const QRect& geometry);
+    // Empties the entry panel: name, affiliation, event title, remaining and standings.
+    void clearEntryPanel();
 
     std::map<int, QWidget*> m_controls;
     CSorvEditJudgeScore* m_marks[2][9] = {};
-    JudgeStatusBar* m_status[18] = {};
+    JudgeStatusBar* m_status[consolelink::kJudgeStatusSlots] = {};
     LinkLight* m_link = nullptr;
     QLabel* m_panelCaption[2] = {};
 };

@@ -6,14 +6,19 @@ LinkLight::LinkLight(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(16, 16);
     setAccessibleName(QStringLiteral("Link light"));
-    setState(2);
+    setState(consolelink::kLightLost);
 }
 
 void LinkLight::setState(int state)
 {
-    m_state = state;
-    static const char* const kStates[] = {"data arrived", "waiting for the console", "link lost"};
-    setAccessibleDescription(QString::fromLatin1(kStates[state >= 0 && state <= 2 ? state : 2]));
+    // An unknown state shows as lost.
+    m_state = state == consolelink::kLightDataArrived || state == consolelink::kLightWaiting
+                  ? state
+                  : consolelink::kLightLost;
+    setAccessibleDescription(
+        m_state == consolelink::kLightDataArrived ? QStringLiteral("data arrived")
+        : m_state == consolelink::kLightWaiting   ? QStringLiteral("waiting for the console")
+                                                  : QStringLiteral("link lost"));
     update();
 }
 
@@ -21,9 +26,9 @@ void LinkLight::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = m_state == 0   ? QColor(0, 255, 0)
-                          : m_state == 1 ? QColor(0, 110, 0)
-                                         : QColor(230, 0, 0);
+    const QColor colour = m_state == consolelink::kLightDataArrived ? QColor(0, 255, 0)
+                          : m_state == consolelink::kLightWaiting   ? QColor(0, 110, 0)
+                                                                    : QColor(230, 0, 0);
     p.setPen(QColor(40, 40, 40));
     p.setBrush(colour);
     p.drawEllipse(QRectF(1, 1, 14, 14));

@@ -1,10 +1,12 @@
 #pragma once
 // The link light and the judges' console status bars of the score area.
 
+#include "link/LinkState.h"
+
 #include <QWidget>
 
-// 16 x 16 light: 0 data arrived (bright green), 1 heartbeat sent and waiting (dark green),
-// 2 link lost or not yet heard (red).
+// 16 x 16 light in one of the link's states: consolelink::kLightDataArrived (bright green),
+// kLightWaiting (heartbeat sent, dark green) or kLightLost (lost or not yet heard, red).
 class LinkLight : public QWidget
 {
     Q_OBJECT
@@ -17,7 +19,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int m_state = 2;
+    int m_state = consolelink::kLightLost;
 };
 
 // 45 x 6 bar under a judge's mark box: green when the judge's console reports a mark entered,

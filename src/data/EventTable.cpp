@@ -1,10 +1,13 @@
 #include "data/EventTable.h"
 
+#include "data/DrawOrderTable.h"
+
 #include "data/Columns.h"
 #include "data/SqlFormat.h"
 #include "data/SqlTemplates.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
+#include "platform/velado/Transaction.h"
 
 namespace db {
 
@@ -30,7 +33,60 @@ int* routineField(tagRoutineSetup& r, int i)
     return fields[i];
 }
 
+int clearActiveFlags(CVelADOConnection& c)
+{
+    CVelADORecordset rs;
+    if (!rs.Open(FormatSql(sql::kSelectWhereInt, {kEvents, kEventActive, 1}), c.GetConnection()))
+        return 0;
+    for (int on = rs.MoveFirst(); on; on = rs.MoveNext()) {
+        if (!rs.SetData(kEventActive, 0) || !rs.Update())
+            return 0;
+    }
+    return 1;
+}
+
 } // namespace
+
+std::vector<EventRow> ListEvents(CVelADOConnection& c)
+{
+    std::vector<EventRow> rows;
+    std::vector<std::pair<int, int>> ids; // id, active
+    {
+        CVelADORecordset rs;
+        if (!rs.Open(FormatSql(sql::kSelectAll, {kEvents}), c.GetConnection()))
+            return rows;
+        for (int on = rs.MoveFirst(); on && !rs.GetEOF(); on = rs.MoveNext()) {
+            int id = -1, active = 0;
+            if (!rs.GetData(kEventId, id) || !rs.GetData(kEventActive, active))
+                break;
+            ids.emplace_back(id, active);
+        }
+    }
+    for (const auto& [id, active] : ids) {
+        EventRow row;
+        row.eventId = id;
+        row.active = active == 1;
+        if (!LoadEventSetup(c, id, row.setup))
+            break;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<std::string> EventTitles(CVelADOConnection& c)
+{
+    std::vector<std::string> titles;
+    CVelADORecordset rs;
+    if (!rs.Open(FormatSql(sql::kSelectAll, {kEvents}), c.GetConnection()))
+        return titles;
+    for (int on = rs.MoveFirst(); on && !rs.GetEOF(); on = rs.MoveNext()) {
+        std::string title;
+        if (!rs.GetData(kEventTitle, title))
+            break;
+        titles.push_back(std::move(title));
+    }
+    return titles;
+}
 
 int AddEvent(CVelADOConnection& c, int& newId)
 {
@@ -84,6 +140,32 @@ int LoadEventSetup(CVelADOConnection& c, int eventId, tagEventSetup& out)
     return 1;
 }
 
+int CreateEvent(CVelADOConnection& c, const tagEventSetup& setup, int& newId)
+{
+    velado::Transaction t(c);
+    int id = -1;
+    if (!t.active() || !AddEvent(c, id) || !SaveEventSetup(c, id, setup) || !t.commit())
+        return 0;
+    newId = id;
+    return 1;
+}
+
+int CopyEvent(CVelADOConnection& c, int sourceId, int& newId)
+{
+    tagEventSetup copy;
+    if (!LoadEventSetup(c, sourceId, copy))
+        return 0;
+    copy.title += "Copy";
+    return CreateEvent(c, copy, newId);
+}
+
+int DeleteEvent(CVelADOConnection& c, int eventId)
+{
+    velado::Transaction t(c);
+    return t.active() && c.Execute(FormatSql(sql::kDeleteWhereInt, {kEvents, kEventId, eventId})) &&
+           DeleteEventDrawOrders(c, eventId) && t.commit();
+}
+
 int WriteRoutineState(CVelADOConnection& c, int eventId, int routineState)
 {
     CVelADORecordset rs;
@@ -94,26 +176,16 @@ int WriteRoutineState(CVelADOConnection& c, int eventId, int routineState)
 
 int ActivateEvent(CVelADOConnection& c, int eventId, int routineState)
 {
-    if (!c.BeginTrans())
+    velado::Transaction t(c);
+    if (!t.active() || !clearActiveFlags(c))
         return 0;
-    int ok = 1;
     {
         CVelADORecordset rs;
-        ok =
-            rs.Open(FormatSql(sql::kSelectWhereInt, {kEvents, kEventActive, 1}), c.GetConnection());
-        for (int on = ok && rs.MoveFirst(); ok && on; on = rs.MoveNext())
-            ok = rs.SetData(kEventActive, 0) && rs.Update();
+        if (!openEvent(c, rs, eventId) || !rs.MoveFirst() || !rs.SetData(kEventActive, 1) ||
+            !rs.SetData(kEventState, routineState) || !rs.Update())
+            return 0;
     }
-    if (ok) {
-        CVelADORecordset rs;
-        ok = openEvent(c, rs, eventId) && rs.MoveFirst() && rs.SetData(kEventActive, 1) &&
-             rs.SetData(kEventState, routineState) && rs.Update();
-    }
-    if (!ok) {
-        c.RollbackTrans();
-        return 0;
-    }
-    return c.CommitTrans();
+    return t.commit();
 }
 
 int FindActiveEvent(CVelADOConnection& c, int& eventId, int& routineState)

@@ -5,11 +5,27 @@
 
 #include "data/Records.h"
 
+#include <string>
+#include <vector>
+
 class CVelADOConnection;
 
 namespace db {
 
 inline constexpr const char* kMsgUnableToSaveEvent = "ERROR: Unable to save the event!";
+
+// One row of the event picker.
+struct EventRow
+{
+    int eventId = -1;
+    bool active = false; // EVENT_ACTIVE is 1
+    tagEventSetup setup;
+};
+
+// Every EVENTS row in table order. A failed read leaves the list short.
+std::vector<EventRow> ListEvents(CVelADOConnection& c);
+// Every EVENT_TITLE in table order (for the wizard's title check). Short on a failed read.
+std::vector<std::string> EventTitles(CVelADOConnection& c);
 
 // Adds an empty EVENTS row and returns its EVENT_ID through `newId`.
 int AddEvent(CVelADOConnection& c, int& newId);
@@ -17,6 +33,13 @@ int AddEvent(CVelADOConnection& c, int& newId);
 int SaveEventSetup(CVelADOConnection& c, int eventId, const tagEventSetup& setup);
 // Reads every column into `setup`, routine state included. 0 when no row has that id.
 int LoadEventSetup(CVelADOConnection& c, int eventId, tagEventSetup& setup);
+// Adds a row and saves the setup into it, in one transaction: on failure no row is left behind.
+int CreateEvent(CVelADOConnection& c, const tagEventSetup& setup, int& newId);
+// Adds a row holding every setup column of `sourceId`, titled with "Copy" appended. Draw rows,
+// EVENT_STATE and EVENT_ACTIVE are not copied.
+int CopyEvent(CVelADOConnection& c, int sourceId, int& newId);
+// Removes the event and its draw rows together, or neither.
+int DeleteEvent(CVelADOConnection& c, int eventId);
 int WriteRoutineState(CVelADOConnection& c, int eventId, int routineState);
 // Makes `eventId` the one active event with the given routine state, in one transaction.
 int ActivateEvent(CVelADOConnection& c, int eventId, int routineState);

@@ -3,7 +3,6 @@
 #include "data/EventTable.h"
 #include "events/CSorvOpenEventDlg.h"
 #include "events/EventHost.h"
-#include "events/EventStore.h"
 #include "platform/prompts/Prompts.h"
 
 const char* const EventCommands::kMsgReopenCurrent =
@@ -13,6 +12,21 @@ const char* const EventCommands::kMsgDeleteOpenEvent = "Unable to delete an open
 const char* const EventCommands::kMsgConfirmDelete = "Are you sure?";
 const char* const EventCommands::kMsgDeleteFailed = "ERROR Deleting Event!";
 
+namespace {
+
+// Whether some event already has this title, without regard to letter case.
+bool titleTaken(CVelADOConnection& c, const std::string& title)
+{
+    const QString wanted = QString::fromStdString(title);
+    for (const std::string& existing : db::EventTitles(c)) {
+        if (QString::fromStdString(existing).compare(wanted, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 EventCommands::EventCommands(EventHost& host, CSorvEventWizard::Pictures pictures)
     : m_host(host), m_pictures(std::move(pictures))
 {
@@ -20,7 +34,7 @@ EventCommands::EventCommands(EventHost& host, CSorvEventWizard::Pictures picture
 
 void EventCommands::fillPicker(CSorvOpenEventDlg& picker)
 {
-    picker.setRows(events::EventStore(m_host.connection()).listEvents());
+    picker.setRows(db::ListEvents(m_host.connection()));
 }
 
 int EventCommands::pickEvent(const QString& title, const QString& action)
@@ -36,15 +50,15 @@ int EventCommands::pickEvent(const QString& title, const QString& action)
 
 void EventCommands::newEvent()
 {
-    events::EventStore store(m_host.connection());
+    CVelADOConnection& c = m_host.connection();
     CSorvEventWizard wizard(
         CSorvEventWizard::Create, tagEventSetup(),
-        [&store](const std::string& name) { return store.titleTaken(name); }, m_host.dialogParent(),
+        [&c](const std::string& name) { return titleTaken(c, name); }, m_host.dialogParent(),
         m_pictures);
     if (wizard.exec() != QDialog::Accepted)
         return;
     int newId = -1;
-    if (!store.createEvent(wizard.setup(), newId))
+    if (!db::CreateEvent(c, wizard.setup(), newId))
         Prompts::message(m_host.dialogParent(), QString::fromLatin1(db::kMsgUnableToSaveEvent));
 }
 
@@ -57,14 +71,14 @@ void EventCommands::openEvent()
 
 bool EventCommands::editStored(int eventId)
 {
-    events::EventStore store(m_host.connection());
+    CVelADOConnection& c = m_host.connection();
     tagEventSetup stored;
-    if (!store.loadEvent(eventId, stored))
+    if (!db::LoadEventSetup(c, eventId, stored))
         return false; // the row is gone; a failed read is silent
     CSorvEventWizard wizard(CSorvEventWizard::Edit, stored, {}, m_host.dialogParent(), m_pictures);
     if (wizard.exec() != QDialog::Accepted)
         return false;
-    if (!store.saveEvent(eventId, wizard.setup())) {
+    if (!db::SaveEventSetup(c, eventId, wizard.setup())) {
         Prompts::message(m_host.dialogParent(), QString::fromLatin1(db::kMsgUnableToSaveEvent));
         return false;
     }
@@ -91,7 +105,7 @@ void EventCommands::copyEvent()
     if (id <= 0)
         return;
     int copyId = -1;
-    if (!events::EventStore(m_host.connection()).copyEvent(id, copyId)) {
+    if (!db::CopyEvent(m_host.connection(), id, copyId)) {
         Prompts::message(m_host.dialogParent(), QString::fromLatin1(kMsgUnableToAdd));
         return;
     }
@@ -106,7 +120,7 @@ void EventCommands::onDeleteRequested(CSorvOpenEventDlg& picker, int eventId)
     }
     if (Prompts::question(&picker, QString::fromLatin1(kMsgConfirmDelete)) != Prompts::Yes)
         return;
-    if (!events::EventStore(m_host.connection()).deleteEvent(eventId))
+    if (!db::DeleteEvent(m_host.connection(), eventId))
         Prompts::message(&picker, QString::fromLatin1(kMsgDeleteFailed));
     fillPicker(picker);
 }

@@ -1,4 +1,5 @@
 // EVENTS row operations and the TIMER row.
+#include "data/Columns.h"
 #include "data/EventTable.h"
 #include "data/TimerTable.h"
 #include "support/TempDatabase.h"
@@ -22,6 +23,31 @@ tagEventSetup sampleSetup()
     s.tech = {10, 1, 200, 2, 15, 230, 3, 5, 2};
     s.free = {20, 4, 300, 5, 25, 330, 6, 7, 1};
     return s;
+}
+
+int addEvent(TempDatabase& db, const std::string& title)
+{
+    tagEventSetup s = sampleSetup();
+    s.title = title;
+    int id = -1;
+    EXPECT_TRUE(db::AddEvent(db.conn(), id));
+    EXPECT_TRUE(db::SaveEventSetup(db.conn(), id, s));
+    return id;
+}
+
+void addDrawRows(TempDatabase& db, int eventId, int count)
+{
+    for (int i = 1; i <= count; ++i)
+        EXPECT_TRUE(db.conn().Execute("INSERT INTO DRAW_ORDERS (EVENT_ID, DRAW_ORDER, FNAME) "
+                                      "VALUES (" +
+                                      std::to_string(eventId) + ", " + std::to_string(i) +
+                                      ", 'Swimmer')"));
+}
+
+int countWhere(TempDatabase& db, const char* table, int eventId)
+{
+    return db.scalar(std::string("SELECT count(*) FROM ") + table +
+                     " WHERE EVENT_ID = " + std::to_string(eventId));
 }
 
 TEST(EventTable, SetupRoundTripsThroughItsRow)
@@ -76,6 +102,86 @@ TEST(EventTable, ActivatingLeavesExactlyOneActiveEventWithItsState)
     EXPECT_FALSE(db::ActivateEvent(db.conn(), 99, kTechRoutine));
     ASSERT_TRUE(db::FindActiveEvent(db.conn(), id, state));
     EXPECT_EQ(id, b);
+}
+
+TEST(EventTable, ListsEveryEventInTableOrderWithTheActiveOne)
+{
+    TempDatabase db;
+    const int a = addEvent(db, "Solo A");
+    const int b = addEvent(db, "O'Brien Cup");
+    ASSERT_TRUE(db::ActivateEvent(db.conn(), b, kFreeRoutine));
+    const auto rows = db::ListEvents(db.conn());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].eventId, a);
+    EXPECT_EQ(rows[0].setup.title, "Solo A");
+    EXPECT_FALSE(rows[0].active);
+    EXPECT_EQ(rows[1].eventId, b);
+    EXPECT_TRUE(rows[1].active);
+    EXPECT_EQ(db::EventTitles(db.conn()), (std::vector<std::string>{"Solo A", "O'Brien Cup"}));
+}
+
+TEST(EventTable, CopyTakesTheSetupButNotTheRowsOrTheState)
+{
+    TempDatabase db;
+    const int source = addEvent(db, "Solo A");
+    addDrawRows(db, source, 3);
+    ASSERT_TRUE(db::ActivateEvent(db.conn(), source, kFreeRoutine));
+    int copy = -1;
+    ASSERT_TRUE(db::CopyEvent(db.conn(), source, copy));
+    EXPECT_NE(copy, source);
+
+    tagEventSetup a, b;
+    ASSERT_TRUE(db::LoadEventSetup(db.conn(), source, a));
+    ASSERT_TRUE(db::LoadEventSetup(db.conn(), copy, b));
+    EXPECT_EQ(b.title, "Solo ACopy");
+    EXPECT_EQ(b.date, a.date);
+    EXPECT_EQ(b.ageGroups, a.ageGroups);
+    EXPECT_EQ(b.tech.routineTime, a.tech.routineTime);
+    EXPECT_EQ(b.free.judges, a.free.judges);
+    EXPECT_EQ(b.routineState, kTechRoutine);
+    EXPECT_EQ(db.scalar("SELECT EVENT_ACTIVE FROM EVENTS WHERE EVENT_ID = " + std::to_string(copy)),
+              0);
+    EXPECT_EQ(countWhere(db, db::kDrawOrders, copy), 0);
+}
+
+TEST(EventTable, FailedCreateLeavesNoEmptyRow)
+{
+    TempDatabase db;
+    ASSERT_TRUE(db.conn().Execute("CREATE TRIGGER no_save BEFORE UPDATE ON EVENTS "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    int id = -1;
+    EXPECT_FALSE(db::CreateEvent(db.conn(), sampleSetup(), id));
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM EVENTS"), 0);
+    EXPECT_EQ(db.conn().TransDepth(), 0);
+}
+
+TEST(EventTable, DeleteRemovesTheEventAndOnlyItsRows)
+{
+    TempDatabase db;
+    const int gone = addEvent(db, "Solo A");
+    const int kept = addEvent(db, "Duet B");
+    addDrawRows(db, gone, 3);
+    addDrawRows(db, kept, 2);
+    ASSERT_TRUE(db::DeleteEvent(db.conn(), gone));
+    EXPECT_EQ(countWhere(db, db::kEvents, gone), 0);
+    EXPECT_EQ(countWhere(db, db::kDrawOrders, gone), 0);
+    EXPECT_EQ(countWhere(db, db::kEvents, kept), 1);
+    EXPECT_EQ(countWhere(db, db::kDrawOrders, kept), 2);
+}
+
+// The draw rows cannot be deleted: the event row must come back too.
+TEST(EventTable, FailedDeleteLeavesBothTablesAsTheyWere)
+{
+    TempDatabase db;
+    const int id = addEvent(db, "Solo A");
+    addDrawRows(db, id, 3);
+    ASSERT_TRUE(db.conn().Execute("CREATE TRIGGER keep_rows BEFORE DELETE ON DRAW_ORDERS "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_FALSE(db::DeleteEvent(db.conn(), id));
+    EXPECT_EQ(countWhere(db, db::kEvents, id), 1);
+    EXPECT_EQ(countWhere(db, db::kDrawOrders, id), 3);
+    EXPECT_EQ(db.conn().TransDepth(), 0);
 }
 
 TEST(TimerTable, SettingsRoundTripAndAFailedReadKeepsTheCopy)

@@ -1,0 +1,166 @@
+#include "app/StationController.h"
+
+#include "app/ScoringControls.h"
+#include "app/ScoringView.h"
+#include "app/StationView.h"
+#include "data/EventTable.h"
+#include "events/EventCommands.h"
+#include "link/LinkState.h"
+#include "platform/prompts/Prompts.h"
+#include "reports/ReportCommands.h"
+
+#include <QString>
+#include <utility>
+
+namespace {
+const char* const kLockName = "Sorv";
+}
+
+StationController::StationController(std::string databasePath, StationView& view,
+                                     ScoringView& scoring)
+    : m_view(view), m_scoring(scoring), m_station(std::move(databasePath)),
+      m_lock(QString::fromLatin1(kLockName)), m_linkLight(consolelink::kLightLost),
+      m_eventCommands(std::make_unique<EventCommands>(*this))
+{
+}
+
+StationController::~StationController() = default;
+
+void StationController::startUp()
+{
+    // Single instance: a second station says so and closes as soon as its event loop runs,
+    // without the quit question.
+    m_ownsProgram = m_lock.acquire();
+    if (!m_ownsProgram) {
+        Prompts::message(dialogParent(),
+                         QString::fromLatin1(kLockName) + QStringLiteral(" is already running!"));
+        m_view.closeSoon();
+    }
+    m_station.setRoutineState(kTechRoutine);
+    setLinkLight(consolelink::kLightLost);
+    // The window comes up either way; a database that cannot be used is reported once here
+    // and every later operation on it fails quietly or with its own message.
+    if (!m_station.connectDatabase())
+        Prompts::message(dialogParent(), QString::fromStdString(m_station.databaseError()),
+                         Prompts::Critical);
+    m_station.loadTimerSettings();
+    m_station.setCurrentDrawOrder(-1);
+    m_scoring.resetClocks();
+
+    showScoringControls(false);
+    m_view.setEventOrderEnabled(false);
+    m_scoring.hideClockStops();
+    m_scoring.setFlowButtons(false, false);
+    // The scoreboard pages go out once the console link is built.
+    m_scoring.setScoreboardButtonsEnabled(false);
+
+    int state = kTechRoutine;
+    const int active = m_station.findActiveEvent(state);
+    if (active >= 0)
+        openEvent(active);
+    layoutJudgeStatus();
+}
+
+bool StationController::confirmQuit()
+{
+    if (!m_ownsProgram)
+        return true;
+    if (Prompts::question(dialogParent(),
+                          QStringLiteral("Are you sure you want to quit Aquavox?")) != Prompts::Yes)
+        return false;
+    m_station.saveOpenEventState();
+    // The console reset and closing the link join here once the link is built.
+    return true;
+}
+
+void StationController::viewReports()
+{
+    ReportCommands(m_station.connection(), dialogParent()).viewReports();
+}
+
+QWidget* StationController::dialogParent()
+{
+    return m_view.dialogParent();
+}
+
+void StationController::openEvent(int eventId)
+{
+    if (!m_station.openEvent(eventId))
+        return;
+    m_view.setTitle(QStringLiteral("Aquavox - ") + QString::fromStdString(m_station.setup().title));
+    m_scoring.showRoutineLatches(m_station.routineState());
+    m_scoring.setRoutineCaptions(m_station.routineState());
+    reloadDrawList();
+    // The consoles learn the judge and panel counts here once the link is built.
+    layoutJudgeStatus();
+    m_view.setEventOrderEnabled(true);
+    refreshScoringControls();
+}
+
+void StationController::reloadDrawList()
+{
+    m_view.reloadDrawList();
+}
+
+void StationController::refreshScoringControls()
+{
+    showScoringControls(!m_station.idle(m_station.routineState()));
+}
+
+void StationController::showScoringControls(bool scoringOpen)
+{
+    const tagEventSetup& setup = m_station.setup();
+    ScoringInputs in;
+    in.eventOpen = m_station.openEventId() >= 0;
+    in.techPct = setup.techPct;
+    in.freePct = setup.freePct;
+    in.eventType = setup.eventType;
+    in.judges = m_station.judges();
+    in.scoringOpen = scoringOpen;
+    m_scoring.applyScoringControls(scoringControls(in));
+}
+
+void StationController::switchRoutine(int routine)
+{
+    if (m_station.openEventId() < 0)
+        return;
+    if (!m_station.idle(m_station.routineState())) {
+        Prompts::message(dialogParent(), QStringLiteral("Unable to change states when scoring is "
+                                                        "open! Finish scoring or choose Back to "
+                                                        "Next"));
+        m_scoring.showRoutineLatches(m_station.routineState());
+        return;
+    }
+    m_station.setRoutineState(routine);
+    db::WriteRoutineState(m_station.connection(), m_station.openEventId(),
+                          m_station.routineState());
+    showScoringControls(false);
+    m_scoring.showRoutineLatches(m_station.routineState());
+    m_scoring.setRoutineCaptions(m_station.routineState());
+    m_station.setIdle(m_station.routineState(), true);
+    layoutJudgeStatus();
+    m_scoring.resetClocks();
+    reloadDrawList();
+}
+
+void StationController::resetClocks()
+{
+    m_scoring.resetClocks();
+}
+
+void StationController::layoutJudgeStatus()
+{
+    consolelink::layoutJudgeStatus(m_judgeStatus, m_station.judges());
+    m_scoring.placeJudgeStatus(m_judgeStatus);
+}
+
+void StationController::judgeStatusChanged()
+{
+    m_scoring.drawJudgeStatus(m_judgeStatus);
+}
+
+void StationController::setLinkLight(int state)
+{
+    m_linkLight = state;
+    m_scoring.showLinkLight(state);
+}

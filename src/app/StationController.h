@@ -1,0 +1,74 @@
+#pragma once
+// The competition desk without its widgets: owns the station state and the commands, runs the
+// start-up order, the routine switch and the quit, and keeps the judges' console status and
+// the link light. Talks to the screen only through StationView (the main window) and
+// ScoringView (the score area), so every flow runs in tests against fakes. The swimmer flow,
+// the clocks, the console session and the draw-order, roster and report commands join here.
+
+#include "app/Station.h"
+#include "events/EventHost.h"
+#include "link/JudgeStatus.h"
+#include "platform/InstanceLock.h"
+
+#include <memory>
+#include <string>
+
+class EventCommands;
+class ScoringView;
+class StationView;
+
+class StationController : public EventHost
+{
+public:
+    // The views must outlive the controller.
+    StationController(std::string databasePath, StationView& view, ScoringView& scoring);
+    ~StationController() override;
+    StationController(const StationController&) = delete;
+    StationController& operator=(const StationController&) = delete;
+
+    // The whole start-up after the window's widgets exist: instance lock, database, settings,
+    // the controls' first state, the active event and the judges' status layout.
+    void startUp();
+    // The close request: true when the window may close. The instance that owns the program
+    // asks first and, on Yes, saves the open event's state.
+    bool confirmQuit();
+
+    // Switches between the technical (0) and free (1) routine; refused while scoring is open.
+    void switchRoutine(int routine);
+    void resetClocks();
+    // "View Reports...": the reports dialog over the window, on the meet database.
+    void viewReports();
+
+    Station& station() { return m_station; }
+    bool ownsProgram() const { return m_ownsProgram; }
+    EventCommands& eventCommands() { return *m_eventCommands; }
+
+    // The eighteen console status records: changed in place by the console link, then
+    // judgeStatusChanged() redraws them.
+    consolelink::JudgeStatusRecords& judgeStatusRecords() { return m_judgeStatus; }
+    void judgeStatusChanged();
+    int linkLight() const { return m_linkLight; }
+    void setLinkLight(int state);
+
+    // EventHost
+    CVelADOConnection& connection() override { return m_station.connection(); }
+    QWidget* dialogParent() override;
+    int openEventId() const override { return m_station.openEventId(); }
+    int routineState() const override { return m_station.routineState(); }
+    void openEvent(int eventId) override;
+    void reloadDrawList() override;
+    void refreshScoringControls() override;
+
+private:
+    void showScoringControls(bool scoringOpen);
+    void layoutJudgeStatus();
+
+    StationView& m_view;
+    ScoringView& m_scoring;
+    Station m_station;
+    InstanceLock m_lock;
+    bool m_ownsProgram = false;
+    consolelink::JudgeStatusRecords m_judgeStatus{};
+    int m_linkLight;
+    std::unique_ptr<EventCommands> m_eventCommands;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// Fakes of the main window and the score area for the station controller's tests: they record
+// what the controller asked them to show.
+
+#include "app/ScoringControls.h"
+#include "app/ScoringView.h"
+#include "app/StationView.h"
+
+#include <QString>
+#include <optional>
+
+class FakeStationView : public StationView
+{
+public:
+    QWidget* dialogParent() override { return nullptr; }
+    void setTitle(const QString& t) override { title = t; }
+    void reloadDrawList() override { ++drawListReloads; }
+    void setEventOrderEnabled(bool enabled) override { eventOrderEnabled = enabled; }
+    void closeSoon() override { ++closeRequests; }
+
+    QString title;
+    int drawListReloads = 0;
+    std::optional<bool> eventOrderEnabled;
+    int closeRequests = 0;
+};
+
+class FakeScoringView : public ScoringView
+{
+public:
+    void applyScoringControls(const ScoringControls& c) override { controls = c; }
+    void showRoutineLatches(int routine) override { latches = routine; }
+    void setRoutineCaptions(int routine) override { captions = routine; }
+    void setFlowButtons(bool next, bool accept) override
+    {
+        nextEnabled = next;
+        acceptShown = accept;
+    }
+    void setScoreboardButtonsEnabled(bool enabled) override { scoreboardEnabled = enabled; }
+    void hideClockStops() override { clockStopsHidden = true; }
+    void resetClocks() override { ++clockResets; }
+    void placeJudgeStatus(const consolelink::JudgeStatusRecords& r) override { placed = r; }
+    void drawJudgeStatus(const consolelink::JudgeStatusRecords& r) override { drawn = r; }
+    void showLinkLight(int state) override { light = state; }
+
+    int inUse() const
+    {
+        int n = 0;
+        for (const auto& r : placed)
+            n += r.inUse;
+        return n;
+    }
+
+    std::optional<ScoringControls> controls;
+    std::optional<int> latches;
+    std::optional<int> captions;
+    std::optional<bool> nextEnabled;
+    std::optional<bool> acceptShown;
+    std::optional<bool> scoreboardEnabled;
+    bool clockStopsHidden = false;
+    int clockResets = 0;
+    consolelink::JudgeStatusRecords placed{};
+    std::optional<consolelink::JudgeStatusRecords> drawn;
+    std::optional<int> light;
+};
