@@ -132,8 +132,8 @@ void StationController::switchRoutine(int routine)
         return;
     }
     m_station.setRoutineState(routine);
-    db::WriteRoutineState(m_station.connection(), m_station.openEventId(),
-                          m_station.routineState());
+    data::writeRoutineState(m_station.connection(), m_station.openEventId(),
+                            m_station.routineState());
     showScoringControls(false);
     m_scoring.showRoutineLatches(m_station.routineState());
     m_scoring.setRoutineCaptions(m_station.routineState());
