@@ -35,7 +35,11 @@ CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent) : QMainWind
     layout->addWidget(m_score);
     setCentralWidget(client);
     m_controller = std::make_unique<StationController>(databasePath, *this, *m_score);
-    setWindowIcon(QIcon(QStringLiteral(":/aquavox/icon.png")));
+    // The installed desktop theme's icon, else the copy built in (its resource lives in a static
+    // library, so it is registered by hand).
+    Q_INIT_RESOURCE(aquavox);
+    setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("aquavox"), QIcon(QStringLiteral(":/aquavox/icon.png"))));
     buildMenus();
     buildTabs();
     wireScoreArea();
@@ -126,7 +130,8 @@ void CSorvDlg::buildMenus()
     addCommand(options, cmd::kDisplayOptions, QStringLiteral("Display..."), false);
 
     QMenu* reports = menuBar()->addMenu(QStringLiteral("Reports"));
-    addCommand(reports, cmd::kViewReports, QStringLiteral("View Reports..."), false);
+    connect(addCommand(reports, cmd::kViewReports, QStringLiteral("View Reports..."), true),
+            &QAction::triggered, this, [this] { m_controller->viewReports(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     connect(addCommand(help, cmd::kAbout, QStringLiteral("About..."), true), &QAction::triggered,

@@ -6,6 +6,7 @@
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/CSorvEditTime.h"
 #include "dialogs/CSorvPenComboBox.h"
+#include "scoring/PanelCaptions.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -333,16 +334,13 @@ void ScoreArea::showLinkLight(int state)
 
 void ScoreArea::setRoutineCaptions(int routine)
 {
-    const bool tech = routine == 0;
     button(ctl::kShowTechnical)
-        ->setText(tech ? QStringLiteral("Execution") : QStringLiteral("Technical"));
+        ->setText(QString::fromLatin1(scoring::panelShortCaption(routine, 0)));
     button(ctl::kShowArtistic)
-        ->setText(tech ? QStringLiteral("Overall") : QStringLiteral("Artistic"));
+        ->setText(QString::fromLatin1(scoring::panelShortCaption(routine, 1)));
     button(ctl::kShowTotal)->setText(QStringLiteral("Total"));
-    m_panelCaption[0]->setText(tech ? QStringLiteral("Execution")
-                                    : QStringLiteral("Technical Merit"));
-    m_panelCaption[1]->setText(tech ? QStringLiteral("Overall Impression")
-                                    : QStringLiteral("Artistic Impression"));
+    for (int panel = 0; panel < 2; ++panel)
+        m_panelCaption[panel]->setText(QString::fromLatin1(scoring::panelCaption(routine, panel)));
 }
 
 void ScoreArea::clearEntryPanel()

@@ -1,10 +1,12 @@
 #include "app/Station.h"
 
-#include "data/DataPaths.h"
 #include "data/EventTable.h"
 #include "data/Schema.h"
 #include "data/TimerTable.h"
+#include "platform/DataPaths.h"
 
+#include <filesystem>
+#include <iostream>
 #include <utility>
 
 Station::Station(std::string databasePath) : m_databasePath(std::move(databasePath)) {}
@@ -12,31 +14,46 @@ Station::Station(std::string databasePath) : m_databasePath(std::move(databasePa
 bool Station::connectDatabase()
 {
     m_databaseError.clear();
-    if (!db::MakeFolderFor(m_databasePath)) {
+    if (!platform::makeFolderFor(m_databasePath)) {
         m_databaseError = "Unable to create the data folder for " + m_databasePath;
+        std::cerr << "Aquavox: " << m_databaseError << std::endl;
         return false;
     }
-    if (!m_conn.ConnectMSAccess(m_databasePath, 0, db::kDatabasePassword) ||
-        !db::EnsureSchema(m_conn)) {
+    std::error_code ec;
+    const bool existedEmpty = std::filesystem::exists(m_databasePath, ec) &&
+                              std::filesystem::file_size(m_databasePath, ec) == 0 && !ec;
+    data::SchemaReport report;
+    if (!m_conn.ConnectMSAccess(m_databasePath, 0, platform::kDatabasePassword) ||
+        !data::ensureSchema(m_conn, &report)) {
         m_databaseError =
             "Unable to open the meet database " + m_databasePath + ": " + m_conn.GetLastError();
+        // Started from a terminal or a service, the refusal must not sit behind a message box.
+        std::cerr << "Aquavox: " << m_databaseError << std::endl;
         // A connection to a file we cannot use would let later operations write into it.
         m_conn.Close();
         return false;
     }
+    if (report.created && existedEmpty)
+        std::cerr << "Aquavox: the meet database " << m_databasePath
+                  << " was an empty file; a new meet was started in it" << std::endl;
+    if (report.upgradedFrom > 0)
+        std::cerr << "Aquavox: the meet database " << m_databasePath
+                  << " was upgraded from schema version " << report.upgradedFrom << " to "
+                  << data::kSchemaVersion << "; the previous file is kept as " << report.backupPath
+                  << std::endl;
     return true;
 }
 
 void Station::loadTimerSettings()
 {
-    db::LoadTimerSettings(m_conn, m_timer);
+    data::LoadTimerSettings(m_conn, m_timer);
 }
 
 int Station::findActiveEvent(int& routineState)
 {
     int id = -1;
     routineState = kTechRoutine;
-    db::FindActiveEvent(m_conn, id, routineState);
+    data::findActiveEvent(m_conn, id, routineState);
     return id;
 }
 
@@ -45,9 +62,9 @@ bool Station::openEvent(int eventId)
     // The event being left keeps its routine; writing first also lets a re-opened event read
     // back the routine it is in now.
     if (m_openEventId > 0)
-        db::WriteRoutineState(m_conn, m_openEventId, m_routineState);
+        data::writeRoutineState(m_conn, m_openEventId, m_routineState);
     tagEventSetup setup;
-    if (!db::LoadEventSetup(m_conn, eventId, setup))
+    if (!data::loadEventSetup(m_conn, eventId, setup))
         return false;
     // A different event starts with nothing being scored; re-opening the same one (after its
     // setup was edited) keeps the entry in hand.
@@ -60,7 +77,7 @@ bool Station::openEvent(int eventId)
     m_routineState = setup.routineState;
     m_techJudges = setup.tech.judges;
     m_freeJudges = setup.free.judges;
-    db::ActivateEvent(m_conn, eventId, m_routineState);
+    data::activateEvent(m_conn, eventId, m_routineState);
     return true;
 }
 
@@ -68,5 +85,5 @@ bool Station::saveOpenEventState()
 {
     if (m_openEventId < 0)
         return true;
-    return db::ActivateEvent(m_conn, m_openEventId, m_routineState) != 0;
+    return data::activateEvent(m_conn, m_openEventId, m_routineState) != 0;
 }

@@ -12,6 +12,7 @@
 #include "events/EventCommands.h"
 #include "link/LinkState.h"
 #include "platform/prompts/Prompts.h"
+#include "reports/ReportCommands.h"
 
 #include <QString>
 #include <utility>
@@ -78,6 +79,11 @@ bool StationController::confirmQuit()
     return true;
 }
 
+void StationController::viewReports()
+{
+    ReportCommands(m_station.connection(), dialogParent()).viewReports();
+}
+
 QWidget* StationController::dialogParent()
 {
     return m_view.dialogParent();
@@ -132,8 +138,8 @@ void StationController::switchRoutine(int routine)
         return;
     }
     m_station.setRoutineState(routine);
-    db::WriteRoutineState(m_station.connection(), m_station.openEventId(),
-                          m_station.routineState());
+    data::writeRoutineState(m_station.connection(), m_station.openEventId(),
+                            m_station.routineState());
     showScoringControls(false);
     m_scoring.showRoutineLatches(m_station.routineState());
     m_scoring.setRoutineCaptions(m_station.routineState());

@@ -7,7 +7,7 @@
 #include "platform/velado/CVelADORecordset.h"
 #include "platform/velado/Transaction.h"
 
-namespace db {
+namespace data {
 
 namespace {
 
@@ -29,33 +29,33 @@ std::vector<tagAFFILREC> readAll(CVelADOConnection& c, const std::string& query)
 
 std::string byId(int affilId)
 {
-    return FormatSql(sql::kSelectWhereInt, {kAffiliations, kAffilId, affilId});
+    return formatSql(sql::kSelectWhereInt, {kAffiliations, kAffilId, affilId});
 }
 
 } // namespace
 
-std::vector<tagAFFILREC> ReadAffiliations(CVelADOConnection& c)
+std::vector<tagAFFILREC> readAffiliations(CVelADOConnection& c)
 {
-    return readAll(c, FormatSql(sql::kSelectAll, {kAffiliations}));
+    return readAll(c, formatSql(sql::kSelectAll, {kAffiliations}));
 }
 
-std::vector<tagAFFILREC> ReadAffiliationsByName(CVelADOConnection& c)
+std::vector<tagAFFILREC> readAffiliationsByName(CVelADOConnection& c)
 {
-    return readAll(c, FormatSql(sql::kSelectAllOrderBy, {kAffiliations, kAffilLoc}));
+    return readAll(c, formatSql(sql::kSelectAllOrderBy, {kAffiliations, kAffilLoc}));
 }
 
-int FindAffiliation(CVelADOConnection& c, const std::string& name)
+int findAffiliation(CVelADOConnection& c, const std::string& name)
 {
     CVelADORecordset rs;
     int id = -1;
-    if (!rs.Open(FormatSql(sql::kSelectWhereText, {kAffiliations, kAffilLoc, name}),
+    if (!rs.Open(formatSql(sql::kSelectWhereText, {kAffiliations, kAffilLoc, name}),
                  c.GetConnection()) ||
         rs.GetEOF() || !rs.GetData(kAffilId, id))
         return -1;
     return id;
 }
 
-int AddAffiliation(CVelADOConnection& c, const std::string& name, const std::string& abbreviation,
+int addAffiliation(CVelADOConnection& c, const std::string& name, const std::string& abbreviation,
                    int& newId)
 {
     CVelADORecordset rs;
@@ -68,7 +68,7 @@ int AddAffiliation(CVelADOConnection& c, const std::string& name, const std::str
     return 1;
 }
 
-int UpdateAffiliation(CVelADOConnection& c, int affilId, const std::string& name,
+int updateAffiliation(CVelADOConnection& c, int affilId, const std::string& name,
                       const std::string& abbreviation)
 {
     CVelADORecordset rs;
@@ -76,15 +76,15 @@ int UpdateAffiliation(CVelADOConnection& c, int affilId, const std::string& name
            rs.SetData(kAffilLoc, name) && rs.SetData(kAffilAbbr, abbreviation) && rs.Update();
 }
 
-int DeleteAffiliation(CVelADOConnection& c, int affilId)
+int deleteAffiliation(CVelADOConnection& c, int affilId)
 {
     velado::Transaction t(c);
     CVelADORecordset rs;
     if (!t.active() || !rs.Open(byId(affilId), c.GetConnection()) || rs.GetEOF())
         return 0;
     rs.Close();
-    return c.Execute(FormatSql(sql::kDeleteWhereInt, {kAffiliations, kAffilId, affilId})) &&
-           c.Execute(FormatSql(sql::kDeleteWhereInt, {kRosters, kAffilId, affilId})) && t.commit();
+    return c.Execute(formatSql(sql::kDeleteWhereInt, {kAffiliations, kAffilId, affilId})) &&
+           c.Execute(formatSql(sql::kDeleteWhereInt, {kRosters, kAffilId, affilId})) && t.commit();
 }
 
-} // namespace db
+} // namespace data

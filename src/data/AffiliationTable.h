@@ -9,23 +9,23 @@
 
 class CVelADOConnection;
 
-namespace db {
+namespace data {
 
 // Every affiliation, in table order.
-std::vector<tagAFFILREC> ReadAffiliations(CVelADOConnection& c);
+std::vector<tagAFFILREC> readAffiliations(CVelADOConnection& c);
 // Every affiliation by name (the pages' order).
-std::vector<tagAFFILREC> ReadAffiliationsByName(CVelADOConnection& c);
+std::vector<tagAFFILREC> readAffiliationsByName(CVelADOConnection& c);
 // The id of the affiliation called `name` (letter case ignored); -1 when there is none.
-int FindAffiliation(CVelADOConnection& c, const std::string& name);
+int findAffiliation(CVelADOConnection& c, const std::string& name);
 
 // Adds an affiliation and returns its new AFFIL_ID through `newId`.
-int AddAffiliation(CVelADOConnection& c, const std::string& name, const std::string& abbreviation,
+int addAffiliation(CVelADOConnection& c, const std::string& name, const std::string& abbreviation,
                    int& newId);
 // 0 when no row has that id.
-int UpdateAffiliation(CVelADOConnection& c, int affilId, const std::string& name,
+int updateAffiliation(CVelADOConnection& c, int affilId, const std::string& name,
                       const std::string& abbreviation);
 // Removes the affiliation and its roster together (its draw rows stay). 0 when no row has
 // that id.
-int DeleteAffiliation(CVelADOConnection& c, int affilId);
+int deleteAffiliation(CVelADOConnection& c, int affilId);
 
-} // namespace db
+} // namespace data

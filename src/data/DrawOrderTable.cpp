@@ -9,25 +9,25 @@
 
 #include <functional>
 
-namespace db {
+namespace data {
 
 namespace {
 
 std::string personQuery(int eventId, const Person& p)
 {
-    return FormatSql(sql::kSelectIntTextTextInt,
+    return formatSql(sql::kSelectIntTextTextInt,
                      {kDrawOrders, kEventId, eventId, kFName, p.firstName, kLName, p.lastName,
                       kAffilId, p.affilId});
 }
 
 std::string rowQuery(int eventId, int routine, int drawOrder)
 {
-    return FormatSql(sql::kSelectWhere3Int,
+    return formatSql(sql::kSelectWhere3Int,
                      {kDrawOrders, kEventId, eventId, kEventType, routine, kDrawOrder, drawOrder});
 }
 
 // Writes every column of `r` into the recordset's current (or new) row.
-int WriteDrawRec(CVelADORecordset& rs, int eventId, int routine, const tagDRAWREC& r)
+int writeDrawRec(CVelADORecordset& rs, int eventId, int routine, const tagDRAWREC& r)
 {
     int ok = rs.SetData(kEventId, eventId) && rs.SetData(kEventType, routine) &&
              rs.SetData(kDrawOrder, r.drawOrder) && rs.SetData(kFName, r.firstName) &&
@@ -44,7 +44,7 @@ int WriteDrawRec(CVelADORecordset& rs, int eventId, int routine, const tagDRAWRE
 }
 
 // Applies `edit` to every row the query finds and stores them, all or none.
-int EditRows(CVelADOConnection& c, const std::string& query,
+int editRows(CVelADOConnection& c, const std::string& query,
              const std::function<int(CVelADORecordset&)>& edit)
 {
     velado::Transaction t(c);
@@ -61,7 +61,7 @@ int EditRows(CVelADOConnection& c, const std::string& query,
 
 } // namespace
 
-int ReadDrawRec(CVelADORecordset& rs, tagDRAWREC& out)
+int readDrawRec(CVelADORecordset& rs, tagDRAWREC& out)
 {
     tagDRAWREC r;
     int ok = rs.GetData(kDrawOrder, r.drawOrder) && rs.GetData(kFName, r.firstName) &&
@@ -79,30 +79,30 @@ int ReadDrawRec(CVelADORecordset& rs, tagDRAWREC& out)
     return ok;
 }
 
-std::vector<tagDRAWREC> ReadDrawOrders(CVelADOConnection& c, int eventId, int routine)
+std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int routine)
 {
     std::vector<tagDRAWREC> rows;
     CVelADORecordset rs;
-    if (!rs.Open(FormatSql(sql::kSelectWhere2IntOrderBy,
+    if (!rs.Open(formatSql(sql::kSelectWhere2IntOrderBy,
                            {kDrawOrders, kEventId, eventId, kEventType, routine, kDrawOrder}),
                  c.GetConnection()))
         return rows;
     rows.reserve(static_cast<size_t>(rs.GetRecordCount()));
     for (; !rs.GetEOF(); rs.MoveNext()) {
         tagDRAWREC r;
-        if (!ReadDrawRec(rs, r))
+        if (!readDrawRec(rs, r))
             break;
         rows.push_back(std::move(r));
     }
     return rows;
 }
 
-int DeleteEventDrawOrders(CVelADOConnection& c, int eventId)
+int deleteEventDrawOrders(CVelADOConnection& c, int eventId)
 {
-    return c.Execute(FormatSql(sql::kDeleteWhereInt, {kDrawOrders, kEventId, eventId}));
+    return c.Execute(formatSql(sql::kDeleteWhereInt, {kDrawOrders, kEventId, eventId}));
 }
 
-std::vector<tagDRAWREC> ReadPersonRows(CVelADOConnection& c, int eventId, const Person& person)
+std::vector<tagDRAWREC> readPersonRows(CVelADOConnection& c, int eventId, const Person& person)
 {
     std::vector<tagDRAWREC> rows;
     CVelADORecordset rs;
@@ -110,50 +110,50 @@ std::vector<tagDRAWREC> ReadPersonRows(CVelADOConnection& c, int eventId, const 
         return rows;
     for (; !rs.GetEOF(); rs.MoveNext()) {
         tagDRAWREC r;
-        if (!ReadDrawRec(rs, r))
+        if (!readDrawRec(rs, r))
             break;
         rows.push_back(std::move(r));
     }
     return rows;
 }
 
-int ReadPersonRow(CVelADOConnection& c, int eventId, int routine, const Person& p, tagDRAWREC& row)
+int readPersonRow(CVelADOConnection& c, int eventId, int routine, const Person& p, tagDRAWREC& row)
 {
     CVelADORecordset rs;
-    return rs.Open(FormatSql(sql::kSelectIntTextTextIntInt,
+    return rs.Open(formatSql(sql::kSelectIntTextTextIntInt,
                              {kDrawOrders, kEventId, eventId, kFName, p.firstName, kLName,
                               p.lastName, kAffilId, p.affilId, kEventType, routine}),
                    c.GetConnection()) &&
-           !rs.GetEOF() && ReadDrawRec(rs, row);
+           !rs.GetEOF() && readDrawRec(rs, row);
 }
 
-bool PersonInRoutine(CVelADOConnection& c, int eventId, int routine, const Person& p)
+bool personInRoutine(CVelADOConnection& c, int eventId, int routine, const Person& p)
 {
     CVelADORecordset rs;
-    return rs.Open(FormatSql(sql::kSelectTextTextIntIntInt,
+    return rs.Open(formatSql(sql::kSelectTextTextIntIntInt,
                              {kDrawOrders, kLName, p.lastName, kFName, p.firstName, kEventType,
                               routine, kAffilId, p.affilId, kEventId, eventId}),
                    c.GetConnection()) &&
            !rs.GetEOF();
 }
 
-int InsertDrawRec(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& rec)
+int insertDrawRec(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& rec)
 {
     velado::Transaction t(c);
-    if (!t.active() || !c.Execute(FormatSql(sql::kShiftUpFrom,
+    if (!t.active() || !c.Execute(formatSql(sql::kShiftUpFrom,
                                             {kDrawOrders, kDrawOrder, kDrawOrder, kEventId, eventId,
                                              kEventType, routine, kDrawOrder, rec.drawOrder})))
         return 0;
     CVelADORecordset rs;
     // Opened on the new row's place, which the shift has just emptied.
     if (!rs.Open(rowQuery(eventId, routine, rec.drawOrder), c.GetConnection()) || !rs.AddNew() ||
-        !WriteDrawRec(rs, eventId, routine, rec) || !rs.Update())
+        !writeDrawRec(rs, eventId, routine, rec) || !rs.Update())
         return 0;
     rs.Close();
     return t.commit();
 }
 
-int DeleteDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder)
+int deleteDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder)
 {
     velado::Transaction t(c);
     CVelADORecordset rs;
@@ -161,15 +161,15 @@ int DeleteDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder)
         rs.GetEOF())
         return 0;
     rs.Close();
-    return c.Execute(FormatSql(sql::kDeleteWhere3Int, {kDrawOrders, kDrawOrder, drawOrder, kEventId,
+    return c.Execute(formatSql(sql::kDeleteWhere3Int, {kDrawOrders, kDrawOrder, drawOrder, kEventId,
                                                        eventId, kEventType, routine})) &&
-           c.Execute(FormatSql(sql::kShiftDownAfter,
+           c.Execute(formatSql(sql::kShiftDownAfter,
                                {kDrawOrders, kDrawOrder, kDrawOrder, kEventId, eventId, kEventType,
                                 routine, kDrawOrder, drawOrder})) &&
            t.commit();
 }
 
-MoveResult MoveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder, int step)
+MoveResult moveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder, int step)
 {
     velado::Transaction t(c);
     if (!t.active())
@@ -184,71 +184,71 @@ MoveResult MoveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawO
     // orders exchanged. The copy is a temporary table of this connection, gone with the
     // transaction whatever happens.
     const char* const copy = "MOVED_ROUTINE";
-    if (!c.Execute(FormatSql(sql::kCopyRoutineRows,
+    if (!c.Execute(formatSql(sql::kCopyRoutineRows,
                              {copy, kDrawOrders, kEventId, eventId, kEventType, routine})) ||
-        !c.Execute(FormatSql(sql::kSetIntWhereInt, {copy, kDrawOrder, -1, kDrawOrder, other})) ||
+        !c.Execute(formatSql(sql::kSetIntWhereInt, {copy, kDrawOrder, -1, kDrawOrder, other})) ||
         !c.Execute(
-            FormatSql(sql::kSetIntWhereInt, {copy, kDrawOrder, other, kDrawOrder, drawOrder})) ||
-        !c.Execute(FormatSql(sql::kSetIntWhereInt, {copy, kDrawOrder, drawOrder, kDrawOrder, -1})))
+            formatSql(sql::kSetIntWhereInt, {copy, kDrawOrder, other, kDrawOrder, drawOrder})) ||
+        !c.Execute(formatSql(sql::kSetIntWhereInt, {copy, kDrawOrder, drawOrder, kDrawOrder, -1})))
         return MoveResult::WriteFailed;
-    if (!c.Execute(FormatSql(sql::kDeleteWhere2Int,
+    if (!c.Execute(formatSql(sql::kDeleteWhere2Int,
                              {kDrawOrders, kEventId, eventId, kEventType, routine})))
         return MoveResult::DeleteFailed;
-    if (!c.Execute(FormatSql(sql::kInsertAllFrom, {kDrawOrders, copy})) ||
-        !c.Execute(FormatSql(sql::kDropTable, {copy})))
+    if (!c.Execute(formatSql(sql::kInsertAllFrom, {kDrawOrders, copy})) ||
+        !c.Execute(formatSql(sql::kDropTable, {copy})))
         return MoveResult::WriteFailed;
     return t.commit() ? MoveResult::Moved : MoveResult::WriteFailed;
 }
 
-int SetPersonFigures(CVelADOConnection& c, int eventId, const Person& person, double figures)
+int setPersonFigures(CVelADOConnection& c, int eventId, const Person& person, double figures)
 {
-    return EditRows(c, personQuery(eventId, person),
+    return editRows(c, personQuery(eventId, person),
                     [&](CVelADORecordset& rs) { return rs.SetData(kFigures, figures); });
 }
 
-int SetPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
+int setPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
                       const std::string& ageGroup)
 {
-    return EditRows(c, personQuery(eventId, person),
+    return editRows(c, personQuery(eventId, person),
                     [&](CVelADORecordset& rs) { return rs.SetData(kAgeGroup, ageGroup); });
 }
 
-int SetPersonNames(CVelADOConnection& c, int eventId, const Person& from, const Person& to)
+int setPersonNames(CVelADOConnection& c, int eventId, const Person& from, const Person& to)
 {
-    return EditRows(c, personQuery(eventId, from), [&](CVelADORecordset& rs) {
+    return editRows(c, personQuery(eventId, from), [&](CVelADORecordset& rs) {
         return rs.SetData(kFName, to.firstName) && rs.SetData(kLName, to.lastName) &&
                rs.SetData(kAffilId, to.affilId);
     });
 }
 
-int SetDrawNumber(CVelADOConnection& c, int eventId, int routine, int drawOrder, int drawNumber)
+int setDrawNumber(CVelADOConnection& c, int eventId, int routine, int drawOrder, int drawNumber)
 {
-    return EditRows(c, rowQuery(eventId, routine, drawOrder),
+    return editRows(c, rowQuery(eventId, routine, drawOrder),
                     [&](CVelADORecordset& rs) { return rs.SetData(kDrawNumber, drawNumber); });
 }
 
-int SetTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, double bonus)
+int setTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, double bonus)
 {
-    return EditRows(c, rowQuery(eventId, routine, drawOrder),
+    return editRows(c, rowQuery(eventId, routine, drawOrder),
                     [&](CVelADORecordset& rs) { return rs.SetData(kTeamBonus, bonus); });
 }
 
-} // namespace db
+} // namespace data
 
-namespace db {
+namespace data {
 
-int UpdateEventFigures(CVelADOConnection& c, int eventId,
+int updateEventFigures(CVelADOConnection& c, int eventId,
                        const std::function<std::optional<double>(const tagDRAWREC&)>& figuresOf)
 {
-    return EditRows(
-        c, FormatSql(sql::kSelectWhereIntOrderBy, {kDrawOrders, kEventId, eventId, kDrawOrder}),
+    return editRows(
+        c, formatSql(sql::kSelectWhereIntOrderBy, {kDrawOrders, kEventId, eventId, kDrawOrder}),
         [&](CVelADORecordset& rs) {
             tagDRAWREC r;
-            if (!ReadDrawRec(rs, r))
+            if (!readDrawRec(rs, r))
                 return 0;
             const std::optional<double> figures = figuresOf(r);
             return !figures || rs.SetData(kFigures, *figures) ? 1 : 0;
         });
 }
 
-} // namespace db
+} // namespace data

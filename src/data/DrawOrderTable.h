@@ -14,17 +14,17 @@
 class CVelADOConnection;
 class CVelADORecordset;
 
-namespace db {
+namespace data {
 
 // The rows of one event and routine, by DRAW_ORDER.
-std::vector<tagDRAWREC> ReadDrawOrders(CVelADOConnection& c, int eventId, int routine);
+std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int routine);
 
 // Reads every column of the recordset's current row into `rec`. 0 when a column cannot be read.
-int ReadDrawRec(CVelADORecordset& rs, tagDRAWREC& rec);
+int readDrawRec(CVelADORecordset& rs, tagDRAWREC& rec);
 
 // Removes every row of the event, both routines. Callers that remove the event too run both in
 // one transaction.
-int DeleteEventDrawOrders(CVelADOConnection& c, int eventId);
+int deleteEventDrawOrders(CVelADOConnection& c, int eventId);
 
 // A competitor inside an event: first name, last name and affiliation.
 struct Person
@@ -35,18 +35,18 @@ struct Person
 };
 
 // The person's rows of the event, both routines, in table order.
-std::vector<tagDRAWREC> ReadPersonRows(CVelADOConnection& c, int eventId, const Person& person);
+std::vector<tagDRAWREC> readPersonRows(CVelADOConnection& c, int eventId, const Person& person);
 // The person's row of one routine. 0 when there is none.
-int ReadPersonRow(CVelADOConnection& c, int eventId, int routine, const Person& person,
+int readPersonRow(CVelADOConnection& c, int eventId, int routine, const Person& person,
                   tagDRAWREC& row);
 // Whether the routine already has a row of the person (the duplicate check of a new entry).
-bool PersonInRoutine(CVelADOConnection& c, int eventId, int routine, const Person& person);
+bool personInRoutine(CVelADOConnection& c, int eventId, int routine, const Person& person);
 
 // Adds `rec` at its DRAW_ORDER p: the rows from p on move one place down first. With p past
 // the end the row is simply appended. One transaction.
-int InsertDrawRec(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& rec);
+int insertDrawRec(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& rec);
 // Removes the row at `drawOrder` and closes the gap. 0 (nothing changed) when no row is there.
-int DeleteDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder);
+int deleteDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder);
 
 enum class MoveResult
 {
@@ -57,19 +57,19 @@ enum class MoveResult
 };
 // Exchanges the DRAW_ORDER of the row at `drawOrder` with its neighbour (step -1 above, +1
 // below) by writing the routine's rows again, every column kept. One transaction.
-MoveResult MoveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder, int step);
+MoveResult moveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder, int step);
 
 // Single-field edits. The person edits touch every row of the person in the event, both
 // routines, in one transaction; the row edits the routine's row at `drawOrder`.
-int SetPersonFigures(CVelADOConnection& c, int eventId, const Person& person, double figures);
-int SetPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
+int setPersonFigures(CVelADOConnection& c, int eventId, const Person& person, double figures);
+int setPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
                       const std::string& ageGroup);
-int SetPersonNames(CVelADOConnection& c, int eventId, const Person& from, const Person& to);
-int SetDrawNumber(CVelADOConnection& c, int eventId, int routine, int drawOrder, int drawNumber);
+int setPersonNames(CVelADOConnection& c, int eventId, const Person& from, const Person& to);
+int setDrawNumber(CVelADOConnection& c, int eventId, int routine, int drawOrder, int drawNumber);
 // Walks every row of the event (both routines) by DRAW_ORDER and stores the figures score
 // `figuresOf` gives for it (none: the row keeps its score). One transaction.
-int UpdateEventFigures(CVelADOConnection& c, int eventId,
+int updateEventFigures(CVelADOConnection& c, int eventId,
                        const std::function<std::optional<double>(const tagDRAWREC&)>& figuresOf);
-int SetTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, double bonus);
+int setTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, double bonus);
 
-} // namespace db
+} // namespace data

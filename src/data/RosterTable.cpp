@@ -6,7 +6,7 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
 
-namespace db {
+namespace data {
 
 namespace {
 
@@ -29,34 +29,34 @@ std::vector<tagROSTERREC> readAll(CVelADOConnection& c, const std::string& query
 
 std::string byId(int swimmerId)
 {
-    return FormatSql(sql::kSelectWhereInt, {kRosters, kSwimmerId, swimmerId});
+    return formatSql(sql::kSelectWhereInt, {kRosters, kSwimmerId, swimmerId});
 }
 
 } // namespace
 
-std::vector<tagROSTERREC> ReadAffiliationRoster(CVelADOConnection& c, int affilId)
+std::vector<tagROSTERREC> readAffiliationRoster(CVelADOConnection& c, int affilId)
 {
     return readAll(c,
-                   FormatSql(sql::kSelectWhereIntOrderBy, {kRosters, kAffilId, affilId, kLName2}));
+                   formatSql(sql::kSelectWhereIntOrderBy, {kRosters, kAffilId, affilId, kLName2}));
 }
 
-std::vector<tagROSTERREC> ReadEventTypeRoster(CVelADOConnection& c, int eventType)
+std::vector<tagROSTERREC> readEventTypeRoster(CVelADOConnection& c, int eventType)
 {
-    return readAll(c, FormatSql(sql::kSelectWhereInt, {kRosters, kEventType, eventType}));
+    return readAll(c, formatSql(sql::kSelectWhereInt, {kRosters, kEventType, eventType}));
 }
 
-bool RosterHas(CVelADOConnection& c, int eventType, const std::string& lastName,
+bool rosterHas(CVelADOConnection& c, int eventType, const std::string& lastName,
                const std::string& firstName, int affilId)
 {
     CVelADORecordset rs;
-    return rs.Open(FormatSql(sql::kSelectIntTextTextInt,
+    return rs.Open(formatSql(sql::kSelectIntTextTextInt,
                              {kRosters, kEventType, eventType, kLName2, lastName, kFName2,
                               firstName, kAffilId, affilId}),
                    c.GetConnection()) &&
            !rs.GetEOF();
 }
 
-int AddRosterRow(CVelADOConnection& c, const tagROSTERREC& rec, bool withEventType, int& newId)
+int addRosterRow(CVelADOConnection& c, const tagROSTERREC& rec, bool withEventType, int& newId)
 {
     CVelADORecordset rs;
     int id = -1;
@@ -70,7 +70,7 @@ int AddRosterRow(CVelADOConnection& c, const tagROSTERREC& rec, bool withEventTy
     return 1;
 }
 
-int UpdateRosterRow(CVelADOConnection& c, int swimmerId, const std::string& lastName,
+int updateRosterRow(CVelADOConnection& c, int swimmerId, const std::string& lastName,
                     const std::string& firstName, int eventType)
 {
     CVelADORecordset rs;
@@ -79,10 +79,10 @@ int UpdateRosterRow(CVelADOConnection& c, int swimmerId, const std::string& last
            rs.SetData(kEventType, eventType) && rs.Update();
 }
 
-int DeleteRosterRow(CVelADOConnection& c, int swimmerId)
+int deleteRosterRow(CVelADOConnection& c, int swimmerId)
 {
     CVelADORecordset rs;
     return rs.Open(byId(swimmerId), c.GetConnection()) && !rs.GetEOF() && rs.DeleteCurrent();
 }
 
-} // namespace db
+} // namespace data

@@ -10,24 +10,24 @@
 
 class CVelADOConnection;
 
-namespace db {
+namespace data {
 
 // The roster of one affiliation, by last name.
-std::vector<tagROSTERREC> ReadAffiliationRoster(CVelADOConnection& c, int affilId);
+std::vector<tagROSTERREC> readAffiliationRoster(CVelADOConnection& c, int affilId);
 // Every swimmer registered for an event type, in table order.
-std::vector<tagROSTERREC> ReadEventTypeRoster(CVelADOConnection& c, int eventType);
+std::vector<tagROSTERREC> readEventTypeRoster(CVelADOConnection& c, int eventType);
 // Whether a swimmer with these names (letter case ignored) is registered for the event type
 // under the affiliation.
-bool RosterHas(CVelADOConnection& c, int eventType, const std::string& lastName,
+bool rosterHas(CVelADOConnection& c, int eventType, const std::string& lastName,
                const std::string& firstName, int affilId);
 
 // Adds a swimmer; the new SWIMMER_ID comes back through `newId`. With `withEventType` false the
 // EVENT_TYPE column keeps its default (a placeholder swimmer has none yet).
-int AddRosterRow(CVelADOConnection& c, const tagROSTERREC& rec, bool withEventType, int& newId);
+int addRosterRow(CVelADOConnection& c, const tagROSTERREC& rec, bool withEventType, int& newId);
 // Sets the names and event type of a swimmer. 0 when no row has that id.
-int UpdateRosterRow(CVelADOConnection& c, int swimmerId, const std::string& lastName,
+int updateRosterRow(CVelADOConnection& c, int swimmerId, const std::string& lastName,
                     const std::string& firstName, int eventType);
 // 0 when no row has that id.
-int DeleteRosterRow(CVelADOConnection& c, int swimmerId);
+int deleteRosterRow(CVelADOConnection& c, int swimmerId);
 
-} // namespace db
+} // namespace data

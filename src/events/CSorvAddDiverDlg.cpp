@@ -64,7 +64,7 @@ CSorvAddDiverDlg::CSorvAddDiverDlg(EntryMode mode, EntryChoices choices, const E
     for (const tagAFFILREC& a : m_choices.affiliations)
         m_affiliation->addItem(QString::fromStdString(a.name));
     m_ageGroup->addItems(m_choices.ageGroups);
-    m_teamBonus->addItems(TeamBonusChoices());
+    m_teamBonus->addItems(teamBonusChoices());
     connect(m_lastName, &CSorvComboBox::entryChosen, this, &CSorvAddDiverDlg::lastNameChosen);
 
     m_lastName->setEditText(form.lastName);

@@ -32,11 +32,11 @@ CSorvDlgAffiliations::CSorvDlgAffiliations(CVelADOConnection& connection, QWidge
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("teamName"));
     m_name->setAccessibleName(QStringLiteral("Team Name"));
-    m_name->setMaxLength(teams::kTeamNameLength);
+    m_name->setMaxLength(events::kTeamNameLength);
     m_abbreviation = new QLineEdit(this);
     m_abbreviation->setObjectName(QStringLiteral("teamAbbreviation"));
     m_abbreviation->setAccessibleName(QStringLiteral("Team Abbreviation"));
-    m_abbreviation->setMaxLength(teams::kTeamAbbreviationLength);
+    m_abbreviation->setMaxLength(events::kTeamAbbreviationLength);
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Team Name:"), m_name);
     fields->addRow(QStringLiteral("Team Abbreviation:"), m_abbreviation);
@@ -73,7 +73,7 @@ CSorvDlgAffiliations::CSorvDlgAffiliations(CVelADOConnection& connection, QWidge
 
 void CSorvDlgAffiliations::reload()
 {
-    m_rows = db::ReadAffiliationsByName(m_conn);
+    m_rows = data::readAffiliationsByName(m_conn);
     std::vector<controls::GridRow> rows;
     rows.reserve(m_rows.size());
     for (const tagAFFILREC& a : m_rows) {
@@ -121,7 +121,7 @@ void CSorvDlgAffiliations::rowClicked(int row)
 void CSorvDlgAffiliations::save()
 {
     const QString message =
-        teams::SaveTeam(m_conn, m_selectedId, m_name->text(), m_abbreviation->text());
+        events::saveTeam(m_conn, m_selectedId, m_name->text(), m_abbreviation->text());
     if (!message.isEmpty()) {
         Prompts::message(this, message);
         return;
@@ -140,14 +140,14 @@ void CSorvDlgAffiliations::addTeam()
     // them then would blank the team just saved.
     const int editing = m_name->isEnabled() ? m_selectedId : 0;
     const QString message =
-        teams::AddTeam(m_conn, editing, m_name->text(), m_abbreviation->text(), newId);
+        events::addTeam(m_conn, editing, m_name->text(), m_abbreviation->text(), newId);
     if (!message.isEmpty()) {
         Prompts::message(this, message);
         return;
     }
     m_selectedId = newId;
     reload();
-    m_name->setText(QString::fromLatin1(teams::kNewTeam));
+    m_name->setText(QString::fromLatin1(events::kNewTeam));
     m_abbreviation->clear();
     setEditing(true);
     m_name->setFocus();
@@ -157,11 +157,11 @@ void CSorvDlgAffiliations::addTeam()
 
 void CSorvDlgAffiliations::deleteTeam()
 {
-    if (Prompts::question(this, QString::fromLatin1(teams::kMsgConfirmDelete)) != Prompts::Yes)
+    if (Prompts::question(this, QString::fromLatin1(events::kMsgConfirmDelete)) != Prompts::Yes)
         return;
     // The protected team is known by its id too, whatever the name field holds by now.
-    if (teams::IsUnattached(m_name->text()) || m_selectedId == db::kUnattachedId) {
-        Prompts::message(this, QString::fromLatin1(teams::kMsgUnattached));
+    if (events::isUnattached(m_name->text()) || m_selectedId == data::kUnattachedId) {
+        Prompts::message(this, QString::fromLatin1(events::kMsgUnattached));
         return;
     }
     int at = 0;
@@ -169,7 +169,7 @@ void CSorvDlgAffiliations::deleteTeam()
         if (m_rows[i].affilId == m_selectedId)
             at = static_cast<int>(i);
     }
-    const QString message = teams::DeleteTeam(m_conn, m_selectedId);
+    const QString message = events::deleteTeam(m_conn, m_selectedId);
     if (!message.isEmpty()) {
         Prompts::message(this, message);
         return;

@@ -20,7 +20,7 @@ CSorvDlgEditFullFigures::CSorvDlgEditFullFigures(CVelADOConnection& connection, 
     setObjectName(QStringLiteral("fullFiguresDialog"));
     setWindowTitle(QStringLiteral("Edit Figures Scores"));
     std::vector<controls::GridRow> rows;
-    for (FiguresGridRow& g : LoadFiguresGrid(connection, eventId, routine)) {
+    for (FiguresGridRow& g : loadFiguresGrid(connection, eventId, routine)) {
         controls::GridRow r;
         r.cells = {g.draw, g.name, g.affil, g.age, g.figure};
         r.value = g.affilId;
@@ -69,7 +69,7 @@ void CSorvDlgEditFullFigures::accept()
         row.affilId = g->value.toInt();
         rows.push_back(std::move(row));
     }
-    if (!SaveFiguresGrid(m_conn, m_eventId, rows)) {
+    if (!saveFiguresGrid(m_conn, m_eventId, rows)) {
         Prompts::message(this, QString::fromLatin1(kMsgSaveFailed));
         return;
     }

@@ -79,7 +79,7 @@ CSorvDlgRosters::CSorvDlgRosters(CVelADOConnection& connection, QWidget* parent)
 
 void CSorvDlgRosters::reloadAffiliations()
 {
-    m_teams = db::ReadAffiliationsByName(m_conn);
+    m_teams = data::readAffiliationsByName(m_conn);
     const QSignalBlocker quiet(m_affiliation);
     m_affiliation->clear();
     int chosen = -1;
@@ -113,8 +113,8 @@ void CSorvDlgRosters::chooseAffiliation(int index)
 
 void CSorvDlgRosters::loadRoster()
 {
-    m_rows =
-        m_affilId >= 0 ? db::ReadAffiliationRoster(m_conn, m_affilId) : std::vector<tagROSTERREC>();
+    m_rows = m_affilId >= 0 ? data::readAffiliationRoster(m_conn, m_affilId)
+                            : std::vector<tagROSTERREC>();
     QString abbreviation;
     for (const tagAFFILREC& a : m_teams) {
         if (a.affilId == m_affilId)
@@ -181,8 +181,8 @@ void CSorvDlgRosters::save()
     if (m_swimmerId < 0)
         return;
     const QString message =
-        teams::SaveSwimmer(m_conn, m_affilId, m_swimmerId, m_oldLast, m_oldFirst, m_last->text(),
-                           m_first->text(), m_eventType->currentIndex());
+        events::saveSwimmer(m_conn, m_affilId, m_swimmerId, m_oldLast, m_oldFirst, m_last->text(),
+                            m_first->text(), m_eventType->currentIndex());
     if (!message.isEmpty()) {
         Prompts::message(this, message);
         return;
@@ -204,7 +204,7 @@ void CSorvDlgRosters::deleteSwimmer()
         if (m_rows[i].swimmerId == m_swimmerId)
             at = static_cast<int>(i);
     }
-    const QString message = teams::DeleteSwimmer(m_conn, m_swimmerId);
+    const QString message = events::deleteSwimmer(m_conn, m_swimmerId);
     if (!message.isEmpty()) {
         Prompts::message(this, message);
         return;
@@ -223,7 +223,7 @@ void CSorvDlgRosters::newSwimmer()
     if (m_affilId < 0)
         return;
     int newId = -1;
-    const QString message = teams::NewSwimmer(m_conn, m_affilId, newId);
+    const QString message = events::newSwimmer(m_conn, m_affilId, newId);
     if (!message.isEmpty()) {
         Prompts::message(this, message);
         return;

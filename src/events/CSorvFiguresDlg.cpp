@@ -43,7 +43,7 @@ void CSorvFiguresDlg::applyTextRule()
 
 void CSorvFiguresDlg::accept()
 {
-    const scoring::FiguresEntry e = scoring::CheckFiguresEntry(m_box->text().toStdString());
+    const scoring::FiguresEntry e = scoring::checkFiguresEntry(m_box->text().toStdString());
     m_score = e.value;
     if (!e.accepted()) {
         Prompts::message(this, QString::fromStdString(e.message));

@@ -40,7 +40,7 @@ bool readDrawNumber(const QString& text, int& out)
 
 } // namespace
 
-int DrawOrderCommands::DefaultDrawNumber(const std::vector<tagDRAWREC>& rows, bool insert,
+int DrawOrderCommands::defaultDrawNumber(const std::vector<tagDRAWREC>& rows, bool insert,
                                          int selected)
 {
     const int n = static_cast<int>(rows.size());
@@ -62,9 +62,9 @@ const tagDRAWREC* DrawOrderCommands::selectedRow() const
     return at >= 0 && at < static_cast<int>(rows.size()) ? &rows[static_cast<size_t>(at)] : nullptr;
 }
 
-db::Person DrawOrderCommands::personOf(const tagDRAWREC& row) const
+data::Person DrawOrderCommands::personOf(const tagDRAWREC& row) const
 {
-    return db::Person{row.firstName, row.lastName, row.affilId};
+    return data::Person{row.firstName, row.lastName, row.affilId};
 }
 
 void DrawOrderCommands::failed()
@@ -77,8 +77,8 @@ EntryChoices DrawOrderCommands::choices() const
     CVelADOConnection& c = m_host.connection();
     const tagEventSetup& setup = m_host.eventSetup();
     EntryChoices ch;
-    ch.roster = db::ReadEventTypeRoster(c, setup.eventType);
-    ch.affiliations = db::ReadAffiliations(c);
+    ch.roster = data::readEventTypeRoster(c, setup.eventType);
+    ch.affiliations = data::readAffiliations(c);
     for (const std::string& age : setup.ageGroups) {
         if (!age.empty())
             ch.ageGroups << QString::fromStdString(age);
@@ -87,11 +87,11 @@ EntryChoices DrawOrderCommands::choices() const
     const int eventId = m_host.openEventId();
     const int routine = m_host.routineState();
     ch.otherRoutineRow = [&c, eventId, routine](const EntryForm& f) -> std::optional<tagDRAWREC> {
-        const db::Person p{utf8(f.firstName), utf8(f.lastName),
-                           db::FindAffiliation(c, utf8(f.affiliation))};
+        const data::Person p{utf8(f.firstName), utf8(f.lastName),
+                             data::findAffiliation(c, utf8(f.affiliation))};
         tagDRAWREC r;
         const int other = routine == kTechRoutine ? kFreeRoutine : kTechRoutine;
-        if (db::ReadPersonRow(c, eventId, other, p, r))
+        if (data::readPersonRow(c, eventId, other, p, r))
             return r;
         return std::nullopt;
     };
@@ -108,18 +108,18 @@ QString DrawOrderCommands::checkNewEntry(EntryForm& form) const
     if (!readDrawNumber(form.drawNumber, number))
         return QString::fromLatin1(kMsgBadDrawNumber);
     CVelADOConnection& c = m_host.connection();
-    const db::Person p{utf8(form.firstName), utf8(form.lastName),
-                       db::FindAffiliation(c, utf8(form.affiliation))};
-    if (db::PersonInRoutine(c, m_host.openEventId(), m_host.routineState(), p))
+    const data::Person p{utf8(form.firstName), utf8(form.lastName),
+                         data::findAffiliation(c, utf8(form.affiliation))};
+    if (data::personInRoutine(c, m_host.openEventId(), m_host.routineState(), p))
         return QString::fromLatin1(kMsgDuplicate);
     return {};
 }
 
-double DrawOrderCommands::newEntryFigures(const db::Person& person)
+double DrawOrderCommands::newEntryFigures(const data::Person& person)
 {
     if (m_host.eventSetup().figuresPct <= 0)
         return -1.0;
-    const auto rows = db::ReadPersonRows(m_host.connection(), m_host.openEventId(), person);
+    const auto rows = data::readPersonRows(m_host.connection(), m_host.openEventId(), person);
     if (!rows.empty())
         return rows.front().figures;
     double score = 0.0;
@@ -133,13 +133,13 @@ void DrawOrderCommands::addEntry(bool insert)
         return;
     CVelADOConnection& c = m_host.connection();
     const int routine = m_host.routineState();
-    const std::vector<tagDRAWREC> rows = db::ReadDrawOrders(c, eventId, routine);
+    const std::vector<tagDRAWREC> rows = data::readDrawOrders(c, eventId, routine);
     const int selected = insert ? m_host.selectedEntry() : -1;
     const int n = static_cast<int>(rows.size());
     const int p = selected >= 0 && selected < n ? selected + 1 : n + 1;
 
     EntryForm form;
-    form.drawNumber = QString::number(DefaultDrawNumber(rows, insert, selected));
+    form.drawNumber = QString::number(defaultDrawNumber(rows, insert, selected));
     if (!m_host.runEntryDialog(EntryMode::Add, choices(), form,
                                [this](EntryForm& f) { return checkNewEntry(f); }))
         return;
@@ -149,7 +149,7 @@ void DrawOrderCommands::addEntry(bool insert)
     rec.drawOrder = p;
     rec.firstName = utf8(form.firstName);
     rec.lastName = utf8(form.lastName);
-    rec.affilId = db::FindAffiliation(c, utf8(form.affiliation));
+    rec.affilId = data::findAffiliation(c, utf8(form.affiliation));
     rec.ageGroup = utf8(form.ageGroup);
     readDrawNumber(form.drawNumber, rec.drawNumber);
     rec.teamBonus = setup.eventType == kTeam ? form.teamBonus : 0.0;
@@ -161,18 +161,18 @@ void DrawOrderCommands::addEntry(bool insert)
     bool ok = t.active();
     if (ok && rec.affilId < 0) {
         const QString name = form.affiliation;
-        ok = db::AddAffiliation(c, utf8(name), utf8(name.left(5)), rec.affilId);
+        ok = data::addAffiliation(c, utf8(name), utf8(name.left(5)), rec.affilId);
     }
-    if (ok && !db::RosterHas(c, setup.eventType, rec.lastName, rec.firstName, rec.affilId)) {
+    if (ok && !data::rosterHas(c, setup.eventType, rec.lastName, rec.firstName, rec.affilId)) {
         tagROSTERREC swimmer;
         swimmer.affilId = rec.affilId;
         swimmer.eventType = setup.eventType;
         swimmer.lastName = rec.lastName;
         swimmer.firstName = rec.firstName;
         int id = 0;
-        ok = db::AddRosterRow(c, swimmer, true, id);
+        ok = data::addRosterRow(c, swimmer, true, id);
     }
-    ok = ok && db::InsertDrawRec(c, eventId, routine, rec) && t.commit();
+    ok = ok && data::insertDrawRec(c, eventId, routine, rec) && t.commit();
     if (!ok) {
         failed();
         return;
@@ -193,8 +193,8 @@ void DrawOrderCommands::deleteEntry()
     if (Prompts::question(m_host.dialogParent(), QString::fromLatin1(kMsgConfirmDelete)) !=
         Prompts::Yes)
         return;
-    if (!db::DeleteDrawRec(m_host.connection(), m_host.openEventId(), m_host.routineState(),
-                           drawOrder))
+    if (!data::deleteDrawRec(m_host.connection(), m_host.openEventId(), m_host.routineState(),
+                             drawOrder))
         failed();
     m_host.refreshRanks();
     m_host.showDrawList(-1);
@@ -217,16 +217,16 @@ void DrawOrderCommands::moveEntry(int step)
         Prompts::message(parent, QString::fromLatin1(kMsgBottomDown));
         return;
     }
-    switch (db::MoveDrawRec(m_host.connection(), m_host.openEventId(), m_host.routineState(),
-                            selectedRow()->drawOrder, step)) {
-    case db::MoveResult::Moved:
+    switch (data::moveDrawRec(m_host.connection(), m_host.openEventId(), m_host.routineState(),
+                              selectedRow()->drawOrder, step)) {
+    case data::MoveResult::Moved:
         m_host.showDrawList(at + step);
         return;
-    case db::MoveResult::DeleteFailed:
+    case data::MoveResult::DeleteFailed:
         Prompts::message(parent, QString::fromLatin1(kMsgMoveDeleteFailed));
         break;
-    case db::MoveResult::NoNeighbour:
-    case db::MoveResult::WriteFailed:
+    case data::MoveResult::NoNeighbour:
+    case data::MoveResult::WriteFailed:
         failed();
         break;
     }
@@ -247,7 +247,7 @@ void DrawOrderCommands::editEntry(EntryMode mode)
     EntryForm form;
     form.lastName = QString::fromStdString(row.lastName);
     form.firstName = QString::fromStdString(row.firstName);
-    for (const tagAFFILREC& a : db::ReadAffiliations(c)) {
+    for (const tagAFFILREC& a : data::readAffiliations(c)) {
         if (a.affilId == row.affilId) {
             form.affiliation = QString::fromStdString(a.name);
             break;
@@ -270,12 +270,12 @@ void DrawOrderCommands::editEntry(EntryMode mode)
                 f.affiliation = QStringLiteral("Unattached");
             if (f.lastName.isEmpty())
                 return QString::fromLatin1(kMsgNoLastName);
-            const db::Person to{utf8(f.firstName), utf8(f.lastName),
-                                db::FindAffiliation(c, utf8(f.affiliation))};
+            const data::Person to{utf8(f.firstName), utf8(f.lastName),
+                                  data::findAffiliation(c, utf8(f.affiliation))};
             const bool same = to.firstName == row.firstName && to.lastName == row.lastName &&
                               to.affilId == row.affilId;
             // Renaming onto another entry would make two entries one person.
-            if (!same && db::PersonInRoutine(c, eventId, routine, to))
+            if (!same && data::personInRoutine(c, eventId, routine, to))
                 return QString::fromLatin1(kMsgDuplicate);
             return QString();
         };
@@ -286,27 +286,27 @@ void DrawOrderCommands::editEntry(EntryMode mode)
     bool ok = false;
     switch (mode) {
     case EntryMode::AgeGroup:
-        ok = db::SetPersonAgeGroup(c, eventId, personOf(row), utf8(form.ageGroup));
+        ok = data::setPersonAgeGroup(c, eventId, personOf(row), utf8(form.ageGroup));
         break;
     case EntryMode::DrawNumber: {
         int number = 0;
         ok = readDrawNumber(form.drawNumber, number) &&
-             db::SetDrawNumber(c, eventId, routine, row.drawOrder, number);
+             data::setDrawNumber(c, eventId, routine, row.drawOrder, number);
         break;
     }
     case EntryMode::Names: {
         velado::Transaction t(c);
-        db::Person to{utf8(form.firstName), utf8(form.lastName),
-                      db::FindAffiliation(c, utf8(form.affiliation))};
+        data::Person to{utf8(form.firstName), utf8(form.lastName),
+                        data::findAffiliation(c, utf8(form.affiliation))};
         ok = t.active();
         if (ok && to.affilId < 0)
-            ok = db::AddAffiliation(c, utf8(form.affiliation), utf8(form.affiliation.left(5)),
-                                    to.affilId);
-        ok = ok && db::SetPersonNames(c, eventId, personOf(row), to) && t.commit();
+            ok = data::addAffiliation(c, utf8(form.affiliation), utf8(form.affiliation.left(5)),
+                                      to.affilId);
+        ok = ok && data::setPersonNames(c, eventId, personOf(row), to) && t.commit();
         break;
     }
     case EntryMode::TeamBonus:
-        ok = db::SetTeamBonus(c, eventId, routine, row.drawOrder, form.teamBonus);
+        ok = data::setTeamBonus(c, eventId, routine, row.drawOrder, form.teamBonus);
         break;
     case EntryMode::Add:
         break;
@@ -325,14 +325,14 @@ void DrawOrderCommands::editFigures()
     const tagDRAWREC* row = selectedRow();
     if (!row)
         return;
-    const db::Person person = personOf(*row);
+    const data::Person person = personOf(*row);
     CVelADOConnection& c = m_host.connection();
     const int eventId = m_host.openEventId();
-    const auto rows = db::ReadPersonRows(c, eventId, person);
+    const auto rows = data::readPersonRows(c, eventId, person);
     double score = rows.empty() ? 0.0 : rows.front().figures;
     if (!m_host.runFiguresDialog(score))
         return;
-    if (!db::SetPersonFigures(c, eventId, person, score))
+    if (!data::setPersonFigures(c, eventId, person, score))
         failed();
     m_host.refreshRanks();
 }

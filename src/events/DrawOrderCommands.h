@@ -35,16 +35,16 @@ public:
     void editFigures();
 
     // The draw number offered for a new entry at position `p` (1-based): see addEntry.
-    static int DefaultDrawNumber(const std::vector<tagDRAWREC>& rows, bool insert, int selected);
+    static int defaultDrawNumber(const std::vector<tagDRAWREC>& rows, bool insert, int selected);
     // The figures score a new entry of `person` carries: -1.0 in an event without figures,
     // the person's score stored on the event's other rows, else asked (Cancel gives -1.0).
-    double newEntryFigures(const db::Person& person);
+    double newEntryFigures(const data::Person& person);
 
 private:
     EntryChoices choices() const;
     QString checkNewEntry(EntryForm& form) const;
     const tagDRAWREC* selectedRow() const;
-    db::Person personOf(const tagDRAWREC& row) const;
+    data::Person personOf(const tagDRAWREC& row) const;
     void failed();
 
     DrawOrderHost& m_host;

@@ -45,7 +45,7 @@ struct EntryChoices
 using EntryCheck = std::function<QString(EntryForm&)>;
 
 // The team-bonus box's choices, 0.00 to 1.00.
-inline const QStringList& TeamBonusChoices()
+inline const QStringList& teamBonusChoices()
 {
     static const QStringList choices = {QStringLiteral("   0.00"), QStringLiteral("   0.25"),
                                         QStringLiteral("   0.50"), QStringLiteral("   0.75"),

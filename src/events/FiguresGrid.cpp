@@ -17,34 +17,34 @@ QString nameText(const tagDRAWREC& r)
 
 } // namespace
 
-std::vector<FiguresGridRow> LoadFiguresGrid(CVelADOConnection& c, int eventId, int routine)
+std::vector<FiguresGridRow> loadFiguresGrid(CVelADOConnection& c, int eventId, int routine)
 {
     std::unordered_map<int, QString> teams;
-    for (const tagAFFILREC& a : db::ReadAffiliations(c))
+    for (const tagAFFILREC& a : data::readAffiliations(c))
         teams.emplace(a.affilId, QString::fromStdString(a.name));
     std::vector<FiguresGridRow> rows;
-    for (const tagDRAWREC& r : db::ReadDrawOrders(c, eventId, routine)) {
+    for (const tagDRAWREC& r : data::readDrawOrders(c, eventId, routine)) {
         FiguresGridRow g;
         g.draw = QString::number(r.drawNumber);
         g.name = nameText(r);
         const auto team = teams.find(r.affilId);
         g.affil = team == teams.end() ? QString() : team->second;
         g.age = QString::fromStdString(r.ageGroup);
-        g.figure = QString::fromStdString(scoring::FormatFiguresCell(r.figures));
+        g.figure = QString::fromStdString(scoring::formatFiguresCell(r.figures));
         g.affilId = r.affilId;
         rows.push_back(std::move(g));
     }
     return rows;
 }
 
-int SaveFiguresGrid(CVelADOConnection& c, int eventId, const std::vector<FiguresGridRow>& rows)
+int saveFiguresGrid(CVelADOConnection& c, int eventId, const std::vector<FiguresGridRow>& rows)
 {
-    return db::UpdateEventFigures(c, eventId, [&](const tagDRAWREC& r) -> std::optional<double> {
+    return data::updateEventFigures(c, eventId, [&](const tagDRAWREC& r) -> std::optional<double> {
         std::optional<double> figures;
         const QString name = nameText(r);
         for (const FiguresGridRow& g : rows) {
             if (g.name == name && g.affilId == r.affilId)
-                figures = scoring::ReadLeadingNumber(g.figure.toStdString());
+                figures = scoring::readLeadingNumber(g.figure.toStdString());
         }
         return figures;
     });

@@ -18,6 +18,6 @@ struct FiguresGridRow
     int affilId = -1;
 };
 
-std::vector<FiguresGridRow> LoadFiguresGrid(CVelADOConnection& c, int eventId, int routine);
+std::vector<FiguresGridRow> loadFiguresGrid(CVelADOConnection& c, int eventId, int routine);
 // 1 when stored; 0 with nothing changed.
-int SaveFiguresGrid(CVelADOConnection& c, int eventId, const std::vector<FiguresGridRow>& rows);
+int saveFiguresGrid(CVelADOConnection& c, int eventId, const std::vector<FiguresGridRow>& rows);

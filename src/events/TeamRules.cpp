@@ -6,7 +6,7 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/Transaction.h"
 
-namespace teams {
+namespace events {
 
 namespace {
 
@@ -22,52 +22,52 @@ QString failed()
 
 } // namespace
 
-QString SaveTeam(CVelADOConnection& c, int affilId, const QString& name,
+QString saveTeam(CVelADOConnection& c, int affilId, const QString& name,
                  const QString& abbreviation)
 {
     if (affilId <= 0)
         return {};
     // The team's own row never blocks it: a team may change the letter case of its name.
-    for (const tagAFFILREC& a : db::ReadAffiliations(c)) {
+    for (const tagAFFILREC& a : data::readAffiliations(c)) {
         if (a.affilId != affilId && sameText(a.name, name))
             return QString::fromLatin1(kMsgTeamExists);
     }
-    return db::UpdateAffiliation(c, affilId, name.toStdString(), abbreviation.toStdString())
+    return data::updateAffiliation(c, affilId, name.toStdString(), abbreviation.toStdString())
                ? QString()
                : failed();
 }
 
-QString AddTeam(CVelADOConnection& c, int affilId, const QString& name, const QString& abbreviation,
+QString addTeam(CVelADOConnection& c, int affilId, const QString& name, const QString& abbreviation,
                 int& newId)
 {
     velado::Transaction t(c);
     if (!t.active())
         return failed();
-    const QString saved = SaveTeam(c, affilId, name, abbreviation);
+    const QString saved = saveTeam(c, affilId, name, abbreviation);
     if (!saved.isEmpty())
         return saved;
-    if (db::FindAffiliation(c, kNewTeam) >= 0)
+    if (data::findAffiliation(c, kNewTeam) >= 0)
         return QString::fromLatin1(kMsgTeamExists);
     int id = -1;
-    if (!db::AddAffiliation(c, kNewTeam, "", id) || !t.commit())
+    if (!data::addAffiliation(c, kNewTeam, "", id) || !t.commit())
         return failed();
     newId = id;
     return {};
 }
 
-bool IsUnattached(const QString& name)
+bool isUnattached(const QString& name)
 {
-    return name.compare(QString::fromLatin1(db::kUnattached), Qt::CaseInsensitive) == 0;
+    return name.compare(QString::fromLatin1(data::kUnattached), Qt::CaseInsensitive) == 0;
 }
 
-QString DeleteTeam(CVelADOConnection& c, int affilId)
+QString deleteTeam(CVelADOConnection& c, int affilId)
 {
-    return db::DeleteAffiliation(c, affilId) ? QString() : failed();
+    return data::deleteAffiliation(c, affilId) ? QString() : failed();
 }
 
-QString NewSwimmer(CVelADOConnection& c, int affilId, int& newId)
+QString newSwimmer(CVelADOConnection& c, int affilId, int& newId)
 {
-    for (const tagROSTERREC& r : db::ReadAffiliationRoster(c, affilId)) {
+    for (const tagROSTERREC& r : data::readAffiliationRoster(c, affilId)) {
         if (r.lastName == kNewSwimmer && r.firstName.empty())
             return QString::fromLatin1(kMsgPlaceholderExists);
     }
@@ -75,32 +75,32 @@ QString NewSwimmer(CVelADOConnection& c, int affilId, int& newId)
     r.affilId = affilId;
     r.lastName = kNewSwimmer;
     int id = -1;
-    if (!db::AddRosterRow(c, r, false, id))
+    if (!data::addRosterRow(c, r, false, id))
         return failed();
     newId = id;
     return {};
 }
 
-QString SaveSwimmer(CVelADOConnection& c, int affilId, int swimmerId, const QString& oldLast,
+QString saveSwimmer(CVelADOConnection& c, int affilId, int swimmerId, const QString& oldLast,
                     const QString& oldFirst, const QString& last, const QString& first,
                     int eventType)
 {
     const bool bothChanged = last != oldLast && first != oldFirst;
-    for (const tagROSTERREC& r : db::ReadAffiliationRoster(c, affilId)) {
+    for (const tagROSTERREC& r : data::readAffiliationRoster(c, affilId)) {
         if (r.swimmerId == swimmerId || !sameText(r.lastName, last) ||
             !sameText(r.firstName, first))
             continue;
         if (bothChanged || r.eventType == eventType)
             return QString::fromLatin1(kMsgSwimmerExists);
     }
-    return db::UpdateRosterRow(c, swimmerId, last.toStdString(), first.toStdString(), eventType)
+    return data::updateRosterRow(c, swimmerId, last.toStdString(), first.toStdString(), eventType)
                ? QString()
                : failed();
 }
 
-QString DeleteSwimmer(CVelADOConnection& c, int swimmerId)
+QString deleteSwimmer(CVelADOConnection& c, int swimmerId)
 {
-    return db::DeleteRosterRow(c, swimmerId) ? QString() : failed();
+    return data::deleteRosterRow(c, swimmerId) ? QString() : failed();
 }
 
-} // namespace teams
+} // namespace events

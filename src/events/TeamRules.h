@@ -9,7 +9,7 @@
 
 class CVelADOConnection;
 
-namespace teams {
+namespace events {
 
 inline constexpr const char* kMsgTeamExists = "ERROR: Team already exists";
 inline constexpr const char* kMsgConfirmDelete =
@@ -28,25 +28,25 @@ inline constexpr int kTeamAbbreviationLength = 5;
 // Saves the name and abbreviation of the affiliation `affilId`. Refused when another
 // affiliation has the name, letter case ignored. With no affiliation chosen (id <= 0) nothing
 // is saved and nothing is refused.
-QString SaveTeam(CVelADOConnection& c, int affilId, const QString& name,
+QString saveTeam(CVelADOConnection& c, int affilId, const QString& name,
                  const QString& abbreviation);
-// Saves the fields as SaveTeam does, then adds a "New Team" row; its id comes back in `newId`.
+// Saves the fields as saveTeam does, then adds a "New Team" row; its id comes back in `newId`.
 // Refused while a "New Team" is still unnamed.
-QString AddTeam(CVelADOConnection& c, int affilId, const QString& name, const QString& abbreviation,
+QString addTeam(CVelADOConnection& c, int affilId, const QString& name, const QString& abbreviation,
                 int& newId);
 // Whether the name field names the protected team (letter case ignored).
-bool IsUnattached(const QString& name);
+bool isUnattached(const QString& name);
 // Removes the affiliation and its roster (its draw rows stay).
-QString DeleteTeam(CVelADOConnection& c, int affilId);
+QString deleteTeam(CVelADOConnection& c, int affilId);
 
 // Adds the placeholder swimmer "swimmer" (no first name) to the affiliation's roster.
-QString NewSwimmer(CVelADOConnection& c, int affilId, int& newId);
+QString newSwimmer(CVelADOConnection& c, int affilId, int& newId);
 // Saves the names and event type of `swimmerId`. Refused when another swimmer of the team has
 // the typed names (letter case ignored) and either both names were changed or it is registered
 // for the same event type.
-QString SaveSwimmer(CVelADOConnection& c, int affilId, int swimmerId, const QString& oldLast,
+QString saveSwimmer(CVelADOConnection& c, int affilId, int swimmerId, const QString& oldLast,
                     const QString& oldFirst, const QString& last, const QString& first,
                     int eventType);
-QString DeleteSwimmer(CVelADOConnection& c, int swimmerId);
+QString deleteSwimmer(CVelADOConnection& c, int swimmerId);
 
-} // namespace teams
+} // namespace events

@@ -7,8 +7,8 @@ namespace scoring {
 double ComputePenaltySum(std::string_view techPenalty, std::string_view timePenalty,
                          std::string_view teamPenalty)
 {
-    return ReadLeadingNumber(techPenalty) + ReadLeadingNumber(timePenalty) +
-           ReadLeadingNumber(teamPenalty);
+    return readLeadingNumber(techPenalty) + readLeadingNumber(timePenalty) +
+           readLeadingNumber(teamPenalty);
 }
 
 double ComputeRoutineTotal(double panel1, double panel2, double penaltySum)
@@ -16,33 +16,50 @@ double ComputeRoutineTotal(double panel1, double panel2, double penaltySum)
     return panel1 + panel2 - penaltySum;
 }
 
+double rowPenalties(const tagDRAWREC& row)
+{
+    return row.timePenalties + row.techPenalties + row.teamPenalties;
+}
+
+double routineBase(const tagDRAWREC& row)
+{
+    return (row.technical + row.artistic) - rowPenalties(row);
+}
+
+double routineBaseWithBonus(const tagDRAWREC& row)
+{
+    return routineBase(row) + row.teamBonus;
+}
+
+bool isRoutineScored(double technical, double artistic)
+{
+    return !(technical == 0.0 && artistic == 0.0);
+}
+
 double ComputeRoutineResult(double technical, double artistic, double techPenalties,
                             double timePenalties, double teamPenalties, double teamBonus)
 {
-    if (technical == 0.0 && artistic == 0.0)
-        return 0.0;
-    return technical + artistic - (techPenalties + timePenalties + teamPenalties) + teamBonus;
+    tagDRAWREC row;
+    row.technical = technical;
+    row.artistic = artistic;
+    row.techPenalties = techPenalties;
+    row.timePenalties = timePenalties;
+    row.teamPenalties = teamPenalties;
+    row.teamBonus = teamBonus;
+    return ComputeRoutineResult(row);
 }
 
 double ComputeRoutineResult(const tagDRAWREC& row)
 {
-    return ComputeRoutineResult(row.technical, row.artistic, row.techPenalties, row.timePenalties,
-                                row.teamPenalties, row.teamBonus);
+    return isRoutineScored(row.technical, row.artistic) ? routineBaseWithBonus(row) : 0.0;
 }
 
-double RoutineBase(const tagDRAWREC& row)
+double reportRoutineScore(const tagDRAWREC& row)
 {
-    return (row.technical + row.artistic) -
-           (row.timePenalties + row.techPenalties + row.teamPenalties);
+    return (row.artistic + row.technical + row.teamBonus) - rowPenalties(row);
 }
 
-double ReportRoutineScore(const tagDRAWREC& row)
-{
-    return (row.artistic + row.technical + row.teamBonus) -
-           (row.timePenalties + row.techPenalties + row.teamPenalties);
-}
-
-std::string CheckScoresComplete(const PanelMarks& panel1, const PanelMarks& panel2, int judges,
+std::string checkScoresComplete(const PanelMarks& panel1, const PanelMarks& panel2, int judges,
                                 std::string_view panel1Text, std::string_view panel2Text)
 {
     if (judges >= 3 && judges <= kMaxJudges) {

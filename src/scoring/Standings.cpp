@@ -1,6 +1,7 @@
 #include "scoring/Standings.h"
 
 #include "scoring/RoutineScore.h"
+#include "scoring/Weights.h"
 
 namespace scoring {
 
@@ -8,27 +9,27 @@ namespace {
 
 double weighted(double value, int percent)
 {
-    return value > 0.0 ? value * percent / 100.0 : 0.0;
+    return value > 0.0 ? weightedPart(percent, value) : 0.0;
 }
 
 } // namespace
 
-Standings ComputeStandings(double figures, double techResult, double freeResult,
+Standings computeStandings(double figures, double techResult, double freeResult,
                            const tagEventSetup& event)
 {
     Standings standings;
     standings.figures = weighted(figures, event.figuresPct);
     standings.technical = weighted(techResult, event.techPct);
     standings.free = weighted(freeResult, event.freePct);
-    standings.total = standings.figures + standings.technical + standings.free;
+    standings.total = overallTotal(standings.figures, standings.technical, standings.free);
     return standings;
 }
 
-Standings ComputeStandings(const tagDRAWREC* techRow, const tagDRAWREC* freeRow,
+Standings computeStandings(const tagDRAWREC* techRow, const tagDRAWREC* freeRow,
                            const tagEventSetup& event)
 {
     const tagDRAWREC* figuresRow = techRow ? techRow : freeRow;
-    return ComputeStandings(figuresRow ? figuresRow->figures : 0.0,
+    return computeStandings(figuresRow ? figuresRow->figures : 0.0,
                             techRow ? ComputeRoutineResult(*techRow) : 0.0,
                             freeRow ? ComputeRoutineResult(*freeRow) : 0.0, event);
 }

@@ -8,6 +8,7 @@
 #include "controls/CSorvTabWnd.h"
 #include "dialogs/CEditJudgeScore.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QSysInfo>
-#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -49,8 +49,8 @@ TEST_F(MainWindow, EmptyDatabaseStartsWithNoEventAndScoringOff)
     for (int id : {ctl::kRoutineStop, ctl::kDeckStop, ctl::kTeamStop})
         EXPECT_TRUE(w.control(id)->isHidden()) << id;
     EXPECT_EQ(statusBarsInUse(w), 0);
-    // Commands not built yet are there but cannot be chosen; Exit and About can.
-    EXPECT_FALSE(w.command(cmd::kViewReports)->isEnabled());
+    // Commands not built yet are there but cannot be chosen; Exit, About and Reports can.
+    EXPECT_TRUE(w.command(cmd::kViewReports)->isEnabled());
     EXPECT_FALSE(w.command(cmd::kAddSwimmer)->isEnabled());
     EXPECT_TRUE(w.command(cmd::kExit)->isEnabled());
     EXPECT_TRUE(w.command(cmd::kAbout)->isEnabled());
@@ -183,7 +183,7 @@ TEST_F(MainWindow, ExitCommandAsksTheQuitQuestion)
 
 TEST_F(MainWindow, UnusableDatabaseIsNamedLeftAloneAndTheWindowStillComesUp)
 {
-    db::MakeFolderFor(dbPath());
+    platform::makeFolderFor(dbPath());
     const std::string junk = "not a database at all";
     std::ofstream(dbPath()) << junk;
     CSorvDlg w(dbPath());
@@ -204,12 +204,11 @@ TEST_F(MainWindow, SelectingATabShowsOnlyItsPage)
     CSorvTabWnd* tabs = w.tabWindow();
     QWidget* eventOrder = tabs->widget(0);
     ASSERT_TRUE(eventOrder->isVisible());
-    QTabBar* bar = tabs->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_FALSE(eventOrder->isVisible());
     EXPECT_TRUE(tabs->widget(1)->isVisible());
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
     EXPECT_TRUE(eventOrder->isVisible());
 }
 
@@ -304,6 +303,12 @@ TEST_F(MainWindow, OpenEventFromTheMenuMakesItActiveAndRefreshesTheWindow)
               kTechRoutine);
 }
 
+TEST_F(MainWindow, WindowHasTheStationIcon)
+{
+    CSorvDlg w(dbPath());
+    EXPECT_FALSE(w.windowIcon().pixmap(32, 32).isNull());
+}
+
 } // namespace
 
 namespace {
@@ -329,4 +334,25 @@ TEST_F(MainWindow, PenaltyListsAndClocksAreLabelledByTheirCaptions)
     EXPECT_EQ(labelOf(w.control(ctl::kTimePenalty)), "Time pen.");
     EXPECT_EQ(labelOf(w.control(ctl::kTechPenalty)), "Tech. pen.");
     EXPECT_EQ(labelOf(w.control(ctl::kRoutineClock)), "Routine");
+}
+
+TEST_F(MainWindow, ViewReportsOpensTheReportsDialogListingTheEvents)
+{
+    seedEvent("Solo A", kTechRoutine, true);
+    seedEvent("Duet B", kTechRoutine, false);
+    CSorvDlg w(dbPath());
+    w.show();
+    QString title;
+    int events = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        if (auto* list = box->findChild<QAbstractItemView*>("eventList"))
+            events = list->model()->rowCount();
+        box->close();
+    });
+    w.command(cmd::kViewReports)->trigger();
+    EXPECT_EQ(title, "View Reports");
+    EXPECT_EQ(events, 2);
 }

@@ -25,7 +25,7 @@ public:
     int selectedEntry() const override { return selected; }
     void showDrawList(int selectIndex) override
     {
-        rows = db::ReadDrawOrders(m_db.conn(), eventId, routine);
+        rows = data::readDrawOrders(m_db.conn(), eventId, routine);
         selected = selectIndex;
         ++reloads;
     }

@@ -27,15 +27,15 @@ struct DrawOrderTest : testing::Test
         host.setup.figuresPct = 20;
         host.setup.ageGroups[0] = "12 & Under";
         host.setup.ageGroups[2] = "13-15";
-        ASSERT_TRUE(db::CreateEvent(db.conn(), host.setup, host.eventId));
-        ASSERT_TRUE(db::AddAffiliation(db.conn(), "Sharks", "SHK", teamId));
+        ASSERT_TRUE(data::createEvent(db.conn(), host.setup, host.eventId));
+        ASSERT_TRUE(data::addAffiliation(db.conn(), "Sharks", "SHK", teamId));
         const char* names[] = {"A", "B", "C", "D"};
         for (int i = 0; i < 4; ++i)
-            ASSERT_TRUE(
-                db::InsertDrawRec(db.conn(), host.eventId, kTechRoutine, scored(names[i], i + 1)));
+            ASSERT_TRUE(data::insertDrawRec(db.conn(), host.eventId, kTechRoutine,
+                                            scored(names[i], i + 1)));
         tagDRAWREC freeA = scored("A", 1);
         freeA.technical = 1.0;
-        ASSERT_TRUE(db::InsertDrawRec(db.conn(), host.eventId, kFreeRoutine, freeA));
+        ASSERT_TRUE(data::insertDrawRec(db.conn(), host.eventId, kFreeRoutine, freeA));
         host.showDrawList(-1);
     }
     void TearDown() override { Prompts::setTestMode(false); }
@@ -64,7 +64,7 @@ struct DrawOrderTest : testing::Test
 
     std::vector<tagDRAWREC> tech()
     {
-        return db::ReadDrawOrders(db.conn(), host.eventId, kTechRoutine);
+        return data::readDrawOrders(db.conn(), host.eventId, kTechRoutine);
     }
 };
 
@@ -141,7 +141,7 @@ TEST_P(OrderTable, LeavesTheOrderGaplessAndEveryOtherColumnAsItWas)
             ExpectSameEntry(rows[i], before[rows[i].lastName]);
     }
     EXPECT_EQ(order, c.want);
-    EXPECT_EQ(db::ReadDrawOrders(db.conn(), host.eventId, kFreeRoutine).size(), 1u)
+    EXPECT_EQ(data::readDrawOrders(db.conn(), host.eventId, kFreeRoutine).size(), 1u)
         << "the other routine is never touched";
     EXPECT_EQ(Prompts::shown(),
               c.command == 'd' ? QStringList{DrawOrderCommands::kMsgConfirmDelete} : QStringList());
@@ -174,7 +174,7 @@ TEST_F(DrawOrderTest, NewEntryColumnsAndItsRosterRow)
     EXPECT_DOUBLE_EQ(n.teamBonus, 0.0);
     for (double j : n.judges)
         EXPECT_EQ(j, -1.0);
-    EXPECT_TRUE(db::RosterHas(db.conn(), kDuet, "N", "New", teamId));
+    EXPECT_TRUE(data::rosterHas(db.conn(), kDuet, "N", "New", teamId));
     EXPECT_EQ(host.rankRefreshes, 1);
     EXPECT_EQ(host.rosterReloads, 1);
     EXPECT_EQ(host.lastChoices.ageGroups, (QStringList{"12 & Under", "13-15"}));
@@ -199,7 +199,7 @@ TEST_F(DrawOrderTest, EmptyAffiliationIsUnattachedAndFoundAgain)
     host.forms = {Entry("Solo", "One", ""), Entry("Solo", "One", "")};
     host.figuresAnswers = {std::nullopt};
     commands.addEntry(false);
-    EXPECT_EQ(tech().back().affilId, db::kUnattachedId);
+    EXPECT_EQ(tech().back().affilId, data::kUnattachedId);
     commands.addEntry(false);
     EXPECT_EQ(Prompts::shown(), QStringList{DrawOrderCommands::kMsgDuplicate});
     EXPECT_EQ(tech().size(), 5u);
@@ -210,12 +210,12 @@ TEST_F(DrawOrderTest, NewTeamIsAddedWithItsFirstFiveCharacters)
     host.forms = {Entry("Łukasz", "Ødegård", "Zoë's 100% \\Club\\")};
     host.figuresAnswers = {50.0};
     commands.addEntry(false);
-    const int id = db::FindAffiliation(db.conn(), "Zoë's 100% \\Club\\");
+    const int id = data::findAffiliation(db.conn(), "Zoë's 100% \\Club\\");
     ASSERT_GT(id, 0);
     EXPECT_EQ(tech().back().affilId, id);
     EXPECT_EQ(tech().back().lastName, "Łukasz");
     EXPECT_EQ(tech().back().firstName, "Ødegård");
-    for (const tagAFFILREC& a : db::ReadAffiliations(db.conn())) {
+    for (const tagAFFILREC& a : data::readAffiliations(db.conn())) {
         if (a.affilId == id) {
             EXPECT_EQ(a.abbreviation, "Zoë's");
         }
@@ -290,8 +290,8 @@ TEST_F(DrawOrderTest, FailingInsertLeavesTheOldRows)
     for (const tagDRAWREC& r : tech())
         order += r.lastName + std::to_string(r.drawOrder);
     EXPECT_EQ(order, "A1B2C3D4");
-    EXPECT_EQ(db::FindAffiliation(db.conn(), "Brand New Team"), -1);
-    EXPECT_FALSE(db::RosterHas(db.conn(), kDuet, "N", "New", -1));
+    EXPECT_EQ(data::findAffiliation(db.conn(), "Brand New Team"), -1);
+    EXPECT_FALSE(data::rosterHas(db.conn(), kDuet, "N", "New", -1));
 }
 
 TEST_F(DrawOrderTest, FailingMoveRewriteLeavesTheOldRows)
@@ -343,9 +343,9 @@ TEST_F(DrawOrderTest, PersonEditsReachBothRoutines)
     EXPECT_EQ(host.figuresAsked, std::vector<double>{61.0}) << "starts from the stored score";
     host.forms = {Entry("Aa", "Zoë", "Other Club", "10")};
     commands.editEntry(EntryMode::Names);
-    const int other = db::FindAffiliation(db.conn(), "Other Club");
+    const int other = data::findAffiliation(db.conn(), "Other Club");
     for (int routine : {kTechRoutine, kFreeRoutine}) {
-        const tagDRAWREC r = db::ReadDrawOrders(db.conn(), host.eventId, routine).front();
+        const tagDRAWREC r = data::readDrawOrders(db.conn(), host.eventId, routine).front();
         EXPECT_EQ(r.ageGroup, "12 & Under");
         EXPECT_DOUBLE_EQ(r.figures, 88.25);
         EXPECT_EQ(r.lastName, "Aa");
@@ -367,7 +367,7 @@ TEST_F(DrawOrderTest, RowEditsReachOnlyThisRow)
     commands.editEntry(EntryMode::TeamBonus);
     EXPECT_EQ(tech()[0].drawNumber, 99);
     EXPECT_DOUBLE_EQ(tech()[0].teamBonus, 0.75);
-    const tagDRAWREC freeA = db::ReadDrawOrders(db.conn(), host.eventId, kFreeRoutine).front();
+    const tagDRAWREC freeA = data::readDrawOrders(db.conn(), host.eventId, kFreeRoutine).front();
     EXPECT_EQ(freeA.drawNumber, 10);
     EXPECT_DOUBLE_EQ(freeA.teamBonus, 0.25);
 }

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, DialogModes,
     testing::Values(
         ModeCase{"AddSolo", EntryMode::Add, false, {true, true, true, true, true, false}},
-        ModeCase{"AddTeam", EntryMode::Add, true, {true, true, true, true, true, true}},
+        ModeCase{"addTeam", EntryMode::Add, true, {true, true, true, true, true, true}},
         ModeCase{"AgeGroup", EntryMode::AgeGroup, true, {false, false, false, true, false, false}},
         ModeCase{
             "DrawNumber", EntryMode::DrawNumber, true, {false, false, false, false, true, false}},

@@ -21,7 +21,7 @@ struct FiguresGridTest : EventTest
     void SetUp() override
     {
         EventTest::SetUp();
-        ASSERT_TRUE(db::AddAffiliation(db.conn(), "Sharks", "SHK", club));
+        ASSERT_TRUE(data::addAffiliation(db.conn(), "Sharks", "SHK", club));
         const char* names[] = {"Ann", "Bo", "Cy"};
         for (int routine : {kTechRoutine, kFreeRoutine}) {
             for (int i = 0; i < 3; ++i) {
@@ -32,14 +32,14 @@ struct FiguresGridTest : EventTest
                 r.firstName = names[i];
                 r.affilId = club;
                 r.figures = 50 + i;
-                ASSERT_TRUE(db::InsertDrawRec(db.conn(), eventId, routine, r));
+                ASSERT_TRUE(data::insertDrawRec(db.conn(), eventId, routine, r));
             }
         }
     }
     std::vector<double> figures(int routine)
     {
         std::vector<double> f;
-        for (const tagDRAWREC& r : db::ReadDrawOrders(db.conn(), eventId, routine))
+        for (const tagDRAWREC& r : data::readDrawOrders(db.conn(), eventId, routine))
             f.push_back(r.figures);
         return f;
     }

@@ -24,19 +24,19 @@ struct TeamTest : EventTest
     void SetUp() override
     {
         EventTest::SetUp();
-        ASSERT_TRUE(db::AddAffiliation(db.conn(), "Sharks", "SHK", sharks));
-        ASSERT_TRUE(db::AddAffiliation(db.conn(), "Orcas", "ORC", orcas));
+        ASSERT_TRUE(data::addAffiliation(db.conn(), "Sharks", "SHK", sharks));
+        ASSERT_TRUE(data::addAffiliation(db.conn(), "Orcas", "ORC", orcas));
     }
     int addSwimmer(int affilId, const char* last, const char* first, int type)
     {
         tagROSTERREC r{0, affilId, type, last, first};
         int id = -1;
-        EXPECT_TRUE(db::AddRosterRow(db.conn(), r, true, id));
+        EXPECT_TRUE(data::addRosterRow(db.conn(), r, true, id));
         return id;
     }
     std::string teamName(int id)
     {
-        for (const tagAFFILREC& a : db::ReadAffiliations(db.conn()))
+        for (const tagAFFILREC& a : data::readAffiliations(db.conn()))
             if (a.affilId == id)
                 return a.name;
         return "<none>";
@@ -58,7 +58,7 @@ TEST_P(SaveTeamTable, RefusesAnotherTeamsNameInAnyLetterCase)
 {
     const SaveTeamCase& c = GetParam();
     const QString typed = QString::fromUtf8(c.typed);
-    EXPECT_EQ(teams::SaveTeam(db.conn(), sharks, typed, "AB"), QString::fromLatin1(c.message));
+    EXPECT_EQ(events::saveTeam(db.conn(), sharks, typed, "AB"), QString::fromLatin1(c.message));
     EXPECT_EQ(teamName(sharks), *c.message ? "Sharks" : typed.toStdString());
     EXPECT_EQ(teamName(orcas), "Orcas");
 }
@@ -70,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SaveTeamCase{"NewName", "Zoë's 100% \\Club\\", ""},
                     SaveTeamCase{"LongestName", "Ødegård Synchro Club of the Northern Fjords 12345",
                                  ""},
-                    SaveTeamCase{"OtherTeam", "Orcas", teams::kMsgTeamExists},
-                    SaveTeamCase{"OtherTeamOtherCase", "oRCAS", teams::kMsgTeamExists},
-                    SaveTeamCase{"Unattached", "unattached", teams::kMsgTeamExists}),
+                    SaveTeamCase{"OtherTeam", "Orcas", events::kMsgTeamExists},
+                    SaveTeamCase{"OtherTeamOtherCase", "oRCAS", events::kMsgTeamExists},
+                    SaveTeamCase{"Unattached", "unattached", events::kMsgTeamExists}),
     [](const testing::TestParamInfo<SaveTeamCase>& i) { return std::string(i.param.name); });
 
 TEST_F(TeamTest, DeletingATeamTakesItsRosterNotItsDrawRows)
@@ -84,12 +84,12 @@ TEST_F(TeamTest, DeletingATeamTakesItsRosterNotItsDrawRows)
     r.drawOrder = 1;
     r.lastName = "Smith";
     r.affilId = sharks;
-    ASSERT_TRUE(db::InsertDrawRec(db.conn(), eventId, kTechRoutine, r));
-    EXPECT_EQ(teams::DeleteTeam(db.conn(), sharks), QString());
-    EXPECT_EQ(db::FindAffiliation(db.conn(), "Sharks"), -1);
-    EXPECT_TRUE(db::ReadAffiliationRoster(db.conn(), sharks).empty());
-    EXPECT_EQ(db::ReadAffiliationRoster(db.conn(), orcas).size(), 1u);
-    EXPECT_EQ(db::ReadDrawOrders(db.conn(), eventId, kTechRoutine).size(), 1u);
+    ASSERT_TRUE(data::insertDrawRec(db.conn(), eventId, kTechRoutine, r));
+    EXPECT_EQ(events::deleteTeam(db.conn(), sharks), QString());
+    EXPECT_EQ(data::findAffiliation(db.conn(), "Sharks"), -1);
+    EXPECT_TRUE(data::readAffiliationRoster(db.conn(), sharks).empty());
+    EXPECT_EQ(data::readAffiliationRoster(db.conn(), orcas).size(), 1u);
+    EXPECT_EQ(data::readDrawOrders(db.conn(), eventId, kTechRoutine).size(), 1u);
 }
 
 TEST_F(TeamTest, FailingTeamDeleteKeepsTeamAndRoster)
@@ -97,26 +97,26 @@ TEST_F(TeamTest, FailingTeamDeleteKeepsTeamAndRoster)
     addSwimmer(sharks, "Smith", "Ann", kSolo);
     ASSERT_TRUE(db.conn().Execute("CREATE TRIGGER refuse BEFORE DELETE ON ROSTERS "
                                   "BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    EXPECT_EQ(teams::DeleteTeam(db.conn(), sharks), QString::fromLatin1(teams::kMsgFailed));
+    EXPECT_EQ(events::deleteTeam(db.conn(), sharks), QString::fromLatin1(events::kMsgFailed));
     EXPECT_EQ(teamName(sharks), "Sharks");
-    EXPECT_EQ(db::ReadAffiliationRoster(db.conn(), sharks).size(), 1u);
+    EXPECT_EQ(data::readAffiliationRoster(db.conn(), sharks).size(), 1u);
 }
 
 TEST_F(TeamTest, OnlyOneUnnamedPlaceholderPerTeamAndPerList)
 {
     int first = -1;
-    EXPECT_EQ(teams::NewSwimmer(db.conn(), sharks, first), QString());
+    EXPECT_EQ(events::newSwimmer(db.conn(), sharks, first), QString());
     int second = -1;
-    EXPECT_EQ(teams::NewSwimmer(db.conn(), sharks, second),
-              QString::fromLatin1(teams::kMsgPlaceholderExists));
-    EXPECT_EQ(teams::NewSwimmer(db.conn(), orcas, second), QString()) << "another team";
+    EXPECT_EQ(events::newSwimmer(db.conn(), sharks, second),
+              QString::fromLatin1(events::kMsgPlaceholderExists));
+    EXPECT_EQ(events::newSwimmer(db.conn(), orcas, second), QString()) << "another team";
     int team = -1;
-    EXPECT_EQ(teams::AddTeam(db.conn(), 0, "", "", team), QString());
+    EXPECT_EQ(events::addTeam(db.conn(), 0, "", "", team), QString());
     EXPECT_EQ(teamName(team), "New Team");
-    EXPECT_EQ(teams::AddTeam(db.conn(), 0, "", "", team),
-              QString::fromLatin1(teams::kMsgTeamExists));
-    EXPECT_TRUE(teams::IsUnattached("Unattached"));
-    EXPECT_FALSE(teams::IsUnattached("Unattached2"));
+    EXPECT_EQ(events::addTeam(db.conn(), 0, "", "", team),
+              QString::fromLatin1(events::kMsgTeamExists));
+    EXPECT_TRUE(events::isUnattached("Unattached"));
+    EXPECT_FALSE(events::isUnattached("Unattached2"));
 }
 
 struct SaveSwimmerCase
@@ -141,11 +141,11 @@ TEST_P(SaveSwimmerTable, RefusesATeammatesNames)
     addSwimmer(orcas, "Moe", "Cy", kSolo);
     const SaveSwimmerCase& c = GetParam();
     const QString msg =
-        teams::SaveSwimmer(db.conn(), sharks, bo, "Jones", "Bo", QString::fromUtf8(c.last),
-                           QString::fromUtf8(c.first), c.eventType);
-    EXPECT_EQ(msg, c.refused ? QString::fromLatin1(teams::kMsgSwimmerExists) : QString());
+        events::saveSwimmer(db.conn(), sharks, bo, "Jones", "Bo", QString::fromUtf8(c.last),
+                            QString::fromUtf8(c.first), c.eventType);
+    EXPECT_EQ(msg, c.refused ? QString::fromLatin1(events::kMsgSwimmerExists) : QString());
     std::string stored;
-    for (const tagROSTERREC& r : db::ReadAffiliationRoster(db.conn(), sharks))
+    for (const tagROSTERREC& r : data::readAffiliationRoster(db.conn(), sharks))
         if (r.swimmerId == bo)
             stored = r.lastName + "," + r.firstName + "," + std::to_string(r.eventType);
     EXPECT_EQ(stored,
@@ -166,8 +166,9 @@ TEST_F(TeamTest, OneNameChangedOntoATeammateOfTheSameTypeIsRefused)
 {
     addSwimmer(sharks, "Smith", "Ann", kSolo);
     const int annie = addSwimmer(sharks, "Smith", "Annie", kSolo);
-    EXPECT_EQ(teams::SaveSwimmer(db.conn(), sharks, annie, "Smith", "Annie", "Smith", "Ann", kSolo),
-              QString::fromLatin1(teams::kMsgSwimmerExists));
+    EXPECT_EQ(
+        events::saveSwimmer(db.conn(), sharks, annie, "Smith", "Annie", "Smith", "Ann", kSolo),
+        QString::fromLatin1(events::kMsgSwimmerExists));
 }
 
 struct AffiliationsPageTest : TeamTest
@@ -209,7 +210,7 @@ TEST_F(AffiliationsPageTest, ClickEditSaveAddAndDelete)
     page.nameField()->selectAll();
     QTest::keyClicks(page.nameField(), "orcas");
     QTest::mouseClick(page.saveButton(), Qt::LeftButton);
-    EXPECT_EQ(Prompts::shown(), QStringList{teams::kMsgTeamExists});
+    EXPECT_EQ(Prompts::shown(), QStringList{events::kMsgTeamExists});
     page.nameField()->selectAll();
     QTest::keyClicks(page.nameField(), "Sea Lions");
     QTest::mouseClick(page.saveButton(), Qt::LeftButton);
@@ -230,7 +231,7 @@ TEST_F(AffiliationsPageTest, ClickEditSaveAddAndDelete)
     EXPECT_EQ(page.nameField()->text(), "Sea Lions");
     Prompts::queueAnswer(Prompts::Yes);
     QTest::mouseClick(page.deleteButton(), Qt::LeftButton);
-    EXPECT_EQ(db::FindAffiliation(db.conn(), "Sea Lions"), -1);
+    EXPECT_EQ(data::findAffiliation(db.conn(), "Sea Lions"), -1);
     EXPECT_EQ(page.teams().size(), 3u);
     EXPECT_EQ(page.nameField()->text(), "UNATTACHED") << "the row now at the same index";
 }
@@ -247,10 +248,10 @@ TEST_F(AffiliationsPageTest, UnattachedCannotBeDeletedWhateverTheField)
     QTest::mouseClick(page.deleteButton(), Qt::LeftButton);
     Prompts::queueAnswer(Prompts::No);
     QTest::mouseClick(page.deleteButton(), Qt::LeftButton);
-    EXPECT_EQ(Prompts::shown(), (QStringList{teams::kMsgConfirmDelete, teams::kMsgUnattached,
-                                             teams::kMsgConfirmDelete, teams::kMsgUnattached,
-                                             teams::kMsgConfirmDelete}));
-    EXPECT_EQ(db::ReadAffiliations(db.conn()).size(), 3u);
+    EXPECT_EQ(Prompts::shown(), (QStringList{events::kMsgConfirmDelete, events::kMsgUnattached,
+                                             events::kMsgConfirmDelete, events::kMsgUnattached,
+                                             events::kMsgConfirmDelete}));
+    EXPECT_EQ(data::readAffiliations(db.conn()).size(), 3u);
 }
 
 TEST_F(TeamTest, RostersPageChoosesATeamAndKeepsItsSwimmers)
@@ -272,7 +273,7 @@ TEST_F(TeamTest, RostersPageChoosesATeamAndKeepsItsSwimmers)
     EXPECT_EQ(page.lastNameField()->text(), "swimmer");
     EXPECT_EQ(page.lastNameField()->selectedText(), "swimmer");
     QTest::mouseClick(page.newButton(), Qt::LeftButton);
-    EXPECT_EQ(Prompts::shown(), QStringList{teams::kMsgPlaceholderExists});
+    EXPECT_EQ(Prompts::shown(), QStringList{events::kMsgPlaceholderExists});
     page.lastNameField()->setFocus();
     page.lastNameField()->selectAll();
     QTest::keyClicks(page.lastNameField(), "Jones");
@@ -280,7 +281,7 @@ TEST_F(TeamTest, RostersPageChoosesATeamAndKeepsItsSwimmers)
     page.eventTypeBox()->setCurrentIndex(kTeam);
     QTest::mouseClick(page.saveButton(), Qt::LeftButton);
     EXPECT_FALSE(page.lastNameField()->isEnabled());
-    EXPECT_TRUE(db::RosterHas(db.conn(), kTeam, "Jones", "Bo", sharks));
+    EXPECT_TRUE(data::rosterHas(db.conn(), kTeam, "Jones", "Bo", sharks));
 
     page.list()->selectCell(0);
     QTest::mouseClick(page.list()->viewport(), Qt::LeftButton, {},
@@ -288,10 +289,10 @@ TEST_F(TeamTest, RostersPageChoosesATeamAndKeepsItsSwimmers)
     EXPECT_EQ(page.lastNameField()->text(), "Jones");
     QTest::mouseClick(page.deleteButton(), Qt::LeftButton);
     EXPECT_EQ(page.lastNameField()->text(), "Smith") << "the row now at the same index";
-    EXPECT_EQ(db::ReadAffiliationRoster(db.conn(), sharks).size(), 1u);
+    EXPECT_EQ(data::readAffiliationRoster(db.conn(), sharks).size(), 1u);
 
     // The team deleted on the other page empties this one.
-    ASSERT_EQ(teams::DeleteTeam(db.conn(), sharks), QString());
+    ASSERT_EQ(events::deleteTeam(db.conn(), sharks), QString());
     page.reloadAffiliations();
     EXPECT_EQ(page.list()->model()->rowCount(), 0);
     EXPECT_FALSE(page.newButton()->isEnabled());

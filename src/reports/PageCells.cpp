@@ -1,0 +1,32 @@
+#include "reports/PageCells.h"
+
+#include "reports/HtmlText.h"
+#include "scoring/MarkText.h"
+#include "scoring/Numbers.h"
+
+namespace reports {
+
+std::string nameCellText(const tagDRAWREC& row)
+{
+    return htmlEscape(row.lastName) + ", " + htmlEscape(row.firstName);
+}
+
+std::string judgeCell(double award)
+{
+    const std::string text = scoring::formatFixed(award, 0, 1);
+    if (scoring::readLeadingNumber(text) >= 0.0)
+        return "<TD ALIGN=CENTER>" + text + "</TD>";
+    return "<TD ALIGN=CENTER>--</TD>";
+}
+
+int shownJudges(int judges)
+{
+    return judges >= 3 && judges <= kMaxJudges ? judges : 0;
+}
+
+std::string scoreText(double value)
+{
+    return scoring::FormatScore(value);
+}
+
+} // namespace reports

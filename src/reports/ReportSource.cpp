@@ -1,0 +1,73 @@
+#include "reports/ReportSource.h"
+
+#include "data/AffiliationTable.h"
+#include "data/DrawOrderTable.h"
+#include "data/EventTable.h"
+#include "data/ReportReads.h"
+#include "reports/CSorvPOFiguresResults.h"
+#include "reports/CSorvPOFinalResults.h"
+#include "reports/CSorvPOFreeResults.h"
+#include "reports/CSorvPOStartList.h"
+
+namespace reports {
+
+namespace {
+
+AffiliationNames readAffiliations(CVelADOConnection& c)
+{
+    AffiliationNames names;
+    for (tagAFFILREC& a : data::readAffiliations(c))
+        names.emplace(a.affilId, std::move(a.name));
+    return names;
+}
+
+std::unique_ptr<CGenericPrintOut> routineResults(CVelADOConnection& c, const ReportEvent& event,
+                                                 int eventId, int routine, RoutineOrder order)
+{
+    const data::RoutineRowOrder rowOrder = order == RoutineOrder::ByDraw
+                                               ? data::RoutineRowOrder::Table
+                                               : data::RoutineRowOrder::AgeGroup;
+    return std::make_unique<CSorvPOFreeResults>(
+        event, routine, order, data::readRoutineRows(c, eventId, routine, rowOrder),
+        readAffiliations(c));
+}
+
+} // namespace
+
+std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind kind,
+                                              const EventChoice& choice,
+                                              const AskTechnicalOrder& askTechnical)
+{
+    ReportEvent event;
+    event.title = choice.title;
+    if (!data::loadEventSetup(c, choice.eventId, event.setup))
+        return nullptr;
+    const int id = choice.eventId;
+    switch (kind) {
+    case ReportKind::StartList:
+        return std::make_unique<CSorvPOStartList>(event, data::readDrawOrders(c, id, kTechRoutine),
+                                                  data::readDrawOrders(c, id, kFreeRoutine),
+                                                  readAffiliations(c));
+    case ReportKind::FiguresResults: {
+        const int routine = figuresRoutine(event.setup, askTechnical);
+        return std::make_unique<CSorvPOFiguresResults>(event, data::readDrawOrders(c, id, routine),
+                                                       readAffiliations(c));
+    }
+    case ReportKind::TechnicalByDraw:
+        return routineResults(c, event, id, kTechRoutine, RoutineOrder::ByDraw);
+    case ReportKind::TechnicalByRank:
+        return routineResults(c, event, id, kTechRoutine, RoutineOrder::ByRank);
+    case ReportKind::FreeByDraw:
+        return routineResults(c, event, id, kFreeRoutine, RoutineOrder::ByDraw);
+    case ReportKind::FreeByRank:
+        return routineResults(c, event, id, kFreeRoutine, RoutineOrder::ByRank);
+    case ReportKind::TotalResults:
+        return std::make_unique<CSorvPOFinalResults>(
+            event, data::readRoutineRows(c, id, kTechRoutine, data::RoutineRowOrder::AgeGroup),
+            data::readRoutineRows(c, id, kFreeRoutine, data::RoutineRowOrder::AgeGroup),
+            readAffiliations(c));
+    }
+    return nullptr;
+}
+
+} // namespace reports
