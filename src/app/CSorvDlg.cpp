@@ -5,6 +5,7 @@
 #include "app/Pages.h"
 #include "app/ScoreArea.h"
 #include "controls/CSorvTabWnd.h"
+#include "dialogs/CSorvSettingsDlg.h"
 #include "events/EventCommands.h"
 
 #include <QAction>
@@ -180,6 +181,15 @@ void CSorvDlg::setEventOrderEnabled(bool enabled)
 void CSorvDlg::closeSoon()
 {
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+int CSorvDlg::chooseSettings()
+{
+    CSorvSettingsDlg dlg(this);
+    const int result = dlg.exec();
+    return result == CSorvSettingsDlg::kConsole   ? kUseConsole
+           : result == CSorvSettingsDlg::kStation ? kUseStation
+                                                  : 0;
 }
 
 void CSorvDlg::showAbout()

@@ -42,6 +42,7 @@ public:
     void reloadDrawList() override;
     void setEventOrderEnabled(bool enabled) override;
     void closeSoon() override;
+    int chooseSettings() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -357,3 +357,25 @@ void ScoreArea::resetClocks()
         clock(id)->setBackground(kRed);
     }
 }
+
+void ScoreArea::setMarkText(int panel, int judge, const QString& text, double value)
+{
+    if (CSorvEditJudgeScore* box = mark(panel, judge)) {
+        box->setText(text);
+        box->setValue(value);
+    }
+}
+
+double ScoreArea::markValue(int panel, int judge) const
+{
+    const CSorvEditJudgeScore* box = mark(panel, judge);
+    return box ? box->value() : -1.0;
+}
+
+void ScoreArea::showPanelScore(int panel, const QString& text, double value)
+{
+    auto* box = static_cast<CSorvEditJudgeScore*>(
+        control(panel == 0 ? ctl::kPanel1Score : ctl::kPanel2Score));
+    box->setText(text);
+    box->setValue(value);
+}

@@ -27,6 +27,12 @@ bool Station::connectDatabase()
     return true;
 }
 
+bool Station::saveTimerSettings(const TimerSettings& settings)
+{
+    m_timer = settings;
+    return db::SaveTimerSettings(m_conn, m_timer) != 0;
+}
+
 void Station::loadTimerSettings()
 {
     db::LoadTimerSettings(m_conn, m_timer);
