@@ -54,6 +54,11 @@ public:
     bool configurationLoaded() const { return m_configLoaded; }
     // Opens the port (needs a configuration); registers the reader callback once per run.
     bool openLink();
+    // Tests slow the timer down and tick by hand; takes effect at the next start.
+    void setHeartbeatPeriod(std::chrono::milliseconds period)
+    {
+        m_heartbeatTimer.setInterval(period);
+    }
     // Starts timer 42; it is never stopped while the session lives.
     void startHeartbeat();
     bool heartbeatRunning() const { return m_heartbeatTimer.isActive(); }

@@ -1,0 +1,226 @@
+// The station's console link end to end over a pseudo-terminal: start-up frames, the heartbeat
+// and its light, marks from a console, the settings exchange, a pulled cable, the quit.
+#include "ConsoleLinkFixture.h"
+
+#include "console/ConsoleSimulator.h"
+#include "link/MessageFrames.h"
+#include "link/SettingsExchange.h"
+
+#include <QTest>
+
+namespace {
+
+using consolelink::buildFrame;
+using consolelink::kLightDataArrived;
+using consolelink::kLightLost;
+using consolelink::kLightWaiting;
+
+const std::string kAck = buildFrame("0001", "00", "");
+
+std::string statusFrame(const std::string& entered)
+{
+    return buildFrame("0026", "00", entered);
+}
+
+std::string reportFrame(const consolelink::ConsoleSettings& s)
+{
+    return buildFrame("0028", "00", consolelink::settingsReportData(s));
+}
+
+using ConsoleLinkTest = ConsoleLinkFixture;
+
+TEST_F(ConsoleLinkTest, StartUpAnnouncesTheJudgesAndAsksForTheConsoleSettings)
+{
+    writePortConfig(pty.slavePath());
+    seedEvent("Duet A", kTechRoutine, true);
+    StationController& c = start();
+    ASSERT_TRUE(c.console().isOpen());
+    const std::vector<std::string> frames = stationFrames(3);
+    EXPECT_EQ(ids(frames), (std::vector<std::string>{"0060", "0064", "0054"}));
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0].substr(5, 2), "05"); // five technical judges
+    EXPECT_EQ(frames[1].substr(5, 2), "02"); // two panels
+}
+
+TEST_F(ConsoleLinkTest, SilentConsoleTurnsTheLightRedOnTheSixthTickAndDataBringsItBack)
+{
+    writePortConfig(pty.slavePath());
+    StationController& c = start();
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0054"});
+    EXPECT_EQ(scoring.light, kLightLost);
+    for (int tick = 1; tick <= 5; ++tick) {
+        c.console().tickHeartbeat();
+        EXPECT_EQ(scoring.light, kLightWaiting) << "tick " << tick;
+        EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0003"}) << "tick " << tick;
+    }
+    c.console().tickHeartbeat(); // the sixth: lost, nothing sent
+    EXPECT_EQ(scoring.light, kLightLost);
+    c.console().tickHeartbeat(); // heartbeats go on, the light stays red
+    EXPECT_EQ(scoring.light, kLightLost);
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0003"});
+
+    send(kAck); // data again: "0002", bright green
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0002"});
+    QTRY_COMPARE_WITH_TIMEOUT(scoring.light.value_or(-1), kLightDataArrived, 5000);
+}
+
+TEST_F(ConsoleLinkTest, WithoutAPortConfigurationNothingOpensButTheLightSequenceRuns)
+{
+    StationController& c = start();
+    EXPECT_FALSE(c.console().configurationLoaded());
+    EXPECT_FALSE(c.console().isOpen());
+    for (int tick = 1; tick <= 5; ++tick) {
+        c.console().tickHeartbeat();
+        EXPECT_EQ(scoring.light, kLightWaiting);
+    }
+    c.console().tickHeartbeat();
+    EXPECT_EQ(scoring.light, kLightLost);
+    EXPECT_TRUE(pty.read(0).empty());
+}
+
+TEST_F(ConsoleLinkTest, ConsoleMarkLandsOnlyInAnOpenEntryAndOnlyForJudgesInUse)
+{
+    writePortConfig(pty.slavePath());
+    seedEvent("Duet A", kTechRoutine, true); // five judges, two panels
+    StationController& c = start();
+    stationFrames(3);
+
+    // Nothing open for scoring: the mark is dropped; the status report shows it was handled.
+    send(consolesim::markFrame(3, 1, 7.5));
+    send(statusFrame("100000000000000000"));
+    QTRY_VERIFY_WITH_TIMEOUT(scoring.drawn.has_value(), 5000);
+    EXPECT_TRUE(scoring.markTexts[0][2].isEmpty());
+
+    c.station().setIdle(kTechRoutine, false); // the swimmer flow opens scoring
+    scoring.drawn.reset();
+    send(consolesim::markFrame(3, 1, 7.5));
+    send(consolesim::markFrame(7, 1, 9.0)); // judge 7 of a five-judge panel
+    send(consolesim::markFrame(2, 2, 10.0));
+    send(statusFrame("111000000"));
+    QTRY_VERIFY_WITH_TIMEOUT(scoring.drawn.has_value(), 5000);
+    EXPECT_EQ(scoring.markTexts[0][2], "7.5");
+    EXPECT_DOUBLE_EQ(scoring.marks[0][2], 7.5);
+    EXPECT_TRUE(scoring.markTexts[0][6].isEmpty());
+    EXPECT_EQ(scoring.markTexts[1][1], "10.0");
+    EXPECT_FALSE(scoring.panelScores[0].isEmpty()); // recomputed
+    EXPECT_EQ((*scoring.drawn)[2].entered, 1);
+}
+
+TEST_F(ConsoleLinkTest, GarbledFrameIsRefusedAndChangesNothing)
+{
+    writePortConfig(pty.slavePath());
+    seedEvent("Duet A", kTechRoutine, true);
+    StationController& c = start();
+    stationFrames(3);
+    c.station().setIdle(kTechRoutine, false);
+    consolesim::ConsoleSimulator sim;
+    const consolesim::Output garbled = sim.command("garbled");
+    ASSERT_EQ(garbled.frames.size(), 1u);
+    send(garbled.frames[0]);
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0000"});
+    for (int j = 0; j < 9; ++j)
+        EXPECT_TRUE(scoring.markTexts[0][j].isEmpty());
+}
+
+struct SettingsCase
+{
+    const char* name;
+    int choice;
+    bool consoleValuesStored;
+    std::vector<std::string> sent; // frames the station sends after the choice
+};
+
+class ConsoleSettingsChoice : public ConsoleLinkFixture,
+                              public ::testing::WithParamInterface<SettingsCase>
+{
+};
+
+TEST_P(ConsoleSettingsChoice, MismatchIsSettledAsTheOperatorChose)
+{
+    const SettingsCase& tc = GetParam();
+    writePortConfig(pty.slavePath());
+    StationController& c = start();
+    stationFrames(1);
+    view.choice = tc.choice;
+    const consolelink::ConsoleSettings console{5, 1, 2, 1, 2, 1};
+    send(reportFrame(console));
+    QTRY_COMPARE_WITH_TIMEOUT(view.settingsChoices, 1, 5000);
+    EXPECT_EQ(ids(stationFrames(tc.sent.size())), tc.sent);
+    EXPECT_EQ(query("SELECT NUM_LINES FROM TIMER") == 5, tc.consoleValuesStored);
+    EXPECT_EQ(consolelink::settingsMatch(c.station().timerSettings(), console),
+              tc.consoleValuesStored);
+    EXPECT_EQ(query("SELECT NAME_DISPLAY FROM TIMER"), 0);
+    EXPECT_EQ(c.settingsSent(), tc.choice == StationView::kUseStation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ConsoleSettingsChoice,
+    ::testing::Values(SettingsCase{"Console", StationView::kUseConsole, true, {}},
+                      SettingsCase{"Station",
+                                   StationView::kUseStation,
+                                   false,
+                                   {"0030", "0038", "0039", "0040", "0041", "0059", "0054"}},
+                      SettingsCase{"Closed", 0, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConsoleLinkTest, ReportStillDifferentAfterTheStationSentItsSettingsIsAnError)
+{
+    writePortConfig(pty.slavePath());
+    StationController& c = start();
+    stationFrames(1);
+    ASSERT_EQ(c.sendTimerSettings(), 1);
+    EXPECT_EQ(stationFrames(7).size(), 7u);
+    send(reportFrame({5, 1, 2, 1, 2, 1}));
+    QTRY_VERIFY_WITH_TIMEOUT(!c.settingsSent(), 5000);
+    EXPECT_EQ(Prompts::shown(), QStringList{"Error Setting Timer Configuration"});
+    EXPECT_EQ(view.settingsChoices, 0);
+    // The flag is spent: the next difference is the operator's to settle.
+    send(reportFrame({5, 1, 2, 1, 2, 1}));
+    QTRY_COMPARE_WITH_TIMEOUT(view.settingsChoices, 1, 5000);
+}
+
+TEST_F(ConsoleLinkTest, PulledCableTurnsTheLightRedAndSetupBringsTheLinkBack)
+{
+    auto first = std::make_unique<streams::PseudoTerminal>();
+    writePortConfig(first->slavePath());
+    StationController& c = start();
+    ASSERT_TRUE(c.console().isOpen());
+    first.reset(); // the console is gone
+    QTRY_VERIFY_WITH_TIMEOUT(!c.console().isOpen(), 5000);
+    for (int tick = 0; tick < 6; ++tick)
+        c.console().tickHeartbeat();
+    EXPECT_EQ(scoring.light, kLightLost);
+
+    streams::PortSettings s = c.portSettingsForSetup();
+    s.path = pty.slavePath();
+    c.applyPortSettings(s);
+    ASSERT_TRUE(c.console().isOpen());
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0002"});
+    send(kAck);
+    QTRY_COMPARE_WITH_TIMEOUT(scoring.light.value_or(-1), kLightDataArrived, 5000);
+    // The new port is what the next start opens.
+    streams::PortConfigContents saved;
+    ASSERT_TRUE(streams::readPortConfigFile(dataFolder() + "/PortCfg.dat", saved));
+    EXPECT_EQ(streams::decodePortSettings(saved.state)->path, pty.slavePath());
+}
+
+TEST_F(ConsoleLinkTest, FirstSetupOffersCom1At38400)
+{
+    StationController& c = start();
+    const streams::PortSettings s = c.portSettingsForSetup();
+    EXPECT_EQ(s.path, "COM1");
+    EXPECT_EQ(s.baudRate, 38400);
+}
+
+TEST_F(ConsoleLinkTest, QuitSendsTheResetFrameAndClosesThePort)
+{
+    writePortConfig(pty.slavePath());
+    StationController& c = start();
+    stationFrames(1);
+    Prompts::queueAnswer(Prompts::Yes);
+    ASSERT_TRUE(c.confirmQuit());
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0005"});
+    EXPECT_FALSE(c.console().isOpen());
+}
+
+} // namespace
