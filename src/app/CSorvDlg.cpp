@@ -1,11 +1,19 @@
 #include "app/CSorvDlg.h"
 
 #include "app/AboutDialog.h"
+#include "app/ConsoleSession.h"
 #include "app/ControlIds.h"
 #include "app/Pages.h"
 #include "app/ScoreArea.h"
+#include "app/TimerRow.h"
 #include "controls/CSorvTabWnd.h"
+#include "data/TimerTable.h"
+#include "dialogs/CSorvDlgDisplay.h"
+#include "dialogs/CSorvDlgTest.h"
 #include "dialogs/CSorvSettingsDlg.h"
+#include "dialogs/CSorvTimerDlg.h"
+#include "dialogs/MonitorWindow.h"
+#include "dialogs/PortSetupDialog.h"
 #include "events/EventCommands.h"
 
 #include <QAction>
@@ -59,9 +67,7 @@ void CSorvDlg::buildTabs()
     m_tabs->addTab(
         new PendingPage(QStringLiteral("Affiliations"), QStringLiteral("Team keeping"), m_tabs),
         QStringLiteral("Affiliations"));
-    m_tabs->addTab(
-        new PendingPage(QStringLiteral("Test"), QStringLiteral("The scoreboard test"), m_tabs),
-        QStringLiteral("Test"));
+    m_tabs->addTab(new CSorvDlgTest(m_tabs), QStringLiteral("Test"));
     m_tabs->setCurrentIndex(0);
     static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(m_tabs, 1);
     buildEntryMenu();
@@ -114,10 +120,15 @@ void CSorvDlg::buildMenus()
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
     QMenu* comms = options->addMenu(QStringLiteral("Communications..."));
-    addCommand(comms, cmd::kPortSetup, QStringLiteral("Setup"), false);
-    addCommand(comms, cmd::kPortMonitor, QStringLiteral("Monitor"), false);
-    addCommand(options, cmd::kTimerConfiguration, QStringLiteral("Timer Configuration..."), false);
-    addCommand(options, cmd::kDisplayOptions, QStringLiteral("Display..."), false);
+    connect(addCommand(comms, cmd::kPortSetup, QStringLiteral("Setup"), true), &QAction::triggered,
+            this, &CSorvDlg::showPortSetup);
+    connect(addCommand(comms, cmd::kPortMonitor, QStringLiteral("Monitor"), true),
+            &QAction::triggered, this, &CSorvDlg::showMonitor);
+    connect(addCommand(options, cmd::kTimerConfiguration, QStringLiteral("Timer Configuration..."),
+                       true),
+            &QAction::triggered, this, &CSorvDlg::showTimerDialog);
+    connect(addCommand(options, cmd::kDisplayOptions, QStringLiteral("Display..."), true),
+            &QAction::triggered, this, &CSorvDlg::showDisplayOptions);
 
     QMenu* reports = menuBar()->addMenu(QStringLiteral("Reports"));
     addCommand(reports, cmd::kViewReports, QStringLiteral("View Reports..."), false);
@@ -204,4 +215,50 @@ void CSorvDlg::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+void CSorvDlg::showTimerDialog()
+{
+    CVelADOConnection& c = m_controller->connection();
+    std::optional<TimerSettings> row = TimerSettings{};
+    if (!db::LoadTimerSettings(c, *row))
+        row.reset();
+    CSorvTimerDlg dlg(
+        row, [&c](const TimerDialogFields& f) { return SaveTimerDialogFields(c, f); }, this);
+    const bool cancelled = dlg.exec() != QDialog::Accepted;
+    m_controller->timerDialogClosed(cancelled);
+}
+
+void CSorvDlg::showDisplayOptions()
+{
+    CVelADOConnection& c = m_controller->connection();
+    TimerSettings row;
+    if (!db::LoadTimerSettings(c, row))
+        row.nameDisplay = row.teamDisplay = 0;
+    CSorvDlgDisplay dlg(
+        row.nameDisplay, row.teamDisplay,
+        [&c](int name, int team) { return SaveDisplayOptions(c, name, team); }, this);
+    if (dlg.exec() == QDialog::Accepted)
+        m_controller->displayOptionsSaved();
+}
+
+void CSorvDlg::showPortSetup()
+{
+    PortSetupDialog dlg(m_controller->portSettingsForSetup(), this);
+    if (dlg.exec() == QDialog::Accepted)
+        m_controller->applyPortSettings(dlg.settings());
+}
+
+void CSorvDlg::showMonitor()
+{
+    ConsoleSession& console = m_controller->console();
+    if (!m_monitor) {
+        m_monitor = new MonitorWindow(this);
+        m_monitor->setFrames(console.recentFrames());
+        console.setFrameObserver(
+            [m = m_monitor](const consolelink::FrameLogRecord& r) { m->addFrame(r); });
+    }
+    m_monitor->setLogFiles(console.logFiles());
+    m_monitor->show();
+    m_monitor->raise();
 }

@@ -12,6 +12,7 @@
 
 class CSorvTabWnd;
 class EventOrderPage;
+class MonitorWindow;
 class QAction;
 class QMenu;
 class ScoreArea;
@@ -33,6 +34,8 @@ public:
     QWidget* control(int id) const;
     QAction* command(int id) const;
     CSorvTabWnd* tabWindow() const { return m_tabs; }
+    // The port monitor, once "Monitor" has been chosen; null before.
+    MonitorWindow* monitor() const { return m_monitor; }
     QMenu* entryMenu() const { return m_entryMenu; }
     ScoreArea* scoreArea() const { return m_score; }
 
@@ -54,11 +57,16 @@ private:
     void wireScoreArea();
     QAction* addCommand(QMenu* menu, int id, const QString& text, bool built);
     void showAbout();
+    void showTimerDialog();
+    void showDisplayOptions();
+    void showPortSetup();
+    void showMonitor();
 
     ScoreArea* m_score = nullptr;
     std::unique_ptr<StationController> m_controller;
     CSorvTabWnd* m_tabs = nullptr;
     EventOrderPage* m_eventOrder = nullptr;
     QMenu* m_entryMenu = nullptr;
+    MonitorWindow* m_monitor = nullptr; // kept for the window's life once shown
     std::map<int, QAction*> m_commands;
 };

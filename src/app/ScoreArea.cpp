@@ -103,8 +103,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
             m_marks[panel][j - 1] = box;
             auto* bar = new JudgeStatusBar(this);
             bar->move(x, barY);
-            bar->setAccessibleName(
-                QStringLiteral("Judge %1 console status, panel %2").arg(j).arg(panel + 1));
+            bar->setJudge(j, panel + 1);
             m_status[panel * 9 + (j - 1)] = bar;
             bar->setInUse(false);
         }
