@@ -129,6 +129,7 @@ int SerialStream::open()
         if (m_port->isOpen())
             m_port->close();
         m_open = false;
+        dropPending();
         m_port->setPortName(QString::fromStdString(s.path));
         if (s.path.empty() || !m_port->open(QIODevice::ReadWrite)) {
             error = s.path.empty() ? std::string("no port chosen")
@@ -158,25 +159,52 @@ int SerialStream::open()
 void SerialStream::close()
 {
     runOnReader([this] {
-        if (m_port && m_port->isOpen())
+        if (m_port && m_port->isOpen()) {
+            writeNow({}); // what was queued before close goes out first (the reset frame)
+            m_port->flush();
             m_port->close();
+        }
         m_open = false;
+        dropPending();
     });
+}
+
+void SerialStream::dropPending()
+{
+    std::lock_guard<std::mutex> lock(m_outMutex);
+    m_out.clear();
 }
 
 int SerialStream::write(std::string_view bytes)
 {
     if (!m_open)
         return kStatusFailed;
-    int status = kStatusFailed;
-    runOnReader([&] {
-        if (!m_port || !m_port->isOpen())
-            return;
-        const qint64 n = m_port->write(bytes.data(), static_cast<qint64>(bytes.size()));
-        if (n == static_cast<qint64>(bytes.size()))
-            status = kStatusOk;
-    });
-    return status;
+    if (QThread::currentThread() == m_thread.get())
+        return writeNow(bytes);
+    // Never waits for the reader thread: it may itself be waiting to write (a frame sent from
+    // the receive callback) while this caller holds the link's write lock.
+    {
+        std::lock_guard<std::mutex> lock(m_outMutex);
+        m_out.append(bytes);
+    }
+    QMetaObject::invokeMethod(m_context, [this] { writeNow({}); }, Qt::QueuedConnection);
+    return kStatusOk;
+}
+
+int SerialStream::writeNow(std::string_view bytes)
+{
+    std::string pending;
+    {
+        std::lock_guard<std::mutex> lock(m_outMutex);
+        pending.swap(m_out);
+    }
+    pending.append(bytes);
+    if (pending.empty())
+        return kStatusOk;
+    if (!m_port || !m_port->isOpen())
+        return kStatusFailed;
+    const qint64 n = m_port->write(pending.data(), static_cast<qint64>(pending.size()));
+    return n == static_cast<qint64>(pending.size()) ? kStatusOk : kStatusFailed;
 }
 
 void SerialStream::onPortError(int error)

@@ -51,7 +51,8 @@ public:
     // next open().
     bool lostByError() const { return m_lost; }
     std::string lastError() const;
-    // Queues the bytes on the port; kStatusOk when all were accepted. Any thread.
+    // Queues the bytes for the port; kStatusOk when the port is open (from another thread the
+    // bytes go out on the reader thread shortly after). Any thread; never blocks.
     int write(std::string_view bytes);
 
     // One callback at a time; a second registration replaces the first. The cookie names it for
@@ -68,6 +69,9 @@ private:
     // Runs fn on the reader thread and waits for it (directly when already on it).
     void runOnReader(const std::function<void()>& fn);
     void deliver(const char* data, std::size_t count);
+    // Reader thread: writes what is queued, then `bytes`.
+    int writeNow(std::string_view bytes);
+    void dropPending();
     void onPortError(int error);
 
     std::unique_ptr<QThread> m_thread;
@@ -76,6 +80,8 @@ private:
     mutable std::mutex m_mutex; // settings, last error
     PortSettings m_settings;
     std::string m_lastError;
+    std::mutex m_outMutex; // bytes queued by other threads for the reader thread to write
+    std::string m_out;
     std::mutex m_callbackMutex; // held while a delivery runs
     StreamCallback m_callback;
     int m_cookie = 0;
