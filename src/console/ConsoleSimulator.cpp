@@ -78,6 +78,18 @@ std::string ConsoleSimulator::describe(std::string_view f)
         return "heartbeat";
     if (id == kIdNak)
         return "refused (0000)";
+    if (id == kIdAck)
+        return "acknowledged (0001)";
+    if (id == kIdStatus)
+        return "judge status " + std::string(data);
+    if (id == kIdMark && data.size() == 5)
+        return "mark: judge " + std::to_string(parseDecimal(param)) + ", panel " +
+               (data[0] == '6' ? "2" : "1") + ", " + trimmed(data.substr(1));
+    if (id == kIdReport && data.size() >= 13)
+        return "settings report: lines " + std::to_string(parseDecimal(data.substr(2, 2))) +
+               ", multisport " + std::string(1, data[6]) + ", scoreboard " +
+               std::string(1, data[7]) + ", RTD " + std::string(1, data[8]) + ", meet manager " +
+               std::string(1, data[9]) + ", logging " + std::string(1, data[12]);
     if (id == kIdLinkRestored)
         return "link restored (0002)";
     if (id == kIdResetConsole)

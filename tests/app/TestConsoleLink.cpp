@@ -6,7 +6,9 @@
 #include "link/MessageFrames.h"
 #include "link/SettingsExchange.h"
 
+#include <QProcess>
 #include <QTest>
+#include <fstream>
 
 namespace {
 
@@ -221,6 +223,61 @@ TEST_F(ConsoleLinkTest, QuitSendsTheResetFrameAndClosesThePort)
     ASSERT_TRUE(c.confirmQuit());
     EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0005"});
     EXPECT_FALSE(c.console().isOpen());
+}
+
+TEST_F(ConsoleLinkTest, DamagedPortConfigurationCountsAsLoadedAndTheDeskStillRuns)
+{
+    db::MakeFolderFor(dbPath());
+    std::ofstream(dataFolder() + "/PortCfg.dat", std::ios::binary) << "\x01\x02garbage";
+    StationController& c = start();
+    EXPECT_TRUE(c.console().configurationLoaded());
+    EXPECT_FALSE(c.console().isOpen()); // no port named: the open fails quietly
+    EXPECT_TRUE(Prompts::shown().isEmpty());
+    EXPECT_EQ(c.portSettingsForSetup().path, ""); // not a first setup: no "COM1" preset
+    for (int tick = 0; tick < 6; ++tick)
+        c.console().tickHeartbeat();
+    EXPECT_EQ(scoring.light, kLightLost);
+}
+
+// The simulator as an operator runs it: its own pseudo-terminal, commands on standard input.
+TEST_F(ConsoleLinkTest, SimulatorDrivenByAScriptScoresAnEntry)
+{
+    QProcess sim;
+    sim.start(QStringLiteral(AQUAVOX_CONSOLE_BIN), {});
+    ASSERT_TRUE(sim.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(sim.canReadLine(), 5000);
+    const QString first = QString::fromUtf8(sim.readLine()).trimmed();
+    ASSERT_TRUE(first.startsWith(QStringLiteral("port: "))) << first.toStdString();
+    writePortConfig(first.mid(6).toStdString());
+    seedEvent("Duet A", kTechRoutine, true);
+    StationController& c = start();
+    ASSERT_TRUE(c.console().isOpen());
+    c.station().setIdle(kTechRoutine, false);
+
+    sim.write("# a whole first panel, then one judge changes her mind\n"
+              "panel 1 7.5 8 8.5 7 9\n"
+              "mark 3 1 6.5\n"
+              "status 111110000\n");
+    QTRY_VERIFY_WITH_TIMEOUT(scoring.drawn.has_value(), 5000);
+    EXPECT_EQ(scoring.markTexts[0][0], "7.5");
+    EXPECT_EQ(scoring.markTexts[0][2], "6.5");
+    EXPECT_EQ(scoring.markTexts[0][4], "9.0");
+    // Five judges: the highest and lowest go, (7.5 + 8 + 7) / 3 * 5.
+    EXPECT_EQ(scoring.panelScores[0], "37.500");
+
+    c.console().tickHeartbeat();
+    QString shown;
+    QTRY_VERIFY_WITH_TIMEOUT((shown += QString::fromUtf8(sim.readAll())).contains("<- heartbeat"),
+                             5000);
+    EXPECT_TRUE(shown.contains(QStringLiteral("<- judges per panel: 5")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("<- asks for the console's settings (0054)")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("-> settings report: lines 10")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("-> mark: judge 3, panel 1, 6.5")));
+    QTRY_COMPARE_WITH_TIMEOUT(scoring.light.value_or(-1), kLightDataArrived, 5000);
+
+    sim.write("quit\n");
+    EXPECT_TRUE(sim.waitForFinished(5000));
+    EXPECT_EQ(sim.exitCode(), 0);
 }
 
 } // namespace

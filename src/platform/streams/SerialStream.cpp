@@ -187,7 +187,8 @@ int SerialStream::write(std::string_view bytes)
         std::lock_guard<std::mutex> lock(m_outMutex);
         m_out.append(bytes);
     }
-    QMetaObject::invokeMethod(m_context, [this] { writeNow({}); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_context, [this] { writeNow({}); }, Qt::QueuedConnection);
     return kStatusOk;
 }
 
