@@ -2,12 +2,20 @@
 // and its light, marks from a console, the settings exchange, a pulled cable, the quit.
 #include "ConsoleLinkFixture.h"
 
+#include "app/CSorvDlg.h"
+#include "app/ControlIds.h"
 #include "console/ConsoleSimulator.h"
 #include "link/MessageFrames.h"
 #include "link/SettingsExchange.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 
 namespace {
@@ -279,5 +287,62 @@ TEST_F(ConsoleLinkTest, SimulatorDrivenByAScriptScoresAnEntry)
     EXPECT_TRUE(sim.waitForFinished(5000));
     EXPECT_EQ(sim.exitCode(), 0);
 }
+
+struct TimerCommandCase
+{
+    const char* name;
+    bool accept;
+    std::vector<std::string> sent;
+    int storedLines;
+};
+
+class TimerCommand : public ConsoleLinkFixture,
+                     public ::testing::WithParamInterface<TimerCommandCase>
+{
+};
+
+// "Timer Configuration..." from the menu: twelve typed and accepted is stored and sent as the
+// parameter 12; Escape saves and sends nothing.
+TEST_P(TimerCommand, SendsTheSettingsUnlessCancelled)
+{
+    writePortConfig(pty.slavePath());
+    CSorvDlg w(dbPath());
+    w.controller().console().setHeartbeatPeriod(std::chrono::hours(1));
+    stationFrames(1); // "0054"
+    const bool accept = GetParam().accept;
+    QTimer::singleShot(0, [accept] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        if (!accept) {
+            QTest::keyClick(dlg, Qt::Key_Escape);
+            return;
+        }
+        auto* lines = dlg->findChild<QComboBox*>("numLinesBox");
+        lines->lineEdit()->selectAll();
+        QTest::keyClicks(lines->lineEdit(), "12");
+        QTest::mouseClick(dlg->findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
+    });
+    w.command(cmd::kTimerConfiguration)->trigger();
+    w.controller().console().tickHeartbeat(); // marks the end of what the command sent
+    std::vector<std::string> expected = GetParam().sent;
+    expected.push_back("0003");
+    const std::vector<std::string> frames = stationFrames(expected.size());
+    EXPECT_EQ(ids(frames), expected);
+    if (accept) {
+        EXPECT_EQ(frames[0].substr(5, 2), "12");
+    }
+    EXPECT_EQ(query("SELECT NUM_LINES FROM TIMER"), GetParam().storedLines);
+    EXPECT_EQ(w.station().timerSettings().numLines, GetParam().storedLines);
+    EXPECT_EQ(w.controller().settingsSent(), accept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closing, TimerCommand,
+                         ::testing::Values(TimerCommandCase{"Accept",
+                                                            true,
+                                                            {"0030", "0038", "0039", "0040", "0041",
+                                                             "0059", "0054"},
+                                                            12},
+                                           TimerCommandCase{"Escape", false, {}, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
