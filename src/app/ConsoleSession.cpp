@@ -172,8 +172,7 @@ int ConsoleSession::onStreamEvent(int event, const char* data, std::size_t count
     {
         std::lock_guard<std::mutex> lock(m_logMutex);
         for (std::string& f : m_inboundCutter.feed(std::string_view(data, count))) {
-            const consolelink::FrameLogRecord r =
-                stamp(consolelink::FrameDirection::In, std::move(f));
+            consolelink::FrameLogRecord r = stamp(consolelink::FrameDirection::In, std::move(f));
             store(r);
             QMetaObject::invokeMethod(
                 &m_context, [this, r] { observe(r); }, Qt::QueuedConnection);
@@ -199,8 +198,9 @@ consolelink::FrameLogRecord ConsoleSession::stamp(consolelink::FrameDirection di
     return r;
 }
 
-void ConsoleSession::store(const consolelink::FrameLogRecord& r)
+void ConsoleSession::store(consolelink::FrameLogRecord& r)
 {
+    r.sequence = ++m_sequence;
     m_log.append(QDate::currentDate().toString(Qt::ISODate).toStdString(), r);
     m_recent.push_back(r);
     if (m_recent.size() > kRecentFrames)
@@ -215,7 +215,7 @@ void ConsoleSession::observe(const consolelink::FrameLogRecord& r)
 
 void ConsoleSession::logFrame(consolelink::FrameDirection direction, const std::string& frame)
 {
-    const consolelink::FrameLogRecord r = stamp(direction, frame);
+    consolelink::FrameLogRecord r = stamp(direction, frame);
     {
         std::lock_guard<std::mutex> lock(m_logMutex);
         store(r);

@@ -43,7 +43,9 @@ public:
     {
         m_lightListener = std::move(listener);
     }
-    // Called on the window's thread for every frame logged, in and out (the monitor).
+    // Called on the window's thread for every frame logged, in and out (the monitor). Frames
+    // logged just before it was set may still reach it after recentFrames() listed them: their
+    // sequence numbers tell.
     void setFrameObserver(std::function<void(const consolelink::FrameLogRecord&)> observer)
     {
         m_frameObserver = std::move(observer);
@@ -92,7 +94,8 @@ private:
     void logFrame(consolelink::FrameDirection direction, const std::string& frame);
     consolelink::FrameLogRecord stamp(consolelink::FrameDirection direction,
                                       std::string frame) const;
-    void store(const consolelink::FrameLogRecord& record); // m_logMutex held
+    // Numbers the record and keeps it; m_logMutex held.
+    void store(consolelink::FrameLogRecord& record);
     void observe(const consolelink::FrameLogRecord& record);
     // Runs fn on the window's thread: at once when already there, else queued.
     void onWindowThread(std::function<void()> fn);
@@ -119,5 +122,6 @@ private:
     consolelink::FrameCutter m_inboundCutter;
     consolelink::FrameLogFiles m_log;
     std::deque<consolelink::FrameLogRecord> m_recent;
+    unsigned long long m_sequence = 0;
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };

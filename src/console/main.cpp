@@ -246,11 +246,18 @@ int main(int argc, char** argv)
         }
         std::stringstream text;
         text << in.rdbuf();
-        channel->onBytes = [](const std::string& bytes) {
-            // The station's side is shown, not answered: the log already holds the answers.
-            (void)bytes;
+        // The replay starts once the station is heard (its settings request at start-up, or a
+        // heartbeat); what it sends is not answered: the log already holds the answers.
+        auto frames = consolelink::inboundFrames(text.str());
+        say("replaying " + std::to_string(frames.size()) + " frames once the station talks");
+        bool started = false;
+        Channel* ch = channel.get();
+        channel->onBytes = [ch, &started, frames, speed](const std::string&) {
+            if (!started) {
+                started = true;
+                replay(*ch, frames, speed);
+            }
         };
-        replay(*channel, consolelink::inboundFrames(text.str()), speed);
         return app.exec();
     }
 

@@ -48,6 +48,11 @@ MonitorWindow::MonitorWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void MonitorWindow::addFrame(const consolelink::FrameLogRecord& r)
 {
+    if (r.sequence != 0) {
+        if (r.sequence <= m_lastSequence)
+            return; // already listed
+        m_lastSequence = r.sequence;
+    }
     auto* item = new QTreeWidgetItem(m_frames);
     item->setText(0, QString::fromStdString(r.wallTime));
     item->setText(1, r.direction == consolelink::FrameDirection::In ? QStringLiteral("in")

@@ -20,6 +20,7 @@ public:
 
     explicit MonitorWindow(QWidget* parent = nullptr);
 
+    // A numbered record at or below the last one listed is skipped.
     void addFrame(const consolelink::FrameLogRecord& record);
     void setFrames(const std::vector<consolelink::FrameLogRecord>& records);
     // The log files offered under "Log:", oldest first.
@@ -31,4 +32,5 @@ public:
 private:
     QTreeWidget* m_frames = nullptr;
     QComboBox* m_logs = nullptr;
+    unsigned long long m_lastSequence = 0;
 };

@@ -29,6 +29,8 @@ struct FrameLogRecord
     std::string wallTime; // "HH:MM:SS.mmm", for the reader only
     FrameDirection direction = FrameDirection::In;
     std::string frame; // the raw bytes
+    // Order of the frame in its session, from 1; 0 when read back from a log. Not written.
+    unsigned long long sequence = 0;
 };
 
 std::string formatFrameLogLine(const FrameLogRecord& record); // without the line end

@@ -205,7 +205,9 @@ TEST_F(LinkDialogs, MonitorListsFramesReadably)
     r.wallTime = "10:00:00.000";
     r.direction = consolelink::FrameDirection::Out;
     r.frame = consolelink::heartbeatFrame();
+    r.sequence = 7;
     monitor.addFrame(r);
+    monitor.addFrame(r); // listed already (the live feed catching up with the history)
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(1), "out");
     EXPECT_EQ(list->topLevelItem(0)->text(2), "<SOH>000304000<STX>B9<EOT>");
