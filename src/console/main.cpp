@@ -26,6 +26,13 @@ void say(const std::string& line)
     std::cout << line << std::endl;
 }
 
+// Closing a pseudo-terminal's master discards what the station has not read yet: give it a
+// moment to take the last frames.
+void quitSoon()
+{
+    QTimer::singleShot(500, [] { QCoreApplication::quit(); });
+}
+
 // The station end: a pseudo-terminal's master or a serial port.
 class Channel
 {
@@ -132,7 +139,7 @@ private:
             const consolesim::Output out = m_sim.command(line);
             apply(out);
             if (out.quit) {
-                QCoreApplication::quit();
+                quitSoon();
                 return;
             }
             if (out.sleepMs > 0) {
@@ -172,7 +179,7 @@ void replay(Channel& channel, std::vector<consolelink::FrameLogRecord> frames, d
     *next = [&channel, records, speed, next](std::size_t i) {
         if (i >= records->size()) {
             say("replay done: " + std::to_string(records->size()) + " frames");
-            QCoreApplication::quit();
+            quitSoon();
             return;
         }
         channel.send((*records)[i].frame);

@@ -1,16 +1,19 @@
 // The station's console link end to end over a pseudo-terminal: start-up frames, the heartbeat
 // and its light, marks from a console, the settings exchange, a pulled cable, the quit.
 #include "ConsoleLinkFixture.h"
+#include "support/WaitFor.h"
 
 #include "app/CSorvDlg.h"
 #include "app/ControlIds.h"
 #include "console/ConsoleSimulator.h"
+#include "link/FrameLog.h"
 #include "link/MessageFrames.h"
 #include "link/SettingsExchange.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -71,7 +74,7 @@ TEST_F(ConsoleLinkTest, SilentConsoleTurnsTheLightRedOnTheSixthTickAndDataBrings
 
     send(kAck); // data again: "0002", bright green
     EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0002"});
-    QTRY_COMPARE_WITH_TIMEOUT(scoring.light.value_or(-1), kLightDataArrived, 5000);
+    ASSERT_TRUE(waitFor([&] { return scoring.light.value_or(-1) == kLightDataArrived; }, 5000));
 }
 
 TEST_F(ConsoleLinkTest, WithoutAPortConfigurationNothingOpensButTheLightSequenceRuns)
@@ -98,7 +101,7 @@ TEST_F(ConsoleLinkTest, ConsoleMarkLandsOnlyInAnOpenEntryAndOnlyForJudgesInUse)
     // Nothing open for scoring: the mark is dropped; the status report shows it was handled.
     send(consolesim::markFrame(3, 1, 7.5));
     send(statusFrame("100000000000000000"));
-    QTRY_VERIFY_WITH_TIMEOUT(scoring.drawn.has_value(), 5000);
+    ASSERT_TRUE(waitFor([&] { return scoring.drawn.has_value(); }, 5000));
     EXPECT_TRUE(scoring.markTexts[0][2].isEmpty());
 
     c.station().setIdle(kTechRoutine, false); // the swimmer flow opens scoring
@@ -107,7 +110,7 @@ TEST_F(ConsoleLinkTest, ConsoleMarkLandsOnlyInAnOpenEntryAndOnlyForJudgesInUse)
     send(consolesim::markFrame(7, 1, 9.0)); // judge 7 of a five-judge panel
     send(consolesim::markFrame(2, 2, 10.0));
     send(statusFrame("111000000"));
-    QTRY_VERIFY_WITH_TIMEOUT(scoring.drawn.has_value(), 5000);
+    ASSERT_TRUE(waitFor([&] { return scoring.drawn.has_value(); }, 5000));
     EXPECT_EQ(scoring.markTexts[0][2], "7.5");
     EXPECT_DOUBLE_EQ(scoring.marks[0][2], 7.5);
     EXPECT_TRUE(scoring.markTexts[0][6].isEmpty());
@@ -154,7 +157,7 @@ TEST_P(ConsoleSettingsChoice, MismatchIsSettledAsTheOperatorChose)
     view.choice = tc.choice;
     const consolelink::ConsoleSettings console{5, 1, 2, 1, 2, 1};
     send(reportFrame(console));
-    QTRY_COMPARE_WITH_TIMEOUT(view.settingsChoices, 1, 5000);
+    ASSERT_TRUE(waitFor([&] { return view.settingsChoices == 1; }, 5000));
     EXPECT_EQ(ids(stationFrames(tc.sent.size())), tc.sent);
     EXPECT_EQ(query("SELECT NUM_LINES FROM TIMER") == 5, tc.consoleValuesStored);
     EXPECT_EQ(consolelink::settingsMatch(c.station().timerSettings(), console),
@@ -181,12 +184,12 @@ TEST_F(ConsoleLinkTest, ReportStillDifferentAfterTheStationSentItsSettingsIsAnEr
     ASSERT_EQ(c.sendTimerSettings(), 1);
     EXPECT_EQ(stationFrames(7).size(), 7u);
     send(reportFrame({5, 1, 2, 1, 2, 1}));
-    QTRY_VERIFY_WITH_TIMEOUT(!c.settingsSent(), 5000);
+    ASSERT_TRUE(waitFor([&] { return !c.settingsSent(); }, 5000));
     EXPECT_EQ(Prompts::shown(), QStringList{"Error Setting Timer Configuration"});
     EXPECT_EQ(view.settingsChoices, 0);
     // The flag is spent: the next difference is the operator's to settle.
     send(reportFrame({5, 1, 2, 1, 2, 1}));
-    QTRY_COMPARE_WITH_TIMEOUT(view.settingsChoices, 1, 5000);
+    ASSERT_TRUE(waitFor([&] { return view.settingsChoices == 1; }, 5000));
 }
 
 TEST_F(ConsoleLinkTest, PulledCableTurnsTheLightRedAndSetupBringsTheLinkBack)
@@ -196,7 +199,7 @@ TEST_F(ConsoleLinkTest, PulledCableTurnsTheLightRedAndSetupBringsTheLinkBack)
     StationController& c = start();
     ASSERT_TRUE(c.console().isOpen());
     first.reset(); // the console is gone
-    QTRY_VERIFY_WITH_TIMEOUT(!c.console().isOpen(), 5000);
+    ASSERT_TRUE(waitFor([&] { return !c.console().isOpen(); }, 5000));
     for (int tick = 0; tick < 6; ++tick)
         c.console().tickHeartbeat();
     EXPECT_EQ(scoring.light, kLightLost);
@@ -207,7 +210,7 @@ TEST_F(ConsoleLinkTest, PulledCableTurnsTheLightRedAndSetupBringsTheLinkBack)
     ASSERT_TRUE(c.console().isOpen());
     EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0002"});
     send(kAck);
-    QTRY_COMPARE_WITH_TIMEOUT(scoring.light.value_or(-1), kLightDataArrived, 5000);
+    ASSERT_TRUE(waitFor([&] { return scoring.light.value_or(-1) == kLightDataArrived; }, 5000));
     // The new port is what the next start opens.
     streams::PortConfigContents saved;
     ASSERT_TRUE(streams::readPortConfigFile(dataFolder() + "/PortCfg.dat", saved));
@@ -253,7 +256,7 @@ TEST_F(ConsoleLinkTest, SimulatorDrivenByAScriptScoresAnEntry)
     QProcess sim;
     sim.start(QStringLiteral(AQUAVOX_CONSOLE_BIN), {});
     ASSERT_TRUE(sim.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(sim.canReadLine(), 5000);
+    ASSERT_TRUE(waitFor([&] { return sim.canReadLine(); }, 5000));
     const QString first = QString::fromUtf8(sim.readLine()).trimmed();
     ASSERT_TRUE(first.startsWith(QStringLiteral("port: "))) << first.toStdString();
     writePortConfig(first.mid(6).toStdString());
@@ -266,7 +269,7 @@ TEST_F(ConsoleLinkTest, SimulatorDrivenByAScriptScoresAnEntry)
               "panel 1 7.5 8 8.5 7 9\n"
               "mark 3 1 6.5\n"
               "status 111110000\n");
-    QTRY_VERIFY_WITH_TIMEOUT(scoring.drawn.has_value(), 5000);
+    ASSERT_TRUE(waitFor([&] { return scoring.drawn.has_value(); }, 5000));
     EXPECT_EQ(scoring.markTexts[0][0], "7.5");
     EXPECT_EQ(scoring.markTexts[0][2], "6.5");
     EXPECT_EQ(scoring.markTexts[0][4], "9.0");
@@ -275,17 +278,82 @@ TEST_F(ConsoleLinkTest, SimulatorDrivenByAScriptScoresAnEntry)
 
     c.console().tickHeartbeat();
     QString shown;
-    QTRY_VERIFY_WITH_TIMEOUT((shown += QString::fromUtf8(sim.readAll())).contains("<- heartbeat"),
-                             5000);
+    ASSERT_TRUE(waitFor([&] {
+        shown += QString::fromUtf8(sim.readAll());
+        return shown.contains(QStringLiteral("<- heartbeat"));
+    }));
     EXPECT_TRUE(shown.contains(QStringLiteral("<- judges per panel: 5")));
     EXPECT_TRUE(shown.contains(QStringLiteral("<- asks for the console's settings (0054)")));
     EXPECT_TRUE(shown.contains(QStringLiteral("-> settings report: lines 10")));
     EXPECT_TRUE(shown.contains(QStringLiteral("-> mark: judge 3, panel 1, 6.5")));
-    QTRY_COMPARE_WITH_TIMEOUT(scoring.light.value_or(-1), kLightDataArrived, 5000);
+    ASSERT_TRUE(waitFor([&] { return scoring.light.value_or(-1) == kLightDataArrived; }, 5000));
 
     sim.write("quit\n");
     EXPECT_TRUE(sim.waitForFinished(5000));
     EXPECT_EQ(sim.exitCode(), 0);
+}
+
+// The wait for "0060"'s acknowledgement keeps the window's events running: a timer fires
+// inside it and plays the console, whose status report is handled before the ack ends the wait.
+TEST_F(ConsoleLinkTest, AcknowledgementWaitKeepsDispatchingAndEndsOnTheAck)
+{
+    writePortConfig(pty.slavePath());
+    seedEvent("Duet A", kTechRoutine, true);
+    StationController& c = start();
+    stationFrames(3);
+    send(kAck); // a frame has been received: later writers that ask will wait
+    ASSERT_TRUE(waitFor([&] { return c.console().linkState().frameReceived(); }, 5000));
+
+    bool drawnBeforeAck = false;
+    QTimer::singleShot(50, [&] {
+        send(statusFrame("1"));
+        ASSERT_TRUE(waitFor([&] { return scoring.drawn.has_value(); }, 2000));
+        drawnBeforeAck = true;
+        send(kAck);
+    });
+    QElapsedTimer took;
+    took.start();
+    EXPECT_EQ(c.console().writers().WriteSetJudges(c.station().setup(), kTechRoutine), 1);
+    EXPECT_TRUE(drawnBeforeAck);
+    EXPECT_LT(took.elapsed(), 3000); // ended by the ack, not by the 31 slices running out
+}
+
+// A recorded meet replayed into a station: the log's inbound frames arrive in order.
+TEST_F(ConsoleLinkTest, ReplayedLogReachesTheStation)
+{
+    const std::string log = m_data.path() + "/replay.log";
+    {
+        std::ofstream f(log);
+        consolelink::FrameLogRecord r;
+        r.direction = consolelink::FrameDirection::In;
+        r.frame = consolesim::markFrame(2, 1, 8.5);
+        f << consolelink::formatFrameLogLine(r) << "\n";
+        r.direction = consolelink::FrameDirection::Out; // what the station sent: not replayed
+        r.frame = consolesim::markFrame(4, 1, 1.0);
+        f << consolelink::formatFrameLogLine(r) << "\n";
+        r.direction = consolelink::FrameDirection::In;
+        r.monotonicMs = 20;
+        r.frame = statusFrame("01");
+        f << consolelink::formatFrameLogLine(r) << "\n";
+    }
+    QProcess sim;
+    sim.start(QStringLiteral(AQUAVOX_CONSOLE_BIN),
+              {QStringLiteral("--replay"), QString::fromStdString(log), QStringLiteral("--speed"),
+               QStringLiteral("0")});
+    ASSERT_TRUE(sim.waitForStarted(5000));
+    ASSERT_TRUE(waitFor([&] { return sim.canReadLine(); }, 5000));
+    const QString first = QString::fromUtf8(sim.readLine()).trimmed();
+    ASSERT_TRUE(first.startsWith(QStringLiteral("port: "))) << first.toStdString();
+    writePortConfig(first.mid(6).toStdString());
+    seedEvent("Duet A", kTechRoutine, true);
+    StationController& c = start();
+    c.station().setIdle(kTechRoutine, false);
+    ASSERT_TRUE(waitFor([&] { return scoring.drawn.has_value(); }, 5000));
+    EXPECT_EQ(scoring.markTexts[0][1], "8.5");
+    EXPECT_TRUE(scoring.markTexts[0][3].isEmpty());
+    EXPECT_EQ((*scoring.drawn)[1].entered, 1);
+    EXPECT_TRUE(sim.waitForFinished(5000)); // ends when the log is spent
+    EXPECT_TRUE(QString::fromUtf8(sim.readAll()).contains(QStringLiteral("replay done: 2 frames")));
 }
 
 struct TimerCommandCase

@@ -3,10 +3,12 @@
 #include "platform/streams/PseudoTerminal.h"
 #include "platform/streams/SerialStream.h"
 
+#include "support/WaitFor.h"
 #include <QCoreApplication>
 #include <QTest>
 #include <QThread>
 #include <atomic>
+
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -59,7 +61,7 @@ TEST_F(SerialStreamTest, BytesTravelBothWaysAndArriveAsEvent1503OnTheReaderThrea
     EXPECT_EQ(atConsole, "\x01station\x04");
 
     ASSERT_TRUE(pty.write(std::string("con\0sole", 8)));
-    QTRY_COMPARE_WITH_TIMEOUT(receivedSoFar().size(), std::size_t{8}, 5000);
+    ASSERT_TRUE(waitFor([&] { return receivedSoFar().size() == std::size_t{8}; }, 5000));
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(received, std::string("con\0sole", 8));
     EXPECT_FALSE(onMainThread);
@@ -86,7 +88,7 @@ TEST_F(SerialStreamTest, FarEndVanishingClosesThePortAndAReopenWorks)
     stream.setSettings(s);
     ASSERT_EQ(stream.open(), kStatusOk);
     far.reset();
-    QTRY_VERIFY_WITH_TIMEOUT(!stream.isOpen(), 5000);
+    ASSERT_TRUE(waitFor([&] { return !stream.isOpen(); }, 5000));
     EXPECT_TRUE(stream.lostByError());
     stream.setPortName(pty.slavePath());
     ASSERT_EQ(stream.open(), kStatusOk);
