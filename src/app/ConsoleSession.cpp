@@ -64,9 +64,7 @@ ConsoleSession::ConsoleSession(consolelink::ConsoleFrameHandler& handler, std::s
       m_receive(m_state, m_writers,
                 [this](std::string frame) {
                     // Under the receive path's lock on the reader thread: only queue.
-                    QMetaObject::invokeMethod(
-                        &m_context, [this, f = std::move(frame)] { m_dispatch.OnConsoleFrame(f); },
-                        Qt::QueuedConnection);
+                    m_context.post([this, f = std::move(frame)] { m_dispatch.OnConsoleFrame(f); });
                 }),
       m_heartbeat(m_state, m_writers), m_dispatch(m_writers, m_state, handler), m_log(m_dataFolder)
 {
@@ -93,7 +91,7 @@ void ConsoleSession::onWindowThread(std::function<void()> fn)
     if (QThread::currentThread() == m_context.thread())
         fn();
     else
-        QMetaObject::invokeMethod(&m_context, std::move(fn), Qt::QueuedConnection);
+        m_context.post(std::move(fn));
 }
 
 std::string ConsoleSession::portConfigPath() const
@@ -174,14 +172,12 @@ int ConsoleSession::onStreamEvent(int event, const char* data, std::size_t count
         for (std::string& f : m_inboundCutter.feed(std::string_view(data, count))) {
             consolelink::FrameLogRecord r = stamp(consolelink::FrameDirection::In, std::move(f));
             store(r);
-            QMetaObject::invokeMethod(
-                &m_context, [this, r] { observe(r); }, Qt::QueuedConnection);
+            m_context.post([this, r] { observe(r); });
         }
     }
     m_receive.OnLinkData(data, count);
     if (m_state.wakeUp().isSet())
-        QMetaObject::invokeMethod(
-            &m_context, [this] { m_wait->wake(); }, Qt::QueuedConnection);
+        m_context.post([this] { m_wait->wake(); });
     return 0;
 }
 

@@ -15,6 +15,7 @@
 #include "link/LinkState.h"
 #include "link/ReceivePath.h"
 #include "platform/streams/SerialStream.h"
+#include "platform/streams/ThreadInbox.h"
 
 #include <QObject>
 #include <QTimer>
@@ -110,7 +111,7 @@ private:
     consolelink::ReceivePath m_receive;
     consolelink::Heartbeat m_heartbeat;
     consolelink::ConsoleFrameDispatch m_dispatch;
-    QObject m_context; // queued calls to the window's thread; dropped with the session
+    streams::ThreadInbox m_context; // calls queued to the window's thread; dropped with us
     QTimer m_heartbeatTimer;
     bool m_configLoaded = false;
     bool m_advised = false;

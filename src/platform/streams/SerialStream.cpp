@@ -1,5 +1,7 @@
 #include "platform/streams/SerialStream.h"
 
+#include "platform/streams/ThreadInbox.h"
+
 #include <QSerialPort>
 #include <QThread>
 
@@ -55,7 +57,7 @@ QSerialPort::FlowControl toQt(FlowControl f)
 SerialStream::SerialStream() : m_thread(std::make_unique<QThread>())
 {
     m_thread->setObjectName(QStringLiteral("serial reader"));
-    m_context = new QObject; // deleted on the reader thread in the destructor
+    m_context = new ThreadInbox; // deleted once the reader thread has ended
     m_context->moveToThread(m_thread.get());
     m_thread->start();
 }
@@ -63,21 +65,17 @@ SerialStream::SerialStream() : m_thread(std::make_unique<QThread>())
 SerialStream::~SerialStream()
 {
     runOnReader([this] {
-        delete m_context; // the port is its child
-        m_context = nullptr;
+        delete m_port; // its notifiers belong to the reader thread
         m_port = nullptr;
     });
     m_thread->quit();
     m_thread->wait();
+    delete m_context;
 }
 
 void SerialStream::runOnReader(const std::function<void()>& fn)
 {
-    if (QThread::currentThread() == m_thread.get()) {
-        fn();
-        return;
-    }
-    QMetaObject::invokeMethod(m_context, fn, Qt::BlockingQueuedConnection);
+    m_context->run(fn);
 }
 
 PortSettings SerialStream::settings() const
@@ -187,8 +185,7 @@ int SerialStream::write(std::string_view bytes)
         std::lock_guard<std::mutex> lock(m_outMutex);
         m_out.append(bytes);
     }
-    QMetaObject::invokeMethod(
-        m_context, [this] { writeNow({}); }, Qt::QueuedConnection);
+    m_context->post([this] { writeNow({}); });
     return kStatusOk;
 }
 
@@ -223,13 +220,10 @@ void SerialStream::onPortError(int error)
         m_open = false;
         m_lost = true;
         // Closing inside the error signal is safe once control is back in the event loop.
-        QMetaObject::invokeMethod(
-            m_context,
-            [this] {
-                if (m_port && m_port->isOpen())
-                    m_port->close();
-            },
-            Qt::QueuedConnection);
+        m_context->post([this] {
+            if (m_port && m_port->isOpen())
+                m_port->close();
+        });
     }
 }
 

@@ -14,11 +14,12 @@
 #include <string>
 #include <string_view>
 
-class QObject;
 class QSerialPort;
 class QThread;
 
 namespace streams {
+
+class ThreadInbox;
 
 inline constexpr int kEventDataReceived = 1503;
 inline constexpr int kStatusOk = 0;
@@ -75,7 +76,7 @@ private:
     void onPortError(int error);
 
     std::unique_ptr<QThread> m_thread;
-    QObject* m_context = nullptr; // lives on m_thread; owns the port
+    ThreadInbox* m_context = nullptr; // lives on m_thread; owns the port
     QSerialPort* m_port = nullptr;
     mutable std::mutex m_mutex; // settings, last error
     PortSettings m_settings;
