@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench asan format
+.PHONY: deps configure build run test bench asan fuzz format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,13 +20,23 @@ run: build
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Every benchmark program, one folder per source folder (build/bench/<folder>/bench_<folder>).
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do "$$b"; done
+	@set -e; found=; \
+	for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do \
+	    found=1; echo "== $$b"; "$$b" $(BENCH_ARGS); \
+	done; \
+	[ -n "$$found" ] || { echo "No benchmark programs under $(BUILD)/bench" >&2; exit 1; }
 
 # Address and undefined-behaviour sanitizers over the whole test suite.
 asan:
 	@$(MAKE) --no-print-directory test BUILD=build-asan \
 	    CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DAQUAVOX_SANITIZE=ON -DAQUAVOX_BENCH=OFF"
+
+# The link's libFuzzer target (clang, own build folder build-fuzz/) for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the station needs to build, test and run.
-# Idempotent: does nothing when every package is already there.
+# Idempotent: does nothing when every package is already there. Extra packages a target needs
+# (make fuzz: clang and its libFuzzer runtime) are given as arguments.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     locales
+    "$@"
 )
 
 # A comma-decimal locale, so the tests can prove numbers never follow the desktop's locale.

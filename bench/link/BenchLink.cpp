@@ -80,7 +80,7 @@ ScoreboardInput scoreboardInput()
                                    "SC"});
     }
     in.entry = in.routineRows[3];
-    in.entryRows = {{kTechRoutine, in.routineRows[3]}, {kFreeRoutine, in.routineRows[3]}};
+    in.entryRows = {{in.routineRows[3], kTechRoutine}, {in.routineRows[3], kFreeRoutine}};
     in.entryPlace = 4;
     in.next = in.routineRows[4];
     in.nextPlace = 5;

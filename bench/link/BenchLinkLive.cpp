@@ -6,7 +6,6 @@
 #include "app/StationController.h"
 #include "app/StationView.h"
 #include "console/ConsoleSimulator.h"
-#include "data/DataPaths.h"
 #include "data/EventTable.h"
 #include "data/Schema.h"
 #include "dialogs/CEditJudgeScore.h"

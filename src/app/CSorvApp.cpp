@@ -1,7 +1,7 @@
 #include "app/CSorvApp.h"
 
 #include "app/CSorvDlg.h"
-#include "data/DataPaths.h"
+#include "platform/DataPaths.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -17,7 +17,7 @@ int CSorvApp::run(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
 
-    CSorvDlg window(db::DatabasePath());
+    CSorvDlg window(platform::databasePath());
     window.show();
     return app.exec();
 }

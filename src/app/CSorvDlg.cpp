@@ -14,13 +14,13 @@
 #include "dialogs/CSorvTimerDlg.h"
 #include "dialogs/MonitorWindow.h"
 #include "dialogs/PortSetupDialog.h"
+#include "events/CSorvDlgEventOrder.h"
 #include "events/EventCommands.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent) : QMainWindow(parent)
@@ -57,7 +57,7 @@ void CSorvDlg::buildTabs()
     m_tabs = new CSorvTabWnd(centralWidget());
     m_tabs->setProperty("controlId", ctl::kTabWindow);
     m_tabs->setMinimumHeight(300);
-    m_eventOrder = new EventOrderPage(m_tabs);
+    m_eventOrder = new CSorvDlgEventOrder(m_tabs);
     m_tabs->addTab(m_eventOrder, QStringLiteral("Event Order"));
     m_tabs->addTab(new PendingPage(QStringLiteral("Rank"), QStringLiteral("The ranking"), m_tabs),
                    QStringLiteral("Rank"));
@@ -70,11 +70,6 @@ void CSorvDlg::buildTabs()
     m_tabs->addTab(new CSorvDlgTest(m_tabs), QStringLiteral("Test"));
     m_tabs->setCurrentIndex(0);
     static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(m_tabs, 1);
-    buildEntryMenu();
-    connect(m_eventOrder->drawList(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) {
-                m_entryMenu->popup(m_eventOrder->drawList()->viewport()->mapToGlobal(at));
-            });
 }
 
 void CSorvDlg::wireScoreArea()
@@ -131,7 +126,8 @@ void CSorvDlg::buildMenus()
             &QAction::triggered, this, &CSorvDlg::showDisplayOptions);
 
     QMenu* reports = menuBar()->addMenu(QStringLiteral("Reports"));
-    addCommand(reports, cmd::kViewReports, QStringLiteral("View Reports..."), false);
+    connect(addCommand(reports, cmd::kViewReports, QStringLiteral("View Reports..."), true),
+            &QAction::triggered, this, [this] { m_controller->viewReports(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     connect(addCommand(help, cmd::kAbout, QStringLiteral("About..."), true), &QAction::triggered,
@@ -141,29 +137,6 @@ void CSorvDlg::buildMenus()
     help->addSeparator();
     connect(addCommand(help, cmd::kAboutSorv, QStringLiteral("&About Sorv..."), true),
             &QAction::triggered, this, &CSorvDlg::showAbout);
-}
-
-void CSorvDlg::buildEntryMenu()
-{
-    m_entryMenu = new QMenu(this);
-    m_entryMenu->setObjectName(QStringLiteral("entryMenu"));
-    m_entryMenu->setAccessibleName(QStringLiteral("Entry commands"));
-    addCommand(m_entryMenu, cmd::kAddSwimmer, QStringLiteral("Add Swimmer"), false);
-    addCommand(m_entryMenu, cmd::kInsertSwimmer, QStringLiteral("Insert Swimmer"), false);
-    addCommand(m_entryMenu, cmd::kRemoveSwimmer, QStringLiteral("Remove Swimmer"), false);
-    addCommand(m_entryMenu, cmd::kMoveUp, QStringLiteral("Move Up"), false);
-    addCommand(m_entryMenu, cmd::kMoveDown, QStringLiteral("Move Down"), false);
-    addCommand(m_entryMenu, cmd::kBackToNext, QStringLiteral("Back To Next"), false);
-    addCommand(m_entryMenu, cmd::kMakeCurrent, QStringLiteral("Make Current"), false);
-    QMenu* edit = m_entryMenu->addMenu(QStringLiteral("Edit Score"));
-    addCommand(edit, cmd::kEditTechnicalScore, QStringLiteral("Technical Score"), false);
-    addCommand(edit, cmd::kEditArtisticScore, QStringLiteral("Artistic Score"), false);
-    addCommand(edit, cmd::kEditPenalties, QStringLiteral("Penalties"), false);
-    addCommand(edit, cmd::kEditFiguresScore, QStringLiteral("Figures"), false);
-    addCommand(edit, cmd::kEditTeamBonus, QStringLiteral("Team Bonus"), false);
-    addCommand(m_entryMenu, cmd::kEditAgeGroup, QStringLiteral("Edit Age Group"), false);
-    addCommand(m_entryMenu, cmd::kEditDrawOrder, QStringLiteral("Edit Draw Order"), false);
-    addCommand(m_entryMenu, cmd::kEditNames, QStringLiteral("Edit Names"), false);
 }
 
 QWidget* CSorvDlg::control(int id) const
@@ -176,12 +149,21 @@ QWidget* CSorvDlg::control(int id) const
 QAction* CSorvDlg::command(int id) const
 {
     auto it = m_commands.find(id);
-    return it == m_commands.end() ? nullptr : it->second;
+    return it == m_commands.end() ? m_eventOrder->command(id) : it->second;
+}
+
+QMenu* CSorvDlg::entryMenu() const
+{
+    return m_eventOrder->entryMenu();
 }
 
 void CSorvDlg::reloadDrawList()
 {
-    // The draw list of the open event and routine fills here once the draw-order page is built.
+    Station& station = m_controller->station();
+    const int routine = station.routineState();
+    m_eventOrder->setScoringOpen(!station.idle(routine));
+    station.setCurrentDrawOrder(
+        m_eventOrder->reload(station.connection(), station.openEventId(), routine));
 }
 
 void CSorvDlg::setEventOrderEnabled(bool enabled)

@@ -11,7 +11,7 @@
 #include <memory>
 
 class CSorvTabWnd;
-class EventOrderPage;
+class CSorvDlgEventOrder;
 class MonitorWindow;
 class QAction;
 class QMenu;
@@ -36,12 +36,17 @@ public:
     CSorvTabWnd* tabWindow() const { return m_tabs; }
     // The port monitor, once "Monitor" has been chosen; null before.
     MonitorWindow* monitor() const { return m_monitor; }
-    QMenu* entryMenu() const { return m_entryMenu; }
+    QMenu* entryMenu() const;
     ScoreArea* scoreArea() const { return m_score; }
 
     // StationView
     QWidget* dialogParent() override { return this; }
-    void setTitle(const QString& title) override { setWindowTitle(title); }
+    // The accessible name follows the title, so a screen reader names the open event too.
+    void setTitle(const QString& title) override
+    {
+        setWindowTitle(title);
+        setAccessibleName(title);
+    }
     void reloadDrawList() override;
     void setEventOrderEnabled(bool enabled) override;
     void closeSoon() override;
@@ -53,7 +58,6 @@ protected:
 private:
     void buildTabs();
     void buildMenus();
-    void buildEntryMenu();
     void wireScoreArea();
     QAction* addCommand(QMenu* menu, int id, const QString& text, bool built);
     void showAbout();
@@ -65,8 +69,7 @@ private:
     ScoreArea* m_score = nullptr;
     std::unique_ptr<StationController> m_controller;
     CSorvTabWnd* m_tabs = nullptr;
-    EventOrderPage* m_eventOrder = nullptr;
-    QMenu* m_entryMenu = nullptr;
+    CSorvDlgEventOrder* m_eventOrder = nullptr;
     MonitorWindow* m_monitor = nullptr; // kept for the window's life once shown
     std::map<int, QAction*> m_commands;
 };

@@ -2,6 +2,8 @@
 // Ids of the main window's elements and commands. Other parts of the station name elements by
 // these ids (see CSorvDlg::control and CSorvDlg::command).
 
+#include "events/EntryCommandIds.h" // the entry menu's commands, kept by the Event Order page
+
 namespace ctl {
 
 // Judge mark boxes, judges 1 to 9.
@@ -60,22 +62,5 @@ inline constexpr int kDisplayOptions = 32806;
 inline constexpr int kViewReports = 32793;
 inline constexpr int kAbout = 32799;
 inline constexpr int kAboutSorv = 16;
-
-// Entry context menu of the draw list.
-inline constexpr int kAddSwimmer = 32779;
-inline constexpr int kInsertSwimmer = 32780;
-inline constexpr int kRemoveSwimmer = 32781;
-inline constexpr int kMoveUp = 32782;
-inline constexpr int kMoveDown = 32783;
-inline constexpr int kBackToNext = 32808;
-inline constexpr int kMakeCurrent = 32784;
-inline constexpr int kEditTechnicalScore = 32789;
-inline constexpr int kEditArtisticScore = 32790;
-inline constexpr int kEditPenalties = 32791;
-inline constexpr int kEditFiguresScore = 32803;
-inline constexpr int kEditTeamBonus = 32814;
-inline constexpr int kEditAgeGroup = 32807;
-inline constexpr int kEditDrawOrder = 32811;
-inline constexpr int kEditNames = 32812;
 
 } // namespace cmd

@@ -1,7 +1,6 @@
 #include "app/Pages.h"
 
 #include <QLabel>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 PendingPage::PendingPage(const QString& name, const QString& what, QWidget* parent)
@@ -17,20 +16,4 @@ PendingPage::PendingPage(const QString& name, const QString& what, QWidget* pare
     note->setPalette(pal);
     layout->addWidget(note);
     setEnabled(false);
-}
-
-EventOrderPage::EventOrderPage(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("eventOrderPage"));
-    setAccessibleName(QStringLiteral("Event Order"));
-    auto* layout = new QVBoxLayout(this);
-    m_list = new QTreeWidget(this);
-    m_list->setObjectName(QStringLiteral("drawList"));
-    m_list->setAccessibleName(QStringLiteral("Draw order"));
-    m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("Order"), QStringLiteral("Draw"),
-                             QStringLiteral("Name"), QStringLiteral("Team"),
-                             QStringLiteral("Age Group")});
-    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    layout->addWidget(m_list);
 }

@@ -6,6 +6,7 @@
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/CSorvEditTime.h"
 #include "dialogs/CSorvPenComboBox.h"
+#include "scoring/PanelCaptions.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -136,8 +137,10 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
                      {ctl::kTechPenalty, "Tech. pen.", "Technical penalty"}};
     for (int i = 0; i < 3; ++i) {
         const int y = 166 + 30 * i;
-        addCaption(QString::fromLatin1(penalties[i].caption), {630, y + 4, 80, 18});
+        QLabel* caption =
+            addCaption(QString::fromLatin1(penalties[i].caption), {630, y + 4, 80, 18});
         auto* list = new CSorvPenComboBox(this);
+        caption->setBuddy(list); // the caption is the list's label for screen readers
         list->setGeometry(712, y, 70, 26);
         list->setObjectName(QStringLiteral("penalty%1").arg(penalties[i].id));
         list->setAccessibleName(QString::fromLatin1(penalties[i].name));
@@ -161,8 +164,9 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
                   {ctl::kTeamClock, ctl::kTeamStart, ctl::kTeamStop, "Team time", "Team time"}};
     for (int i = 0; i < 3; ++i) {
         const int x = 80 + 160 * i;
-        addCaption(QString::fromLatin1(clocks[i].caption), {x, 266, 80, 16});
+        QLabel* caption = addCaption(QString::fromLatin1(clocks[i].caption), {x, 266, 80, 16});
         auto* box = new CSorvEditTime(this);
+        caption->setBuddy(box);
         box->setGeometry(x, 284, 72, 28);
         box->setFont(markFont);
         box->setObjectName(QStringLiteral("clock%1").arg(clocks[i].clock));
@@ -329,16 +333,13 @@ void ScoreArea::showLinkLight(int state)
 
 void ScoreArea::setRoutineCaptions(int routine)
 {
-    const bool tech = routine == 0;
     button(ctl::kShowTechnical)
-        ->setText(tech ? QStringLiteral("Execution") : QStringLiteral("Technical"));
+        ->setText(QString::fromLatin1(scoring::panelShortCaption(routine, 0)));
     button(ctl::kShowArtistic)
-        ->setText(tech ? QStringLiteral("Overall") : QStringLiteral("Artistic"));
+        ->setText(QString::fromLatin1(scoring::panelShortCaption(routine, 1)));
     button(ctl::kShowTotal)->setText(QStringLiteral("Total"));
-    m_panelCaption[0]->setText(tech ? QStringLiteral("Execution")
-                                    : QStringLiteral("Technical Merit"));
-    m_panelCaption[1]->setText(tech ? QStringLiteral("Overall Impression")
-                                    : QStringLiteral("Artistic Impression"));
+    for (int panel = 0; panel < 2; ++panel)
+        m_panelCaption[panel]->setText(QString::fromLatin1(scoring::panelCaption(routine, panel)));
 }
 
 void ScoreArea::clearEntryPanel()

@@ -1,10 +1,12 @@
 #include "app/Station.h"
 
-#include "data/DataPaths.h"
 #include "data/EventTable.h"
 #include "data/Schema.h"
 #include "data/TimerTable.h"
+#include "platform/DataPaths.h"
 
+#include <filesystem>
+#include <iostream>
 #include <utility>
 
 Station::Station(std::string databasePath) : m_databasePath(std::move(databasePath)) {}
@@ -12,18 +14,33 @@ Station::Station(std::string databasePath) : m_databasePath(std::move(databasePa
 bool Station::connectDatabase()
 {
     m_databaseError.clear();
-    if (!db::MakeFolderFor(m_databasePath)) {
+    if (!platform::makeFolderFor(m_databasePath)) {
         m_databaseError = "Unable to create the data folder for " + m_databasePath;
+        std::cerr << "Aquavox: " << m_databaseError << std::endl;
         return false;
     }
-    if (!m_conn.ConnectMSAccess(m_databasePath, 0, db::kDatabasePassword) ||
-        !db::EnsureSchema(m_conn)) {
+    std::error_code ec;
+    const bool existedEmpty = std::filesystem::exists(m_databasePath, ec) &&
+                              std::filesystem::file_size(m_databasePath, ec) == 0 && !ec;
+    db::SchemaReport report;
+    if (!m_conn.ConnectMSAccess(m_databasePath, 0, platform::kDatabasePassword) ||
+        !db::EnsureSchema(m_conn, &report)) {
         m_databaseError =
             "Unable to open the meet database " + m_databasePath + ": " + m_conn.GetLastError();
+        // Started from a terminal or a service, the refusal must not sit behind a message box.
+        std::cerr << "Aquavox: " << m_databaseError << std::endl;
         // A connection to a file we cannot use would let later operations write into it.
         m_conn.Close();
         return false;
     }
+    if (report.created && existedEmpty)
+        std::cerr << "Aquavox: the meet database " << m_databasePath
+                  << " was an empty file; a new meet was started in it" << std::endl;
+    if (report.upgradedFrom > 0)
+        std::cerr << "Aquavox: the meet database " << m_databasePath
+                  << " was upgraded from schema version " << report.upgradedFrom << " to "
+                  << db::kSchemaVersion << "; the previous file is kept as " << report.backupPath
+                  << std::endl;
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "link/MessageIds.h"
 #include "link/SettingsExchange.h"
 #include "platform/prompts/Prompts.h"
+#include "reports/ReportCommands.h"
 #include "scoring/MarkText.h"
 #include "scoring/PanelScore.h"
 
@@ -92,6 +93,11 @@ bool StationController::confirmQuit()
     m_station.saveOpenEventState();
     m_console->quit();
     return true;
+}
+
+void StationController::viewReports()
+{
+    ReportCommands(m_station.connection(), dialogParent()).viewReports();
 }
 
 QWidget* StationController::dialogParent()

@@ -39,6 +39,8 @@ public:
     // Switches between the technical (0) and free (1) routine; refused while scoring is open.
     void switchRoutine(int routine);
     void resetClocks();
+    // "View Reports...": the reports dialog over the window, on the meet database.
+    void viewReports();
 
     Station& station() { return m_station; }
     bool ownsProgram() const { return m_ownsProgram; }

@@ -7,6 +7,8 @@
 #include "link/MessageIds.h"
 #include "link/Payloads.h"
 #include "link/SettingsExchange.h"
+#include "scoring/Numbers.h"
+#include "scoring/Text.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -47,7 +49,7 @@ bool toMark(const std::string& s, double& v)
 
 std::string trimmed(std::string_view s)
 {
-    return std::string(consolelink::trimSpace(s));
+    return std::string(scoring::trimBlanks(s));
 }
 
 } // namespace
@@ -55,7 +57,7 @@ std::string trimmed(std::string_view s)
 std::string markFrame(int judge, int panel, double mark)
 {
     std::string data(1, panel == 2 ? '6' : '5');
-    data += consolelink::formatFixed(mark, 4, 1);
+    data += scoring::FormatFixed(mark, 4, 1);
     return consolelink::buildFrame(kIdMark, consolelink::twoDigits(judge), data);
 }
 
@@ -83,13 +85,14 @@ std::string ConsoleSimulator::describe(std::string_view f)
     if (id == kIdStatus)
         return "judge status " + std::string(data);
     if (id == kIdMark && data.size() == 5)
-        return "mark: judge " + std::to_string(parseDecimal(param)) + ", panel " +
+        return "mark: judge " + std::to_string(scoring::ReadLeadingInt(param)) + ", panel " +
                (data[0] == '6' ? "2" : "1") + ", " + trimmed(data.substr(1));
     if (id == kIdReport && data.size() >= 13)
-        return "settings report: lines " + std::to_string(parseDecimal(data.substr(2, 2))) +
-               ", multisport " + std::string(1, data[6]) + ", scoreboard " +
-               std::string(1, data[7]) + ", RTD " + std::string(1, data[8]) + ", meet manager " +
-               std::string(1, data[9]) + ", logging " + std::string(1, data[12]);
+        return "settings report: lines " +
+               std::to_string(scoring::ReadLeadingInt(data.substr(2, 2))) + ", multisport " +
+               std::string(1, data[6]) + ", scoreboard " + std::string(1, data[7]) + ", RTD " +
+               std::string(1, data[8]) + ", meet manager " + std::string(1, data[9]) +
+               ", logging " + std::string(1, data[12]);
     if (id == kIdLinkRestored)
         return "link restored (0002)";
     if (id == kIdResetConsole)
@@ -101,7 +104,7 @@ std::string ConsoleSimulator::describe(std::string_view f)
     if (id == kIdSetPanels)
         return "panels: " + param.substr(1);
     if (id == kIdJudgeScore && data.size() == 5)
-        return "typed mark: judge " + std::to_string(parseDecimal(param)) + ", panel " +
+        return "typed mark: judge " + std::to_string(scoring::ReadLeadingInt(param)) + ", panel " +
                (data[0] == '6' ? "2" : "1") + ", " + trimmed(data.substr(1));
     if (id == kIdEventToScore && data.size() == kEventToScoreSize) {
         std::string s = "entry to score, page " + param + ": draw " + trimmed(data.substr(0, 4)) +
@@ -150,7 +153,7 @@ Output ConsoleSimulator::onStationBytes(std::string_view bytes)
         } else if (id == kIdMultiDisplay || id == kIdNumLines || id == kIdScorePort ||
                    id == kIdRtdPort || id == kIdMeetPort || id == kIdLogging) {
             // The console takes the station's settings as they come.
-            const int v = parseDecimal(std::string_view(f).substr(5, 2));
+            const int v = scoring::ReadLeadingInt(std::string_view(f).substr(5, 2));
             if (id == kIdNumLines)
                 m_settings.numLines = v;
             else if (id == kIdScorePort)

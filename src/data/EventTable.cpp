@@ -1,5 +1,7 @@
 #include "data/EventTable.h"
 
+#include "data/DrawOrderTable.h"
+
 #include "data/Columns.h"
 #include "data/SqlFormat.h"
 #include "data/SqlTemplates.h"
@@ -29,12 +31,6 @@ int* routineField(tagRoutineSetup& r, int i)
     int* fields[9] = {&r.deckTime, &r.deckPenalty, &r.routineTime, &r.routinePenalty, &r.allowance,
                       &r.teamTime, &r.teamPenalty, &r.judges,      &r.panels};
     return fields[i];
-}
-
-// The draw rows of an event, both routines. Belongs with the other DRAW_ORDERS operations.
-int deleteEventDrawRows(CVelADOConnection& c, int eventId)
-{
-    return c.Execute(FormatSql(sql::kDeleteWhereInt, {kDrawOrders, kEventId, eventId}));
 }
 
 int clearActiveFlags(CVelADOConnection& c)
@@ -167,7 +163,7 @@ int DeleteEvent(CVelADOConnection& c, int eventId)
 {
     velado::Transaction t(c);
     return t.active() && c.Execute(FormatSql(sql::kDeleteWhereInt, {kEvents, kEventId, eventId})) &&
-           deleteEventDrawRows(c, eventId) && t.commit();
+           DeleteEventDrawOrders(c, eventId) && t.commit();
 }
 
 int WriteRoutineState(CVelADOConnection& c, int eventId, int routineState)

@@ -2,8 +2,11 @@
 
 #include "data/Columns.h"
 #include "platform/velado/CVelADOConnection.h"
+#include "platform/velado/Transaction.h"
 
-#include <string>
+#include <algorithm>
+#include <filesystem>
+#include <strings.h>
 
 namespace db {
 
@@ -55,62 +58,196 @@ std::string timerTable()
     return s + ")";
 }
 
+int createStationTables(CVelADOConnection& c)
+{
+    return c.Execute(eventsTable()) && c.Execute(drawOrdersTable()) &&
+           c.Execute("CREATE INDEX DRAW_ORDERS_EVENT ON DRAW_ORDERS (EVENT_ID, EVENT_TYPE, "
+                     "DRAW_ORDER)") &&
+           c.Execute("CREATE TABLE ROSTERS (SWIMMER_ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                     "AFFIL_ID INTEGER NOT NULL DEFAULT 0, EVENT_TYPE INTEGER NOT NULL DEFAULT 0, "
+                     "L_NAME TEXT NOT NULL DEFAULT '' COLLATE NOCASE, "
+                     "F_NAME TEXT NOT NULL DEFAULT '' COLLATE NOCASE)") &&
+           c.Execute("CREATE TABLE AFFILIATIONS (AFFIL_ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                     "AFFIL_LOC TEXT NOT NULL DEFAULT '' COLLATE NOCASE, "
+                     "AFFIL_ABBR TEXT NOT NULL DEFAULT '' COLLATE NOCASE)") &&
+           c.Execute(timerTable()) &&
+           c.Execute("INSERT INTO AFFILIATIONS (AFFIL_ID, AFFIL_LOC, AFFIL_ABBR) "
+                     "VALUES (1, 'UNATTACHED', 'UNATT')") &&
+           c.Execute("INSERT INTO TIMER (NUM_LINES) VALUES (10)");
+}
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string out;
+    for (const std::string& n : names)
+        out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+bool holds(const std::vector<std::string>& tables, const std::string& name)
+{
+    return std::any_of(tables.begin(), tables.end(), [&](const std::string& t) {
+        return strcasecmp(t.c_str(), name.c_str()) == 0;
+    });
+}
+
+// The file's own tables, without the engine's.
+int listTables(CVelADOConnection& c, std::vector<std::string>& tables)
+{
+    return c.QueryTexts("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                        "'sqlite\\_%' ESCAPE '\\'",
+                        tables);
+}
+
+std::vector<std::string> missingTables(const std::vector<std::string>& present,
+                                       const SchemaPlan& plan)
+{
+    std::vector<std::string> missing;
+    for (const std::string& t : plan.tables) {
+        if (!holds(present, t))
+            missing.push_back(t);
+    }
+    return missing;
+}
+
+int refuse(CVelADOConnection& c, const std::string& reason)
+{
+    c.setLastError(reason);
+    return 0;
+}
+
+// A name beside the file that no earlier backup holds: Sorv-v1-backup.db, Sorv-v1-backup-2.db...
+std::string backupPathFor(const std::string& path, int version)
+{
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const std::string stem =
+        (file.parent_path() / file.stem()).string() + "-v" + std::to_string(version) + "-backup";
+    const std::string ext = file.extension().string();
+    std::string candidate = stem + ext;
+    std::error_code ec;
+    for (int n = 2; fs::exists(candidate, ec); ++n)
+        candidate = stem + "-" + std::to_string(n) + ext;
+    return candidate;
+}
+
+// Runs the steps from `from` up to the plan's version in one transaction, after a copy of the
+// file is written beside it. On failure the file is as it was and the copy is removed.
+int upgrade(CVelADOConnection& c, const SchemaPlan& plan, int from, SchemaReport& report)
+{
+    const std::string backup = backupPathFor(c.path(), from);
+    if (!c.BackupTo(backup))
+        return 0;
+    std::string reason;
+    {
+        velado::Transaction t(c);
+        int ok = t.active();
+        for (int v = from; ok && v < plan.version; ++v) {
+            auto step = std::find_if(plan.upgrades.begin(), plan.upgrades.end(),
+                                     [v](const SchemaUpgrade& u) { return u.from == v; });
+            ok = step->apply(c);
+            if (!ok)
+                reason = "the upgrade from schema version " + std::to_string(v) +
+                         " failed: " + c.GetLastError();
+        }
+        std::vector<std::string> present;
+        if (ok && (ok = listTables(c, present))) {
+            const std::vector<std::string> missing = missingTables(present, plan);
+            if (!missing.empty()) {
+                ok = 0;
+                reason = "tables missing after the upgrade: " + joined(missing);
+            }
+        }
+        if (ok && c.Execute("PRAGMA user_version = " + std::to_string(plan.version)) &&
+            t.commit()) {
+            report.upgradedFrom = from;
+            report.backupPath = backup;
+            return 1;
+        }
+        if (reason.empty())
+            reason = c.GetLastError();
+    }
+    std::error_code ec;
+    std::filesystem::remove(backup, ec);
+    return refuse(c, reason);
+}
+
+bool hasPath(const SchemaPlan& plan, int from)
+{
+    for (int v = from; v < plan.version; ++v) {
+        if (std::none_of(plan.upgrades.begin(), plan.upgrades.end(),
+                         [v](const SchemaUpgrade& u) { return u.from == v; }))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-int EnsureSchema(CVelADOConnection& c)
+const SchemaPlan& stationSchema()
 {
+    static const SchemaPlan plan{
+        kSchemaVersion,
+        {kEvents, kDrawOrders, kRosters, kAffiliations, kTimer},
+        createStationTables,
+        {},
+    };
+    return plan;
+}
+
+int EnsureSchema(CVelADOConnection& c, const SchemaPlan& plan, SchemaReport* report)
+{
+    SchemaReport local;
+    SchemaReport& out = report ? *report : local;
+    out = SchemaReport{};
     if (!c.IsOpen())
+        return refuse(c, "not connected");
+    // Examine first, with reads only.
+    int version = 0;
+    std::vector<std::string> tables;
+    if (!c.QueryInt("PRAGMA user_version", version) || !listTables(c, tables))
         return 0;
-    if (!c.BeginTrans())
-        return 0;
-    // user_version 0 means a file no station has finished setting up.
-    bool fresh = false;
-    {
-        sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v2(c.raw(), "PRAGMA user_version", -1, &raw, nullptr) == SQLITE_OK) {
-            velado::StmtHandle st(raw);
-            fresh = sqlite3_step(st.get()) == SQLITE_ROW && sqlite3_column_int(st.get(), 0) == 0;
-        }
-    }
-    if (fresh) {
-        // A file that already holds other tables belongs to some other program: leave it alone.
-        sqlite3_stmt* raw = nullptr;
-        bool foreign = true;
-        if (sqlite3_prepare_v2(c.raw(), "SELECT count(*) FROM sqlite_master", -1, &raw, nullptr) ==
-            SQLITE_OK) {
-            velado::StmtHandle st(raw);
-            foreign = sqlite3_step(st.get()) != SQLITE_ROW || sqlite3_column_int(st.get(), 0) > 0;
-        }
-        if (foreign) {
-            c.RollbackTrans();
-            c.setLastError("the file is not a meet database");
+    if (tables.empty() && version == 0) {
+        // A new (empty) file: ours to set up.
+        if (!c.UseWriteAheadLog())
             return 0;
-        }
+        velado::Transaction t(c);
+        if (!t.active() || !plan.create(c) ||
+            !c.Execute("PRAGMA user_version = " + std::to_string(plan.version)) || !t.commit())
+            return 0;
+        out.created = true;
+        return 1;
     }
-    const bool ok =
-        !fresh ||
-        (c.Execute(eventsTable()) && c.Execute(drawOrdersTable()) &&
-         c.Execute("CREATE INDEX DRAW_ORDERS_EVENT ON DRAW_ORDERS (EVENT_ID, EVENT_TYPE, "
-                   "DRAW_ORDER)") &&
-         c.Execute("CREATE TABLE ROSTERS (SWIMMER_ID INTEGER PRIMARY KEY AUTOINCREMENT, "
-                   "AFFIL_ID INTEGER NOT NULL DEFAULT 0, EVENT_TYPE INTEGER NOT NULL DEFAULT 0, "
-                   "L_NAME TEXT NOT NULL DEFAULT '' COLLATE NOCASE, "
-                   "F_NAME TEXT NOT NULL DEFAULT '' COLLATE NOCASE)") &&
-         c.Execute("CREATE TABLE AFFILIATIONS (AFFIL_ID INTEGER PRIMARY KEY AUTOINCREMENT, "
-                   "AFFIL_LOC TEXT NOT NULL DEFAULT '' COLLATE NOCASE, "
-                   "AFFIL_ABBR TEXT NOT NULL DEFAULT '' COLLATE NOCASE)") &&
-         c.Execute(timerTable()) &&
-         c.Execute("INSERT INTO AFFILIATIONS (AFFIL_ID, AFFIL_LOC, AFFIL_ABBR) "
-                   "VALUES (1, 'UNATTACHED', 'UNATT')") &&
-         c.Execute("INSERT INTO TIMER (NUM_LINES) VALUES (10)") &&
-         c.Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion)));
-    if (!ok) {
-        const std::string err = c.GetLastError();
-        c.RollbackTrans();
-        c.setLastError(err);
+    if (std::none_of(plan.tables.begin(), plan.tables.end(),
+                     [&](const std::string& t) { return holds(tables, t); }))
+        return refuse(c, "it is not a meet database (it has none of the tables " +
+                             joined(plan.tables) + ")");
+    if (version > plan.version)
+        return refuse(c, "it was written by a newer station (schema version " +
+                             std::to_string(version) + "; this station knows version " +
+                             std::to_string(plan.version) + ")");
+    // Every station sets a version with its tables, in one transaction: tables without one
+    // were made by something else.
+    if (version < 1)
+        return refuse(c, "it has meet tables but no schema version (version 0), so it was not "
+                         "made by a station");
+    if (version < plan.version && !hasPath(plan, version))
+        return refuse(c, "its schema version " + std::to_string(version) +
+                             " cannot be upgraded to version " + std::to_string(plan.version));
+    if (version == plan.version) {
+        const std::vector<std::string> missing = missingTables(tables, plan);
+        if (!missing.empty())
+            return refuse(c, "tables missing: " + joined(missing));
+    }
+    // Known to be ours from here on.
+    if (!c.UseWriteAheadLog())
         return 0;
-    }
-    return c.CommitTrans();
+    return version == plan.version ? 1 : upgrade(c, plan, version, out);
+}
+
+int EnsureSchema(CVelADOConnection& c, SchemaReport* report)
+{
+    return EnsureSchema(c, stationSchema(), report);
 }
 
 } // namespace db

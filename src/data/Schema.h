@@ -1,5 +1,8 @@
 #pragma once
-// Creating and versioning the meet database.
+// Creating, checking and upgrading the meet database.
+
+#include <string>
+#include <vector>
 
 class CVelADOConnection;
 
@@ -7,9 +10,42 @@ namespace db {
 
 inline constexpr int kSchemaVersion = 1;
 
-// Makes a fresh database ready (every table, "UNATTACHED" as AFFIL_ID 1, the one TIMER row) and
-// leaves an existing one untouched. One transaction: a kill halfway leaves an empty file, which
-// the next start completes. Returns 1 on success; the connection keeps the error otherwise.
-int EnsureSchema(CVelADOConnection& connection);
+// One step of the upgrade path: turns a file of version `from` into version `from + 1`. Runs
+// inside the upgrade's transaction; 1 on success.
+struct SchemaUpgrade
+{
+    int from;
+    int (*apply)(CVelADOConnection&);
+};
+
+// What a station expects of its file: the version it writes, the tables of that version, how
+// to create them in an empty file, and the steps that bring each older version up to it.
+struct SchemaPlan
+{
+    int version;
+    std::vector<std::string> tables;
+    int (*create)(CVelADOConnection&);
+    std::vector<SchemaUpgrade> upgrades;
+};
+
+// This station's schema. Version 1 is the first, so there is no upgrade step yet.
+const SchemaPlan& stationSchema();
+
+// What EnsureSchema did to an accepted file.
+struct SchemaReport
+{
+    bool created = false;   // the file was empty and now holds a new meet
+    int upgradedFrom = 0;   // the version it had before an upgrade; 0 when none ran
+    std::string backupPath; // the copy written before the upgrade
+};
+
+// Makes the file on `connection` ready: an empty file gets every table ("UNATTACHED" as
+// AFFIL_ID 1, the one TIMER row); a file of an older known version is copied beside itself and
+// upgraded; a current file is used as it is. Nothing is written until the file is known to be
+// ours: a foreign database, a meet file with a table missing and one written by a newer
+// station are refused and left byte for byte as they were. Creation and upgrade each run in
+// one transaction. Returns 1 on success; the connection keeps the reason otherwise.
+int EnsureSchema(CVelADOConnection& connection, SchemaReport* report = nullptr);
+int EnsureSchema(CVelADOConnection& connection, const SchemaPlan& plan, SchemaReport* report);
 
 } // namespace db

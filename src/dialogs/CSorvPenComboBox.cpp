@@ -1,6 +1,7 @@
 #include "dialogs/CSorvPenComboBox.h"
 
-#include <charconv>
+#include "scoring/Numbers.h"
+
 #include <cstdio>
 
 CSorvPenComboBox::CSorvPenComboBox(QWidget* parent) : QComboBox(parent)
@@ -15,10 +16,8 @@ CSorvPenComboBox::CSorvPenComboBox(QWidget* parent) : QComboBox(parent)
     }
 }
 
+// Read as the penalty sum reads a penalty text: its leading number, never -0.0.
 double CSorvPenComboBox::penalty() const
 {
-    const QByteArray text = currentText().trimmed().toLatin1();
-    double v = 0.0;
-    auto r = std::from_chars(text.constData(), text.constData() + text.size(), v);
-    return r.ec == std::errc() ? v : 0.0;
+    return scoring::ReadLeadingNumber(currentText().toLatin1().toStdString());
 }

@@ -2,6 +2,7 @@
 
 #include "events/EventFieldRules.h"
 #include "platform/prompts/Prompts.h"
+#include "scoring/Weights.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -134,7 +135,7 @@ int CSorvEventWizardPP1::freePercent() const
 
 void CSorvEventWizardPP1::updateTotal()
 {
-    const long long sum = static_cast<long long>(figuresPercent()) + techPercent() + freePercent();
+    const long long sum = scoring::percentTotal(figuresPercent(), techPercent(), freePercent());
     m_total->setText(QString::fromStdString(events::percentTotalText(sum)));
 }
 

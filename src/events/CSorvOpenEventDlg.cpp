@@ -1,11 +1,12 @@
 #include "events/CSorvOpenEventDlg.h"
 
+#include "controls/CKtGridListCtrl.h"
+#include "controls/GridTableModel.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 const char* const CSorvOpenEventDlg::kMsgSelectToOpen = "Must Select An Event To Open!";
@@ -13,7 +14,10 @@ const char* const CSorvOpenEventDlg::kMsgSelectToDelete = "Must Select An Event 
 
 namespace {
 
-constexpr int kIdRole = Qt::UserRole;
+const QStringList kHeaders = {QStringLiteral("Event Name"), QStringLiteral("Date"),
+                              QStringLiteral("Time"),       QStringLiteral("Type"),
+                              QStringLiteral("Figures"),    QStringLiteral("Free"),
+                              QStringLiteral("Technical")};
 
 QString percentText(int percent)
 {
@@ -27,20 +31,18 @@ CSorvOpenEventDlg::CSorvOpenEventDlg(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("openEventDialog"));
     setWindowTitle(QStringLiteral("Open Event"));
 
-    m_list = new QTreeWidget(this);
+    // Read-only, whole-row selection; Enter goes to the dialog's default button.
+    m_model = new controls::GridTableModel(this);
+    m_model->setContents(kHeaders, {});
+    m_list = new CKtGridListCtrl(this);
     m_list->setObjectName(QStringLiteral("eventList"));
     m_list->setAccessibleName(QStringLiteral("Events"));
-    m_list->setRootIsDecorated(false);
-    m_list->setUniformRowHeights(true);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setHeaderLabels({QStringLiteral("Event Name"), QStringLiteral("Date"),
-                             QStringLiteral("Time"), QStringLiteral("Type"),
-                             QStringLiteral("Figures"), QStringLiteral("Free"),
-                             QStringLiteral("Technical")});
-    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->setExtendedStyle(CKtGridListCtrl::kWholeRow);
+    m_list->setModel(m_model);
+    m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->setMinimumWidth(640);
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* item) { choose(item->data(0, kIdRole).toInt()); });
+    connect(m_list, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { choose(m_model->rowValue(index.row()).toInt()); });
 
     auto button = [this](const char* objectName, const QString& caption) {
         auto* b = new QPushButton(caption, this);
@@ -91,22 +93,26 @@ void CSorvOpenEventDlg::showButtons(bool action, bool cancel, bool del)
 
 void CSorvOpenEventDlg::setRows(const std::vector<events::EventRow>& rows)
 {
-    m_list->clear();
+    std::vector<controls::GridRow> grid;
+    grid.reserve(rows.size());
     for (const events::EventRow& row : rows) {
         const tagEventSetup& s = row.setup;
         const bool knownType = s.eventType >= 0 && s.eventType < kEventTypeCount;
-        auto* item = new QTreeWidgetItem(
-            m_list, {QString::fromStdString(s.title), QString::fromStdString(s.date),
-                     QString::fromStdString(s.time),
-                     knownType ? QString::fromLatin1(kEventTypeNames[s.eventType]) : QString(),
-                     percentText(s.figuresPct), percentText(s.freePct), percentText(s.techPct)});
-        item->setData(0, kIdRole, row.eventId);
-        if (row.active) {
-            for (int c = 0; c < m_list->columnCount(); ++c)
-                item->setBackground(c, QColor(Qt::yellow));
-        }
+        controls::GridRow r;
+        r.cells = {QString::fromStdString(s.title),
+                   QString::fromStdString(s.date),
+                   QString::fromStdString(s.time),
+                   knownType ? QString::fromLatin1(kEventTypeNames[s.eventType]) : QString(),
+                   percentText(s.figuresPct),
+                   percentText(s.freePct),
+                   percentText(s.techPct)};
+        if (row.active)
+            r.background = QColor(Qt::yellow);
+        r.value = row.eventId;
+        grid.push_back(std::move(r));
     }
-    for (int c = 1; c < m_list->columnCount(); ++c)
+    m_model->setRows(std::move(grid));
+    for (int c = 1; c < m_model->columnCount(); ++c)
         m_list->resizeColumnToContents(c);
 }
 
@@ -117,8 +123,8 @@ void CSorvOpenEventDlg::setDeleteHandler(std::function<void(int eventId)> handle
 
 int CSorvOpenEventDlg::selectedEventId() const
 {
-    const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
-    return selected.isEmpty() ? -1 : selected.first()->data(0, kIdRole).toInt();
+    const int row = m_list->focusRow();
+    return row < 0 ? -1 : m_model->rowValue(row).toInt();
 }
 
 void CSorvOpenEventDlg::choose(int eventId)

@@ -9,8 +9,12 @@
 #include <functional>
 #include <vector>
 
+class CKtGridListCtrl;
 class QPushButton;
-class QTreeWidget;
+
+namespace controls {
+class GridTableModel;
+}
 
 class CSorvOpenEventDlg : public QDialog
 {
@@ -39,7 +43,8 @@ private:
     void onAction();
     void onDelete();
 
-    QTreeWidget* m_list = nullptr;
+    CKtGridListCtrl* m_list = nullptr;
+    controls::GridTableModel* m_model = nullptr;
     QPushButton* m_action = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_delete = nullptr;

@@ -1,6 +1,8 @@
 #include "events/EventFieldRules.h"
 
+#include "scoring/Clock.h"
 #include "scoring/Numbers.h"
+#include "scoring/Text.h"
 
 #include <climits>
 
@@ -8,15 +10,8 @@ namespace events {
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
+using scoring::isDigit;
+using scoring::without;
 
 // Reads an unsigned number at `pos`; false when no digit is there.
 bool readNumber(const std::string& s, size_t& pos, int& value)
@@ -43,21 +38,7 @@ bool expect(const std::string& s, size_t& pos, char c)
 
 std::string trimmed(const std::string& s)
 {
-    size_t b = 0, e = s.size();
-    while (b < e && isBlank(s[b]))
-        ++b;
-    while (e > b && isBlank(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
-}
-
-std::string without(const std::string& s, char c)
-{
-    std::string out;
-    for (char ch : s)
-        if (ch != c)
-            out += ch;
-    return out;
+    return std::string(scoring::trimBlanks(s));
 }
 
 } // namespace
@@ -84,7 +65,7 @@ std::string percentTotalText(long long sum)
 
 int timeTextToCode(const std::string& text)
 {
-    return leadingInt(without(text, ':'));
+    return scoring::ClockTimeCode(text); // a limit is typed as a clock shows it
 }
 
 std::string penaltyText(int points)

@@ -3,6 +3,7 @@
 // texts, and the two validation orders. Pure functions, no Qt, C-locale digits only.
 
 #include "data/Records.h"
+#include "scoring/Weights.h"
 
 #include <string>
 
@@ -64,7 +65,7 @@ struct EventPageValues
 template <typename NameTaken>
 const char* checkEventPage(const EventPageValues& v, bool creating, NameTaken nameTaken)
 {
-    if (static_cast<long long>(v.figuresPct) + v.techPct + v.freePct != 100)
+    if (scoring::percentTotal(v.figuresPct, v.techPct, v.freePct) != 100)
         return kMsgPercentTotal;
     if (v.figuresPct == 100)
         return kMsgFiguresOnly;

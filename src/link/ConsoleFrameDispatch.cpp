@@ -1,10 +1,11 @@
 #include "link/ConsoleFrameDispatch.h"
 
-#include "link/FixedFormat.h"
 #include "link/Frame.h"
 #include "link/FrameValidation.h"
 #include "link/MessageIds.h"
 #include "link/Windows1252.h"
+#include "scoring/Numbers.h"
+#include "scoring/Text.h"
 
 namespace consolelink {
 namespace {
@@ -22,7 +23,7 @@ FrameOutcome ConsoleFrameDispatch::OnConsoleFrame(std::string_view frame)
     const std::string_view id = frame.substr(1, 4);
     const std::string_view param = frame.substr(5, 2);
     const std::string_view data = frame.substr(kHeaderSize, frame.size() - kFrameOverhead);
-    switch (parseDecimal(id)) {
+    switch (scoring::ReadLeadingInt(id)) {
     case kMsgRedLight:
         if (id == kIdNak) {
             return FrameOutcome::Ignored; // refusals are the receive path's
@@ -53,9 +54,9 @@ FrameOutcome ConsoleFrameDispatch::judgeMark(std::string_view param, std::string
         return FrameOutcome::Ignored;
     }
     const int panel = data[0] == '5' ? 0 : 1;
-    const int judge = parseDecimal(param);
+    const int judge = scoring::ReadLeadingInt(param);
     if (judge >= 1 && judge <= kMaxJudges) {
-        const std::string text = windows1252ToUtf8(trimSpace(data.substr(1, 4)));
+        const std::string text = windows1252ToUtf8(scoring::trimBlanks(data.substr(1, 4)));
         m_handler.setConsoleMark(panel, judge, text);
     }
     m_handler.recomputePanels();
@@ -70,12 +71,12 @@ FrameOutcome ConsoleFrameDispatch::consoleSettings(std::string_view data)
         return FrameOutcome::Ignored;
     }
     ConsoleSettings s;
-    s.numLines = parseDecimal(data.substr(2, 2));
-    s.multiDisplay = parseDecimal(data.substr(6, 1));
-    s.scorePort = parseDecimal(data.substr(7, 1));
-    s.rtdPort = parseDecimal(data.substr(8, 1));
-    s.meetPort = parseDecimal(data.substr(9, 1));
-    s.logging = parseDecimal(data.substr(12, 1));
+    s.numLines = scoring::ReadLeadingInt(data.substr(2, 2));
+    s.multiDisplay = scoring::ReadLeadingInt(data.substr(6, 1));
+    s.scorePort = scoring::ReadLeadingInt(data.substr(7, 1));
+    s.rtdPort = scoring::ReadLeadingInt(data.substr(8, 1));
+    s.meetPort = scoring::ReadLeadingInt(data.substr(9, 1));
+    s.logging = scoring::ReadLeadingInt(data.substr(12, 1));
     m_handler.compareConsoleSettings(s);
     return FrameOutcome::Dispatched;
 }

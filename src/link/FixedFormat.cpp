@@ -1,17 +1,10 @@
 #include "link/FixedFormat.h"
 
-#include "scoring/Numbers.h"
-
 #include <algorithm>
 #include <charconv>
 
 namespace consolelink {
 namespace {
-
-bool isCSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 std::string padLeft(std::string_view digits, int width)
 {
@@ -24,11 +17,6 @@ std::string padLeft(std::string_view digits, int width)
 }
 
 } // namespace
-
-std::string formatFixed(double value, int width, int precision)
-{
-    return scoring::FormatFixed(value, width, precision);
-}
 
 std::string formatInt(long value, int width)
 {
@@ -58,22 +46,6 @@ void appendRight(std::string& out, std::string_view text, std::size_t width)
     const std::size_t n = std::min(text.size(), width);
     out.append(width - n, ' ');
     out.append(text.data(), n);
-}
-
-int parseDecimal(std::string_view text)
-{
-    return scoring::ReadLeadingInt(text);
-}
-
-std::string_view trimSpace(std::string_view text)
-{
-    while (!text.empty() && isCSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isCSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 } // namespace consolelink

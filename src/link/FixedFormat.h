@@ -1,14 +1,12 @@
 #pragma once
 // printf-style fields of the console frames, produced without the process locale: a German
 // desktop must still send "7.5", never "7,5". Every function returns bytes, not display text.
+// Numbers are written by scoring::FormatFixed and read by scoring::ReadLeadingInt.
 
 #include <string>
 #include <string_view>
 
 namespace consolelink {
-
-// "%<width>.<precision>f" as the C locale prints it (right-aligned, never cut).
-std::string formatFixed(double value, int width, int precision);
 
 // "%<width>d" as the C locale prints it (right-aligned, never cut).
 std::string formatInt(long value, int width);
@@ -23,12 +21,5 @@ void appendLeft(std::string& out, std::string_view text, std::size_t width);
 // Appends `text` right-aligned in exactly `width` bytes. Text wider than the field is cut to its
 // first `width` bytes, so a field can never lengthen the frame past its declared length.
 void appendRight(std::string& out, std::string_view text, std::size_t width);
-
-// The leading decimal integer of `text`, read as C atoi does in the C locale: leading white
-// space, an optional sign, then digits; 0 when there are none. Saturates instead of overflowing.
-int parseDecimal(std::string_view text);
-
-// `text` without leading and trailing white space (space, tab, CR, LF, VT, FF).
-std::string_view trimSpace(std::string_view text);
 
 } // namespace consolelink

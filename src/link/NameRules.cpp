@@ -1,22 +1,8 @@
 #include "link/NameRules.h"
 
+#include "scoring/Text.h"
+
 namespace consolelink {
-namespace {
-
-// Bytes of the first UTF-8 character of `text`, so an initial is never half a character.
-std::string firstCharacter(const std::string& text)
-{
-    if (text.empty()) {
-        return {};
-    }
-    std::size_t len = 1;
-    while (len < text.size() && (static_cast<unsigned char>(text[len]) & 0xC0) == 0x80) {
-        ++len;
-    }
-    return text.substr(0, len);
-}
-
-} // namespace
 
 std::string entryName(const std::string& firstName, const std::string& lastName, int nameDisplay)
 {
@@ -26,7 +12,7 @@ std::string entryName(const std::string& firstName, const std::string& lastName,
     case 1:
         return lastName + ", " + firstName;
     case 2:
-        return lastName + ", " + firstCharacter(firstName);
+        return lastName + ", " + scoring::firstUtf8Char(firstName); // never half a character
     default:
         return lastName;
     }

@@ -2,6 +2,7 @@
 
 #include "link/FixedFormat.h"
 #include "link/PayloadFields.h"
+#include "scoring/Numbers.h"
 
 namespace consolelink {
 
@@ -12,7 +13,7 @@ std::string buildEventToScoreData(const EventToScoreInput& in)
     appendEntryBlock(out, in.entry ? &*in.entry : nullptr, in.settings, in.affiliations);
     out.append(7, ' ');
     appendPanels(out, in.boxes);
-    appendRight(out, formatFixed(in.penaltyTotal, 4, 1), 4);
+    appendRight(out, scoring::formatFixedNoNegativeZero(in.penaltyTotal, 4, 1), 4);
     return out;
 }
 

@@ -4,6 +4,7 @@
 // has read; they return Windows-1252 bytes of exactly the declared size whatever the inputs.
 
 #include "data/Records.h"
+#include "scoring/RoutineScore.h"
 
 #include <array>
 #include <cstddef>
@@ -26,13 +27,6 @@ struct MarkBoxTexts
     std::array<std::string, kMaxPanels> results;
 };
 
-// A DRAW_ORDERS row with its EVENT_TYPE column (0 technical, 1 free routine row).
-struct EntryRow
-{
-    int eventType = kTechRoutine;
-    tagDRAWREC row;
-};
-
 struct EventToScoreInput
 {
     std::optional<tagDRAWREC> entry; // current entry; empty when its row could not be read
@@ -48,7 +42,7 @@ struct ScoreboardInput
     int routineState = kTechRoutine; // routine being run
     std::optional<tagDRAWREC> entry; // row at the current draw position (routine per page)
     int entryPlace = 0;              // the entry's place on the rank tab; 0 or less: none
-    std::vector<EntryRow> entryRows; // every row of the entry in its event, in read order
+    std::vector<scoring::RoutineRow> entryRows; // every row of the entry in its event, read order
     MarkBoxTexts boxes;
     std::optional<tagDRAWREC> next;      // row one after the current; empty when unread
     int nextPlace = 0;                   // its place; 0 or less: none

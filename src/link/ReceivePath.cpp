@@ -18,6 +18,12 @@ std::size_t ReceivePath::bufferedSize() const
     return m_buffer.size();
 }
 
+std::size_t ReceivePath::bufferCapacity() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_buffer.capacity();
+}
+
 int ReceivePath::OnLinkData(const char* data, std::size_t count)
 {
     if (data == nullptr) {
@@ -57,6 +63,7 @@ int ReceivePath::OnLinkData(const char* data, std::size_t count)
     }
     m_buffer.erase(0, start);
     enforceBound();
+    releaseSpareCapacity();
     m_state.setLinkIndicator(kLightDataArrived);
     return 0;
 }
@@ -83,6 +90,15 @@ void ReceivePath::enforceBound()
         m_buffer.clear();
     } else {
         m_buffer.erase(0, soh);
+    }
+}
+
+// erase() and clear() keep the allocation, so one long burst would hold its memory for the rest
+// of the run. A quarter full or less, a large buffer is copied into one sized to its content.
+void ReceivePath::releaseSpareCapacity()
+{
+    if (m_buffer.capacity() > kKeptCapacity && m_buffer.size() <= m_buffer.capacity() / 4) {
+        std::string(m_buffer).swap(m_buffer);
     }
 }
 

@@ -26,6 +26,10 @@ public:
     // next SOH so that a console sending no EOT cannot grow the buffer without end.
     static constexpr std::size_t kMaxBuffered = 64 * 1024;
 
+    // Capacity the buffer may keep once it is mostly empty; a frame is at most 1013 bytes, so
+    // anything above this was grown by a burst and is given back.
+    static constexpr std::size_t kKeptCapacity = 4 * 1024;
+
     ReceivePath(LinkState& state, ConsoleWriters& writers, FramePoster poster);
 
     // Bytes up to the first NUL among the first `count` are taken; nothing past `count` is
@@ -34,10 +38,12 @@ public:
     int OnLinkData(std::string_view bytes) { return OnLinkData(bytes.data(), bytes.size()); }
 
     std::size_t bufferedSize() const;
+    std::size_t bufferCapacity() const;
 
 private:
     void handleFrame(std::string_view frame);
     void enforceBound();
+    void releaseSpareCapacity();
 
     LinkState& m_state;
     ConsoleWriters& m_writers;

@@ -4,6 +4,10 @@
 #include "link/NameRules.h"
 #include "link/PayloadFields.h"
 #include "link/Payloads.h"
+#include "scoring/Competitor.h"
+#include "scoring/EntrySummary.h"
+#include "scoring/Numbers.h"
+#include "scoring/Weights.h"
 
 namespace consolelink {
 namespace {
@@ -30,18 +34,13 @@ void appendPlace(std::string& out, int place)
     }
 }
 
-double penaltySum(const tagDRAWREC& r)
-{
-    return r.timePenalties + r.techPenalties + r.teamPenalties;
-}
-
 // The row of the routine being run among the entry's rows (the last one read), or null.
 const tagDRAWREC* routineRow(const ScoreboardInput& in)
 {
     const tagDRAWREC* found = nullptr;
-    for (const EntryRow& e : in.entryRows) {
-        if (e.eventType == in.routineState) {
-            found = &e.row;
+    for (const scoring::RoutineRow& e : in.entryRows) {
+        if (e.routine == in.routineState) {
+            found = &e.draw;
         }
     }
     return found;
@@ -54,41 +53,18 @@ void appendSummary(std::string& out, const ScoreboardInput& in)
         out.append(kSummarySize, ' ');
         return;
     }
-    double technical = 0.0;
-    double free = 0.0;
-    double figures = 0.0;
-    for (const EntryRow& e : in.entryRows) {
-        const tagDRAWREC& r = e.row;
-        const double score = (r.technical == 0.0 && r.artistic == 0.0)
-                                 ? 0.0
-                                 : r.technical + r.artistic + r.teamBonus - penaltySum(r);
-        (e.eventType == kTechRoutine ? technical : free) = score;
-        figures = r.figures;
-    }
-    double bonus = 0.0;
-    double current = 0.0;
-    if (const tagDRAWREC* r = routineRow(in)) {
-        bonus = r->teamBonus;
-        current = r->technical + r->artistic - penaltySum(*r);
-        if (current != 0.0) {
-            current += r->teamBonus;
-        }
-    }
-    const double figuresPart = figures * in.setup.figuresPct / 100;
-    const double techPart = technical * in.setup.techPct / 100;
-    const double freePart = free * in.setup.freePct / 100;
-    const double total = freePart + figuresPart + techPart;
-    appendRight(out, formatFixed(bonus, 4, 2), 4);
-    for (double v : {current, figuresPart, techPart, freePart, total}) {
-        appendRight(out, formatFixed(v, 7, 3), 7);
+    const scoring::EntrySummary s =
+        scoring::computeEntrySummary(in.entryRows, in.routineState, in.setup);
+    appendRight(out, scoring::FormatFixed(s.bonus, 4, 2), 4);
+    for (double v : {s.current, s.figures, s.technical, s.free, s.total}) {
+        appendRight(out, scoring::FormatFixed(v, 7, 3), 7);
     }
 }
 
 const tagDRAWREC* findRoutineRow(const ScoreboardInput& in, const tagRankRec& rank)
 {
     for (const tagDRAWREC& r : in.routineRows) {
-        if (r.firstName == rank.firstName && r.lastName == rank.lastName &&
-            r.affilId == rank.affilId) {
+        if (scoring::sameCompetitor(r, rank)) {
             return &r;
         }
     }
@@ -112,7 +88,10 @@ void appendStandings(std::string& out, const ScoreboardInput& in)
             out, teamName(findAffiliation(in.affiliations, rank.affilId), in.settings.teamDisplay),
             20);
         appendText(out, rank.ageGroup, 8);
-        appendRight(out, formatFixed(rank.figures + rank.technical + rank.free, 7, 3), 7);
+        appendRight(out,
+                    scoring::FormatFixed(
+                        scoring::overallTotal(rank.figures, rank.technical, rank.free), 7, 3),
+                    7);
         ++lines;
     }
     out.append((kStandingLines - lines) * kStandingLineSize, ' ');
@@ -137,7 +116,7 @@ std::string buildScoreboardData(const ScoreboardInput& in)
     out.append(59, ' ');
     appendPanels(out, in.boxes);
     if (const tagDRAWREC* r = routineRow(in)) {
-        appendRight(out, formatFixed(penaltySum(*r), 4, 1), 4);
+        appendRight(out, scoring::formatFixedNoNegativeZero(scoring::rowPenalties(*r), 4, 1), 4);
     } else {
         out.append(4, ' ');
     }

@@ -1,6 +1,7 @@
 #include "scoring/Clock.h"
 
 #include "scoring/Numbers.h"
+#include "scoring/Text.h"
 
 #include <array>
 
@@ -8,20 +9,10 @@ namespace scoring {
 
 namespace {
 
-std::string withoutColons(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c != ':')
-            out += c;
-    }
-    return out;
-}
-
 // m1 m2 s1 s2 of a clock text; all 0 when the text is not a time of at most four digits.
 std::array<int, 4> clockDigits(std::string_view clockText)
 {
-    const std::string text = withoutColons(clockText);
+    const std::string text = without(clockText, ':');
     std::array<int, 4> digits{0, 0, 0, 0};
     if (text.size() > digits.size())
         return digits;
@@ -58,7 +49,7 @@ std::string FormatClockDigits(std::string_view digits)
 
 int ClockTimeCode(std::string_view clockText)
 {
-    return ReadLeadingInt(withoutColons(clockText));
+    return ReadLeadingInt(without(clockText, ':'));
 }
 
 std::string AdvanceClock(std::string_view clockText)

@@ -1,40 +1,18 @@
 #include "scoring/MarkText.h"
 
 #include "scoring/Numbers.h"
+#include "scoring/Text.h"
 
 namespace scoring {
 
 namespace {
 
-// Byte length of the UTF-8 character that starts at text[pos]; a stray byte counts as one.
-std::size_t charLength(std::string_view text, std::size_t pos)
-{
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = 1;
-    if (lead >= 0xF0)
-        length = 4;
-    else if (lead >= 0xE0)
-        length = 3;
-    else if (lead >= 0xC0)
-        length = 2;
-    for (std::size_t k = 1; k < length; ++k) {
-        if (pos + k >= text.size() || (static_cast<unsigned char>(text[pos + k]) & 0xC0) != 0x80)
-            return 1;
-    }
-    return length;
-}
-
 std::size_t charCount(std::string_view text)
 {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); pos += charLength(text, pos))
+    for (std::size_t pos = 0; pos < text.size(); pos += utf8CharLength(text, pos))
         ++count;
     return count;
-}
-
-std::string firstChar(std::string_view text)
-{
-    return text.empty() ? std::string() : std::string(text.substr(0, charLength(text, 0)));
 }
 
 // Byte offset just after the first n characters of text.
@@ -42,42 +20,8 @@ std::size_t afterChars(std::string_view text, std::size_t n)
 {
     std::size_t pos = 0;
     for (; n > 0 && pos < text.size(); --n)
-        pos += charLength(text, pos);
+        pos += utf8CharLength(text, pos);
     return pos;
-}
-
-std::string withoutPoints(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c != '.')
-            out += c;
-    }
-    return out;
-}
-
-bool allDigits(std::string_view text)
-{
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return true;
-}
-
-// A score that rounds to zero from below prints without its sign ("-0.000" -> "0.000").
-std::string withoutNegativeZero(std::string text)
-{
-    const std::size_t sign = text.find('-');
-    if (sign == std::string::npos)
-        return text;
-    for (std::size_t k = sign + 1; k < text.size(); ++k) {
-        if (text[k] != '0' && text[k] != '.')
-            return text;
-    }
-    text.erase(sign, 1);
-    return text;
 }
 
 BoxText boxText(std::string text)
@@ -94,7 +38,7 @@ BoxText NormalizeMarkText(std::string_view in)
 {
     if (!in.empty() && in.front() == '.')
         return boxText(std::string(in));
-    const std::string digits = withoutPoints(in);
+    const std::string digits = without(in, '.');
     const bool hasPoint = in.find('.') != std::string_view::npos;
     switch (charCount(in)) {
     case 1:
@@ -108,9 +52,9 @@ BoxText NormalizeMarkText(std::string_view in)
     case 3:
         return boxText(hasPoint ? std::string(in) : std::string("10.0"));
     case 4:
-        return boxText(in == "10.0" ? std::string("10.0") : firstChar(in));
+        return boxText(in == "10.0" ? std::string("10.0") : firstUtf8Char(in));
     default:
-        return boxText(firstChar(in));
+        return boxText(firstUtf8Char(in));
     }
 }
 
@@ -127,7 +71,7 @@ BoxText NormalizeTotalText(std::string_view in)
         return boxText(std::string(in) + ".000");
     if (in.front() == '.')
         return boxText(std::string(in));
-    const std::string digits = withoutPoints(in);
+    const std::string digits = without(in, '.');
     switch (charCount(digits)) {
     case 1:
         return boxText("0.00" + digits);
@@ -152,12 +96,12 @@ std::string FormatStoredMark(double mark)
 
 std::string FormatStoredTotal(double score)
 {
-    return NormalizeTotalText(withoutNegativeZero(FormatFixed(score, 5, 3))).text;
+    return NormalizeTotalText(formatFixedNoNegativeZero(score, 5, 3)).text;
 }
 
 std::string FormatScore(double score)
 {
-    return withoutNegativeZero(FormatFixed(score, 0, 3));
+    return formatFixedNoNegativeZero(score, 0, 3);
 }
 
 std::string FormatPenalty(double penalty)

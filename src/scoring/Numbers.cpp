@@ -1,5 +1,7 @@
 #include "scoring/Numbers.h"
 
+#include "scoring/Text.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,15 +10,6 @@
 namespace scoring {
 
 namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-bool isBlank(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 std::size_t skipBlanks(std::string_view text)
 {
@@ -38,6 +31,19 @@ std::string FormatFixed(double value, int width, int precision)
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;
+}
+
+std::string formatFixedNoNegativeZero(double value, int width, int precision)
+{
+    std::string text = FormatFixed(value, width, precision);
+    const std::size_t sign = text.find('-');
+    if (sign == std::string::npos)
+        return text;
+    for (std::size_t k = sign + 1; k < text.size(); ++k) {
+        if (text[k] != '0' && text[k] != '.')
+            return text;
+    }
+    return FormatFixed(0.0, width, precision);
 }
 
 double ReadLeadingNumber(std::string_view text)
@@ -62,7 +68,7 @@ double ReadLeadingNumber(std::string_view text)
         }
     }
     if (digits == 0)
-        return negative ? -0.0 : 0.0;
+        return 0.0;
     std::size_t end = i;
     bool negativeExponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
@@ -84,7 +90,8 @@ double ReadLeadingNumber(std::string_view text)
         value = negativeExponent ? 0.0 : std::numeric_limits<double>::infinity();
     else if (result.ec != std::errc{})
         value = 0.0;
-    return negative ? -value : value;
+    // Adding 0.0 turns a negative zero ("-0", "-0.0", "-1e-999") into 0.0.
+    return (negative ? -value : value) + 0.0;
 }
 
 int ReadLeadingInt(std::string_view text)

@@ -1,5 +1,6 @@
 #include "scoring/RankTab.h"
 
+#include "scoring/Competitor.h"
 #include "scoring/ExchangeSort.h"
 #include "scoring/RoutineScore.h"
 #include "scoring/Weights.h"
@@ -16,19 +17,11 @@ bool isBlank(const tagDRAWREC& row)
     return row.firstName.empty() && row.lastName.empty() && row.affilId == -1;
 }
 
-bool sameCompetitor(const tagDRAWREC& a, const tagDRAWREC& b)
-{
-    return a.affilId == b.affilId && a.firstName == b.firstName && a.lastName == b.lastName;
-}
-
 // W: the weighted routine part of a row in paired mode.
 double weightedRoutine(const RoutineRow& row, const tagEventSetup& event)
 {
-    const tagDRAWREC& d = row.draw;
-    if (d.technical == 0.0 && d.artistic == 0.0)
-        return 0.0;
     const int percent = row.routine == kTechRoutine ? event.techPct : event.freePct;
-    return WeightedPart(percent, RoutineBase(d) + d.teamBonus);
+    return WeightedPart(percent, ComputeRoutineResult(row.draw));
 }
 
 tagRankRec recordFrom(const tagDRAWREC& row, const tagEventSetup& event)
@@ -79,7 +72,7 @@ std::vector<int> findPartners(const std::vector<RoutineRow>& rows)
 
 double RankTotal(const tagRankRec& record)
 {
-    return record.figures + record.technical + record.free;
+    return overallTotal(record.figures, record.technical, record.free);
 }
 
 std::vector<tagRankRec> BuildRankRecords(const std::vector<RoutineRow>& rows,

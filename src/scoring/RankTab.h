@@ -3,17 +3,11 @@
 
 #include "data/Records.h"
 
+#include "scoring/RoutineScore.h"
+
 #include <vector>
 
 namespace scoring {
-
-// One DRAW_ORDERS row as the rank tab loads it, with its routine (DRAW_ORDERS.EVENT_TYPE:
-// kTechRoutine or kFreeRoutine), which the draw-order record does not carry.
-struct RoutineRow
-{
-    tagDRAWREC draw;
-    int routine = kTechRoutine;
-};
 
 // Overall total S = figures + technical + free; it orders, ranks and is shown.
 double RankTotal(const tagRankRec& record);

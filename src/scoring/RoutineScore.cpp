@@ -16,30 +16,47 @@ double ComputeRoutineTotal(double panel1, double panel2, double penaltySum)
     return panel1 + panel2 - penaltySum;
 }
 
-double ComputeRoutineResult(double technical, double artistic, double techPenalties,
-                            double timePenalties, double teamPenalties, double teamBonus)
+double rowPenalties(const tagDRAWREC& row)
 {
-    if (technical == 0.0 && artistic == 0.0)
-        return 0.0;
-    return technical + artistic - (techPenalties + timePenalties + teamPenalties) + teamBonus;
-}
-
-double ComputeRoutineResult(const tagDRAWREC& row)
-{
-    return ComputeRoutineResult(row.technical, row.artistic, row.techPenalties, row.timePenalties,
-                                row.teamPenalties, row.teamBonus);
+    return row.timePenalties + row.techPenalties + row.teamPenalties;
 }
 
 double RoutineBase(const tagDRAWREC& row)
 {
-    return (row.technical + row.artistic) -
-           (row.timePenalties + row.techPenalties + row.teamPenalties);
+    return (row.technical + row.artistic) - rowPenalties(row);
+}
+
+double routineBaseWithBonus(const tagDRAWREC& row)
+{
+    return RoutineBase(row) + row.teamBonus;
+}
+
+bool isRoutineScored(double technical, double artistic)
+{
+    return !(technical == 0.0 && artistic == 0.0);
+}
+
+double ComputeRoutineResult(double technical, double artistic, double techPenalties,
+                            double timePenalties, double teamPenalties, double teamBonus)
+{
+    tagDRAWREC row;
+    row.technical = technical;
+    row.artistic = artistic;
+    row.techPenalties = techPenalties;
+    row.timePenalties = timePenalties;
+    row.teamPenalties = teamPenalties;
+    row.teamBonus = teamBonus;
+    return ComputeRoutineResult(row);
+}
+
+double ComputeRoutineResult(const tagDRAWREC& row)
+{
+    return isRoutineScored(row.technical, row.artistic) ? routineBaseWithBonus(row) : 0.0;
 }
 
 double ReportRoutineScore(const tagDRAWREC& row)
 {
-    return (row.artistic + row.technical + row.teamBonus) -
-           (row.timePenalties + row.techPenalties + row.teamPenalties);
+    return (row.artistic + row.technical + row.teamBonus) - rowPenalties(row);
 }
 
 std::string CheckScoresComplete(const PanelMarks& panel1, const PanelMarks& panel2, int judges,

@@ -11,6 +11,14 @@
 
 namespace scoring {
 
+// One DRAW_ORDERS row with its routine (DRAW_ORDERS.EVENT_TYPE: kTechRoutine or kFreeRoutine),
+// which the draw-order record does not carry.
+struct RoutineRow
+{
+    tagDRAWREC draw;
+    int routine = kTechRoutine;
+};
+
 // Sum of the three penalty texts (technical, time, team): each counts its leading number, an
 // empty text 0.
 double ComputePenaltySum(std::string_view techPenalty, std::string_view timePenalty,
@@ -19,17 +27,31 @@ double ComputePenaltySum(std::string_view techPenalty, std::string_view timePena
 // panel 1 + panel 2 - penalties; not clamped, it may be negative. The team bonus is not in it.
 double ComputeRoutineTotal(double panel1, double panel2, double penaltySum);
 
-// Result of a stored routine: 0.0 while TECHNICAL and ARTISTIC are both 0.0 (not yet accepted),
-// else TECHNICAL + ARTISTIC - (the three penalties) + TEAM_BONUS.
+// Each sum below is written once and called everywhere it is needed (see Weights.h on why the
+// order of its operations matters).
+
+// The three stored penalties of a row: TIME_PENALTIES + TECH_PENALTIES + TEAM_PENALTIES.
+double rowPenalties(const tagDRAWREC& row);
+
+// B of a stored row: (TECHNICAL + ARTISTIC) - the three penalties, with no bonus and no
+// not-yet-scored rule.
+double RoutineBase(const tagDRAWREC& row);
+
+// B + TEAM_BONUS, scored or not.
+double routineBaseWithBonus(const tagDRAWREC& row);
+
+// A stored routine is not yet accepted while TECHNICAL and ARTISTIC are both 0.0.
+bool isRoutineScored(double technical, double artistic);
+
+// Result of a stored routine: 0.0 while it is not yet accepted, else B + TEAM_BONUS. The rank
+// tab, the standings beside the score area and the scoreboard's summary all use it.
 double ComputeRoutineResult(double technical, double artistic, double techPenalties,
                             double timePenalties, double teamPenalties, double teamBonus);
 double ComputeRoutineResult(const tagDRAWREC& row);
 
-// B of a stored row: TECHNICAL + ARTISTIC - (the three penalties), with no bonus and no
-// not-yet-scored rule.
-double RoutineBase(const tagDRAWREC& row);
-
-// The routine score printed by the routine reports: B + TEAM_BONUS, scored or not.
+// The routine score printed and ordered by the routine reports: (TECHNICAL + ARTISTIC +
+// TEAM_BONUS) - the three penalties, scored or not. Equal in value to B + TEAM_BONUS but summed
+// in its own order, which the by-rank report's ties depend on.
 double ReportRoutineScore(const tagDRAWREC& row);
 
 // The "Accept" check on the score area. Returns the message to show, or an empty text when the

@@ -1,6 +1,7 @@
 #include "scoring/Standings.h"
 
 #include "scoring/RoutineScore.h"
+#include "scoring/Weights.h"
 
 namespace scoring {
 
@@ -8,7 +9,7 @@ namespace {
 
 double weighted(double value, int percent)
 {
-    return value > 0.0 ? value * percent / 100.0 : 0.0;
+    return value > 0.0 ? WeightedPart(percent, value) : 0.0;
 }
 
 } // namespace
@@ -20,7 +21,7 @@ Standings ComputeStandings(double figures, double techResult, double freeResult,
     standings.figures = weighted(figures, event.figuresPct);
     standings.technical = weighted(techResult, event.techPct);
     standings.free = weighted(freeResult, event.freePct);
-    standings.total = standings.figures + standings.technical + standings.free;
+    standings.total = overallTotal(standings.figures, standings.technical, standings.free);
     return standings;
 }
 

@@ -7,10 +7,12 @@ namespace scoring {
 
 struct Standings
 {
-    double figures = 0.0;   // figures x FIGURESPct / 100
-    double technical = 0.0; // technical routine result x TECHPct / 100
-    double free = 0.0;      // free routine result x FREEPct / 100
-    double total = 0.0;     // their sum
+    // Weighted and added as the rank tab does (WeightedPart, overallTotal), so a scored entry
+    // shows the same parts and total here as on the rank tab.
+    double figures = 0.0;   // FIGURESPct / 100 x figures
+    double technical = 0.0; // TECHPct / 100 x technical routine result
+    double free = 0.0;      // FREEPct / 100 x free routine result
+    double total = 0.0;     // overallTotal of the three
 };
 
 // Each value below 0 (a missing figures score, a routine whose penalties exceed its score)

@@ -1,74 +1,38 @@
 #include "scoring/TotalResults.h"
 
+#include "scoring/Competitor.h"
 #include "scoring/ExchangeSort.h"
+#include "scoring/RoutineScore.h"
 #include "scoring/Weights.h"
 
-#include <functional>
-#include <string_view>
 #include <unordered_map>
 
 namespace scoring {
 
 namespace {
 
-struct CompetitorKey
-{
-    std::string_view firstName;
-    std::string_view lastName;
-    int affilId;
-
-    bool operator==(const CompetitorKey& other) const
-    {
-        return affilId == other.affilId && firstName == other.firstName &&
-               lastName == other.lastName;
-    }
-};
-
-struct CompetitorHash
-{
-    std::size_t operator()(const CompetitorKey& key) const
-    {
-        const std::hash<std::string_view> text;
-        std::size_t h = text(key.firstName);
-        h = h * 31 + text(key.lastName);
-        return h * 31 + std::hash<int>()(key.affilId);
-    }
-};
-
-CompetitorKey keyOf(const tagDRAWREC& row)
-{
-    return {row.firstName, row.lastName, row.affilId};
-}
-
 // The first row of each competitor in a list; the views point into rows, which outlive the map.
-using FirstRows = std::unordered_map<CompetitorKey, const tagDRAWREC*, CompetitorHash>;
+using FirstRows = std::unordered_map<CompetitorId, const tagDRAWREC*, CompetitorIdHash>;
 
 FirstRows firstRows(const std::vector<tagDRAWREC>& rows)
 {
     FirstRows first;
     first.reserve(rows.size());
     for (const tagDRAWREC& row : rows)
-        first.emplace(keyOf(row), &row);
+        first.emplace(competitorOf(row), &row);
     return first;
 }
 
-// (ARTISTIC + TECHNICAL) - (the three penalties + TEAM_BONUS): the bonus is taken off here.
+// (ARTISTIC + TECHNICAL) - (the three penalties + TEAM_BONUS): the bonus is taken off here, the
+// one place it is, so this sum is the report's own; its order is kept for the report's ties.
 double techLookup(const tagDRAWREC& row)
 {
-    return (row.artistic + row.technical) -
-           (row.timePenalties + row.techPenalties + row.teamPenalties + row.teamBonus);
-}
-
-// (ARTISTIC + TECHNICAL) - (the three penalties) + TEAM_BONUS: the bonus is added here.
-double freeLookup(const tagDRAWREC& row)
-{
-    return (row.artistic + row.technical) -
-           (row.timePenalties + row.techPenalties + row.teamPenalties) + row.teamBonus;
+    return (row.artistic + row.technical) - (rowPenalties(row) + row.teamBonus);
 }
 
 const tagDRAWREC* find(const FirstRows& rows, const tagDRAWREC& row)
 {
-    auto it = rows.find(keyOf(row));
+    auto it = rows.find(competitorOf(row));
     return it == rows.end() ? nullptr : it->second;
 }
 
@@ -89,8 +53,8 @@ std::vector<TotalResultLine> ComputeTotalResults(const std::vector<tagDRAWREC>& 
         line.row = row;
         line.figures = WeightedFigures(event.figuresPct, row.figures);
         line.technical = WeightedPart(event.techPct, tech ? techLookup(*tech) : 0.0);
-        line.free = WeightedPart(event.freePct, free ? freeLookup(*free) : 0.0);
-        line.total = line.technical + line.figures + line.free;
+        line.free = WeightedPart(event.freePct, free ? routineBaseWithBonus(*free) : 0.0);
+        line.total = overallTotal(line.figures, line.technical, line.free);
         lines.push_back(std::move(line));
     }
     ExchangeSortDescending(lines, [](const TotalResultLine& line) { return line.total; });

@@ -1,5 +1,9 @@
 #pragma once
-// Phase weights: an event's integer percentages applied to a phase's value.
+// Phase weights: an event's integer percentages applied to a phase's value, and the overall total
+// of the weighted parts. The rank tab, the total results, the standings beside the score area and
+// the scoreboard's summary all weigh and add through these, in these orders of operations: the
+// rank tab and the reports order by exact comparison under the exchange sort, so a part or total
+// summed another way could break a tie, or show a total one thousandth off the rank tab's.
 
 namespace scoring {
 
@@ -17,6 +21,18 @@ inline constexpr double kNoFiguresScore = -1.0;
 inline double WeightedFigures(int figuresPct, double figures)
 {
     return figures == kNoFiguresScore ? 0.0 : WeightedPart(figuresPct, figures);
+}
+
+// The overall total S = figures + technical + free of weighted parts, added in this order.
+inline double overallTotal(double figures, double technical, double free)
+{
+    return figures + technical + free;
+}
+
+// Percentages of an event's three phases together; 100 for a valid event.
+inline long long percentTotal(int figuresPct, int techPct, int freePct)
+{
+    return static_cast<long long>(figuresPct) + techPct + freePct;
 }
 
 } // namespace scoring

@@ -1,9 +1,9 @@
 #pragma once
 // A main window over a temporary data folder and runtime folder, with message boxes recorded.
 
-#include "data/DataPaths.h"
 #include "data/EventTable.h"
 #include "data/Schema.h"
+#include "platform/DataPaths.h"
 #include "platform/prompts/Prompts.h"
 #include "support/TempDatabase.h"
 
@@ -28,7 +28,7 @@ protected:
                   int freePct = 50)
     {
         CVelADOConnection c;
-        db::MakeFolderFor(dbPath());
+        platform::makeFolderFor(dbPath());
         EXPECT_TRUE(c.ConnectMSAccess(dbPath(), 0, ""));
         EXPECT_TRUE(db::EnsureSchema(c));
         int id = 0;
@@ -57,11 +57,8 @@ protected:
         CVelADOConnection c;
         if (!c.ConnectMSAccess(dbPath(), 0, ""))
             return -1;
-        sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v2(c.raw(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
-            return -1;
-        velado::StmtHandle st(raw);
-        return sqlite3_step(st.get()) == SQLITE_ROW ? sqlite3_column_int(st.get(), 0) : -1;
+        int value = -1;
+        return c.QueryInt(sql, value) ? value : -1;
     }
 
     TempFolder m_data;

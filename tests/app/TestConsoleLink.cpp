@@ -238,7 +238,7 @@ TEST_F(ConsoleLinkTest, QuitSendsTheResetFrameAndClosesThePort)
 
 TEST_F(ConsoleLinkTest, DamagedPortConfigurationCountsAsLoadedAndTheDeskStillRuns)
 {
-    db::MakeFolderFor(dbPath());
+    platform::makeFolderFor(dbPath());
     std::ofstream(dataFolder() + "/PortCfg.dat", std::ios::binary) << "\x01\x02garbage";
     StationController& c = start();
     EXPECT_TRUE(c.console().configurationLoaded());

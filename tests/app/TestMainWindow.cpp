@@ -8,6 +8,8 @@
 #include "controls/CSorvTabWnd.h"
 #include "dialogs/CEditJudgeScore.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -16,10 +18,9 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
-#include <QTreeWidgetItem>
 #include <fstream>
 #include <sstream>
 
@@ -49,8 +50,8 @@ TEST_F(MainWindow, EmptyDatabaseStartsWithNoEventAndScoringOff)
     for (int id : {ctl::kRoutineStop, ctl::kDeckStop, ctl::kTeamStop})
         EXPECT_TRUE(w.control(id)->isHidden()) << id;
     EXPECT_EQ(statusBarsInUse(w), 0);
-    // Commands not built yet are there but cannot be chosen; Exit and About can.
-    EXPECT_FALSE(w.command(cmd::kViewReports)->isEnabled());
+    // Commands not built yet are there but cannot be chosen; Exit, About and Reports can.
+    EXPECT_TRUE(w.command(cmd::kViewReports)->isEnabled());
     EXPECT_FALSE(w.command(cmd::kAddSwimmer)->isEnabled());
     EXPECT_TRUE(w.command(cmd::kExit)->isEnabled());
     EXPECT_TRUE(w.command(cmd::kAbout)->isEnabled());
@@ -69,6 +70,7 @@ TEST_F(MainWindow, ActiveEventIsOpenedWithItsRoutine)
     CSorvDlg w(dbPath());
     EXPECT_EQ(w.openEventId(), id);
     EXPECT_EQ(w.windowTitle(), "Aquavox - Duet A");
+    EXPECT_EQ(w.accessibleName(), "Aquavox - Duet A");
     EXPECT_EQ(w.routineState(), kFreeRoutine);
     auto* tech = static_cast<QPushButton*>(w.control(ctl::kTech));
     auto* free = static_cast<QPushButton*>(w.control(ctl::kFree));
@@ -182,7 +184,7 @@ TEST_F(MainWindow, ExitCommandAsksTheQuitQuestion)
 
 TEST_F(MainWindow, UnusableDatabaseIsNamedLeftAloneAndTheWindowStillComesUp)
 {
-    db::MakeFolderFor(dbPath());
+    platform::makeFolderFor(dbPath());
     const std::string junk = "not a database at all";
     std::ofstream(dbPath()) << junk;
     CSorvDlg w(dbPath());
@@ -235,7 +237,7 @@ TEST_F(MainWindow, EnterInsideAPageNeverReachesTheMainWindow)
     EnterCounter counter;
     w.installEventFilter(&counter);
     w.centralWidget()->installEventFilter(&counter);
-    auto* list = w.tabWindow()->widget(0)->findChild<QTreeWidget*>("drawList");
+    auto* list = w.tabWindow()->widget(0)->findChild<QTableView*>("drawList");
     ASSERT_NE(list, nullptr);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(counter.count, 0);
@@ -282,11 +284,12 @@ TEST_F(MainWindow, OpenEventFromTheMenuMakesItActiveAndRefreshesTheWindow)
     QTimer::singleShot(0, [&] {
         QWidget* picker = QApplication::activeModalWidget();
         ASSERT_NE(picker, nullptr);
-        auto* list = picker->findChild<QTreeWidget*>("eventList");
+        auto* list = picker->findChild<QTableView*>("eventList");
         ASSERT_NE(list, nullptr);
-        QTreeWidgetItem* row = list->findItems("Duet B", Qt::MatchExactly).value(0);
-        ASSERT_NE(row, nullptr);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+        QAbstractItemModel* m = list->model();
+        const QModelIndex row = m->match(m->index(0, 0), Qt::DisplayRole, "Duet B").value(0);
+        ASSERT_TRUE(row.isValid());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
         QTest::mouseClick(picker->findChild<QPushButton*>("actionButton"), Qt::LeftButton);
     });
     w.command(cmd::kOpenEvent)->trigger();
@@ -303,3 +306,49 @@ TEST_F(MainWindow, OpenEventFromTheMenuMakesItActiveAndRefreshesTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+// The caption beside a control, as a screen reader finds it through the label relation.
+QString labelOf(QWidget* control)
+{
+    QAccessibleInterface* itf = QAccessible::queryAccessibleInterface(control);
+    if (!itf)
+        return {};
+    for (const auto& [other, relation] : itf->relations(QAccessible::Label))
+        return other->text(QAccessible::Name);
+    return {};
+}
+
+} // namespace
+
+TEST_F(MainWindow, PenaltyListsAndClocksAreLabelledByTheirCaptions)
+{
+    CSorvDlg w(dbPath());
+    w.show();
+    EXPECT_EQ(labelOf(w.control(ctl::kTeamPenalty)), "Team pen.");
+    EXPECT_EQ(labelOf(w.control(ctl::kTimePenalty)), "Time pen.");
+    EXPECT_EQ(labelOf(w.control(ctl::kTechPenalty)), "Tech. pen.");
+    EXPECT_EQ(labelOf(w.control(ctl::kRoutineClock)), "Routine");
+}
+
+TEST_F(MainWindow, ViewReportsOpensTheReportsDialogListingTheEvents)
+{
+    seedEvent("Solo A", kTechRoutine, true);
+    seedEvent("Duet B", kTechRoutine, false);
+    CSorvDlg w(dbPath());
+    w.show();
+    QString title;
+    int events = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        if (auto* list = box->findChild<QAbstractItemView*>("eventList"))
+            events = list->model()->rowCount();
+        box->close();
+    });
+    w.command(cmd::kViewReports)->trigger();
+    EXPECT_EQ(title, "View Reports");
+    EXPECT_EQ(events, 2);
+}

@@ -82,7 +82,7 @@ TEST_F(StationControllerTest, StartUpOpensTheActiveEventInItsStoredRoutine)
 
 TEST_F(StationControllerTest, UnusableDatabaseIsReportedAndTheDeskStillStarts)
 {
-    db::MakeFolderFor(dbPath());
+    platform::makeFolderFor(dbPath());
     std::ofstream(dbPath()) << "not a database";
     StationController& c = start();
     ASSERT_EQ(Prompts::shown().size(), 1);

@@ -1,11 +1,11 @@
 #pragma once
-// Shared pieces of the event tests: a fake main window, seeded events, and a driver that works
-// a modal dialog from a zero-delay timer queued before its exec().
+// Shared pieces of the event tests: a fake main window and seeded events.
 
 #include "data/Columns.h"
 #include "data/EventTable.h"
 #include "events/EventHost.h"
 #include "platform/prompts/Prompts.h"
+#include "support/ModalDialogs.h"
 #include "support/TempDatabase.h"
 
 #include <QApplication>
@@ -17,12 +17,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-// Readable texts in failure output.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 class FakeEventHost : public EventHost
 {
@@ -82,49 +76,6 @@ inline int countWhere(TempDatabase& db, const char* table, int eventId)
 {
     return db.scalar(std::string("SELECT count(*) FROM ") + table +
                      " WHERE EVENT_ID = " + std::to_string(eventId));
-}
-
-// Stale drivers of an earlier test must not touch a later test's dialogs.
-inline int& modalGeneration()
-{
-    static int generation = 0;
-    return generation;
-}
-
-// Closes every modal dialog still up, so a failed step cannot hang the test binary.
-inline void closeModals()
-{
-    for (int i = 0; i < 10; ++i) {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w)
-            return;
-        w->close();
-    }
-}
-
-// Runs `step` on the modal widget named `objectName` once its exec() shows it; the step must
-// close it. Gives up (and closes what is up) after a bounded number of event-loop turns.
-inline void whenModal(const QString& objectName, std::function<void(QWidget*)> step,
-                      int turns = 200)
-{
-    const int generation = modalGeneration();
-    QTimer::singleShot(0, [=] {
-        if (generation != modalGeneration())
-            return;
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w->isVisible() && w->objectName() == objectName) {
-            step(w);
-            if (w->isVisible()) {
-                ADD_FAILURE() << objectName.toStdString() << " was left open";
-                w->close();
-            }
-            return;
-        }
-        if (turns > 0)
-            whenModal(objectName, step, turns - 1);
-        else
-            closeModals();
-    });
 }
 
 // Message seam in test mode, a fresh database, and no modal left behind.

@@ -8,8 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
-#include <QTreeWidget>
 
 namespace {
 
@@ -21,33 +21,38 @@ struct EventCommandsTest : EventTest
     FakeEventHost host{db};
     EventCommands commands{host};
 
-    static QTreeWidget* list(QWidget* picker)
+    static QTableView* list(QWidget* picker)
     {
-        return picker->findChild<QTreeWidget*>(QStringLiteral("eventList"));
+        return picker->findChild<QTableView*>(QStringLiteral("eventList"));
     }
     static QPushButton* button(QWidget* w, const char* name)
     {
         return w->findChild<QPushButton*>(QString::fromLatin1(name));
     }
-    static QTreeWidgetItem* row(QWidget* picker, const QString& title)
+    static int rowCount(QWidget* picker) { return list(picker)->model()->rowCount(); }
+    static QModelIndex cell(QTableView* l, int row, int column)
     {
-        const auto found = list(picker)->findItems(title, Qt::MatchExactly, 0);
-        return found.isEmpty() ? nullptr : found.first();
+        return l->model()->index(row, column);
+    }
+    static QModelIndex row(QWidget* picker, const QString& title)
+    {
+        QAbstractItemModel* m = list(picker)->model();
+        return m->match(m->index(0, 0), Qt::DisplayRole, title, 1, Qt::MatchExactly).value(0);
     }
     static void clickRow(QWidget* picker, const QString& title)
     {
-        QTreeWidget* l = list(picker);
-        QTreeWidgetItem* item = row(picker, title);
-        ASSERT_NE(item, nullptr) << title.toStdString();
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
+        QTableView* l = list(picker);
+        const QModelIndex item = row(picker, title);
+        ASSERT_TRUE(item.isValid()) << title.toStdString();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(item).center());
     }
     static void doubleClickRow(QWidget* picker, const QString& title)
     {
-        QTreeWidget* l = list(picker);
-        QTreeWidgetItem* item = row(picker, title);
-        ASSERT_NE(item, nullptr) << title.toStdString();
+        QTableView* l = list(picker);
+        const QModelIndex item = row(picker, title);
+        ASSERT_TRUE(item.isValid()) << title.toStdString();
         // The view only takes a double-click on the row the press landed on.
-        const QPoint at = l->visualItemRect(item).center();
+        const QPoint at = l->visualRect(item).center();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
     }
@@ -115,20 +120,20 @@ TEST_F(EventCommandsTest, OpenPickerShowsEventsAndOpensTheChosenOne)
         EXPECT_EQ(button(picker, "cancelButton")->text(), "Cancel");
         EXPECT_FALSE(button(picker, "deleteButton")->isVisible());
         EXPECT_FALSE(button(picker, "deleteButton")->isEnabled());
-        QTreeWidget* l = list(picker);
-        EXPECT_EQ(l->headerItem()->text(4), "Figures");
-        EXPECT_EQ(l->headerItem()->text(5), "Free");
-        EXPECT_EQ(l->headerItem()->text(6), "Technical");
-        ASSERT_EQ(l->topLevelItemCount(), 2);
-        QTreeWidgetItem* first = l->topLevelItem(0);
-        EXPECT_EQ(first->text(0), "Solo A");
-        EXPECT_EQ(first->text(1), "7/4/2024");
-        EXPECT_EQ(first->text(2), "12:30:00 PM");
-        EXPECT_EQ(first->text(3), "Duet");
-        EXPECT_EQ(first->text(5), "100%");
-        EXPECT_EQ(first->text(6), "0%");
-        EXPECT_EQ(first->background(0).color(), QColor(Qt::yellow));
-        EXPECT_NE(l->topLevelItem(1)->background(0).color(), QColor(Qt::yellow));
+        QTableView* l = list(picker);
+        QAbstractItemModel* m = l->model();
+        EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString(), "Figures");
+        EXPECT_EQ(m->headerData(5, Qt::Horizontal).toString(), "Free");
+        EXPECT_EQ(m->headerData(6, Qt::Horizontal).toString(), "Technical");
+        ASSERT_EQ(m->rowCount(), 2);
+        EXPECT_EQ(cell(l, 0, 0).data().toString(), "Solo A");
+        EXPECT_EQ(cell(l, 0, 1).data().toString(), "7/4/2024");
+        EXPECT_EQ(cell(l, 0, 2).data().toString(), "12:30:00 PM");
+        EXPECT_EQ(cell(l, 0, 3).data().toString(), "Duet");
+        EXPECT_EQ(cell(l, 0, 5).data().toString(), "100%");
+        EXPECT_EQ(cell(l, 0, 6).data().toString(), "0%");
+        EXPECT_EQ(cell(l, 0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+        EXPECT_NE(cell(l, 1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
 
         click(picker, "actionButton"); // nothing selected yet
         EXPECT_EQ(Prompts::shown(), QStringList{"Must Select An Event To Open!"});
@@ -271,7 +276,7 @@ TEST_F(EventCommandsTest, DeleteRefusesTheOpenEventAndDeletesAnotherInsideThePic
             (QStringList{CSorvOpenEventDlg::kMsgSelectToDelete, EventCommands::kMsgDeleteOpenEvent,
                          EventCommands::kMsgConfirmDelete, EventCommands::kMsgConfirmDelete}));
         EXPECT_TRUE(picker->isVisible());
-        EXPECT_EQ(list(picker)->topLevelItemCount(), 1);
+        EXPECT_EQ(rowCount(picker), 1);
         click(picker, "cancelButton");
     });
     commands.deleteEvent();
@@ -292,7 +297,7 @@ TEST_F(EventCommandsTest, FailedDeleteReportsAndKeepsEverything)
         clickRow(picker, "Solo A");
         Prompts::queueAnswer(Prompts::Yes);
         click(picker, "deleteButton");
-        EXPECT_EQ(list(picker)->topLevelItemCount(), 1);
+        EXPECT_EQ(rowCount(picker), 1);
         doubleClickRow(picker, "Solo A");
     });
     commands.deleteEvent();

@@ -3,6 +3,8 @@
 #include "link/Frame.h"
 #include "link/FrameValidation.h"
 #include "link/MessageFrames.h"
+#include "scoring/MarkText.h"
+#include "scoring/PanelScore.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,63 @@ TEST_F(DispatchTest, JudgeOutsideOneToNineSetsNoBoxButRecomputes)
     EXPECT_TRUE(rig.handler.marks.empty());
     EXPECT_EQ(rig.handler.recomputes, 2);
 }
+
+// Holds the marks as the score area does (the keyboard text rule) and scores each panel over
+// the routine's judge count N.
+class ScoringHandler : public RecordingHandler
+{
+public:
+    explicit ScoringHandler(int judges) : m_judges(judges)
+    {
+        m_marks[0].fill(-1.0);
+        m_marks[1].fill(-1.0);
+    }
+    void setConsoleMark(int panel, int judge, const std::string& text) override
+    {
+        m_marks[panel][judge - 1] = scoring::NormalizeMarkText(text).value;
+    }
+    void recomputePanels() override
+    {
+        for (int panel = 0; panel < 2; ++panel) {
+            scores[panel] = scoring::ComputePanelScore(m_marks[panel], m_judges);
+        }
+    }
+    std::array<double, 2> scores{};
+
+private:
+    int m_judges;
+    std::array<scoring::PanelMarks, 2> m_marks{};
+};
+
+class HiddenJudge : public testing::TestWithParam<int>
+{
+};
+
+// A console on the link may report a judge that is not on this routine's panel (judge > N):
+// the box is set, but the panel scores must not move.
+TEST_P(HiddenJudge, MarkLeavesBothPanelScoresUnchanged)
+{
+    const int judges = GetParam();
+    LinkRig rig;
+    ScoringHandler handler(judges);
+    ConsoleFrameDispatch dispatch(rig.writers, rig.state, handler);
+    for (int judge = 1; judge <= judges; ++judge) {
+        dispatch.OnConsoleFrame(buildFrame("0027", "0" + std::to_string(judge), "5 7.5"));
+        dispatch.OnConsoleFrame(buildFrame("0027", "0" + std::to_string(judge), "6 8.0"));
+    }
+    const std::array<double, 2> before = handler.scores;
+    ASSERT_GT(before[0], 0.0);
+    for (int judge = judges + 1; judge <= kMaxJudges; ++judge) {
+        for (const char* data : {"510.0", "5 0.5", "610.0", "6 0.5"}) {
+            EXPECT_EQ(
+                dispatch.OnConsoleFrame(buildFrame("0027", "0" + std::to_string(judge), data)),
+                FrameOutcome::Dispatched);
+            EXPECT_EQ(handler.scores, before) << "judge " << judge << " data " << data;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(JudgeCounts, HiddenJudge, testing::Values(3, 5, 7, 8));
 
 TEST_F(DispatchTest, ShortMarkDataIsReadSafely)
 {

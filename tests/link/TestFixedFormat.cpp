@@ -1,4 +1,5 @@
 #include "link/FixedFormat.h"
+#include "scoring/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +33,16 @@ TEST(FormatFixed, MatchesCPrintfForTheFrameFormats)
         values.push_back(dist(rng));
     }
     for (double v : values) {
-        EXPECT_EQ(formatFixed(v, 4, 1), cFormat("%4.1f", v)) << v;
-        EXPECT_EQ(formatFixed(v, 7, 3), cFormat("%7.3f", v)) << v;
-        EXPECT_EQ(formatFixed(v, 4, 2), cFormat("%4.2f", v)) << v;
+        EXPECT_EQ(scoring::FormatFixed(v, 4, 1), cFormat("%4.1f", v)) << v;
+        EXPECT_EQ(scoring::FormatFixed(v, 7, 3), cFormat("%7.3f", v)) << v;
+        EXPECT_EQ(scoring::FormatFixed(v, 4, 2), cFormat("%4.2f", v)) << v;
     }
 }
 
 TEST(FormatFixed, NonFiniteValuesAsPrintf)
 {
-    EXPECT_EQ(formatFixed(std::numeric_limits<double>::infinity(), 7, 3), "    inf");
-    EXPECT_EQ(formatFixed(std::numeric_limits<double>::quiet_NaN(), 4, 1), " nan");
+    EXPECT_EQ(scoring::FormatFixed(std::numeric_limits<double>::infinity(), 7, 3), "    inf");
+    EXPECT_EQ(scoring::FormatFixed(std::numeric_limits<double>::quiet_NaN(), 4, 1), " nan");
 }
 
 TEST(FormatInt, MatchesPercentD)
@@ -68,8 +69,8 @@ TEST(FormatFixed, IgnoresACommaDecimalLocale)
         GTEST_SKIP() << "no comma-decimal locale installed";
     }
     const std::string localeText = cFormat("%4.1f", 7.5);
-    const std::string ours = formatFixed(7.5, 4, 1);
-    const int parsed = parseDecimal(" 12");
+    const std::string ours = scoring::FormatFixed(7.5, 4, 1);
+    const int parsed = scoring::ReadLeadingInt(" 12");
     std::setlocale(LC_ALL, restore.c_str());
     EXPECT_EQ(localeText, " 7,5") << found;
     EXPECT_EQ(ours, " 7.5");
@@ -102,42 +103,6 @@ TEST(Fields, LeftIsPaddedAndCutRightIsCut)
     appendRight(out, "40.000", 7);
     appendRight(out, "1234.567", 7);
     EXPECT_EQ(out, "Anna  abc 40.0001234.56");
-}
-
-struct ParseCase
-{
-    const char* name;
-    const char* text;
-    int expected;
-};
-
-void PrintTo(const ParseCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class ParseDecimal : public testing::TestWithParam<ParseCase>
-{
-};
-
-TEST_P(ParseDecimal, ReadsLikeAtoi)
-{
-    EXPECT_EQ(parseDecimal(GetParam().text), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rules, ParseDecimal,
-    testing::Values(ParseCase{"Digits", "0026", 26}, ParseCase{"LeadingSpace", " 8", 8},
-                    ParseCase{"StopsAtNonDigit", "12ab", 12}, ParseCase{"NoDigits", "abcd", 0},
-                    ParseCase{"Empty", "", 0}, ParseCase{"Negative", "-01", -1},
-                    ParseCase{"Saturates", "99999999999", 2147483647}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(TrimSpace, BothEnds)
-{
-    EXPECT_EQ(trimSpace(" 8.5"), "8.5");
-    EXPECT_EQ(trimSpace("\t10.0 \r\n"), "10.0");
-    EXPECT_EQ(trimSpace("    "), "");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "link/Frame.h"
 #include "link/MessageFrames.h"
 #include "link/MessageIds.h"
+#include "scoring/MarkText.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,15 @@ TEST(ConsoleSettingsPackets, ColumnsUnderTheirIdentifiersInOrder)
     }
     EXPECT_EQ(headers, (std::vector<std::string>{"003010000", "003802000", "003901000", "0040-1000",
                                                  "004103000", "005904000"}));
+}
+
+// A typed "-1.5" is cut to "-", which reads 0.0: the echo carries " 0.0", never "-0.0".
+TEST(Frame, MarkReducedToLoneMinusEchoesUnsignedZero)
+{
+    const double mark = scoring::NormalizeMarkText("-1.5").value;
+    EXPECT_EQ(judgesScoreFrame(1, 5, mark), "\x01"
+                                            "006601005\x02"
+                                            "5 0.0A7\x04");
 }
 
 TEST(Frame, OutOfRangeParametersStayTwoBytes)

@@ -1,5 +1,7 @@
 #include "link/MessageFrames.h"
 #include "link/Payloads.h"
+#include "scoring/RankTab.h"
+#include "scoring/RoutineScore.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,24 @@ TEST(EventToScoreData, Layout)
     EXPECT_EQ(buildEventToScoreData(eventToScoreInput()), expected);
 }
 
+// Penalty boxes whose sum is zero, or rounds to zero from below, send " 0.0", never "-0.0".
+class ZeroPenaltySum : public testing::TestWithParam<std::array<const char*, 3>>
+{
+};
+
+TEST_P(ZeroPenaltySum, SendsUnsignedZero)
+{
+    EventToScoreInput in = eventToScoreInput();
+    const auto& p = GetParam();
+    in.penaltyTotal = scoring::ComputePenaltySum(p[0], p[1], p[2]);
+    EXPECT_EQ(buildEventToScoreData(in).substr(145), " 0.0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ZeroPenaltySum,
+                         testing::Values(std::array<const char*, 3>{"-0", "-", "-0.0"},
+                                         std::array<const char*, 3>{"0.3", "-0.1", "-0.2"},
+                                         std::array<const char*, 3>{"-0.01", "", ""}));
+
 TEST(EventToScoreData, MissingRowLeavesTextsBlankNumberZeroAndLengthExact)
 {
     EventToScoreInput in = eventToScoreInput();
@@ -99,7 +119,7 @@ ScoreboardInput scoreboardInput()
     free.timePenalties = 0.5;
     free.techPenalties = 0;
     free.teamPenalties = 1.0;
-    in.entryRows = {{kTechRoutine, tech}, {kFreeRoutine, free}};
+    in.entryRows = {{tech, kTechRoutine}, {free, kFreeRoutine}};
 
     in.boxes = sampleBoxes();
     in.next = row(13, "Bea", "Chan", 4, "16-18");
@@ -131,7 +151,7 @@ TEST(ScoreboardData, Layout)
 TEST(ScoreboardData, UnscoredRoutineGetsNoBonusInCurrent)
 {
     ScoreboardInput in = scoreboardInput();
-    tagDRAWREC& free = in.entryRows[1].row;
+    tagDRAWREC& free = in.entryRows[1].draw;
     free.technical = free.artistic = 0;
     free.timePenalties = free.teamPenalties = 0;
     const std::string data = buildScoreboardData(in);
@@ -287,6 +307,78 @@ INSTANTIATE_TEST_SUITE_P(
                              false},
                     NameCase{"Empty", "", "", "", false},
                     NameCase{"MissingRows", "", "", "", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One entry's total appears twice on the page: in its score summary and in its standings line,
+// which comes from the rank tab. Both follow the same rules, so they can never disagree.
+struct OneTotalCase
+{
+    const char* name;
+    double figures;
+    std::array<double, 4> tech; // TECHNICAL, ARTISTIC, TIME_PENALTIES, TEAM_BONUS
+    std::array<double, 4> free;
+    std::array<int, 3> percents; // FIGURESPct, TECHPct, FREEPct
+    const char* total;
+};
+void PrintTo(const OneTotalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OneTotal : public testing::TestWithParam<OneTotalCase>
+{
+};
+
+TEST_P(OneTotal, SummaryAndStandingsLineAgree)
+{
+    const OneTotalCase& c = GetParam();
+    std::vector<scoring::RoutineRow> rows;
+    for (const auto& [routine, v] :
+         {std::pair{kTechRoutine, c.tech}, std::pair{kFreeRoutine, c.free}}) {
+        tagDRAWREC r = row(12, "Anna", "Lee", 3, "13-15");
+        r.figures = c.figures;
+        r.technical = v[0];
+        r.artistic = v[1];
+        r.timePenalties = v[2];
+        r.teamBonus = v[3];
+        rows.push_back({r, routine});
+    }
+    ScoreboardInput in = scoreboardInput();
+    in.setup.figuresPct = c.percents[0];
+    in.setup.techPct = c.percents[1];
+    in.setup.freePct = c.percents[2];
+    in.entryRows = rows;
+    in.ranks = scoring::BuildRankRecords(rows, in.setup);
+    in.routineRows = {rows[1].draw};
+    const std::string data = buildScoreboardData(in);
+    ASSERT_EQ(in.ranks.size(), 1u);
+    EXPECT_EQ(data.substr(281, 7), c.total);      // summary total
+    EXPECT_EQ(data.substr(344 + 52, 7), c.total); // the entry's standings line
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, OneTotal,
+    testing::Values(
+        // Weighed -1 x 20 %, the missing score once took 0.200 off the summary alone.
+        OneTotalCase{"MissingFiguresWeighsZero",
+                     -1.0,
+                     {40, 42, 1, 0.5},
+                     {41, 43, 0.5, 0},
+                     {20, 40, 40},
+                     " 66.000"},
+        // Summed in another order, the summary once showed 72.994 beside the rank's 72.995.
+        OneTotalCase{"HalfThousandthRoundsAlike",
+                     74.645,
+                     {34.25, 40.875, 2, 0.75},
+                     {34.375, 36.625, 1, 1},
+                     {35, 25, 40},
+                     " 72.995"},
+        OneTotalCase{"UnscoredFreeCountsZero",
+                     60,
+                     {40, 42, 1, 0.5},
+                     {0, 0, 1, 0.75},
+                     {50, 25, 25},
+                     " 50.375"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EventToScoreData, LongNameIsCutAtTwentyBytes)

@@ -147,6 +147,61 @@ TEST_F(ReceivePathTest, BufferWithoutAnySohInRangeIsCleared)
     EXPECT_EQ(rig.receive.bufferedSize(), 0u);
 }
 
+// Mended: the memory a long burst took stayed allocated for the rest of the run.
+struct Burst
+{
+    const char* name;
+    std::string delivery; // sent whole, and again in 4 KiB pieces
+};
+void PrintTo(const Burst& b, std::ostream* os)
+{
+    *os << b.name;
+}
+
+class BurstMemory : public testing::TestWithParam<Burst>
+{
+};
+
+TEST_P(BurstMemory, IsReleasedOnceTheBufferEmpties)
+{
+    constexpr std::size_t kPiece = 4096;
+    for (const std::size_t piece : {GetParam().delivery.size(), kPiece}) {
+        LinkRig rig;
+        for (std::size_t at = 0; at < GetParam().delivery.size(); at += piece) {
+            rig.receive.OnLinkData(GetParam().delivery.substr(at, piece));
+        }
+        rig.receive.OnLinkData(kMark); // ends any frame start left over; the buffer empties
+        EXPECT_EQ(rig.receive.bufferedSize(), 0u);
+        EXPECT_LE(rig.receive.bufferCapacity(), ReceivePath::kKeptCapacity) << piece;
+    }
+}
+
+std::string repeated(const std::string& frame, std::size_t bytes)
+{
+    std::string out;
+    while (out.size() < bytes) {
+        out += frame;
+    }
+    return out;
+}
+
+constexpr std::size_t kBurst = 16u << 20;
+INSTANTIATE_TEST_SUITE_P(
+    Bursts, BurstMemory,
+    testing::Values(Burst{"NoEotNoSoh", std::string(kBurst, 'A')},
+                    Burst{"NoEotAfterAFrameStart", "\x01" + std::string(kBurst, 'A')},
+                    Burst{"FrameStartLeftAtTheEnd", std::string(kBurst, 'A') + kMark.substr(0, 9)},
+                    Burst{"CompleteFrames", repeated(kStatus, kBurst)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A bounded buffer that still holds a frame start gives back what the burst took.
+TEST_F(ReceivePathTest, BoundedBufferGivesBackTheBurstsMemory)
+{
+    rig.receive.OnLinkData(std::string(kBurst, 'A') + "\x01" + std::string(1000, 'B'));
+    EXPECT_EQ(rig.receive.bufferedSize(), 1001u);
+    EXPECT_LE(rig.receive.bufferCapacity(), ReceivePath::kKeptCapacity);
+}
+
 // Frames handed on reach OnConsoleFrame: a bad one is answered with "0000".
 TEST_F(ReceivePathTest, PostedFramesAreValidatedByTheWindow)
 {

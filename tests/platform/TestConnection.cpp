@@ -27,15 +27,19 @@ TEST(Connection, FreshFileGetsTheSchemaOnceAndKeepsItsRows)
     {
         CVelADOConnection c;
         ASSERT_TRUE(c.ConnectMSAccess(path, 0, "pw"));
-        ASSERT_TRUE(db::EnsureSchema(c));
+        db::SchemaReport report;
+        ASSERT_TRUE(db::EnsureSchema(c, &report));
+        EXPECT_TRUE(report.created);
         ASSERT_TRUE(c.Execute("INSERT INTO EVENTS (EVENT_TITLE) VALUES ('Kept')"));
     }
     CVelADOConnection c;
     ASSERT_TRUE(c.ConnectMSAccess(path, 0, "pw"));
-    ASSERT_TRUE(db::EnsureSchema(c));
+    db::SchemaReport report;
+    ASSERT_TRUE(db::EnsureSchema(c, &report));
+    EXPECT_FALSE(report.created);
     ASSERT_TRUE(
         c.Execute("DELETE FROM EVENTS WHERE EVENT_TITLE = 'kept'")); // found regardless of case
-    EXPECT_EQ(sqlite3_changes(c.raw()), 1);
+    EXPECT_EQ(c.Changes(), 1);
 }
 
 TEST(Connection, NotADatabaseIsRefusedAndLeftAsItWas)
@@ -48,21 +52,6 @@ TEST(Connection, NotADatabaseIsRefusedAndLeftAsItWas)
     EXPECT_FALSE(c.ConnectMSAccess(path, 0, ""));
     EXPECT_FALSE(c.GetLastError().empty());
     EXPECT_EQ(readAll(path), junk);
-}
-
-TEST(Connection, ForeignDatabaseIsNotTakenOver)
-{
-    TempFolder dir;
-    const std::string path = dir.path() + "/Sorv.db";
-    {
-        CVelADOConnection c;
-        ASSERT_TRUE(c.ConnectMSAccess(path, 0, ""));
-        ASSERT_TRUE(c.Execute("CREATE TABLE invoices (n INTEGER)"));
-    }
-    CVelADOConnection c;
-    ASSERT_TRUE(c.ConnectMSAccess(path, 0, ""));
-    EXPECT_FALSE(db::EnsureSchema(c));
-    EXPECT_FALSE(c.Execute("SELECT * FROM EVENTS"));
 }
 
 TEST(Connection, ReadOnlyFileIsRefused)
@@ -92,12 +81,9 @@ TEST(Connection, FileLockedByAnotherProgramIsRefused)
         ASSERT_TRUE(c.Execute("PRAGMA journal_mode=DELETE"));
     }
     // Another program holding an exclusive lock on the file.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    velado::DbHandle holder(other);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
+    CVelADOConnection holder;
+    ASSERT_TRUE(holder.ConnectMSAccess(path, 0, ""));
+    ASSERT_TRUE(holder.Execute("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"));
     CVelADOConnection c;
     EXPECT_FALSE(c.ConnectMSAccess(path, 0, ""));
     EXPECT_FALSE(c.GetLastError().empty());

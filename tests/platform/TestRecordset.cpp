@@ -4,6 +4,7 @@
 #include "data/SqlFormat.h"
 #include "data/SqlTemplates.h"
 #include "platform/velado/CVelADORecordset.h"
+#include "platform/velado/Transaction.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +189,71 @@ TEST_F(RecordsetTest, DeleteCurrentThenMoveNextLandsOnTheFollowingRow)
     EXPECT_EQ(order, 2);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM DRAW_ORDERS WHERE EVENT_ID = 7 AND EVENT_TYPE = 0"),
               2);
+}
+
+TEST_F(RecordsetTest, LandingOnARowShowsEditsAndDeletionsMadeSinceTheFirstRead)
+{
+    using namespace db;
+    const std::string routine0 = FormatSql(sql::kSelectWhere2IntOrderBy,
+                                           {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder});
+    CVelADORecordset cursor;
+    ASSERT_TRUE(cursor.Open(routine0, db.conn().GetConnection()));
+    ASSERT_TRUE(cursor.MoveFirst()); // the rows are read here
+    {
+        CVelADORecordset other;
+        ASSERT_TRUE(other.Open(routine0, db.conn().GetConnection()));
+        ASSERT_TRUE(other.MoveNext()); // order 2
+        ASSERT_TRUE(other.SetData(kLName, "Changed"));
+        ASSERT_TRUE(other.Update());
+    }
+    ASSERT_EQ(db.conn().Execute(FormatSql(
+                  sql::kDeleteWhere3Int, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder, 3})),
+              1);
+    ASSERT_TRUE(cursor.MoveNext());
+    std::string last;
+    ASSERT_TRUE(cursor.GetData(kLName, last));
+    EXPECT_EQ(last, "Changed");
+    EXPECT_FALSE(cursor.MoveNext()); // order 3 is gone
+    EXPECT_TRUE(cursor.GetEOF());
+}
+
+TEST_F(RecordsetTest, ValuesReadInsideAnUndoneTransactionAreReadAgain)
+{
+    using namespace db;
+    const std::string routine0 = FormatSql(sql::kSelectWhere2IntOrderBy,
+                                           {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder});
+    CVelADORecordset cursor;
+    ASSERT_TRUE(cursor.Open(routine0, db.conn().GetConnection()));
+    {
+        velado::Transaction t(db.conn());
+        ASSERT_TRUE(db.conn().Execute("UPDATE DRAW_ORDERS SET LNAME = 'Undone'"));
+        ASSERT_TRUE(cursor.MoveFirst()); // reads the uncommitted names
+        std::string name;
+        ASSERT_TRUE(cursor.GetData(kLName, name));
+        ASSERT_EQ(name, "Undone");
+    }
+    ASSERT_TRUE(cursor.MoveNext());
+    std::string name;
+    ASSERT_TRUE(cursor.GetData(kLName, name));
+    EXPECT_EQ(name, "O'Brien");
+}
+
+TEST_F(RecordsetTest, RowAddedThroughAWholeTableCursorIsCurrentThenListedWithTheRest)
+{
+    using namespace db;
+    CVelADORecordset rs;
+    ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectAll, {kDrawOrders}), db.conn().GetConnection()));
+    ASSERT_TRUE(rs.AddNew());
+    ASSERT_TRUE(rs.SetData(kLName, "New"));
+    ASSERT_TRUE(rs.Update());
+    EXPECT_FALSE(rs.GetEOF());
+    double mark = 0;
+    ASSERT_TRUE(rs.GetData(kJudgeColumns[0], mark)); // the column's default, read back
+    EXPECT_EQ(mark, -1.0);
+    int rows = 0;
+    for (int on = rs.MoveFirst(); on; on = rs.MoveNext())
+        ++rows;
+    EXPECT_EQ(rows, static_cast<int>(std::size(kRows)) + 1);
 }
 
 TEST(RecordsetKeys, AutoNumberIsReadableBeforeUpdateAndNeverReused)

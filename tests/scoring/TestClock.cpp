@@ -1,6 +1,6 @@
 #include "scoring/Clock.h"
 
-#include "TableName.h"
+#include "support/TableName.h"
 
 using namespace scoring;
 

@@ -1,6 +1,6 @@
 #include "scoring/FiguresRules.h"
 
-#include "TableName.h"
+#include "support/TableName.h"
 
 using namespace scoring;
 

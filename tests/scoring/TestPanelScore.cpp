@@ -1,6 +1,6 @@
 #include "scoring/PanelScore.h"
 
-#include "TableName.h"
+#include "support/TableName.h"
 
 using namespace scoring;
 

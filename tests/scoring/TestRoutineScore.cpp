@@ -2,7 +2,7 @@
 
 #include "scoring/MarkText.h"
 
-#include "TableName.h"
+#include "support/TableName.h"
 
 using namespace scoring;
 

@@ -1,5 +1,7 @@
 #include "scoring/Standings.h"
 
+#include "scoring/RankTab.h"
+
 #include <gtest/gtest.h>
 
 using namespace scoring;
@@ -55,6 +57,35 @@ TEST_F(Standings, FromTheEntrysRows)
     EXPECT_EQ(freeOnly.technical, 0.0);
 
     EXPECT_EQ(ComputeStandings(nullptr, nullptr, event).total, 0.0);
+}
+
+// The running display beside the score area and the rank tab weigh and add alike: for a scored
+// competitor they hold the very same doubles, so they print the same thousandths. Summed in its
+// own order the display once showed 72.994 where the rank tab showed 72.995.
+TEST_F(Standings, ScoredPartsEqualTheRankTabsExactly)
+{
+    event.figuresPct = 35;
+    event.techPct = 25;
+    event.freePct = 40;
+    tagDRAWREC tech;
+    tech.firstName = "Anna";
+    tech.figures = 74.645;
+    tech.technical = 34.25;
+    tech.artistic = 40.875;
+    tech.timePenalties = 2.0;
+    tech.teamBonus = 0.75;
+    tagDRAWREC free = tech;
+    free.technical = 34.375;
+    free.artistic = 36.625;
+    free.timePenalties = 1.0;
+    free.teamBonus = 1.0;
+    const auto shown = ComputeStandings(&tech, &free, event);
+    const auto ranked = BuildRankRecords({{tech, kTechRoutine}, {free, kFreeRoutine}}, event);
+    ASSERT_EQ(ranked.size(), 1u);
+    EXPECT_EQ(shown.figures, ranked[0].figures);
+    EXPECT_EQ(shown.technical, ranked[0].technical);
+    EXPECT_EQ(shown.free, ranked[0].free);
+    EXPECT_EQ(shown.total, RankTotal(ranked[0]));
 }
 
 } // namespace

@@ -39,9 +39,6 @@ TempDatabase::~TempDatabase()
 
 int TempDatabase::scalar(const std::string& sql)
 {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(m_conn.raw(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
-        return -1;
-    velado::StmtHandle st(raw);
-    return sqlite3_step(st.get()) == SQLITE_ROW ? sqlite3_column_int(st.get(), 0) : -1;
+    int value = -1;
+    return m_conn.QueryInt(sql, value) ? value : -1;
 }

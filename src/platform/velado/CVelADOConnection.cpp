@@ -1,19 +1,35 @@
 #include "platform/velado/CVelADOConnection.h"
 
 #include "platform/velado/SqlText.h"
+#include "platform/velado/SqliteHandles.h"
 
-#include <string>
-#include <sys/stat.h>
+#include <cctype>
+#include <filesystem>
+#include <strings.h>
 
 namespace {
-bool fileExists(const std::string& path)
+
+// Statements after which the compiled statements and their column lists may be out of date.
+bool changesSchema(const std::string& sql)
 {
-    struct stat st
-    {
-    };
-    return ::stat(path.c_str(), &st) == 0;
+    size_t i = 0;
+    while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i])))
+        ++i;
+    for (const char* word : {"CREATE", "ALTER", "DROP"}) {
+        if (strncasecmp(sql.c_str() + i, word, std::char_traits<char>::length(word)) == 0)
+            return true;
+    }
+    return false;
 }
+
 } // namespace
+
+void CVelADOConnection::DbCloser::operator()(sqlite3* db) const
+{
+    sqlite3_close_v2(db);
+}
+
+CVelADOConnection::CVelADOConnection() : m_statements(std::make_unique<velado::StatementCache>()) {}
 
 CVelADOConnection::~CVelADOConnection()
 {
@@ -32,13 +48,14 @@ int CVelADOConnection::ConnectMSAccess(const std::string& path, int /*flags*/,
     m_path = path;
     // An existing file is opened read-write without create rights, so that a file which turns
     // out not to be a database is reported, never replaced.
-    const bool exists = fileExists(path);
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(path, ec);
     int openFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
     if (!exists)
         openFlags |= SQLITE_OPEN_CREATE;
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, openFlags, nullptr);
-    velado::DbHandle db(raw);
+    std::unique_ptr<sqlite3, DbCloser> db(raw);
     if (rc != SQLITE_OK) {
         m_lastError = raw ? sqlite3_errmsg(raw) : "cannot open the file";
         return 0;
@@ -49,10 +66,11 @@ int CVelADOConnection::ConnectMSAccess(const std::string& path, int /*flags*/,
     }
     sqlite3_busy_timeout(db.get(), 2000);
     sqlite3_extended_result_codes(db.get(), 1);
-    // Reading the schema proves the file is a database; WAL needs a write lock, which proves
-    // that no other program holds the file.
-    for (const char* pragma :
-         {"PRAGMA schema_version", "PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
+    // Closing would otherwise copy a write-ahead log left by another program into its file.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Reading the schema proves the file is a database and that no other program holds it
+    // exclusively. Neither statement writes to the file.
+    for (const char* pragma : {"PRAGMA schema_version", "PRAGMA synchronous=FULL"}) {
         char* err = nullptr;
         rc = sqlite3_exec(db.get(), pragma, nullptr, nullptr, &err);
         if (rc != SQLITE_OK) {
@@ -70,6 +88,7 @@ void CVelADOConnection::Close()
 {
     while (m_transDepth > 0)
         RollbackTrans();
+    m_statements->clear();
     m_db.reset();
 }
 
@@ -81,6 +100,8 @@ int CVelADOConnection::Execute(const std::string& sql)
     }
     char* err = nullptr;
     const std::string text = velado::translateSql(sql);
+    if (changesSchema(text))
+        m_statements->clear();
     int rc = sqlite3_exec(m_db.get(), text.c_str(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
         m_lastError = err ? err : sqlite3_errstr(rc);
@@ -88,6 +109,97 @@ int CVelADOConnection::Execute(const std::string& sql)
         return 0;
     }
     return 1;
+}
+
+int CVelADOConnection::Changes() const
+{
+    return m_db ? sqlite3_changes(m_db.get()) : 0;
+}
+
+int CVelADOConnection::QueryInt(const std::string& sql, int& value)
+{
+    velado::CachedStatement* entry = statement(sql);
+    if (!entry)
+        return 0;
+    sqlite3_stmt* st = entry->stmt.get();
+    velado::ResetOnExit reset(st);
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        value = sqlite3_column_int(st, 0);
+        return 1;
+    }
+    if (rc == SQLITE_DONE)
+        m_lastError = "no rows: " + sql;
+    else
+        takeEngineError("query");
+    return 0;
+}
+
+int CVelADOConnection::QueryTexts(const std::string& sql, std::vector<std::string>& values)
+{
+    velado::CachedStatement* entry = statement(sql);
+    if (!entry)
+        return 0;
+    sqlite3_stmt* st = entry->stmt.get();
+    velado::ResetOnExit reset(st);
+    std::vector<std::string> out;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        out.emplace_back(text ? text : "");
+    }
+    if (rc != SQLITE_DONE) {
+        takeEngineError("query");
+        return 0;
+    }
+    values = std::move(out);
+    return 1;
+}
+
+int CVelADOConnection::UseWriteAheadLog()
+{
+    std::vector<std::string> mode;
+    if (!QueryTexts("PRAGMA journal_mode=WAL", mode))
+        return 0;
+    if (mode.empty() || strcasecmp(mode.front().c_str(), "wal") != 0) {
+        m_lastError = "the file cannot use a write-ahead log";
+        return 0;
+    }
+    // Ours now: the log is folded into the file when the station closes it.
+    sqlite3_db_config(m_db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return 1;
+}
+
+int CVelADOConnection::BackupTo(const std::string& path)
+{
+    velado::CachedStatement* entry = statement("VACUUM INTO ?");
+    if (!entry)
+        return 0;
+    sqlite3_stmt* st = entry->stmt.get();
+    velado::ResetOnExit reset(st);
+    sqlite3_bind_text(st, 1, path.c_str(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(st) != SQLITE_DONE) {
+        takeEngineError("backup");
+        return 0;
+    }
+    return 1;
+}
+
+velado::CachedStatement* CVelADOConnection::statement(const std::string& sql)
+{
+    if (!m_db) {
+        m_lastError = "not connected";
+        return nullptr;
+    }
+    velado::CachedStatement* entry = m_statements->get(m_db.get(), sql);
+    if (!entry)
+        takeEngineError("query");
+    return entry;
+}
+
+uint64_t CVelADOConnection::changeStamp() const
+{
+    return m_db ? static_cast<uint64_t>(sqlite3_total_changes64(m_db.get())) + m_rollbacks : 0;
 }
 
 int CVelADOConnection::BeginTrans()
@@ -124,6 +236,7 @@ int CVelADOConnection::RollbackTrans()
     const std::string sql =
         m_transDepth == 1 ? std::string("ROLLBACK") : "ROLLBACK TO " + sp + "; RELEASE " + sp;
     const int ok = Execute(sql);
+    ++m_rollbacks;  // rows read inside the undone part are no longer current
     --m_transDepth; // the level is gone either way: a failed rollback leaves nothing to commit
     return ok;
 }

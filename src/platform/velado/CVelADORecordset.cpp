@@ -1,23 +1,21 @@
 #include "platform/velado/CVelADORecordset.h"
 
 #include "platform/velado/CVelADOConnection.h"
+#include "platform/velado/SqliteHandles.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <limits>
 #include <strings.h>
 
 namespace {
 
-// Column names compare without regard to letter case.
-std::string upperCase(const std::string& name)
-{
-    std::string out = name;
-    for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
+// Row stamps besides the connection's own: read by the snapshot, deleted, to be read again.
+constexpr uint64_t kBySnapshot = std::numeric_limits<uint64_t>::max();
+constexpr uint64_t kGone = kBySnapshot - 1;
+constexpr uint64_t kStale = kBySnapshot - 2;
 
 bool isIdentChar(char c)
 {
@@ -60,25 +58,9 @@ void bindValue(sqlite3_stmt* st, int index, const CVelADORecordset::Value& v)
     else if (auto d = std::get_if<double>(&v))
         sqlite3_bind_double(st, index, *d);
     else if (auto s = std::get_if<std::string>(&v))
-        sqlite3_bind_text(st, index, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, index, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
     else
         sqlite3_bind_null(st, index);
-}
-
-CVelADORecordset::Value columnValue(sqlite3_stmt* st, int col)
-{
-    switch (sqlite3_column_type(st, col)) {
-    case SQLITE_INTEGER:
-        return static_cast<int64_t>(sqlite3_column_int64(st, col));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(st, col);
-    case SQLITE_NULL:
-        return std::monostate{};
-    default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-        return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(st, col)));
-    }
-    }
 }
 
 } // namespace
@@ -86,6 +68,40 @@ CVelADORecordset::Value columnValue(sqlite3_stmt* st, int col)
 CVelADORecordset::~CVelADORecordset()
 {
     Close();
+}
+
+// Copies the statement's columns from `first` on into a row of cells; texts go to m_text. One
+// call into the engine per column: the value accessors need no lock.
+void CVelADORecordset::readRowValues(void* stmt, int first, Cell* row)
+{
+    auto* st = static_cast<sqlite3_stmt*>(stmt);
+    const int n = std::min(sqlite3_column_count(st) - first, static_cast<int>(m_width));
+    for (size_t c = static_cast<size_t>(std::max(n, 0)); c < m_width; ++c)
+        row[c].type = kNull;
+    for (int c = 0; c < n; ++c) {
+        sqlite3_value* v = sqlite3_column_value(st, c + first);
+        Cell& cell = row[c];
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            cell.type = kInt;
+            cell.i = sqlite3_value_int64(v);
+            break;
+        case SQLITE_FLOAT:
+            cell.type = kReal;
+            cell.d = sqlite3_value_double(v);
+            break;
+        case SQLITE_NULL:
+            cell.type = kNull;
+            break;
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            cell.type = kText;
+            cell.size = static_cast<uint32_t>(sqlite3_value_bytes(v));
+            cell.offset = m_text.size();
+            m_text.append(text ? text : "", cell.size);
+        }
+        }
+    }
 }
 
 int CVelADORecordset::fail(const std::string& text)
@@ -98,12 +114,13 @@ int CVelADORecordset::fail(const std::string& text)
 
 int CVelADORecordset::failEngine(const char* what)
 {
-    return fail(std::string(what) + ": " + sqlite3_errmsg(m_conn->raw()));
+    return fail(std::string(what) + ": " + sqlite3_errmsg(m_conn->engine()));
 }
 
 int CVelADORecordset::Open(const std::string& sql, CVelADOConnection* connection, int, int, int,
                            int)
 {
+    m_checkedRow = nullptr;
     Close();
     if (!connection || !connection->IsOpen()) {
         m_lastError = "not connected";
@@ -115,366 +132,519 @@ int CVelADORecordset::Open(const std::string& sql, CVelADOConnection* connection
         return 0;
     }
     m_conn = connection;
-    m_sql = sql;
-    if (!load()) {
+    m_query = "SELECT rowid, * FROM \"" + m_table + "\"" + rest;
+    // Compiling checks the table and the conditions now; the rows are read on first use.
+    velado::CachedStatement* entry = m_conn->statement(m_query);
+    if (!entry) {
+        failEngine("query");
         m_conn = nullptr;
         return 0;
     }
-    return 1;
-}
-
-// Reads the table's columns and key, then the snapshot of matching row ids.
-int CVelADORecordset::load()
-{
-    std::string table, rest;
-    splitSelect(m_sql, table, rest);
-    m_rowStmt.reset();
-    m_columns.clear();
-    m_columnIndex.clear();
-    m_keyColumn.clear();
-    m_rowids.clear();
-    m_pending.clear();
-    m_adding = false;
-    m_onDeleted = false;
-    m_pos = 0;
-
-    sqlite3* db = m_conn->raw();
-    {
-        sqlite3_stmt* raw = nullptr;
-        const std::string info = "PRAGMA table_info(\"" + m_table + "\")";
-        if (sqlite3_prepare_v2(db, info.c_str(), -1, &raw, nullptr) != SQLITE_OK)
-            return failEngine("table");
-        velado::StmtHandle st(raw);
-        while (sqlite3_step(st.get()) == SQLITE_ROW) {
-            std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
-            std::string type = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2));
-            if (sqlite3_column_int(st.get(), 5) == 1 && strcasecmp(type.c_str(), "INTEGER") == 0)
-                m_keyColumn = name;
-            m_columnIndex[upperCase(name)] = static_cast<int>(m_columns.size());
-            m_columns.push_back(std::move(name));
-        }
-        if (m_columns.empty())
-            return fail("no such table: " + m_table);
-    }
-    const std::string idQuery = "SELECT rowid FROM \"" + m_table + "\"" + rest;
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, idQuery.c_str(), -1, &raw, nullptr) != SQLITE_OK)
-        return failEngine("query");
-    velado::StmtHandle st(raw);
-    int rc;
-    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW)
-        m_rowids.push_back(sqlite3_column_int64(st.get(), 0));
-    if (rc != SQLITE_DONE)
-        return failEngine("query");
-    landOnValidRow();
+    if (!entry->columns)
+        entry->columns = velado::ColumnSet::of(entry->stmt.get(), 1);
+    m_columns = entry->columns;
+    m_width = m_columns->names.size();
+    m_names = m_columns->names.data();
+    m_rowRead = "SELECT * FROM \"" + m_table + "\" WHERE rowid = ?";
+    m_pending.assign(m_width, std::monostate{});
+    m_isPending.assign(m_width, 0);
     return 1;
 }
 
 void CVelADORecordset::Close()
 {
-    m_rowStmt.reset();
+    m_checkedRow = nullptr;
     m_conn = nullptr;
+    m_columns.reset();
+    m_names = nullptr;
+    m_width = 0;
+    m_hint = -1;
+    m_keyColumn = -2;
+    m_loaded = false;
     m_rowids.clear();
-    m_row.clear();
-    m_pending.clear();
+    m_values.clear();
+    m_text.clear();
+    m_stamp.clear();
+    m_pos = 0;
     m_adding = false;
+    m_pending.clear();
+    m_isPending.clear();
+    m_pendingCount = 0;
+    m_writeColumns.clear();
+    m_writeSql.clear();
 }
 
 int CVelADORecordset::Requery(int, int)
 {
+    m_checkedRow = nullptr;
     if (!m_conn)
         return fail("not open");
+    clearPending();
+    m_adding = false;
+    m_loaded = false;
+    m_rowids.clear();
     return load();
 }
 
-bool CVelADORecordset::readRow(int64_t rowid)
+// Takes the snapshot: every matching row id and its values, in one statement. A row added
+// through this recordset before the snapshot stays the current one when the query has it.
+int CVelADORecordset::load()
 {
-    // One statement per cursor: landing on a row is a reset, a bind and a step.
-    if (!m_rowStmt) {
-        const std::string sql = "SELECT * FROM \"" + m_table + "\" WHERE rowid = ?";
-        sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v2(m_conn->raw(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
-            return false;
-        m_rowStmt.reset(raw);
+    const bool onAdded = m_pos < m_rowids.size() && m_stamp[m_pos] != kGone;
+    const int64_t added = onAdded ? m_rowids[m_pos] : 0;
+    m_rowids.clear();
+    m_values.clear();
+    m_text.clear();
+    m_stamp.clear();
+    m_pos = 0;
+    velado::CachedStatement* entry = m_conn->statement(m_query);
+    if (!entry)
+        return failEngine("query");
+    sqlite3_stmt* st = entry->stmt.get();
+    velado::ResetOnExit reset(st);
+    m_snapshotStamp = m_conn->changeStamp();
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        m_rowids.push_back(sqlite3_column_int64(st, 0));
+        m_values.resize(m_values.size() + m_width);
+        readRowValues(st, 1, m_values.data() + m_values.size() - m_width);
     }
-    sqlite3_stmt* st = m_rowStmt.get();
-    sqlite3_reset(st);
-    sqlite3_bind_int64(st, 1, rowid);
-    const bool found = sqlite3_step(st) == SQLITE_ROW;
-    if (found) {
-        m_row.assign(m_columns.size(), std::monostate{});
-        const int n = sqlite3_column_count(st);
-        for (int c = 0; c < n && c < static_cast<int>(m_columns.size()); ++c)
-            m_row[static_cast<size_t>(c)] = columnValue(st, c);
+    m_stamp.assign(m_rowids.size(), kBySnapshot);
+    m_loaded = true;
+    if (rc != SQLITE_DONE) {
+        m_rowids.clear();
+        m_values.clear();
+        m_stamp.clear();
+        return failEngine("query");
     }
-    // A finished read must not hold the table open against writers.
-    sqlite3_reset(st);
-    return found;
+    if (onAdded) {
+        auto it = std::find(m_rowids.begin(), m_rowids.end(), added);
+        m_pos = static_cast<size_t>(it - m_rowids.begin());
+    }
+    return 1;
+}
+
+// Takes the snapshot unless the cursor stands on a row added through it.
+int CVelADORecordset::ensureKeyset()
+{
+    if (m_loaded || m_adding || !m_rowids.empty())
+        return 1;
+    return load();
+}
+
+bool CVelADORecordset::isCurrent(size_t slot) const
+{
+    const uint64_t s = m_stamp[slot];
+    const uint64_t now = m_conn->changeStamp();
+    return s == kBySnapshot ? m_snapshotStamp == now : s == now;
+}
+
+// Reads one row of the keyset again. 1 when it is still there; else it is marked deleted.
+int CVelADORecordset::readRow(size_t slot)
+{
+    velado::CachedStatement* entry = m_conn->statement(m_rowRead);
+    if (!entry)
+        return failEngine("read");
+    sqlite3_stmt* st = entry->stmt.get();
+    velado::ResetOnExit reset(st);
+    sqlite3_bind_int64(st, 1, m_rowids[slot]);
+    const uint64_t now = m_conn->changeStamp();
+    if (sqlite3_step(st) != SQLITE_ROW) {
+        m_stamp[slot] = kGone;
+        return 0;
+    }
+    if (m_values.size() < (slot + 1) * m_width)
+        m_values.resize((slot + 1) * m_width);
+    readRowValues(st, 0, m_values.data() + slot * m_width);
+    m_stamp[slot] = now;
+    return 1;
+}
+
+size_t CVelADORecordset::firstLiveFrom(size_t pos) const
+{
+    while (pos < m_rowids.size() && m_stamp[pos] == kGone)
+        ++pos;
+    return pos;
+}
+
+bool CVelADORecordset::onRow() const
+{
+    return m_pos < m_rowids.size() && m_stamp[m_pos] != kGone;
 }
 
 // Moves forward from m_pos past rows deleted since the snapshot. 1 when on a row.
 int CVelADORecordset::landOnValidRow()
 {
-    while (m_pos < m_rowids.size()) {
-        if (readRow(m_rowids[m_pos]))
+    for (m_pos = firstLiveFrom(m_pos); m_pos < m_rowids.size(); m_pos = firstLiveFrom(m_pos + 1)) {
+        if (isCurrent(m_pos) || readRow(m_pos)) {
+            m_checkedRow = m_values.data() + m_pos * m_width;
             return 1;
-        m_rowids.erase(m_rowids.begin() + static_cast<std::ptrdiff_t>(m_pos));
+        }
     }
-    m_row.clear();
     return 0;
+}
+
+void CVelADORecordset::clearPending()
+{
+    if (m_pendingCount == 0)
+        return;
+    std::fill(m_isPending.begin(), m_isPending.end(), 0);
+    m_pendingCount = 0;
 }
 
 int CVelADORecordset::storePending()
 {
-    if (m_adding || !m_pending.empty())
+    if (m_adding || m_pendingCount)
         return Update();
     return 1;
 }
 
 int CVelADORecordset::MoveFirst()
 {
+    m_checkedRow = nullptr;
     if (!m_conn || !storePending())
         return 0;
+    if (!m_loaded && !load())
+        return 0;
     m_pos = 0;
-    m_onDeleted = false;
     return landOnValidRow();
 }
 
 int CVelADORecordset::MoveNext()
 {
+    m_checkedRow = nullptr;
     if (!m_conn || !storePending())
         return 0;
-    if (m_onDeleted)
-        m_onDeleted = false; // the row after the deleted one already sits at m_pos
-    else if (m_pos < m_rowids.size())
+    if (!m_loaded) {
+        const bool onAdded = onRow();
+        if (!load())
+            return 0;
+        // Before the snapshot the cursor stood on the first row (or on an added one).
+        if (!onAdded && !landOnValidRow())
+            return 0;
+    }
+    if (m_pos < m_rowids.size())
         ++m_pos;
     return landOnValidRow();
 }
 
-int CVelADORecordset::GetEOF() const
+int CVelADORecordset::GetEOF()
 {
-    return !m_conn || (!m_adding && m_pos >= m_rowids.size());
-}
-
-int CVelADORecordset::columnIndex(const std::string& column) const
-{
-    auto it = m_columnIndex.find(upperCase(column));
-    return it == m_columnIndex.end() ? -1 : it->second;
-}
-
-const CVelADORecordset::Value* CVelADORecordset::valueOf(const std::string& column, int& status)
-{
-    status = 0;
-    const int idx = columnIndex(column);
-    if (idx < 0) {
-        fail("no such column: " + column);
-        return nullptr;
-    }
-    auto p = m_pending.find(idx);
-    if (p != m_pending.end()) {
-        status = 1;
-        return &p->second;
-    }
-    if (m_adding || static_cast<size_t>(idx) >= m_row.size()) {
-        fail("no current record");
-        return nullptr;
-    }
-    status = 1;
-    return &m_row[static_cast<size_t>(idx)];
-}
-
-int CVelADORecordset::GetData(const std::string& column, int& value)
-{
-    int ok = 0;
-    const Value* v = valueOf(column, ok);
-    if (!v)
+    m_checkedRow = nullptr;
+    if (!m_conn)
+        return 1;
+    if (m_adding)
         return 0;
-    if (auto i = std::get_if<int64_t>(v))
-        value = static_cast<int>(*i);
-    else if (auto d = std::get_if<double>(v))
-        value = static_cast<int>(std::lround(*d));
-    else if (auto s = std::get_if<std::string>(v)) {
+    if (!ensureKeyset())
+        return 1;
+    return firstLiveFrom(m_pos) >= m_rowids.size();
+}
+
+int CVelADORecordset::GetRecordCount()
+{
+    m_checkedRow = nullptr;
+    if (!m_conn || !ensureKeyset())
+        return 0;
+    return static_cast<int>(
+        std::count_if(m_stamp.begin(), m_stamp.end(), [](uint64_t s) { return s != kGone; }));
+}
+
+int CVelADORecordset::valueOf(std::string_view column, Field& out)
+{
+    if (!m_conn)
+        return fail("not open");
+    const int idx = m_columns->find(column, m_hint);
+    if (idx < 0)
+        return fail("no such column: " + std::string(column));
+    const auto i = static_cast<size_t>(idx);
+    if (m_isPending[i]) {
+        const Value& v = m_pending[i];
+        if (auto n = std::get_if<int64_t>(&v)) {
+            out.type = kInt;
+            out.i = *n;
+        } else if (auto d = std::get_if<double>(&v)) {
+            out.type = kReal;
+            out.d = *d;
+        } else if (auto t = std::get_if<std::string>(&v)) {
+            out.type = kText;
+            out.text = *t;
+        } else {
+            out.type = kNull;
+        }
+        return 1;
+    }
+    if (m_adding || !ensureKeyset())
+        return fail("no current record");
+    if (!onRow() || (m_stamp[m_pos] == kStale && !readRow(m_pos)))
+        return fail("no current record");
+    m_checkedRow = m_values.data() + m_pos * m_width;
+    const Cell& cell = m_checkedRow[i];
+    out.type = cell.type;
+    if (cell.type == kInt)
+        out.i = cell.i;
+    else if (cell.type == kReal)
+        out.d = cell.d;
+    else if (cell.type == kText)
+        out.text = std::string_view(m_text.data() + cell.offset, cell.size);
+    return 1;
+}
+
+int CVelADORecordset::findColumn(std::string_view column)
+{
+    return m_columns->find(column, m_hint);
+}
+
+int CVelADORecordset::convert(std::string_view column, int& value)
+{
+    Field f;
+    if (!valueOf(column, f))
+        return 0;
+    if (f.type == kInt)
+        value = static_cast<int>(f.i);
+    else if (f.type == kReal)
+        value = static_cast<int>(std::lround(f.d));
+    else if (f.type == kText) {
         int parsed = 0;
-        auto r = std::from_chars(s->data(), s->data() + s->size(), parsed);
+        auto r = std::from_chars(f.text.data(), f.text.data() + f.text.size(), parsed);
         if (r.ec != std::errc())
-            return fail("not a number: " + column);
+            return fail("not a number: " + std::string(column));
         value = parsed;
     } else
         value = 0;
     return 1;
 }
 
-int CVelADORecordset::GetData(const std::string& column, double& value)
+int CVelADORecordset::convert(std::string_view column, double& value)
 {
-    int ok = 0;
-    const Value* v = valueOf(column, ok);
-    if (!v)
+    Field f;
+    if (!valueOf(column, f))
         return 0;
-    if (auto i = std::get_if<int64_t>(v))
-        value = static_cast<double>(*i);
-    else if (auto d = std::get_if<double>(v))
-        value = *d;
-    else if (auto s = std::get_if<std::string>(v)) {
+    if (f.type == kInt)
+        value = static_cast<double>(f.i);
+    else if (f.type == kReal)
+        value = f.d;
+    else if (f.type == kText) {
         double parsed = 0;
-        auto r = std::from_chars(s->data(), s->data() + s->size(), parsed);
+        auto r = std::from_chars(f.text.data(), f.text.data() + f.text.size(), parsed);
         if (r.ec != std::errc())
-            return fail("not a number: " + column);
+            return fail("not a number: " + std::string(column));
         value = parsed;
     } else
         value = 0.0;
     return 1;
 }
 
-int CVelADORecordset::GetData(const std::string& column, std::string& value)
+int CVelADORecordset::convert(std::string_view column, std::string& value)
 {
-    int ok = 0;
-    const Value* v = valueOf(column, ok);
-    if (!v)
+    Field f;
+    if (!valueOf(column, f))
         return 0;
-    if (auto i = std::get_if<int64_t>(v))
-        value = std::to_string(*i);
-    else if (auto d = std::get_if<double>(v)) {
+    if (f.type == kInt)
+        value = std::to_string(f.i);
+    else if (f.type == kReal) {
         char buf[64];
-        auto r = std::to_chars(buf, buf + sizeof buf, *d);
+        auto r = std::to_chars(buf, buf + sizeof buf, f.d);
         value.assign(buf, r.ptr);
-    } else if (auto s = std::get_if<std::string>(v))
-        value = *s;
+    } else if (f.type == kText)
+        value.assign(f.text.data(), f.text.size());
     else
         value.clear();
     return 1;
 }
 
-int CVelADORecordset::setValue(const std::string& column, Value value)
+int CVelADORecordset::setValue(std::string_view column, Value value)
 {
+    m_checkedRow = nullptr;
     if (!m_conn)
         return fail("not open");
-    const int idx = columnIndex(column);
+    const int idx = m_columns->find(column, m_hint);
     if (idx < 0)
-        return fail("no such column: " + column);
-    if (!m_adding && (m_onDeleted || m_pos >= m_rowids.size()))
-        return fail("no current record");
-    m_pending[idx] = std::move(value);
+        return fail("no such column: " + std::string(column));
+    if (!m_adding) {
+        if (!ensureKeyset())
+            return 0;
+        if (!onRow())
+            return fail("no current record");
+    }
+    const auto i = static_cast<size_t>(idx);
+    m_pending[i] = std::move(value);
+    if (!m_isPending[i]) {
+        m_isPending[i] = 1;
+        ++m_pendingCount;
+    }
     return 1;
 }
 
-int CVelADORecordset::SetData(const std::string& column, int value)
+int CVelADORecordset::SetData(std::string_view column, int value)
 {
     return setValue(column, static_cast<int64_t>(value));
 }
 
-int CVelADORecordset::SetData(const std::string& column, double value)
+int CVelADORecordset::SetData(std::string_view column, double value)
 {
     return setValue(column, value);
 }
 
-int CVelADORecordset::SetData(const std::string& column, const std::string& value)
+int CVelADORecordset::SetData(std::string_view column, const std::string& value)
 {
     return setValue(column, value);
+}
+
+// The table's INTEGER PRIMARY KEY column (the AutoNumber), looked up once per recordset.
+int CVelADORecordset::findKeyColumn()
+{
+    if (m_keyColumn != -2)
+        return 1;
+    velado::CachedStatement* entry = m_conn->statement("PRAGMA table_info(\"" + m_table + "\")");
+    if (!entry)
+        return failEngine("table");
+    sqlite3_stmt* st = entry->stmt.get();
+    velado::ResetOnExit reset(st);
+    std::string key;
+    int keyParts = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        if (sqlite3_column_int(st, 5) == 0)
+            continue;
+        ++keyParts;
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+        if (name && type && strcasecmp(type, "INTEGER") == 0)
+            key = name;
+    }
+    int hint = -1;
+    m_keyColumn = keyParts == 1 && !key.empty() ? m_columns->find(key, hint) : -1;
+    return 1;
 }
 
 int CVelADORecordset::AddNew()
 {
+    m_checkedRow = nullptr;
     if (!m_conn)
         return fail("not open");
-    if (!storePending())
+    if (!storePending() || !findKeyColumn())
         return 0;
-    m_pending.clear();
+    clearPending();
     m_adding = true;
-    if (m_keyColumn.empty())
+    if (m_keyColumn < 0)
         return 1;
     // The next AutoNumber: never reuses a key, even one whose row was deleted.
-    const std::string sql = "SELECT max(COALESCE((SELECT seq FROM sqlite_sequence WHERE name = ?), "
-                            "0), COALESCE((SELECT max(\"" +
-                            m_keyColumn + "\") FROM \"" + m_table + "\"), 0))";
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(m_conn->raw(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+    const std::string sql = "SELECT max(COALESCE((SELECT seq FROM sqlite_sequence WHERE name = '" +
+                            m_table + "'), 0), COALESCE((SELECT max(\"" +
+                            m_columns->names[static_cast<size_t>(m_keyColumn)] + "\") FROM \"" +
+                            m_table + "\"), 0))";
+    int last = 0;
+    if (!m_conn->QueryInt(sql, last)) {
         m_adding = false;
-        return failEngine("key");
+        return fail(m_conn->GetLastError());
     }
-    velado::StmtHandle st(raw);
-    sqlite3_bind_text(st.get(), 1, m_table.c_str(), -1, SQLITE_TRANSIENT);
-    int64_t next = 1;
-    if (sqlite3_step(st.get()) == SQLITE_ROW)
-        next = sqlite3_column_int64(st.get(), 0) + 1;
-    m_pending[columnIndex(m_keyColumn)] = next;
+    const auto k = static_cast<size_t>(m_keyColumn);
+    m_pending[k] = static_cast<int64_t>(last) + 1;
+    m_isPending[k] = 1;
+    ++m_pendingCount;
     return 1;
+}
+
+// Rows of the snapshot stay current across this recordset's own write, which changes only the
+// row it names.
+void CVelADORecordset::afterOwnWrite(uint64_t before)
+{
+    if (m_snapshotStamp == before)
+        m_snapshotStamp = m_conn->changeStamp();
 }
 
 int CVelADORecordset::Update()
 {
+    m_checkedRow = nullptr;
     if (!m_conn)
         return fail("not open");
-    if (!m_adding && m_pending.empty())
+    if (!m_adding && m_pendingCount == 0)
         return 1;
-    std::string sql;
-    if (m_adding) {
+    if (!m_adding && !onRow())
+        return fail("no current record");
+    // One statement per set of columns, compiled once per connection.
+    if (m_writeColumns != m_isPending || m_writeInserts != m_adding || m_writeSql.empty()) {
         std::string names, marks;
-        for (const auto& [idx, v] : m_pending) {
-            (void)v;
-            names += (names.empty() ? "\"" : ", \"") + m_columns[static_cast<size_t>(idx)] + "\"";
-            marks += marks.empty() ? "?" : ", ?";
+        for (size_t i = 0; i < m_width; ++i) {
+            if (!m_isPending[i])
+                continue;
+            const std::string& name = m_columns->names[i];
+            if (m_adding) {
+                names += (names.empty() ? "\"" : ", \"") + name + "\"";
+                marks += marks.empty() ? "?" : ", ?";
+            } else {
+                names += (names.empty() ? "\"" : ", \"") + name + "\" = ?";
+            }
         }
-        sql = names.empty()
-                  ? "INSERT INTO \"" + m_table + "\" DEFAULT VALUES"
-                  : "INSERT INTO \"" + m_table + "\" (" + names + ") VALUES (" + marks + ")";
-    } else {
-        if (m_pos >= m_rowids.size())
-            return fail("no current record");
-        std::string sets;
-        for (const auto& [idx, v] : m_pending) {
-            (void)v;
-            sets += (sets.empty() ? "\"" : ", \"") + m_columns[static_cast<size_t>(idx)] + "\" = ?";
+        if (m_adding)
+            m_writeSql = names.empty() ? "INSERT INTO \"" + m_table + "\" DEFAULT VALUES"
+                                       : "INSERT INTO \"" + m_table + "\" (" + names +
+                                             ") VALUES (" + marks + ")";
+        else
+            m_writeSql = "UPDATE \"" + m_table + "\" SET " + names + " WHERE rowid = ?";
+        m_writeColumns = m_isPending;
+        m_writeInserts = m_adding;
+    }
+    velado::CachedStatement* entry = m_conn->statement(m_writeSql);
+    if (!entry)
+        return failEngine("update");
+    sqlite3_stmt* st = entry->stmt.get();
+    const uint64_t before = m_conn->changeStamp();
+    {
+        velado::ResetOnExit reset(st);
+        int bindIndex = 1;
+        for (size_t i = 0; i < m_width; ++i) {
+            if (m_isPending[i])
+                bindValue(st, bindIndex++, m_pending[i]);
         }
-        sql = "UPDATE \"" + m_table + "\" SET " + sets + " WHERE rowid = ?";
+        if (!m_adding)
+            sqlite3_bind_int64(st, bindIndex, m_rowids[m_pos]);
+        if (sqlite3_step(st) != SQLITE_DONE)
+            return failEngine("update");
     }
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(m_conn->raw(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
-        return failEngine("update");
-    velado::StmtHandle st(raw);
-    int bindIndex = 1;
-    for (const auto& [idx, v] : m_pending) {
-        (void)idx;
-        bindValue(st.get(), bindIndex++, v);
-    }
-    if (!m_adding)
-        sqlite3_bind_int64(st.get(), bindIndex, m_rowids[m_pos]);
-    if (sqlite3_step(st.get()) != SQLITE_DONE)
-        return failEngine("update");
-    m_pending.clear();
+    afterOwnWrite(before);
+    clearPending();
     if (m_adding) {
-        // The new record joins the keyset and becomes the current one.
+        // The new record joins the keyset and becomes the current one; its values (defaults
+        // included) are read when first asked for.
         m_adding = false;
-        m_rowids.push_back(sqlite3_last_insert_rowid(m_conn->raw()));
+        m_rowids.push_back(sqlite3_last_insert_rowid(m_conn->engine()));
+        m_stamp.push_back(kStale);
         m_pos = m_rowids.size() - 1;
-        m_onDeleted = false;
+    } else {
+        m_stamp[m_pos] = kStale;
     }
-    readRow(m_rowids[m_pos]);
     return 1;
 }
 
 int CVelADORecordset::DeleteCurrent()
 {
+    m_checkedRow = nullptr;
     if (!m_conn)
         return fail("not open");
     if (m_adding) {
         m_adding = false;
-        m_pending.clear();
+        clearPending();
         return 1;
     }
-    if (m_onDeleted || m_pos >= m_rowids.size())
+    if (!ensureKeyset())
+        return 0;
+    if (!onRow())
         return fail("no current record");
-    const std::string sql = "DELETE FROM \"" + m_table + "\" WHERE rowid = ?";
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(m_conn->raw(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
+    velado::CachedStatement* entry =
+        m_conn->statement("DELETE FROM \"" + m_table + "\" WHERE rowid = ?");
+    if (!entry)
         return failEngine("delete");
-    velado::StmtHandle st(raw);
-    sqlite3_bind_int64(st.get(), 1, m_rowids[m_pos]);
-    if (sqlite3_step(st.get()) != SQLITE_DONE)
-        return failEngine("delete");
-    m_pending.clear();
-    // The cursor stays where the row was; the next MoveNext lands on the following one.
-    m_rowids.erase(m_rowids.begin() + static_cast<std::ptrdiff_t>(m_pos));
-    m_onDeleted = true;
-    m_row.clear();
+    sqlite3_stmt* st = entry->stmt.get();
+    const uint64_t before = m_conn->changeStamp();
+    {
+        velado::ResetOnExit reset(st);
+        sqlite3_bind_int64(st, 1, m_rowids[m_pos]);
+        if (sqlite3_step(st) != SQLITE_DONE)
+            return failEngine("delete");
+    }
+    afterOwnWrite(before);
+    clearPending();
+    // The cursor stays on the deleted row; the next MoveNext lands on the following one.
+    m_stamp[m_pos] = kGone;
     return 1;
 }

@@ -1,0 +1,173 @@
+// "Total Results" and a routine result by rank for an event of 1,000 competitors who swim both
+// routines before 9 judges: building the page (the exchange sorts included) and writing it with
+// its CSV and logo. The *FromDatabase runs add reading the rows from a meet database file.
+#include "ReportSeed.h"
+
+#include "data/Schema.h"
+#include "reports/CSorvPOFinalResults.h"
+#include "reports/CSorvPOFreeResults.h"
+#include "reports/PageFiles.h"
+#include "reports/ReportSource.h"
+
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+namespace {
+
+constexpr int kCompetitors = 1000;
+
+struct BenchEvent
+{
+    reports::ReportEvent event;
+    std::vector<tagDRAWREC> tech;
+    std::vector<tagDRAWREC> free;
+    reports::AffiliationNames teams;
+};
+
+BenchEvent MakeEvent()
+{
+    BenchEvent b;
+    b.event.title = "Bench Solo";
+    b.event.setup.title = b.event.title;
+    b.event.setup.figuresPct = 20;
+    b.event.setup.techPct = 40;
+    b.event.setup.freePct = 40;
+    b.event.setup.tech.judges = 9;
+    b.event.setup.free.judges = 9;
+    b.event.setup.ageGroups = {"12 & Under", "13-15", "16-18"};
+    for (int t = 1; t <= 40; ++t)
+        b.teams.emplace(t, "Team " + std::to_string(t));
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> tenths(50, 100);
+    std::uniform_int_distribution<int> group(0, 3);
+    for (int k = 0; k < kCompetitors; ++k) {
+        tagDRAWREC r;
+        r.drawOrder = k + 1;
+        r.drawNumber = k + 1;
+        r.firstName = "First" + std::to_string(k);
+        r.lastName = "Last" + std::to_string(k);
+        r.affilId = 1 + k % 40;
+        const int g = group(random);
+        r.ageGroup = g < 3 ? b.event.setup.ageGroups[static_cast<std::size_t>(g)] : "";
+        r.figures = tenths(random) * 0.9;
+        for (double& award : r.judges)
+            award = tenths(random) / 10.0;
+        r.technical = tenths(random) * 0.5;
+        r.artistic = tenths(random) * 0.5;
+        b.tech.push_back(r);
+        r.technical = tenths(random) * 0.5;
+        r.artistic = tenths(random) * 0.5;
+        b.free.push_back(r);
+    }
+    return b;
+}
+
+// A temporary folder removed with the object.
+class BenchFolder
+{
+public:
+    BenchFolder()
+    {
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "aquavox-bench-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data()))
+            std::abort();
+        m_path = tmpl;
+    }
+    ~BenchFolder() { std::filesystem::remove_all(m_path); }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+void Write(const BenchFolder& out, reports::ReportKind kind, const reports::CGenericPrintOut& page)
+{
+    const reports::PageWrite write =
+        reports::WritePageFiles(QString::fromStdString(out.path() + "/Bench Solo"),
+                                reports::CatalogueFor(kind), page.pageBytes(), page.csvBytes());
+    if (!write.ok)
+        std::abort();
+}
+
+void BM_TotalResults(benchmark::State& state)
+{
+    const BenchEvent b = MakeEvent();
+    BenchFolder out;
+    for (auto _ : state) {
+        const reports::CSorvPOFinalResults page(b.event, b.tech, b.free, b.teams);
+        Write(out, reports::ReportKind::TotalResults, page);
+    }
+}
+BENCHMARK(BM_TotalResults)->Unit(benchmark::kMillisecond);
+
+void BM_RoutineResultsByRank(benchmark::State& state)
+{
+    const BenchEvent b = MakeEvent();
+    BenchFolder out;
+    for (auto _ : state) {
+        const reports::CSorvPOFreeResults page(b.event, kFreeRoutine, reports::RoutineOrder::ByRank,
+                                               b.free, b.teams);
+        Write(out, reports::ReportKind::FreeByRank, page);
+    }
+}
+BENCHMARK(BM_RoutineResultsByRank)->Unit(benchmark::kMillisecond);
+
+// The same two with the rows read from a database file, as the reports dialog runs them.
+class BenchDatabase
+{
+public:
+    BenchDatabase()
+    {
+        if (!m_conn.ConnectMSAccess(m_folder.path() + "/Sorv.db", 0, "") ||
+            !db::EnsureSchema(m_conn))
+            std::abort();
+        const BenchEvent b = MakeEvent();
+        m_conn.BeginTrans();
+        m_eventId = reporttest::AddEvent(m_conn, b.event.setup);
+        for (int t = 0; t < 40; ++t)
+            reporttest::AddTeam(m_conn, "Team " + std::to_string(t));
+        if (m_eventId < 0 || !reporttest::AddDrawRows(m_conn, m_eventId, kTechRoutine, b.tech) ||
+            !reporttest::AddDrawRows(m_conn, m_eventId, kFreeRoutine, b.free))
+            std::abort();
+        m_conn.CommitTrans();
+    }
+    ~BenchDatabase() { m_conn.Close(); }
+    CVelADOConnection& conn() { return m_conn; }
+    int eventId() const { return m_eventId; }
+
+private:
+    BenchFolder m_folder;
+    CVelADOConnection m_conn;
+    int m_eventId = -1;
+};
+
+void FromDatabase(benchmark::State& state, reports::ReportKind kind)
+{
+    BenchDatabase db;
+    BenchFolder out;
+    for (auto _ : state) {
+        const std::unique_ptr<reports::CGenericPrintOut> page = reports::BuildReport(
+            db.conn(), kind, {db.eventId(), "Bench Solo"}, [] { return true; });
+        if (!page)
+            std::abort();
+        Write(out, kind, *page);
+    }
+}
+
+void BM_TotalResultsFromDatabase(benchmark::State& state)
+{
+    FromDatabase(state, reports::ReportKind::TotalResults);
+}
+BENCHMARK(BM_TotalResultsFromDatabase)->Unit(benchmark::kMillisecond);
+
+void BM_RoutineResultsByRankFromDatabase(benchmark::State& state)
+{
+    FromDatabase(state, reports::ReportKind::FreeByRank);
+}
+BENCHMARK(BM_RoutineResultsByRankFromDatabase)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "events/EventOrderModel.h"
+
+#include "scoring/Numbers.h"
+#include "scoring/RoutineScore.h"
+
+#include <unordered_map>
+
+namespace events {
+
+namespace {
+
+QString fixed(double value, int precision)
+{
+    return QString::fromStdString(scoring::FormatFixed(value, 0, precision));
+}
+
+// A stored row's total as the list shows it: the bonus counts once a panel has a score.
+double listedTotal(const tagDRAWREC& r)
+{
+    return r.technical != 0.0 || r.artistic != 0.0 ? scoring::ComputeRoutineResult(r)
+                                                   : scoring::RoutineBase(r);
+}
+
+} // namespace
+
+EventOrderModel::EventOrderModel(QObject* parent) : controls::GridTableModel(parent)
+{
+    for (int c : {kDrawNumberColumn, kPanel1Column, kPanel2Column, kPenaltiesColumn, kTotalColumn})
+        setRightAligned(c, true);
+}
+
+QStringList EventOrderModel::headers(int routine)
+{
+    const bool free = routine == kFreeRoutine;
+    return {QString(),
+            QString(),
+            QStringLiteral("First Name"),
+            QStringLiteral("Last Name"),
+            QStringLiteral("Affiliation"),
+            QStringLiteral("Age Group"),
+            free ? QStringLiteral("Technical Merit") : QStringLiteral("Execution"),
+            free ? QStringLiteral("Artistic Impression") : QStringLiteral("Overall Impression"),
+            QStringLiteral("Penalties"),
+            QStringLiteral("Total")};
+}
+
+int EventOrderModel::load(const std::vector<tagDRAWREC>& rows,
+                          const std::vector<tagAFFILREC>& affiliations, int routine)
+{
+    std::unordered_map<int, QString> names;
+    for (const tagAFFILREC& a : affiliations)
+        names.emplace(a.affilId, QString::fromStdString(a.name));
+
+    m_currentRows.clear();
+    std::vector<controls::GridRow> grid;
+    grid.reserve(rows.size());
+    for (const tagDRAWREC& r : rows) {
+        controls::GridRow g;
+        const auto name = names.find(r.affilId);
+        g.cells = {QString(),
+                   QString::number(r.drawNumber),
+                   QString::fromStdString(r.firstName),
+                   QString::fromStdString(r.lastName),
+                   name == names.end() ? QString() : name->second,
+                   QString::fromStdString(r.ageGroup),
+                   fixed(r.technical, 3),
+                   fixed(r.artistic, 3),
+                   fixed(r.timePenalties + r.techPenalties + r.teamPenalties, 1),
+                   fixed(listedTotal(r), 3)};
+        g.value = r.drawOrder;
+        if (r.status == 1) {
+            m_currentRows.push_back(static_cast<int>(grid.size()));
+            g.background = currentColour();
+            g.foreground = QColor(Qt::black);
+        }
+        grid.push_back(std::move(g));
+    }
+    setContents(headers(routine), std::move(grid));
+    return m_currentRows.empty() ? -1 : m_currentRows.front();
+}
+
+void EventOrderModel::clear(int routine)
+{
+    m_currentRows.clear();
+    setContents(headers(routine), {});
+}
+
+void EventOrderModel::setScoringOpen(bool open)
+{
+    m_scoringOpen = open;
+    for (int row : m_currentRows)
+        setRowColors(row, currentColour(), QColor(Qt::black));
+}
+
+QColor EventOrderModel::currentColour() const
+{
+    return m_scoringOpen ? QColor(Qt::green) : QColor(Qt::yellow);
+}
+
+} // namespace events

@@ -1,0 +1,60 @@
+#include "reports/CSorvPOFiguresResults.h"
+
+#include "reports/HtmlText.h"
+#include "reports/PageCells.h"
+#include "reports/ReportCatalogue.h"
+#include "scoring/Weights.h"
+
+#include <cstdio>
+
+namespace reports {
+
+namespace {
+
+// "%3d%%": the percentage right-aligned in three characters.
+std::string paddedPercent(int percent)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%3d%%", percent);
+    return text;
+}
+
+} // namespace
+
+CSorvPOFiguresResults::CSorvPOFiguresResults(const ReportEvent& event,
+                                             const std::vector<tagDRAWREC>& rows,
+                                             const AffiliationNames& affiliations)
+    : CGenericPrintOut(CatalogueFor(ReportKind::FiguresResults).title)
+{
+    const int pct = event.setup.figuresPct;
+    m_csv.push_back({"Draw", "Last Name", "First Name", "Affiliation", "Age Group", "Figures",
+                     "Weighted " + std::to_string(pct) + "%"});
+    std::string& body = m_body;
+    body += "<H2>" + HtmlEscape(event.title) + "</H2>";
+    body += "<TABLE BORDER=0>";
+    body.append(kTh).append("Draw").append(kThEnd);
+    body.append(kTh).append("&nbspSwimmer").append(kNb).append(kNb).append(kNb).append(kThEnd);
+    body.append(kTh).append("&nbspAffiliation").append(kNb).append(kNb).append(kThEnd);
+    body.append(kTh).append("&nbspAge Group").append(kNb).append(kNb).append(kThEnd);
+    body.append(kTh).append("Figures").append(kThEnd);
+    body.append(kTh).append("&nbsp&nbsp").append(paddedPercent(pct));
+    body.append(kNb).append(kNb).append(kThEnd);
+    int position = 0;
+    for (const tagDRAWREC& row : rows) {
+        ++position;
+        const std::string& team = AffiliationName(affiliations, row.affilId);
+        const std::string figures = ScoreText(row.figures);
+        const std::string weighted = ScoreText(scoring::WeightedPart(pct, row.figures));
+        body += "<TR><TD ALIGN=CENTER>" + std::to_string(position) + "</TD>";
+        body.append("<TD>").append(NameCellText(row)).append(kNb).append(kNb).append("</TD>");
+        body += "<TD>" + HtmlEscape(team) + "</TD>";
+        body += "<TD>" + HtmlEscape(row.ageGroup) + "</TD>";
+        body += "<TD ALIGN=CENTER>" + figures + "</TD>";
+        body += "<TD ALIGN=CENTER>" + weighted + "</TD></TR>";
+        m_csv.push_back({std::to_string(position), row.lastName, row.firstName, team, row.ageGroup,
+                         figures, weighted});
+    }
+    body += "</TABLE>";
+}
+
+} // namespace reports

@@ -1,0 +1,72 @@
+#include "reports/CSorvPOFinalResults.h"
+
+#include "reports/HtmlText.h"
+#include "reports/PageCells.h"
+#include "reports/ReportCatalogue.h"
+#include "scoring/TotalResults.h"
+
+namespace reports {
+
+namespace {
+
+void appendHeads(std::string& body)
+{
+    body += "<TABLE BORDER=0>";
+    body.append(kTh).append("Rank").append(kThEnd);
+    body.append(kTh).append("Swimmer").append(kNb).append(kNb).append(kThEnd);
+    body.append(kTh).append(kNb).append(kNb).append("Affiliation").append(kNb).append(kNb);
+    body.append(kThEnd);
+    for (const char* head : {"Figures", "Technical", "Free", "Total"})
+        body.append(kTh).append(head).append(kNb).append(kNb).append(kThEnd);
+}
+
+} // namespace
+
+CSorvPOFinalResults::CSorvPOFinalResults(const ReportEvent& event,
+                                         const std::vector<tagDRAWREC>& techRows,
+                                         const std::vector<tagDRAWREC>& freeRows,
+                                         const AffiliationNames& affiliations)
+    : CGenericPrintOut(CatalogueFor(ReportKind::TotalResults).title)
+{
+    const std::vector<scoring::TotalResultLine> lines =
+        scoring::ComputeTotalResults(techRows, freeRows, event.setup);
+
+    m_csv.push_back({"Age Group", "Rank", "Last Name", "First Name", "Affiliation", "Figures",
+                     "Technical", "Free", "Total"});
+    std::string& body = m_body;
+    body.reserve(lines.size() * 300 + 1024);
+    body += "<H2>" + HtmlEscape(event.title) + "</H2>";
+    body += "<TABLE ALIGN=CENTER BORDER=0>";
+    for (const scoring::AgeGroup& group : scoring::GroupByAgeGroup(event.setup.ageGroups, lines)) {
+        if (group.rows.empty())
+            continue;
+        body +=
+            group.isOpen() ? "<H2>Open age group<H2>" : "<H2>" + HtmlEscape(group.name) + "</H2>";
+        appendHeads(body);
+        int rank = 0;
+        for (const std::size_t at : group.rows) {
+            const scoring::TotalResultLine& line = lines[at];
+            const std::string& team = AffiliationName(affiliations, line.row.affilId);
+            const std::string figures = ScoreText(line.figures);
+            const std::string technical = ScoreText(line.technical);
+            const std::string free = ScoreText(line.free);
+            const std::string total = ScoreText(line.printedTotal());
+            ++rank;
+            body += "<TR>";
+            body += "<TD ALIGN=CENTER>" + std::to_string(rank) + "</TD>";
+            body.append("<TD>").append(NameCellText(line.row)).append(kNb).append(kNb);
+            body += "</TD>";
+            body += "<TD>" + HtmlEscape(team) + "</TD>";
+            body += "<TD>" + figures + "</TD>";
+            body += "<TD>" + technical + "</TD>";
+            body += "<TD>" + free + "</TD>";
+            body += "<TD ALIGN=RIGHT>" + total + "</TD>";
+            body += "</TR>";
+            m_csv.push_back({line.row.ageGroup, std::to_string(rank), line.row.lastName,
+                             line.row.firstName, team, figures, technical, free, total});
+        }
+        body += "</TABLE>";
+    }
+}
+
+} // namespace reports

@@ -1,0 +1,156 @@
+#include "reports/CSorvPOFreeResults.h"
+
+#include "reports/HtmlText.h"
+#include "reports/PageCells.h"
+#include "scoring/AgeGroups.h"
+#include "scoring/ReportOrder.h"
+#include "scoring/RoutineScore.h"
+#include "scoring/Weights.h"
+
+namespace reports {
+
+namespace {
+
+struct Layout
+{
+    bool technical = true;
+    int percent = 0;
+    int judges = 0; // columns shown per panel
+};
+
+// Column heads: `first` is "Draw" or "Rank"; by draw the heads end in CR LF and an age-group
+// column follows the affiliation.
+void appendHeads(std::string& body, const Layout& layout, const char* first, bool byDraw)
+{
+    const std::string thEnd =
+        byDraw ? std::string(kThEnd) + std::string(kCrLf) : std::string(kThEnd);
+    body += "<TABLE BORDER=0 WIDTH=95%>";
+    body.append(kTh).append(first).append(thEnd);
+    body.append(kTh).append("Swimmer").append(kNb).append(kNb).append(thEnd);
+    body.append(kTh).append("Affiliation").append(kNb).append(kNb).append(thEnd);
+    if (byDraw)
+        body.append(kTh).append("Age Group").append(kNb).append(kNb).append(thEnd);
+    for (int judge = 1; judge <= layout.judges; ++judge)
+        body.append(kTh).append("&nbsp").append(std::to_string(judge)).append(thEnd);
+    body.append(kTh).append(layout.technical ? "Technical" : "Free").append(thEnd);
+    body.append(kTh).append(std::to_string(layout.percent)).append("%").append(thEnd);
+}
+
+std::vector<std::string> csvHeads(const Layout& layout, const char* first)
+{
+    std::vector<std::string> heads = {first, "Last Name", "First Name", "Affiliation", "Age Group"};
+    for (int panel = 1; panel <= kMaxPanels; ++panel) {
+        for (int judge = 1; judge <= layout.judges; ++judge)
+            heads.push_back("Judge " + std::to_string(judge) + " Panel " + std::to_string(panel));
+    }
+    heads.push_back(layout.technical ? "Technical" : "Free");
+    heads.push_back(std::to_string(layout.percent) + "%");
+    return heads;
+}
+
+// Both lines of one competitor. `position` numbers the line (draw position or rank) and picks
+// its colour; `score` is R as this page prints it.
+void appendCompetitor(std::string& body, std::vector<CsvRow>& csv, const Layout& layout,
+                      bool byDraw, int position, const tagDRAWREC& row, double score,
+                      const AffiliationNames& affiliations)
+{
+    const char* rowStart = position % 2 == 0 ? "<TR BGCOLOR=LIGHTBLUE>" : "<TR>";
+    const std::string& team = AffiliationName(affiliations, row.affilId);
+    const std::string scoreText = ScoreText(score);
+    const std::string weighted = ScoreText(scoring::WeightedPart(layout.percent, score));
+
+    body += rowStart;
+    body += "<TD ALIGN=CENTER>" + std::to_string(position) + "</TD>";
+    body.append("<TD>").append(NameCellText(row)).append(kNb).append(kNb).append("</TD>");
+    body += "<TD>" + HtmlEscape(team) + "</TD>";
+    if (byDraw)
+        body += "<TD>" + HtmlEscape(row.ageGroup) + "</TD>";
+    for (int judge = 1; judge <= layout.judges; ++judge)
+        body += JudgeCell(row.judge(0, judge));
+    body += "<TD ALIGN=CENTER></TD><TD></TD>";
+
+    body.append("</TR>").append(kCrLf).append(rowStart);
+    body += byDraw ? "<TD></TD><TD></TD><TD></TD><TD></TD>" : "<TD></TD><TD></TD><TD></TD>";
+    for (int judge = 1; judge <= layout.judges; ++judge)
+        body += JudgeCell(row.judge(1, judge));
+    body += "<TD ALIGN=CENTER>" + scoreText + "</TD>";
+    body += "<TD ALIGN=CENTER>" + weighted + "</TD>";
+    body.append("</TR>").append(kCrLf).append(kCrLf);
+
+    CsvRow line = {std::to_string(position), row.lastName, row.firstName, team, row.ageGroup};
+    for (int panel = 0; panel < kMaxPanels; ++panel) {
+        for (int judge = 1; judge <= layout.judges; ++judge) {
+            const double award = row.judge(panel, judge);
+            line.push_back(award < 0.0 ? std::string() : ScoreText(award));
+        }
+    }
+    line.push_back(scoreText);
+    line.push_back(weighted);
+    csv.push_back(std::move(line));
+}
+
+} // namespace
+
+ReportKind RoutineReportKind(int routine, RoutineOrder order)
+{
+    const bool byDraw = order == RoutineOrder::ByDraw;
+    if (routine == kFreeRoutine)
+        return byDraw ? ReportKind::FreeByDraw : ReportKind::FreeByRank;
+    return byDraw ? ReportKind::TechnicalByDraw : ReportKind::TechnicalByRank;
+}
+
+CSorvPOFreeResults::CSorvPOFreeResults(const ReportEvent& event, int routine, RoutineOrder order,
+                                       std::vector<tagDRAWREC> rows,
+                                       const AffiliationNames& affiliations)
+    : CGenericPrintOut(CatalogueFor(RoutineReportKind(routine, order)).title)
+{
+    const tagEventSetup& setup = event.setup;
+    Layout layout;
+    layout.technical = routine != kFreeRoutine;
+    layout.percent = layout.technical ? setup.techPct : setup.freePct;
+    layout.judges =
+        ShownJudges(setup.routine(layout.technical ? kTechRoutine : kFreeRoutine).judges);
+    const bool byDraw = order == RoutineOrder::ByDraw;
+    // A routine that weighs nothing is not scored: it keeps its load order and, by rank, R = 0.
+    const bool scored = layout.percent != 0;
+    if (scored)
+        scoring::OrderByRoutineScore(rows);
+
+    std::string& body = m_body;
+    body.reserve(rows.size() * (400 + 80 * static_cast<std::size_t>(layout.judges)) + 1024);
+    body += "<H2>" + HtmlEscape(event.title) + "</H2>";
+
+    if (byDraw) {
+        scoring::OrderByDraw(rows);
+        body += layout.technical ? "<H2 ALIGN=CENTER>Execution \\ Overall Impression</H2>"
+                                 : "<H2 ALIGN=CENTER>Technical Merit \\ Artistic Impression</H2>";
+        body += kCrLf;
+        appendHeads(body, layout, "Draw", true);
+        m_csv.push_back(csvHeads(layout, "Draw"));
+        int position = 0;
+        for (const tagDRAWREC& row : rows)
+            appendCompetitor(body, m_csv, layout, true, ++position, row,
+                             scoring::ReportRoutineScore(row), affiliations);
+        body.append("</TABLE>").append(kCrLf);
+        return;
+    }
+
+    body += "<TABLE ALIGN=CENTER BORDER=0>";
+    m_csv.push_back(csvHeads(layout, "Rank"));
+    for (const scoring::AgeGroup& group : scoring::GroupByAgeGroup(setup.ageGroups, rows)) {
+        if (group.rows.empty())
+            continue;
+        body +=
+            group.isOpen() ? "<H2>Open age group<H2>" : "<H2>" + HtmlEscape(group.name) + "</H2>";
+        appendHeads(body, layout, "Rank", false);
+        int rank = 0;
+        for (const std::size_t at : group.rows) {
+            const tagDRAWREC& row = rows[at];
+            appendCompetitor(body, m_csv, layout, false, ++rank, row,
+                             scored ? scoring::ReportRoutineScore(row) : 0.0, affiliations);
+        }
+        body += "</TABLE>";
+    }
+}
+
+} // namespace reports

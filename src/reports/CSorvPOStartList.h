@@ -1,0 +1,21 @@
+#pragma once
+// "Start List": the swimming order of each routine the event weighs.
+
+#include "reports/CGenericPrintOut.h"
+
+namespace reports {
+
+class CSorvPOStartList : public CGenericPrintOut
+{
+public:
+    // techRows and freeRows are the event's rows of each routine by DRAW_ORDER. A routine with a
+    // percentage of 0 gets no section; a section without rows shows its heading and column heads.
+    CSorvPOStartList(const ReportEvent& event, const std::vector<tagDRAWREC>& techRows,
+                     const std::vector<tagDRAWREC>& freeRows, const AffiliationNames& affiliations);
+
+private:
+    void appendDrawTable(const char* routine, const std::vector<tagDRAWREC>& rows,
+                         const AffiliationNames& affiliations);
+};
+
+} // namespace reports

@@ -1,0 +1,46 @@
+#pragma once
+// The reports dialog: a report from the catalogue, one or more events, the report folder, and
+// "Create", which writes the report for every chosen event in list order. The dialog stays open
+// after Create; "Cancel" closes it.
+
+#include "reports/ReportRun.h"
+
+#include <QDialog>
+#include <vector>
+
+class CVelADOConnection;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class CSorvReportsDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    // Lists every event of the database in table order. Pages are handed to `open`.
+    CSorvReportsDlg(CVelADOConnection& connection, reports::PageOpener open,
+                    QWidget* parent = nullptr);
+
+    // Pages written by the last Create.
+    int lastWritten() const { return m_lastWritten; }
+
+private:
+    void onCreate();
+    void onReportChosen();
+    void onBrowse();
+    std::vector<reports::EventChoice> chosenEvents() const;
+
+    CVelADOConnection& m_conn;
+    reports::PageOpener m_open;
+    std::vector<reports::EventChoice> m_events; // one per list row, in list order
+    QComboBox* m_reports = nullptr;
+    QTreeWidget* m_list = nullptr;
+    QLineEdit* m_folder = nullptr;
+    QPushButton* m_browse = nullptr;
+    QPushButton* m_create = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QTreeWidgetItem* m_clickedRow = nullptr;
+    int m_lastWritten = 0;
+};

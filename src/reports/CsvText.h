@@ -1,0 +1,19 @@
+#pragma once
+// The CSV file written beside every page, for spreadsheets: RFC 4180 (CRLF after every record,
+// a field holding a comma, a double quote, CR or LF between double quotes with its quotes
+// doubled), UTF-8 with a byte-order mark so spreadsheet programs read names right.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace reports {
+
+using CsvRow = std::vector<std::string>;
+
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+std::string CsvField(std::string_view text);
+std::string CsvText(const std::vector<CsvRow>& rows);
+
+} // namespace reports

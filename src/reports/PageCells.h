@@ -1,0 +1,29 @@
+#pragma once
+// Pieces the report bodies share.
+
+#include "data/Records.h"
+
+#include <string>
+#include <string_view>
+
+namespace reports {
+
+inline constexpr std::string_view kTh = "<TH ALIGN=CENTER BGCOLOR=LIGHTGREY>";
+inline constexpr std::string_view kThEnd = "</TH>";
+inline constexpr std::string_view kNb = "&nbsp&nbsp&nbsp";
+inline constexpr std::string_view kCrLf = "\r\n";
+
+// "LNAME, FNAME" of a row, escaped.
+std::string NameCellText(const tagDRAWREC& row);
+
+// One judge's award: "%.1f" centred, or "--" when that text reads as a negative number (a mark
+// not given, stored as -1).
+std::string JudgeCell(double award);
+
+// The judge columns a routine page shows: its judge count when 3 to 9, else none.
+int ShownJudges(int judges);
+
+// Weighted value text and raw text in the report's number format ("%.3f").
+std::string ScoreText(double value);
+
+} // namespace reports

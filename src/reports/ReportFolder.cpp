@@ -1,0 +1,46 @@
+#include "reports/ReportFolder.h"
+
+#include "reports/SafeFolderName.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace reports {
+
+namespace {
+
+constexpr const char* kFolderKey = "reports/folder";
+
+QSettings settingsStore()
+{
+    return QSettings(QStringLiteral("Velmora"), QStringLiteral("Aquavox"));
+}
+
+} // namespace
+
+QString DefaultReportFolder()
+{
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    return QDir(documents).filePath(QStringLiteral("Aquavox Reports"));
+}
+
+QString LoadReportFolder()
+{
+    const QString saved = settingsStore().value(QLatin1String(kFolderKey)).toString();
+    return saved.isEmpty() ? DefaultReportFolder() : saved;
+}
+
+void SaveReportFolder(const QString& folder)
+{
+    settingsStore().setValue(QLatin1String(kFolderKey), folder);
+}
+
+QString EventFolder(const QString& reportFolder, const std::string& eventTitle, int eventId)
+{
+    return QDir(reportFolder).filePath(QString::fromStdString(SafeFolderName(eventTitle, eventId)));
+}
+
+} // namespace reports

@@ -1,0 +1,18 @@
+#pragma once
+// Where report pages go: <report folder>/<event folder>/<catalogue file name>. The report folder
+// is "Aquavox Reports" in the user's documents folder unless the operator chose another, which
+// the settings store (organisation "Velmora", application "Aquavox") remembers.
+
+#include <QString>
+
+namespace reports {
+
+QString DefaultReportFolder();
+// The remembered report folder, or the default when none is remembered.
+QString LoadReportFolder();
+void SaveReportFolder(const QString& folder);
+
+// The folder of one event's pages inside the report folder (see SafeFolderName).
+QString EventFolder(const QString& reportFolder, const std::string& eventTitle, int eventId);
+
+} // namespace reports

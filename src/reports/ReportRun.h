@@ -1,0 +1,43 @@
+#pragma once
+// The reports dialog's Create: for each chosen event, in list order, build the chosen report,
+// write it into the event's folder and hand it to the browser before the next event.
+
+#include "reports/ReportSource.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class CVelADOConnection;
+class QWidget;
+
+namespace reports {
+
+// Shows a written page; the desktop's browser in the station, a recorder in tests. Its result is
+// advisory.
+using PageOpener = std::function<bool(const QString& pagePath)>;
+
+inline constexpr const char* kMsgNoEvents = "No Events were chosen!";
+inline constexpr const char* kMsgNoReport = "Please choose a report to create.";
+
+class ReportRun
+{
+public:
+    // Messages and the draw-order question are shown over `parent`.
+    ReportRun(CVelADOConnection& connection, QString reportFolder, PageOpener open,
+              QWidget* parent);
+
+    // reportIndex: the dialog's list entry (catalogue order), -1 when none is chosen. Says why
+    // nothing is written when no event or no report is chosen. An event whose setup cannot be
+    // read is reported and skipped; a page that cannot be written is reported with its path and
+    // ends the run. Returns the number of pages written.
+    int create(int reportIndex, const std::vector<EventChoice>& events);
+
+private:
+    CVelADOConnection& m_conn;
+    QString m_folder;
+    PageOpener m_open;
+    QWidget* m_parent;
+};
+
+} // namespace reports

@@ -1,0 +1,34 @@
+#pragma once
+// Reads what a report needs for one event from the meet database and builds its page. No widgets:
+// the one question a report may ask comes in as a callback.
+
+#include "reports/CGenericPrintOut.h"
+#include "reports/ReportCatalogue.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class CVelADOConnection;
+
+namespace reports {
+
+// An event as the reports dialog lists it.
+struct EventChoice
+{
+    int eventId = -1;
+    std::string title; // EVENT_TITLE
+};
+
+// Asked when both routines are weighed: true to follow the technical draw order in the figures
+// results, false for the free one.
+using AskTechnicalOrder = std::function<bool()>;
+
+// Builds the page of `kind` for the event. Null when the event's setup cannot be read: without
+// its percentages, judge counts and age groups no page would be right. A failed row read leaves
+// the page short.
+std::unique_ptr<CGenericPrintOut> BuildReport(CVelADOConnection& c, ReportKind kind,
+                                              const EventChoice& event,
+                                              const AskTechnicalOrder& askTechnical);
+
+} // namespace reports

@@ -1,0 +1,212 @@
+// Which files the station takes as its meet database. A file that is not ours is refused with
+// its fault named and stays byte for byte as it was; an empty one becomes a new meet; an older
+// one is upgraded in one transaction after a copy is written beside it.
+#include "data/Schema.h"
+#include "platform/velado/CVelADOConnection.h"
+#include "support/TempDatabase.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class MeetFile : public ::testing::Test
+{
+protected:
+    std::string path() const { return m_dir.path() + "/Sorv.db"; }
+
+    // A meet file made by the station, with one event, then changed by `sql` through a plain
+    // connection (as another program or a damaged copy would).
+    void makeMeetFile(const std::string& sql)
+    {
+        CVelADOConnection c;
+        ASSERT_TRUE(c.ConnectMSAccess(path(), 0, ""));
+        ASSERT_TRUE(db::EnsureSchema(c));
+        ASSERT_TRUE(c.Execute("INSERT INTO EVENTS (EVENT_TITLE) VALUES ('Spring Meet')"));
+        if (!sql.empty()) {
+            ASSERT_TRUE(c.Execute(sql)) << c.GetLastError();
+        }
+    }
+
+    // Opens the file as the station does; returns the refusal reason ("" when accepted).
+    std::string open(const db::SchemaPlan& plan = db::stationSchema(),
+                     db::SchemaReport* report = nullptr)
+    {
+        CVelADOConnection c;
+        if (!c.ConnectMSAccess(path(), 0, ""))
+            return "connect: " + c.GetLastError();
+        return db::EnsureSchema(c, plan, report) ? "" : c.GetLastError();
+    }
+
+    int queryFile(const std::string& file, const std::string& sql)
+    {
+        CVelADOConnection c;
+        int v = -1;
+        return c.ConnectMSAccess(file, 0, "") && c.QueryInt(sql, v) ? v : -1;
+    }
+
+    TempFolder m_dir;
+};
+
+struct Refusal
+{
+    const char* name;
+    const char* change; // applied to a good meet file
+    std::vector<std::string> reasonMentions;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class RefusedFile : public MeetFile, public ::testing::WithParamInterface<Refusal>
+{
+};
+
+TEST_P(RefusedFile, IsNamedAndLeftByteForByte)
+{
+    makeMeetFile(GetParam().change);
+    const std::string before = readAll(path());
+    ASSERT_FALSE(before.empty());
+    const std::string reason = open();
+    EXPECT_FALSE(reason.empty());
+    for (const std::string& m : GetParam().reasonMentions)
+        EXPECT_NE(reason.find(m), std::string::npos) << reason;
+    EXPECT_EQ(readAll(path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MeetFile, RefusedFile,
+    ::testing::Values(Refusal{"EventsMissing", "DROP TABLE EVENTS", {"EVENTS"}},
+                      Refusal{"DrawOrdersMissing", "DROP TABLE DRAW_ORDERS", {"DRAW_ORDERS"}},
+                      Refusal{"TimerMissing", "DROP TABLE TIMER", {"TIMER"}},
+                      Refusal{"TwoMissing",
+                              "DROP TABLE ROSTERS; DROP TABLE AFFILIATIONS",
+                              {"ROSTERS", "AFFILIATIONS"}},
+                      Refusal{"NewerVersion", "PRAGMA user_version = 7", {"7", "1"}},
+                      Refusal{"NoVersion", "PRAGMA user_version = 0", {"version 0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MeetFile, ForeignDatabaseIsRefusedUntouched)
+{
+    {
+        CVelADOConnection c;
+        ASSERT_TRUE(c.ConnectMSAccess(path(), 0, ""));
+        ASSERT_TRUE(
+            c.Execute("CREATE TABLE invoices (n INTEGER); INSERT INTO invoices VALUES (4)"));
+    }
+    const std::string before = readAll(path());
+    const std::string reason = open();
+    EXPECT_NE(reason.find("not a meet database"), std::string::npos) << reason;
+    // Bytes 18 and 19 are the journal format: a switch to the write-ahead log shows there.
+    EXPECT_EQ(readAll(path()), before);
+}
+
+TEST_F(MeetFile, NewerFileWithAnUnfoldedLogKeepsBothAsTheyWere)
+{
+    makeMeetFile("");
+    {
+        // A newer station stopped before folding its log into the file.
+        CVelADOConnection newer;
+        ASSERT_TRUE(newer.ConnectMSAccess(path(), 0, ""));
+        ASSERT_TRUE(newer.Execute("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0"));
+        ASSERT_TRUE(newer.Execute("PRAGMA user_version = 9"));
+    }
+    const std::string log = path() + "-wal";
+    ASSERT_TRUE(std::filesystem::exists(log));
+    const std::string before = readAll(path());
+    const std::string logBefore = readAll(log);
+    EXPECT_NE(open().find("9"), std::string::npos); // the version is read through the log
+    EXPECT_EQ(readAll(path()), before);
+    EXPECT_EQ(readAll(log), logBefore);
+}
+
+TEST_F(MeetFile, ZeroByteFileBecomesANewMeet)
+{
+    std::ofstream(path()).flush();
+    ASSERT_EQ(std::filesystem::file_size(path()), 0u);
+    db::SchemaReport report;
+    EXPECT_EQ(open(db::stationSchema(), &report), "");
+    EXPECT_TRUE(report.created);
+    EXPECT_EQ(queryFile(path(), "SELECT AFFIL_ID FROM AFFILIATIONS WHERE AFFIL_LOC = 'UNATTACHED'"),
+              1);
+    EXPECT_EQ(queryFile(path(), "PRAGMA user_version"), db::kSchemaVersion);
+}
+
+// A station one version ahead: the step adds a column and fills it.
+int addEventNote(CVelADOConnection& c)
+{
+    return c.Execute("ALTER TABLE EVENTS ADD COLUMN EVENT_NOTE TEXT NOT NULL DEFAULT ''") &&
+           c.Execute("UPDATE EVENTS SET EVENT_NOTE = 'from v1'");
+}
+int failHalfway(CVelADOConnection& c)
+{
+    c.Execute("UPDATE EVENTS SET EVENT_TITLE = 'half done'");
+    return c.Execute("ALTER TABLE NO_SUCH_TABLE ADD COLUMN X");
+}
+
+db::SchemaPlan nextVersion(int (*step)(CVelADOConnection&))
+{
+    db::SchemaPlan plan = db::stationSchema();
+    plan.version = db::kSchemaVersion + 1;
+    plan.upgrades = {{db::kSchemaVersion, step}};
+    return plan;
+}
+
+TEST_F(MeetFile, OlderVersionIsUpgradedAfterABackupBesideIt)
+{
+    makeMeetFile("");
+    db::SchemaReport report;
+    ASSERT_EQ(open(nextVersion(addEventNote), &report), "");
+    EXPECT_EQ(report.upgradedFrom, db::kSchemaVersion);
+    EXPECT_EQ(report.backupPath, m_dir.path() + "/Sorv-v1-backup.db");
+    EXPECT_EQ(queryFile(path(), "PRAGMA user_version"), db::kSchemaVersion + 1);
+    EXPECT_EQ(queryFile(path(), "SELECT count(*) FROM EVENTS WHERE EVENT_NOTE = 'from v1'"), 1);
+    // The copy is the file as it was: old version, same rows, no new column.
+    EXPECT_EQ(queryFile(report.backupPath, "PRAGMA user_version"), db::kSchemaVersion);
+    EXPECT_EQ(queryFile(report.backupPath, "SELECT count(*) FROM EVENTS"), 1);
+    EXPECT_EQ(
+        queryFile(report.backupPath,
+                  "SELECT count(*) FROM pragma_table_info('EVENTS') WHERE name = 'EVENT_NOTE'"),
+        0);
+    // Opened again, the upgraded file is current: no second upgrade, no second copy.
+    db::SchemaReport again;
+    ASSERT_EQ(open(nextVersion(addEventNote), &again), "");
+    EXPECT_EQ(again.upgradedFrom, 0);
+}
+
+TEST_F(MeetFile, FailedUpgradeLeavesTheFileAsItWas)
+{
+    makeMeetFile("");
+    const std::string before = readAll(path());
+    const std::string reason = open(nextVersion(failHalfway));
+    EXPECT_NE(reason.find("upgrade"), std::string::npos) << reason;
+    EXPECT_EQ(readAll(path()), before);
+    EXPECT_EQ(queryFile(path(), "SELECT count(*) FROM EVENTS WHERE EVENT_TITLE = 'Spring Meet'"),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(m_dir.path() + "/Sorv-v1-backup.db"));
+}
+
+TEST_F(MeetFile, VersionWithoutAnUpgradePathIsRefused)
+{
+    makeMeetFile("");
+    db::SchemaPlan plan = db::stationSchema();
+    plan.version = db::kSchemaVersion + 2;
+    plan.upgrades = {{db::kSchemaVersion, addEventNote}}; // no step from the next version on
+    const std::string before = readAll(path());
+    EXPECT_NE(open(plan).find("cannot be upgraded"), std::string::npos);
+    EXPECT_EQ(readAll(path()), before);
+}
+
+} // namespace

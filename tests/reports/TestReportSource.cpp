@@ -1,0 +1,157 @@
+// Reports read from a real database file: the row orders they load, an event that cannot be
+// read, and every catalogue entry of one seeded event.
+#include "QtPrint.h"
+#include "ReportRows.h"
+#include "ReportSeed.h"
+
+#include "data/ReportReads.h"
+#include "platform/prompts/Prompts.h"
+#include "reports/ReportRun.h"
+#include "support/TempDatabase.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using reporttest::Row;
+
+namespace {
+
+std::vector<std::string> LastNames(const std::vector<tagDRAWREC>& rows)
+{
+    std::vector<std::string> names;
+    for (const tagDRAWREC& r : rows)
+        names.push_back(r.lastName);
+    return names;
+}
+
+TEST(ReportReads, RoutineRowsInTableOrderOrByAgeGroupIgnoringCase)
+{
+    TempDatabase db;
+    tagEventSetup s;
+    s.title = "Solo";
+    const int id = reporttest::AddEvent(db.conn(), s);
+    ASSERT_TRUE(reporttest::AddDrawRows(
+        db.conn(), id, kTechRoutine,
+        {Row("a", "First", 1, "b"), Row("a", "Second", 1, "A"), Row("a", "Third", 1, "")}));
+    ASSERT_TRUE(reporttest::AddDrawRows(db.conn(), id, kFreeRoutine, {Row("a", "Free", 1, "")}));
+    ASSERT_TRUE(
+        reporttest::AddDrawRows(db.conn(), id + 1, kTechRoutine, {Row("a", "Other", 1, "")}));
+    EXPECT_EQ(
+        LastNames(db::ReadRoutineRows(db.conn(), id, kTechRoutine, db::RoutineRowOrder::Table)),
+        (std::vector<std::string>{"First", "Second", "Third"}));
+    EXPECT_EQ(
+        LastNames(db::ReadRoutineRows(db.conn(), id, kTechRoutine, db::RoutineRowOrder::AgeGroup)),
+        (std::vector<std::string>{"Third", "Second", "First"}));
+    EXPECT_EQ(
+        LastNames(db::ReadRoutineRows(db.conn(), id, kFreeRoutine, db::RoutineRowOrder::AgeGroup)),
+        (std::vector<std::string>{"Free"}));
+}
+
+TEST(ReportSource, EventThatCannotBeReadBuildsNothing)
+{
+    TempDatabase db;
+    int asked = 0;
+    EXPECT_EQ(reports::BuildReport(db.conn(), reports::ReportKind::FiguresResults, {42, "Gone"},
+                                   [&] { return ++asked, true; }),
+              nullptr);
+    EXPECT_EQ(asked, 0);
+}
+
+class SeededEvent : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Prompts::setTestMode(true);
+        folder = QString::fromStdString(out.path());
+        tagEventSetup s;
+        s.title = "Team 13-15";
+        s.eventType = kTeam;
+        s.figuresPct = 20;
+        s.techPct = 40;
+        s.freePct = 40;
+        s.ageGroups[0] = "13-14";
+        s.ageGroups[1] = "15";
+        s.tech.judges = 5;
+        s.free.judges = 5;
+        eventId = reporttest::AddEvent(db.conn(), s);
+        const int sharks = reporttest::AddTeam(db.conn(), "Sharks & Rays");
+        tagDRAWREC orcas = Row("Orcas", "Team", sharks, "13-14", 40.0, 41.0);
+        orcas.drawOrder = 1;
+        orcas.figures = 65.0;
+        orcas.teamBonus = 1.0;
+        reporttest::SetAwards(orcas, 0, {8.0, 8.1, 8.2, 8.3, -1.0}); // one mark missing
+        reporttest::SetAwards(orcas, 1, {8.0, 8.0, 8.0, 8.0, 8.0});
+        tagDRAWREC seals = Row("Seals", "Team", sharks, "15", 42.0, 42.0);
+        seals.drawOrder = 2;
+        seals.figures = 70.0;
+        tagDRAWREC eels = Row("Eels", "Team", 1, "", 38.0, 38.0);
+        eels.drawOrder = 3;
+        eels.figures = 60.0;
+        ASSERT_TRUE(
+            reporttest::AddDrawRows(db.conn(), eventId, kTechRoutine, {orcas, seals, eels}));
+        orcas.drawOrder = 3;
+        eels.drawOrder = 1;
+        ASSERT_TRUE(
+            reporttest::AddDrawRows(db.conn(), eventId, kFreeRoutine, {orcas, seals, eels}));
+    }
+    void TearDown() override { Prompts::setTestMode(false); }
+
+    TempDatabase db;
+    TempFolder out;
+    QString folder;
+    int eventId = -1;
+};
+
+TEST_F(SeededEvent, EveryCatalogueEntryIsWrittenAndOpened)
+{
+    std::vector<QByteArray> pages;
+    reports::ReportRun run(
+        db.conn(), folder,
+        [&](const QString& path) {
+            QFile file(path);
+            pages.push_back(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+            return true;
+        },
+        nullptr);
+    Prompts::queueAnswer(Prompts::Yes);
+    for (int report = 0; report < reports::kReportKindCount; ++report)
+        EXPECT_EQ(run.create(report, {{eventId, "Team 13-15"}}), 1) << report;
+    ASSERT_EQ(pages.size(), 7u);
+    for (const QByteArray& page : pages) {
+        EXPECT_TRUE(page.startsWith("<HTML><STYLE>"));
+        EXPECT_TRUE(page.contains("<H2>Team 13-15</H2>"));
+    }
+    EXPECT_TRUE(pages[0].contains("<TD>Team, Orcas</TD><TD>Sharks &amp; Rays</TD>"));
+    EXPECT_TRUE(pages[1].contains("<TD ALIGN=CENTER>65.000</TD><TD ALIGN=CENTER>13.000</TD>"));
+    EXPECT_TRUE(pages[2].contains("<TD ALIGN=CENTER>8.3</TD><TD ALIGN=CENTER>--</TD>"));
+    // Orcas: 81 + 1.0 bonus = 82; weighted 40 %.
+    EXPECT_TRUE(pages[3].contains("<TD ALIGN=CENTER>82.000</TD><TD ALIGN=CENTER>32.800</TD>"));
+    EXPECT_TRUE(pages[3].contains("<H2>13-14</H2>"));
+    EXPECT_TRUE(pages[5].contains("<H2>Open age group<H2>"));
+    // Total: technical 0.4 x (81 - 1), free 0.4 x (81 + 1), figures 0.2 x 65 = 77.8; printed
+    // with the technical row's bonus.
+    EXPECT_TRUE(pages[6].contains("<TD>13.000</TD><TD>32.000</TD><TD>32.800</TD>"
+                                  "<TD ALIGN=RIGHT>78.800</TD>"));
+    EXPECT_EQ(Prompts::shown(), QStringList{QStringLiteral("Use Technical draw order?")});
+}
+
+TEST_F(SeededEvent, UnreadableEventIsReportedAndTheOthersStillWritten)
+{
+    std::vector<QString> opened;
+    reports::ReportRun run(
+        db.conn(), folder,
+        [&](const QString& path) {
+            opened.push_back(path);
+            return true;
+        },
+        nullptr);
+    EXPECT_EQ(run.create(6, {{999, "Gone"}, {eventId, "Team 13-15"}}), 1);
+    EXPECT_EQ(Prompts::shown(),
+              QStringList{QStringLiteral(
+                  "Unable to read the event \"Gone\"; its report was not written.")});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], folder + QStringLiteral("/Team 13-15/Total Results.html"));
+}
+
+} // namespace
