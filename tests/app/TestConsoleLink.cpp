@@ -6,6 +6,7 @@
 #include "app/CSorvDlg.h"
 #include "app/ControlIds.h"
 #include "console/ConsoleSimulator.h"
+#include "dialogs/MonitorWindow.h"
 #include "link/FrameLog.h"
 #include "link/MessageFrames.h"
 #include "link/SettingsExchange.h"
@@ -17,8 +18,10 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <fstream>
 
 namespace {
@@ -354,6 +357,64 @@ TEST_F(ConsoleLinkTest, ReplayedLogReachesTheStation)
     EXPECT_EQ((*scoring.drawn)[1].entered, 1);
     EXPECT_TRUE(sim.waitForFinished(5000)); // ends when the log is spent
     EXPECT_TRUE(QString::fromUtf8(sim.readAll()).contains(QStringLiteral("replay done: 2 frames")));
+}
+
+// A station without a port configuration: "Setup" from the menu offers COM1, takes the typed
+// pseudo-terminal, opens it and says "0002"; "Monitor" then lists that frame.
+TEST_F(ConsoleLinkTest, SetupFromTheMenuOpensTheTypedPortAndTheMonitorListsItsFrames)
+{
+    CSorvDlg w(dbPath());
+    w.controller().console().setHeartbeatPeriod(std::chrono::hours(1));
+    ASSERT_FALSE(w.controller().console().isOpen());
+    const std::string path = pty.slavePath();
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        auto* port = dlg->findChild<QComboBox*>("portBox");
+        offered = port->currentText();
+        port->lineEdit()->selectAll();
+        QTest::keyClicks(port->lineEdit(), QString::fromStdString(path));
+        QTest::mouseClick(dlg->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    w.command(cmd::kPortSetup)->trigger();
+    EXPECT_EQ(offered, "COM1");
+    ASSERT_TRUE(w.controller().console().isOpen());
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0002"});
+
+    w.command(cmd::kPortMonitor)->trigger();
+    ASSERT_NE(w.monitor(), nullptr);
+    QTreeWidget* frames = w.monitor()->frames();
+    EXPECT_EQ(frames->accessibleName(), "Frames");
+    ASSERT_EQ(frames->topLevelItemCount(), 1);
+    EXPECT_EQ(frames->topLevelItem(0)->text(2), "<SOH>000200000<STX>B4<EOT>");
+    send(kAck); // live frames join the list as they come
+    ASSERT_TRUE(waitFor([&] { return frames->topLevelItemCount() == 2; }));
+    EXPECT_EQ(frames->topLevelItem(1)->text(1), "in");
+}
+
+// "Display..." stores the chosen name and team forms and sends nothing.
+TEST_F(ConsoleLinkTest, DisplayOptionsFromTheMenuStoreTheChoiceAndSendNothing)
+{
+    writePortConfig(pty.slavePath());
+    CSorvDlg w(dbPath());
+    w.controller().console().setHeartbeatPeriod(std::chrono::hours(1));
+    stationFrames(1);
+    QTimer::singleShot(0, [] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        // On the button's mark: a short caption leaves the middle of a wide button dead.
+        auto* last = dlg->findChild<QRadioButton*>("name3");
+        QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(4, last->height() / 2));
+        QTest::mouseClick(dlg->findChild<QRadioButton*>("team1"), Qt::LeftButton);
+        QTest::mouseClick(dlg->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    w.command(cmd::kDisplayOptions)->trigger();
+    EXPECT_EQ(query("SELECT NAME_DISPLAY FROM TIMER"), 3);
+    EXPECT_EQ(query("SELECT TEAM_DISPLAY FROM TIMER"), 1);
+    EXPECT_EQ(w.station().timerSettings().nameDisplay, 3);
+    w.controller().console().tickHeartbeat();
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0003"});
 }
 
 struct TimerCommandCase
