@@ -119,8 +119,7 @@ private:
         char buf[4096];
         const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
         if (n <= 0) {
-            m_stdin->setEnabled(false);
-            m_eof = true;
+            m_stdin->setEnabled(false); // end of the script: go on answering the station
         } else {
             m_pending.append(buf, static_cast<std::size_t>(n));
             for (std::size_t nl; (nl = m_pending.find('\n')) != std::string::npos;) {
@@ -150,8 +149,6 @@ private:
                 });
             }
         }
-        // End of a script: keep playing the console until interrupted, so a station can go on
-        // talking to it.
     }
 
     void apply(const consolesim::Output& out)
@@ -168,7 +165,6 @@ private:
     std::string m_pending;
     std::deque<std::string> m_lines;
     bool m_sleeping = false;
-    bool m_eof = false;
 };
 
 // Sends the inbound frames of a log at their recorded pace divided by `speed` (0: at once).
