@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -218,6 +219,28 @@ TEST_F(ConsoleLinkTest, PulledCableTurnsTheLightRedAndSetupBringsTheLinkBack)
     streams::PortConfigContents saved;
     ASSERT_TRUE(streams::readPortConfigFile(dataFolder() + "/PortCfg.dat", saved));
     EXPECT_EQ(streams::decodePortSettings(saved.state)->path, pty.slavePath());
+}
+
+// A port that comes back under the same name (a USB adapter plugged in again) is reopened on
+// the next heartbeat tick, without Setup. A link naming a pseudo-terminal stands in for it.
+TEST_F(ConsoleLinkTest, PortComingBackUnderItsNameIsReopenedOnTheNextTick)
+{
+    const std::string link = m_data.path() + "/ttyConsole";
+    auto first = std::make_unique<streams::PseudoTerminal>();
+    std::filesystem::create_symlink(first->slavePath(), link);
+    writePortConfig(link);
+    StationController& c = start();
+    ASSERT_TRUE(c.console().isOpen());
+    first.reset();
+    ASSERT_TRUE(waitFor([&] { return !c.console().isOpen(); }));
+    c.console().tickHeartbeat(); // the name leads nowhere: still closed
+    EXPECT_FALSE(c.console().isOpen());
+
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(pty.slavePath(), link);
+    c.console().tickHeartbeat();
+    ASSERT_TRUE(c.console().isOpen());
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0003"});
 }
 
 TEST_F(ConsoleLinkTest, FirstSetupOffersCom1At38400)
