@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench asan fuzz format
+.PHONY: deps configure build run test bench asan fuzz format install package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,6 +19,16 @@ run: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Installs the station, its menu entry and icons under PREFIX (run as root for /usr/local).
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package in $(BUILD)/, checked for its file list and dependencies.
+package: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null
+	@bash scripts/check-package.sh $(BUILD)
 
 # Every benchmark program, one folder per source folder (build/bench/<folder>/bench_<folder>).
 bench: build

@@ -33,12 +33,12 @@ public:
             std::abort();
         m_folder = tmpl;
         const std::string path = m_folder + "/Sorv.db";
-        if (!m_conn.ConnectMSAccess(path, 0, "") || !db::EnsureSchema(m_conn))
+        if (!m_conn.ConnectMSAccess(path, 0, "") || !data::ensureSchema(m_conn))
             std::abort();
         {
             velado::Transaction t(m_conn);
             CVelADORecordset rs;
-            rs.Open(FormatSql(sql::kSelectAll, {db::kDrawOrders}), m_conn.GetConnection());
+            rs.Open(formatSql(sql::kSelectAll, {data::kDrawOrders}), m_conn.GetConnection());
             for (int i = 1; i <= rows; ++i)
                 addEntry(rs, 1, i);
             rs.Close();
@@ -66,14 +66,14 @@ public:
     static void addEntry(CVelADORecordset& rs, int event, int order)
     {
         rs.AddNew();
-        rs.SetData(db::kEventId, event);
-        rs.SetData(db::kEventType, 0);
-        rs.SetData(db::kDrawOrder, order);
-        rs.SetData(db::kDrawNumber, order);
-        rs.SetData(db::kFName, "Ann");
-        rs.SetData(db::kLName, "Swimmer " + std::to_string(order));
-        rs.SetData(db::kAffilId, 1);
-        rs.SetData(db::kAgeGroup, "13-15");
+        rs.SetData(data::kEventId, event);
+        rs.SetData(data::kEventType, 0);
+        rs.SetData(data::kDrawOrder, order);
+        rs.SetData(data::kDrawNumber, order);
+        rs.SetData(data::kFName, "Ann");
+        rs.SetData(data::kLName, "Swimmer " + std::to_string(order));
+        rs.SetData(data::kAffilId, 1);
+        rs.SetData(data::kAgeGroup, "13-15");
         rs.Update();
     }
 
@@ -94,8 +94,8 @@ private:
 
 std::string everyRowInOrder()
 {
-    return FormatSql(sql::kSelectWhere2IntOrderBy,
-                     {db::kDrawOrders, db::kEventId, 1, db::kEventType, 0, db::kDrawOrder});
+    return formatSql(sql::kSelectWhere2IntOrderBy,
+                     {data::kDrawOrders, data::kEventId, 1, data::kEventType, 0, data::kDrawOrder});
 }
 
 // Reading every column of 1,000 rows. The work of one iteration sits in a function of its own so
@@ -179,18 +179,18 @@ BENCHMARK(BM_ReadAllColumns_Raw);
 
 // Accepting a score: find one entry by event, routine and order, write its marks, panel
 // results and penalties, each in its own transaction. One iteration is one update.
-const char* const kAcceptColumns[] = {db::kTechnical, db::kArtistic, db::kTechPenalties,
-                                      db::kTimePenalties, db::kTeamPenalties};
+const char* const kAcceptColumns[] = {data::kTechnical, data::kArtistic, data::kTechPenalties,
+                                      data::kTimePenalties, data::kTeamPenalties};
 
 [[gnu::noinline]] void acceptRecordset(BenchDatabase& db, int order)
 {
     velado::Transaction t(db.conn());
     CVelADORecordset rs;
-    rs.Open(FormatSql(sql::kSelectWhere3Int,
-                      {db::kDrawOrders, db::kEventId, 1, db::kEventType, 0, db::kDrawOrder, order}),
+    rs.Open(formatSql(sql::kSelectWhere3Int, {data::kDrawOrders, data::kEventId, 1,
+                                              data::kEventType, 0, data::kDrawOrder, order}),
             db.conn().GetConnection());
     rs.MoveFirst();
-    for (const char* judge : db::kJudgeColumns)
+    for (const char* judge : data::kJudgeColumns)
         rs.SetData(judge, 7.5);
     for (const char* column : kAcceptColumns)
         rs.SetData(column, 0.5 * order);
@@ -214,7 +214,7 @@ BENCHMARK(BM_AcceptUpdate_Recordset)->Iterations(kRows);
 std::string acceptUpdateSql()
 {
     std::string update = "UPDATE DRAW_ORDERS SET ";
-    for (const char* judge : db::kJudgeColumns)
+    for (const char* judge : data::kJudgeColumns)
         update += std::string(judge) + " = ?, ";
     for (const char* column : kAcceptColumns)
         update += std::string(column) + " = ?, ";
@@ -236,7 +236,7 @@ std::string acceptUpdateSql()
         rowid = sqlite3_column_int64(sel, 0);
     sqlite3_finalize(sel);
     int i = 1;
-    for (size_t j = 0; j < std::size(db::kJudgeColumns); ++j)
+    for (size_t j = 0; j < std::size(data::kJudgeColumns); ++j)
         sqlite3_bind_double(up, i++, 7.5);
     for (size_t j = 0; j < std::size(kAcceptColumns); ++j)
         sqlite3_bind_double(up, i++, 0.5 * order);
@@ -266,7 +266,7 @@ BENCHMARK(BM_AcceptUpdate_Raw)->Iterations(kRows);
 {
     velado::Transaction t(db.conn());
     CVelADORecordset rs;
-    rs.Open(FormatSql(sql::kSelectAll, {db::kDrawOrders}), db.conn().GetConnection());
+    rs.Open(formatSql(sql::kSelectAll, {data::kDrawOrders}), db.conn().GetConnection());
     for (int i = 1; i <= kRows; ++i)
         BenchDatabase::addEntry(rs, 2, i);
     rs.Close();
@@ -333,7 +333,7 @@ void BM_AddOneRowToTheWholeTable(benchmark::State& state)
     for (auto _ : state) {
         velado::Transaction t(db.conn());
         CVelADORecordset rs;
-        rs.Open(FormatSql(sql::kSelectAll, {db::kDrawOrders}), db.conn().GetConnection());
+        rs.Open(formatSql(sql::kSelectAll, {data::kDrawOrders}), db.conn().GetConnection());
         BenchDatabase::addEntry(rs, 3, ++order);
         rs.Close();
         t.commit();
@@ -346,8 +346,8 @@ void BM_ShiftEveryDrawRowInOneTransaction(benchmark::State& state)
 {
     BenchDatabase db(static_cast<int>(state.range(0)));
     const std::string query =
-        FormatSql(sql::kSelectFromIntDesc, {db::kDrawOrders, db::kDrawOrder, 1, db::kEventId, 1,
-                                            db::kEventType, 0, db::kDrawOrder});
+        formatSql(sql::kSelectFromIntDesc, {data::kDrawOrders, data::kDrawOrder, 1, data::kEventId,
+                                            1, data::kEventType, 0, data::kDrawOrder});
     int delta = 1;
     for (auto _ : state) {
         velado::Transaction t(db.conn());
@@ -355,8 +355,8 @@ void BM_ShiftEveryDrawRowInOneTransaction(benchmark::State& state)
         rs.Open(query, db.conn().GetConnection());
         for (int on = rs.MoveFirst(); on; on = rs.MoveNext()) {
             int order = 0;
-            rs.GetData(db::kDrawOrder, order);
-            rs.SetData(db::kDrawOrder, order + delta);
+            rs.GetData(data::kDrawOrder, order);
+            rs.SetData(data::kDrawOrder, order + delta);
         }
         rs.Close();
         t.commit();

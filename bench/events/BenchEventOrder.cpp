@@ -33,34 +33,34 @@ public:
         if (!::mkdtemp(tmpl.data()))
             std::abort();
         m_folder = tmpl;
-        if (!m_conn.ConnectMSAccess(m_folder + "/Sorv.db", 0, "") || !db::EnsureSchema(m_conn))
+        if (!m_conn.ConnectMSAccess(m_folder + "/Sorv.db", 0, "") || !data::ensureSchema(m_conn))
             std::abort();
         velado::Transaction t(m_conn);
         CVelADORecordset teams;
-        teams.Open(FormatSql(sql::kSelectAll, {db::kAffiliations}), m_conn.GetConnection());
+        teams.Open(formatSql(sql::kSelectAll, {data::kAffiliations}), m_conn.GetConnection());
         for (int i = 0; i < kTeams; ++i) {
             teams.AddNew();
-            teams.SetData(db::kAffilLoc, "Team " + std::to_string(i));
-            teams.SetData(db::kAffilAbbr, "T" + std::to_string(i));
+            teams.SetData(data::kAffilLoc, "Team " + std::to_string(i));
+            teams.SetData(data::kAffilAbbr, "T" + std::to_string(i));
             teams.Update();
         }
         CVelADORecordset rs;
-        rs.Open(FormatSql(sql::kSelectAll, {db::kDrawOrders}), m_conn.GetConnection());
+        rs.Open(formatSql(sql::kSelectAll, {data::kDrawOrders}), m_conn.GetConnection());
         for (int routine = 0; routine < 2; ++routine) {
             for (int i = 1; i <= rows; ++i) {
                 rs.AddNew();
-                rs.SetData(db::kEventId, kEventId);
-                rs.SetData(db::kEventType, routine);
-                rs.SetData(db::kDrawOrder, i);
-                rs.SetData(db::kDrawNumber, i);
-                rs.SetData(db::kFName, "First " + std::to_string(i));
-                rs.SetData(db::kLName, "Swimmer " + std::to_string(i));
-                rs.SetData(db::kAffilId, 2 + i % kTeams);
-                rs.SetData(db::kAgeGroup, "12 & Under");
-                rs.SetData(db::kTechnical, 40.0 + i % 7);
-                rs.SetData(db::kArtistic, 41.5);
-                rs.SetData(db::kTimePenalties, 0.5);
-                rs.SetData(db::kStatus, i == rows / 2 ? 1 : 0);
+                rs.SetData(data::kEventId, kEventId);
+                rs.SetData(data::kEventType, routine);
+                rs.SetData(data::kDrawOrder, i);
+                rs.SetData(data::kDrawNumber, i);
+                rs.SetData(data::kFName, "First " + std::to_string(i));
+                rs.SetData(data::kLName, "Swimmer " + std::to_string(i));
+                rs.SetData(data::kAffilId, 2 + i % kTeams);
+                rs.SetData(data::kAgeGroup, "12 & Under");
+                rs.SetData(data::kTechnical, 40.0 + i % 7);
+                rs.SetData(data::kArtistic, 41.5);
+                rs.SetData(data::kTimePenalties, 0.5);
+                rs.SetData(data::kStatus, i == rows / 2 ? 1 : 0);
                 rs.Update();
             }
         }

@@ -52,9 +52,9 @@ struct Desk
         {
             CVelADOConnection c;
             c.ConnectMSAccess(db, 0, "");
-            db::EnsureSchema(c);
+            data::ensureSchema(c);
             int id = 0;
-            db::AddEvent(c, id);
+            data::addEvent(c, id);
             tagEventSetup s;
             s.title = "Bench";
             s.tech.judges = 9;
@@ -63,8 +63,8 @@ struct Desk
             s.free.panels = 2;
             s.techPct = 50;
             s.freePct = 50;
-            db::SaveEventSetup(c, id, s);
-            db::ActivateEvent(c, id, kTechRoutine);
+            data::saveEventSetup(c, id, s);
+            data::activateEvent(c, id, kTechRoutine);
         }
         streams::PortSettings p;
         p.path = pty.slavePath();

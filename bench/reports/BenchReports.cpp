@@ -87,8 +87,8 @@ private:
 void Write(const BenchFolder& out, reports::ReportKind kind, const reports::CGenericPrintOut& page)
 {
     const reports::PageWrite write =
-        reports::WritePageFiles(QString::fromStdString(out.path() + "/Bench Solo"),
-                                reports::CatalogueFor(kind), page.pageBytes(), page.csvBytes());
+        reports::writePageFiles(QString::fromStdString(out.path() + "/Bench Solo"),
+                                reports::catalogueFor(kind), page.pageBytes(), page.csvBytes());
     if (!write.ok)
         std::abort();
 }
@@ -123,11 +123,11 @@ public:
     BenchDatabase()
     {
         if (!m_conn.ConnectMSAccess(m_folder.path() + "/Sorv.db", 0, "") ||
-            !db::EnsureSchema(m_conn))
+            !data::ensureSchema(m_conn))
             std::abort();
         const BenchEvent b = MakeEvent();
         m_conn.BeginTrans();
-        m_eventId = reporttest::AddEvent(m_conn, b.event.setup);
+        m_eventId = reporttest::addEvent(m_conn, b.event.setup);
         for (int t = 0; t < 40; ++t)
             reporttest::AddTeam(m_conn, "Team " + std::to_string(t));
         if (m_eventId < 0 || !reporttest::AddDrawRows(m_conn, m_eventId, kTechRoutine, b.tech) ||
@@ -150,7 +150,7 @@ void FromDatabase(benchmark::State& state, reports::ReportKind kind)
     BenchDatabase db;
     BenchFolder out;
     for (auto _ : state) {
-        const std::unique_ptr<reports::CGenericPrintOut> page = reports::BuildReport(
+        const std::unique_ptr<reports::CGenericPrintOut> page = reports::buildReport(
             db.conn(), kind, {db.eventId(), "Bench Solo"}, [] { return true; });
         if (!page)
             std::abort();

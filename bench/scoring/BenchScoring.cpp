@@ -76,8 +76,8 @@ void BM_RankRecords(benchmark::State& state)
     const Event event = makeEvent();
     const tagEventSetup setup = weightedEvent();
     for (auto _ : state) {
-        std::vector<tagRankRec> ranked = BuildRankRecords(event.loaded, setup);
-        std::vector<int> ranks = SharedRanks(ranked);
+        std::vector<tagRankRec> ranked = buildRankRecords(event.loaded, setup);
+        std::vector<int> ranks = sharedRanks(ranked);
         benchmark::DoNotOptimize(ranked.data());
         benchmark::DoNotOptimize(ranks.data());
     }
@@ -92,7 +92,7 @@ void BM_RankRecordsSingleRoutine(benchmark::State& state)
     setup.techPct = 0;
     setup.freePct = 100;
     for (auto _ : state) {
-        std::vector<tagRankRec> ranked = BuildRankRecords(event.loaded, setup);
+        std::vector<tagRankRec> ranked = buildRankRecords(event.loaded, setup);
         benchmark::DoNotOptimize(ranked.data());
     }
 }
@@ -103,8 +103,8 @@ void BM_TotalResults(benchmark::State& state)
     const Event event = makeEvent();
     const tagEventSetup setup = weightedEvent();
     for (auto _ : state) {
-        std::vector<TotalResultLine> lines = ComputeTotalResults(event.tech, event.free, setup);
-        std::vector<AgeGroup> groups = GroupByAgeGroup(setup.ageGroups, lines);
+        std::vector<TotalResultLine> lines = computeTotalResults(event.tech, event.free, setup);
+        std::vector<AgeGroup> groups = groupByAgeGroup(setup.ageGroups, lines);
         benchmark::DoNotOptimize(lines.data());
         benchmark::DoNotOptimize(groups.data());
     }

@@ -42,7 +42,11 @@ CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent) : QMainWind
     layout->addWidget(m_score);
     setCentralWidget(client);
     m_controller = std::make_unique<StationController>(databasePath, *this, *m_score);
-    setWindowIcon(QIcon(QStringLiteral(":/aquavox/icon.png")));
+    // The installed desktop theme's icon, else the copy built in (its resource lives in a static
+    // library, so it is registered by hand).
+    Q_INIT_RESOURCE(aquavox);
+    setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("aquavox"), QIcon(QStringLiteral(":/aquavox/icon.png"))));
     buildMenus();
     buildTabs();
     wireScoreArea();
@@ -203,10 +207,10 @@ void CSorvDlg::showTimerDialog()
 {
     CVelADOConnection& c = m_controller->connection();
     std::optional<TimerSettings> row = TimerSettings{};
-    if (!db::LoadTimerSettings(c, *row))
+    if (!data::LoadTimerSettings(c, *row))
         row.reset();
     CSorvTimerDlg dlg(
-        row, [&c](const TimerDialogFields& f) { return SaveTimerDialogFields(c, f); }, this);
+        row, [&c](const TimerDialogFields& f) { return saveTimerDialogFields(c, f); }, this);
     const bool cancelled = dlg.exec() != QDialog::Accepted;
     m_controller->timerDialogClosed(cancelled);
 }
@@ -215,11 +219,11 @@ void CSorvDlg::showDisplayOptions()
 {
     CVelADOConnection& c = m_controller->connection();
     TimerSettings row;
-    if (!db::LoadTimerSettings(c, row))
+    if (!data::LoadTimerSettings(c, row))
         row.nameDisplay = row.teamDisplay = 0;
     CSorvDlgDisplay dlg(
         row.nameDisplay, row.teamDisplay,
-        [&c](int name, int team) { return SaveDisplayOptions(c, name, team); }, this);
+        [&c](int name, int team) { return saveDisplayOptions(c, name, team); }, this);
     if (dlg.exec() == QDialog::Accepted)
         m_controller->displayOptionsSaved();
 }

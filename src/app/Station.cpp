@@ -22,9 +22,9 @@ bool Station::connectDatabase()
     std::error_code ec;
     const bool existedEmpty = std::filesystem::exists(m_databasePath, ec) &&
                               std::filesystem::file_size(m_databasePath, ec) == 0 && !ec;
-    db::SchemaReport report;
+    data::SchemaReport report;
     if (!m_conn.ConnectMSAccess(m_databasePath, 0, platform::kDatabasePassword) ||
-        !db::EnsureSchema(m_conn, &report)) {
+        !data::ensureSchema(m_conn, &report)) {
         m_databaseError =
             "Unable to open the meet database " + m_databasePath + ": " + m_conn.GetLastError();
         // Started from a terminal or a service, the refusal must not sit behind a message box.
@@ -39,7 +39,7 @@ bool Station::connectDatabase()
     if (report.upgradedFrom > 0)
         std::cerr << "Aquavox: the meet database " << m_databasePath
                   << " was upgraded from schema version " << report.upgradedFrom << " to "
-                  << db::kSchemaVersion << "; the previous file is kept as " << report.backupPath
+                  << data::kSchemaVersion << "; the previous file is kept as " << report.backupPath
                   << std::endl;
     return true;
 }
@@ -47,19 +47,19 @@ bool Station::connectDatabase()
 bool Station::saveTimerSettings(const TimerSettings& settings)
 {
     m_timer = settings;
-    return db::SaveTimerSettings(m_conn, m_timer) != 0;
+    return data::SaveTimerSettings(m_conn, m_timer) != 0;
 }
 
 void Station::loadTimerSettings()
 {
-    db::LoadTimerSettings(m_conn, m_timer);
+    data::LoadTimerSettings(m_conn, m_timer);
 }
 
 int Station::findActiveEvent(int& routineState)
 {
     int id = -1;
     routineState = kTechRoutine;
-    db::FindActiveEvent(m_conn, id, routineState);
+    data::findActiveEvent(m_conn, id, routineState);
     return id;
 }
 
@@ -68,9 +68,9 @@ bool Station::openEvent(int eventId)
     // The event being left keeps its routine; writing first also lets a re-opened event read
     // back the routine it is in now.
     if (m_openEventId > 0)
-        db::WriteRoutineState(m_conn, m_openEventId, m_routineState);
+        data::writeRoutineState(m_conn, m_openEventId, m_routineState);
     tagEventSetup setup;
-    if (!db::LoadEventSetup(m_conn, eventId, setup))
+    if (!data::loadEventSetup(m_conn, eventId, setup))
         return false;
     // A different event starts with nothing being scored; re-opening the same one (after its
     // setup was edited) keeps the entry in hand.
@@ -83,7 +83,7 @@ bool Station::openEvent(int eventId)
     m_routineState = setup.routineState;
     m_techJudges = setup.tech.judges;
     m_freeJudges = setup.free.judges;
-    db::ActivateEvent(m_conn, eventId, m_routineState);
+    data::activateEvent(m_conn, eventId, m_routineState);
     return true;
 }
 
@@ -91,5 +91,5 @@ bool Station::saveOpenEventState()
 {
     if (m_openEventId < 0)
         return true;
-    return db::ActivateEvent(m_conn, m_openEventId, m_routineState) != 0;
+    return data::activateEvent(m_conn, m_openEventId, m_routineState) != 0;
 }

@@ -156,8 +156,8 @@ void StationController::switchRoutine(int routine)
         return;
     }
     m_station.setRoutineState(routine);
-    db::WriteRoutineState(m_station.connection(), m_station.openEventId(),
-                          m_station.routineState());
+    data::writeRoutineState(m_station.connection(), m_station.openEventId(),
+                            m_station.routineState());
     showScoringControls(false);
     m_scoring.showRoutineLatches(m_station.routineState());
     m_scoring.setRoutineCaptions(m_station.routineState());
@@ -255,7 +255,7 @@ void StationController::compareConsoleSettings(const consolelink::ConsoleSetting
 int StationController::sendTimerSettings()
 {
     TimerSettings row;
-    if (!db::LoadTimerSettings(m_station.connection(), row))
+    if (!data::LoadTimerSettings(m_station.connection(), row))
         return 0;
     consolelink::ConsoleWriters& w = m_console->writers();
     for (const consolelink::SettingsPacket& p : consolelink::consoleSettingsPackets(row))

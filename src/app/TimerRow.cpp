@@ -6,10 +6,10 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
 
-TimerSave SaveTimerDialogFields(CVelADOConnection& c, const TimerDialogFields& f)
+TimerSave saveTimerDialogFields(CVelADOConnection& c, const TimerDialogFields& f)
 {
     CVelADORecordset rs;
-    if (!rs.Open(FormatSql(sql::kSelectAll, {db::kTimer}), c.GetConnection()))
+    if (!rs.Open(formatSql(sql::kSelectAll, {data::kTimer}), c.GetConnection()))
         return TimerSave::NoTable;
     if (!rs.MoveFirst())
         return TimerSave::NoRow;
@@ -20,10 +20,10 @@ TimerSave SaveTimerDialogFields(CVelADOConnection& c, const TimerDialogFields& f
     return set && rs.Update() ? TimerSave::Saved : TimerSave::NoRow;
 }
 
-bool SaveDisplayOptions(CVelADOConnection& c, int nameDisplay, int teamDisplay)
+bool saveDisplayOptions(CVelADOConnection& c, int nameDisplay, int teamDisplay)
 {
     CVelADORecordset rs;
-    if (!rs.Open(FormatSql(sql::kSelectAll, {db::kTimer}), c.GetConnection()) || !rs.MoveFirst())
+    if (!rs.Open(formatSql(sql::kSelectAll, {data::kTimer}), c.GetConnection()) || !rs.MoveFirst())
         return false;
     return rs.SetData("NAME_DISPLAY", nameDisplay) && rs.SetData("TEAM_DISPLAY", teamDisplay) &&
            rs.Update();

@@ -7,6 +7,6 @@
 class CVelADOConnection;
 
 // NoTable when the table cannot be opened, NoRow when there is no first row to move to.
-TimerSave SaveTimerDialogFields(CVelADOConnection& c, const TimerDialogFields& f);
+TimerSave saveTimerDialogFields(CVelADOConnection& c, const TimerDialogFields& f);
 // NAME_DISPLAY and TEAM_DISPLAY; false when the row cannot be written.
-bool SaveDisplayOptions(CVelADOConnection& c, int nameDisplay, int teamDisplay);
+bool saveDisplayOptions(CVelADOConnection& c, int nameDisplay, int teamDisplay);

@@ -57,7 +57,7 @@ std::string trimmed(std::string_view s)
 std::string markFrame(int judge, int panel, double mark)
 {
     std::string data(1, panel == 2 ? '6' : '5');
-    data += scoring::FormatFixed(mark, 4, 1);
+    data += scoring::formatFixed(mark, 4, 1);
     return consolelink::buildFrame(kIdMark, consolelink::twoDigits(judge), data);
 }
 
@@ -85,11 +85,11 @@ std::string ConsoleSimulator::describe(std::string_view f)
     if (id == kIdStatus)
         return "judge status " + std::string(data);
     if (id == kIdMark && data.size() == 5)
-        return "mark: judge " + std::to_string(scoring::ReadLeadingInt(param)) + ", panel " +
+        return "mark: judge " + std::to_string(scoring::readLeadingInt(param)) + ", panel " +
                (data[0] == '6' ? "2" : "1") + ", " + trimmed(data.substr(1));
     if (id == kIdReport && data.size() >= 13)
         return "settings report: lines " +
-               std::to_string(scoring::ReadLeadingInt(data.substr(2, 2))) + ", multisport " +
+               std::to_string(scoring::readLeadingInt(data.substr(2, 2))) + ", multisport " +
                std::string(1, data[6]) + ", scoreboard " + std::string(1, data[7]) + ", RTD " +
                std::string(1, data[8]) + ", meet manager " + std::string(1, data[9]) +
                ", logging " + std::string(1, data[12]);
@@ -104,7 +104,7 @@ std::string ConsoleSimulator::describe(std::string_view f)
     if (id == kIdSetPanels)
         return "panels: " + param.substr(1);
     if (id == kIdJudgeScore && data.size() == 5)
-        return "typed mark: judge " + std::to_string(scoring::ReadLeadingInt(param)) + ", panel " +
+        return "typed mark: judge " + std::to_string(scoring::readLeadingInt(param)) + ", panel " +
                (data[0] == '6' ? "2" : "1") + ", " + trimmed(data.substr(1));
     if (id == kIdEventToScore && data.size() == kEventToScoreSize) {
         std::string s = "entry to score, page " + param + ": draw " + trimmed(data.substr(0, 4)) +
@@ -153,7 +153,7 @@ Output ConsoleSimulator::onStationBytes(std::string_view bytes)
         } else if (id == kIdMultiDisplay || id == kIdNumLines || id == kIdScorePort ||
                    id == kIdRtdPort || id == kIdMeetPort || id == kIdLogging) {
             // The console takes the station's settings as they come.
-            const int v = scoring::ReadLeadingInt(std::string_view(f).substr(5, 2));
+            const int v = scoring::readLeadingInt(std::string_view(f).substr(5, 2));
             if (id == kIdNumLines)
                 m_settings.numLines = v;
             else if (id == kIdScorePort)

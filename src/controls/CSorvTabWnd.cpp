@@ -3,27 +3,40 @@
 #include <QKeyEvent>
 
 namespace {
+const QColor kSilver(192, 192, 192);
+
 void paintSilver(QWidget* w)
 {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    pal.setColor(QPalette::Window, kSilver);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
 } // namespace
 
-CSorvTabWnd::CSorvTabWnd(QWidget* parent) : QTabWidget(parent)
+CSorvTabWnd::CSorvTabWnd(QWidget* parent) : CKtSheetWnd(parent)
 {
     setObjectName(QStringLiteral("tabWindow"));
     setAccessibleName(QStringLiteral("Pages"));
+    // Scroll buttons that have nothing to scroll are shown disabled rather than doing nothing.
+    setStyle(style() | kAutoEnableScroll);
     paintSilver(this);
+    resetColours();
+    passColoursToCommandBars();
 }
 
-void CSorvTabWnd::tabInserted(int index)
+CKtTabItemContainer::Colours CSorvTabWnd::defaultColours() const
 {
-    QTabWidget::tabInserted(index);
-    if (QWidget* page = widget(index))
+    Colours c = CKtSheetWnd::defaultColours();
+    c.background = kSilver;
+    return c;
+}
+
+int CSorvTabWnd::insertTab(int index, QWidget* page, const QString& caption)
+{
+    if (page)
         paintSilver(page);
+    return CKtSheetWnd::insertTab(index, page, caption);
 }
 
 void CSorvTabWnd::keyPressEvent(QKeyEvent* event)
@@ -32,5 +45,5 @@ void CSorvTabWnd::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QTabWidget::keyPressEvent(event);
+    CKtSheetWnd::keyPressEvent(event);
 }

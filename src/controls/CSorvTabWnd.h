@@ -1,18 +1,21 @@
 #pragma once
-// The main window's tab window: one page per tab on a silver background. Enter pressed inside a
-// page and not used by the page's own widget propagates up to here and stops, so it never
+// The main window's tab window: sheet tabs on a silver (192, 192, 192) background, pages painted
+// the same silver, scroll buttons enabled only when there is somewhere to scroll. Enter pressed
+// inside a page and not used by the page's own widget propagates up to here and stops, so it never
 // reaches the main window.
 
-#include <QTabWidget>
+#include "controls/CKtSheetWnd.h"
 
-class CSorvTabWnd : public QTabWidget
+class CSorvTabWnd : public CKtSheetWnd
 {
     Q_OBJECT
 public:
     explicit CSorvTabWnd(QWidget* parent = nullptr);
 
+    // Pages are painted silver.
+    int insertTab(int index, QWidget* page, const QString& caption) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // Every page is drawn on the same silver as the window.
-    void tabInserted(int index) override;
+    Colours defaultColours() const override;
 };

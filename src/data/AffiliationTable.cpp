@@ -6,13 +6,13 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
 
-namespace db {
+namespace data {
 
-std::vector<tagAFFILREC> ReadAffiliations(CVelADOConnection& c)
+std::vector<tagAFFILREC> readAffiliations(CVelADOConnection& c)
 {
     std::vector<tagAFFILREC> rows;
     CVelADORecordset rs;
-    if (!rs.Open(FormatSql(sql::kSelectAll, {kAffiliations}), c.GetConnection()))
+    if (!rs.Open(formatSql(sql::kSelectAll, {kAffiliations}), c.GetConnection()))
         return rows;
     for (; !rs.GetEOF(); rs.MoveNext()) {
         tagAFFILREC r;
@@ -24,4 +24,4 @@ std::vector<tagAFFILREC> ReadAffiliations(CVelADOConnection& c)
     return rows;
 }
 
-} // namespace db
+} // namespace data

@@ -8,9 +8,9 @@
 
 class CVelADOConnection;
 
-namespace db {
+namespace data {
 
 // Every affiliation, in table order.
-std::vector<tagAFFILREC> ReadAffiliations(CVelADOConnection& c);
+std::vector<tagAFFILREC> readAffiliations(CVelADOConnection& c);
 
-} // namespace db
+} // namespace data

@@ -1,7 +1,7 @@
 #pragma once
 // Table and column names of the meet database.
 
-namespace db {
+namespace data {
 
 inline constexpr const char* kEvents = "EVENTS";
 inline constexpr const char* kDrawOrders = "DRAW_ORDERS";
@@ -68,4 +68,4 @@ inline constexpr const char* kTimerColumns[12] = {
     "NUM_LINES", "BRIGHTNESS", "TOD_MODE", "MULTI_DISPLAY", "SHOW_LEAD",    "LOGGING",
     "MEET_PORT", "SCORE_PORT", "RTD_PORT", "NAME_DISPLAY",  "TEAM_DISPLAY", "SCORE_DISPLAY"};
 
-} // namespace db
+} // namespace data

@@ -6,9 +6,9 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
 
-namespace db {
+namespace data {
 
-int ReadDrawRec(CVelADORecordset& rs, tagDRAWREC& out)
+int readDrawRec(CVelADORecordset& rs, tagDRAWREC& out)
 {
     tagDRAWREC r;
     int ok = rs.GetData(kDrawOrder, r.drawOrder) && rs.GetData(kFName, r.firstName) &&
@@ -26,27 +26,27 @@ int ReadDrawRec(CVelADORecordset& rs, tagDRAWREC& out)
     return ok;
 }
 
-std::vector<tagDRAWREC> ReadDrawOrders(CVelADOConnection& c, int eventId, int routine)
+std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int routine)
 {
     std::vector<tagDRAWREC> rows;
     CVelADORecordset rs;
-    if (!rs.Open(FormatSql(sql::kSelectWhere2IntOrderBy,
+    if (!rs.Open(formatSql(sql::kSelectWhere2IntOrderBy,
                            {kDrawOrders, kEventId, eventId, kEventType, routine, kDrawOrder}),
                  c.GetConnection()))
         return rows;
     rows.reserve(static_cast<size_t>(rs.GetRecordCount()));
     for (; !rs.GetEOF(); rs.MoveNext()) {
         tagDRAWREC r;
-        if (!ReadDrawRec(rs, r))
+        if (!readDrawRec(rs, r))
             break;
         rows.push_back(std::move(r));
     }
     return rows;
 }
 
-int DeleteEventDrawOrders(CVelADOConnection& c, int eventId)
+int deleteEventDrawOrders(CVelADOConnection& c, int eventId)
 {
-    return c.Execute(FormatSql(sql::kDeleteWhereInt, {kDrawOrders, kEventId, eventId}));
+    return c.Execute(formatSql(sql::kDeleteWhereInt, {kDrawOrders, kEventId, eventId}));
 }
 
-} // namespace db
+} // namespace data

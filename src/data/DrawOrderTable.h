@@ -9,16 +9,16 @@
 class CVelADOConnection;
 class CVelADORecordset;
 
-namespace db {
+namespace data {
 
 // The rows of one event and routine, by DRAW_ORDER.
-std::vector<tagDRAWREC> ReadDrawOrders(CVelADOConnection& c, int eventId, int routine);
+std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int routine);
 
 // Reads every column of the recordset's current row into `rec`. 0 when a column cannot be read.
-int ReadDrawRec(CVelADORecordset& rs, tagDRAWREC& rec);
+int readDrawRec(CVelADORecordset& rs, tagDRAWREC& rec);
 
 // Removes every row of the event, both routines. Callers that remove the event too run both in
 // one transaction.
-int DeleteEventDrawOrders(CVelADOConnection& c, int eventId);
+int deleteEventDrawOrders(CVelADOConnection& c, int eventId);
 
-} // namespace db
+} // namespace data

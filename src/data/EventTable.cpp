@@ -9,13 +9,13 @@
 #include "platform/velado/CVelADORecordset.h"
 #include "platform/velado/Transaction.h"
 
-namespace db {
+namespace data {
 
 namespace {
 
 int openEvent(CVelADOConnection& c, CVelADORecordset& rs, int eventId)
 {
-    return rs.Open(FormatSql(sql::kSelectWhereInt, {kEvents, kEventId, eventId}),
+    return rs.Open(formatSql(sql::kSelectWhereInt, {kEvents, kEventId, eventId}),
                    c.GetConnection());
 }
 
@@ -36,7 +36,7 @@ int* routineField(tagRoutineSetup& r, int i)
 int clearActiveFlags(CVelADOConnection& c)
 {
     CVelADORecordset rs;
-    if (!rs.Open(FormatSql(sql::kSelectWhereInt, {kEvents, kEventActive, 1}), c.GetConnection()))
+    if (!rs.Open(formatSql(sql::kSelectWhereInt, {kEvents, kEventActive, 1}), c.GetConnection()))
         return 0;
     for (int on = rs.MoveFirst(); on; on = rs.MoveNext()) {
         if (!rs.SetData(kEventActive, 0) || !rs.Update())
@@ -47,13 +47,13 @@ int clearActiveFlags(CVelADOConnection& c)
 
 } // namespace
 
-std::vector<EventRow> ListEvents(CVelADOConnection& c)
+std::vector<EventRow> listEvents(CVelADOConnection& c)
 {
     std::vector<EventRow> rows;
     std::vector<std::pair<int, int>> ids; // id, active
     {
         CVelADORecordset rs;
-        if (!rs.Open(FormatSql(sql::kSelectAll, {kEvents}), c.GetConnection()))
+        if (!rs.Open(formatSql(sql::kSelectAll, {kEvents}), c.GetConnection()))
             return rows;
         for (int on = rs.MoveFirst(); on && !rs.GetEOF(); on = rs.MoveNext()) {
             int id = -1, active = 0;
@@ -66,18 +66,18 @@ std::vector<EventRow> ListEvents(CVelADOConnection& c)
         EventRow row;
         row.eventId = id;
         row.active = active == 1;
-        if (!LoadEventSetup(c, id, row.setup))
+        if (!loadEventSetup(c, id, row.setup))
             break;
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-std::vector<std::string> EventTitles(CVelADOConnection& c)
+std::vector<std::string> eventTitles(CVelADOConnection& c)
 {
     std::vector<std::string> titles;
     CVelADORecordset rs;
-    if (!rs.Open(FormatSql(sql::kSelectAll, {kEvents}), c.GetConnection()))
+    if (!rs.Open(formatSql(sql::kSelectAll, {kEvents}), c.GetConnection()))
         return titles;
     for (int on = rs.MoveFirst(); on && !rs.GetEOF(); on = rs.MoveNext()) {
         std::string title;
@@ -88,17 +88,17 @@ std::vector<std::string> EventTitles(CVelADOConnection& c)
     return titles;
 }
 
-int AddEvent(CVelADOConnection& c, int& newId)
+int addEvent(CVelADOConnection& c, int& newId)
 {
     CVelADORecordset rs;
-    if (!rs.Open(FormatSql(sql::kSelectAll, {kEvents}), c.GetConnection()))
+    if (!rs.Open(formatSql(sql::kSelectAll, {kEvents}), c.GetConnection()))
         return 0;
     if (!rs.AddNew() || !rs.GetData(kEventId, newId))
         return 0;
     return rs.Update();
 }
 
-int SaveEventSetup(CVelADOConnection& c, int eventId, const tagEventSetup& s)
+int saveEventSetup(CVelADOConnection& c, int eventId, const tagEventSetup& s)
 {
     CVelADORecordset rs;
     if (!openEvent(c, rs, eventId) || !rs.MoveFirst())
@@ -116,7 +116,7 @@ int SaveEventSetup(CVelADOConnection& c, int eventId, const tagEventSetup& s)
     return ok && rs.Update();
 }
 
-int LoadEventSetup(CVelADOConnection& c, int eventId, tagEventSetup& out)
+int loadEventSetup(CVelADOConnection& c, int eventId, tagEventSetup& out)
 {
     CVelADORecordset rs;
     if (!openEvent(c, rs, eventId) || rs.GetEOF())
@@ -140,33 +140,33 @@ int LoadEventSetup(CVelADOConnection& c, int eventId, tagEventSetup& out)
     return 1;
 }
 
-int CreateEvent(CVelADOConnection& c, const tagEventSetup& setup, int& newId)
+int createEvent(CVelADOConnection& c, const tagEventSetup& setup, int& newId)
 {
     velado::Transaction t(c);
     int id = -1;
-    if (!t.active() || !AddEvent(c, id) || !SaveEventSetup(c, id, setup) || !t.commit())
+    if (!t.active() || !addEvent(c, id) || !saveEventSetup(c, id, setup) || !t.commit())
         return 0;
     newId = id;
     return 1;
 }
 
-int CopyEvent(CVelADOConnection& c, int sourceId, int& newId)
+int copyEvent(CVelADOConnection& c, int sourceId, int& newId)
 {
     tagEventSetup copy;
-    if (!LoadEventSetup(c, sourceId, copy))
+    if (!loadEventSetup(c, sourceId, copy))
         return 0;
     copy.title += "Copy";
-    return CreateEvent(c, copy, newId);
+    return createEvent(c, copy, newId);
 }
 
-int DeleteEvent(CVelADOConnection& c, int eventId)
+int deleteEvent(CVelADOConnection& c, int eventId)
 {
     velado::Transaction t(c);
-    return t.active() && c.Execute(FormatSql(sql::kDeleteWhereInt, {kEvents, kEventId, eventId})) &&
-           DeleteEventDrawOrders(c, eventId) && t.commit();
+    return t.active() && c.Execute(formatSql(sql::kDeleteWhereInt, {kEvents, kEventId, eventId})) &&
+           deleteEventDrawOrders(c, eventId) && t.commit();
 }
 
-int WriteRoutineState(CVelADOConnection& c, int eventId, int routineState)
+int writeRoutineState(CVelADOConnection& c, int eventId, int routineState)
 {
     CVelADORecordset rs;
     if (!openEvent(c, rs, eventId) || rs.GetEOF())
@@ -174,7 +174,7 @@ int WriteRoutineState(CVelADOConnection& c, int eventId, int routineState)
     return rs.SetData(kEventState, routineState) && rs.Update();
 }
 
-int ActivateEvent(CVelADOConnection& c, int eventId, int routineState)
+int activateEvent(CVelADOConnection& c, int eventId, int routineState)
 {
     velado::Transaction t(c);
     if (!t.active() || !clearActiveFlags(c))
@@ -188,11 +188,11 @@ int ActivateEvent(CVelADOConnection& c, int eventId, int routineState)
     return t.commit();
 }
 
-int FindActiveEvent(CVelADOConnection& c, int& eventId, int& routineState)
+int findActiveEvent(CVelADOConnection& c, int& eventId, int& routineState)
 {
     eventId = -1;
     CVelADORecordset rs;
-    if (!rs.Open(FormatSql(sql::kSelectWhereInt, {kEvents, kEventActive, 1}), c.GetConnection()) ||
+    if (!rs.Open(formatSql(sql::kSelectWhereInt, {kEvents, kEventActive, 1}), c.GetConnection()) ||
         !rs.MoveFirst())
         return 0;
     int id = -1, state = 0;
@@ -203,4 +203,4 @@ int FindActiveEvent(CVelADOConnection& c, int& eventId, int& routineState)
     return 1;
 }
 
-} // namespace db
+} // namespace data

@@ -10,7 +10,7 @@
 
 class CVelADOConnection;
 
-namespace db {
+namespace data {
 
 inline constexpr const char* kMsgUnableToSaveEvent = "ERROR: Unable to save the event!";
 
@@ -23,27 +23,27 @@ struct EventRow
 };
 
 // Every EVENTS row in table order. A failed read leaves the list short.
-std::vector<EventRow> ListEvents(CVelADOConnection& c);
+std::vector<EventRow> listEvents(CVelADOConnection& c);
 // Every EVENT_TITLE in table order (for the wizard's title check). Short on a failed read.
-std::vector<std::string> EventTitles(CVelADOConnection& c);
+std::vector<std::string> eventTitles(CVelADOConnection& c);
 
 // Adds an empty EVENTS row and returns its EVENT_ID through `newId`.
-int AddEvent(CVelADOConnection& c, int& newId);
+int addEvent(CVelADOConnection& c, int& newId);
 // Writes every setup column of the event. 0 (nothing written) when no row has that id.
-int SaveEventSetup(CVelADOConnection& c, int eventId, const tagEventSetup& setup);
+int saveEventSetup(CVelADOConnection& c, int eventId, const tagEventSetup& setup);
 // Reads every column into `setup`, routine state included. 0 when no row has that id.
-int LoadEventSetup(CVelADOConnection& c, int eventId, tagEventSetup& setup);
+int loadEventSetup(CVelADOConnection& c, int eventId, tagEventSetup& setup);
 // Adds a row and saves the setup into it, in one transaction: on failure no row is left behind.
-int CreateEvent(CVelADOConnection& c, const tagEventSetup& setup, int& newId);
+int createEvent(CVelADOConnection& c, const tagEventSetup& setup, int& newId);
 // Adds a row holding every setup column of `sourceId`, titled with "Copy" appended. Draw rows,
 // EVENT_STATE and EVENT_ACTIVE are not copied.
-int CopyEvent(CVelADOConnection& c, int sourceId, int& newId);
+int copyEvent(CVelADOConnection& c, int sourceId, int& newId);
 // Removes the event and its draw rows together, or neither.
-int DeleteEvent(CVelADOConnection& c, int eventId);
-int WriteRoutineState(CVelADOConnection& c, int eventId, int routineState);
+int deleteEvent(CVelADOConnection& c, int eventId);
+int writeRoutineState(CVelADOConnection& c, int eventId, int routineState);
 // Makes `eventId` the one active event with the given routine state, in one transaction.
-int ActivateEvent(CVelADOConnection& c, int eventId, int routineState);
+int activateEvent(CVelADOConnection& c, int eventId, int routineState);
 // The active event's id and routine state; 0 (and id -1) when no event is active.
-int FindActiveEvent(CVelADOConnection& c, int& eventId, int& routineState);
+int findActiveEvent(CVelADOConnection& c, int& eventId, int& routineState);
 
-} // namespace db
+} // namespace data

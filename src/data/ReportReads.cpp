@@ -7,15 +7,15 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
 
-namespace db {
+namespace data {
 
-std::vector<tagDRAWREC> ReadRoutineRows(CVelADOConnection& c, int eventId, int routine,
+std::vector<tagDRAWREC> readRoutineRows(CVelADOConnection& c, int eventId, int routine,
                                         RoutineRowOrder order)
 {
-    std::string query = FormatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, eventId}) +
-                        FormatSql(sql::kAndInt, {kEventType, routine});
+    std::string query = formatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, eventId}) +
+                        formatSql(sql::kAndInt, {kEventType, routine});
     if (order == RoutineRowOrder::AgeGroup)
-        query += FormatSql(sql::kOrderBy, {kAgeGroup});
+        query += formatSql(sql::kOrderBy, {kAgeGroup});
     std::vector<tagDRAWREC> rows;
     CVelADORecordset rs;
     if (!rs.Open(query, c.GetConnection()))
@@ -23,11 +23,11 @@ std::vector<tagDRAWREC> ReadRoutineRows(CVelADOConnection& c, int eventId, int r
     rows.reserve(static_cast<size_t>(rs.GetRecordCount()));
     for (; !rs.GetEOF(); rs.MoveNext()) {
         tagDRAWREC r;
-        if (!ReadDrawRec(rs, r))
+        if (!readDrawRec(rs, r))
             break;
         rows.push_back(std::move(r));
     }
     return rows;
 }
 
-} // namespace db
+} // namespace data

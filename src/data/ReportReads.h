@@ -8,7 +8,7 @@
 
 class CVelADOConnection;
 
-namespace db {
+namespace data {
 
 enum class RoutineRowOrder
 {
@@ -17,7 +17,7 @@ enum class RoutineRowOrder
 };
 
 // The rows of one event and routine (DRAW_ORDERS.EVENT_TYPE) in the given order.
-std::vector<tagDRAWREC> ReadRoutineRows(CVelADOConnection& c, int eventId, int routine,
+std::vector<tagDRAWREC> readRoutineRows(CVelADOConnection& c, int eventId, int routine,
                                         RoutineRowOrder order);
 
-} // namespace db
+} // namespace data

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <strings.h>
 
-namespace db {
+namespace data {
 
 namespace {
 
@@ -195,7 +195,7 @@ const SchemaPlan& stationSchema()
     return plan;
 }
 
-int EnsureSchema(CVelADOConnection& c, const SchemaPlan& plan, SchemaReport* report)
+int ensureSchema(CVelADOConnection& c, const SchemaPlan& plan, SchemaReport* report)
 {
     SchemaReport local;
     SchemaReport& out = report ? *report : local;
@@ -245,9 +245,9 @@ int EnsureSchema(CVelADOConnection& c, const SchemaPlan& plan, SchemaReport* rep
     return version == plan.version ? 1 : upgrade(c, plan, version, out);
 }
 
-int EnsureSchema(CVelADOConnection& c, SchemaReport* report)
+int ensureSchema(CVelADOConnection& c, SchemaReport* report)
 {
-    return EnsureSchema(c, stationSchema(), report);
+    return ensureSchema(c, stationSchema(), report);
 }
 
-} // namespace db
+} // namespace data

@@ -6,7 +6,7 @@
 
 class CVelADOConnection;
 
-namespace db {
+namespace data {
 
 inline constexpr int kSchemaVersion = 1;
 
@@ -45,7 +45,7 @@ struct SchemaReport
 // ours: a foreign database, a meet file with a table missing and one written by a newer
 // station are refused and left byte for byte as they were. Creation and upgrade each run in
 // one transaction. Returns 1 on success; the connection keeps the reason otherwise.
-int EnsureSchema(CVelADOConnection& connection, SchemaReport* report = nullptr);
-int EnsureSchema(CVelADOConnection& connection, const SchemaPlan& plan, SchemaReport* report);
+int ensureSchema(CVelADOConnection& connection, SchemaReport* report = nullptr);
+int ensureSchema(CVelADOConnection& connection, const SchemaPlan& plan, SchemaReport* report);
 
-} // namespace db
+} // namespace data

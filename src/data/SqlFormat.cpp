@@ -15,7 +15,7 @@ bool isIdentifier(const std::string& s)
 }
 } // namespace
 
-std::string SqlQuoted(const std::string& text)
+std::string sqlQuoted(const std::string& text)
 {
     std::string out;
     out.reserve(text.size() + 2);
@@ -27,7 +27,7 @@ std::string SqlQuoted(const std::string& text)
     return out;
 }
 
-std::string FormatSql(const std::string& tmpl, std::initializer_list<SqlArg> args)
+std::string formatSql(const std::string& tmpl, std::initializer_list<SqlArg> args)
 {
     std::string out;
     auto arg = args.begin();
@@ -54,7 +54,7 @@ std::string FormatSql(const std::string& tmpl, std::initializer_list<SqlArg> arg
             const bool quoted =
                 !out.empty() && out.back() == '\'' && i + 1 < tmpl.size() && tmpl[i + 1] == '\'';
             if (quoted)
-                out += SqlQuoted(arg->text());
+                out += sqlQuoted(arg->text());
             else if (isIdentifier(arg->text()))
                 out += arg->text();
             else

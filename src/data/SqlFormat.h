@@ -24,7 +24,7 @@ private:
     std::string m_text;
 };
 
-std::string FormatSql(const std::string& tmpl, std::initializer_list<SqlArg> args);
+std::string formatSql(const std::string& tmpl, std::initializer_list<SqlArg> args);
 
 // A text value as it stands between single quotes in SQL.
-std::string SqlQuoted(const std::string& text);
+std::string sqlQuoted(const std::string& text);

@@ -1,6 +1,6 @@
 #pragma once
 // Every SQL statement of the station is one of these templates: table and column names go in
-// through %s, integers through %d, text values between single quotes (see FormatSql).
+// through %s, integers through %d, text values between single quotes (see formatSql).
 
 namespace sql {
 

@@ -6,7 +6,7 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
 
-namespace db {
+namespace data {
 
 namespace {
 int* field(TimerSettings& s, int i)
@@ -21,7 +21,7 @@ int* field(TimerSettings& s, int i)
 int LoadTimerSettings(CVelADOConnection& c, TimerSettings& settings)
 {
     CVelADORecordset rs;
-    if (!rs.Open(FormatSql(sql::kSelectAll, {kTimer}), c.GetConnection()) || !rs.MoveFirst())
+    if (!rs.Open(formatSql(sql::kSelectAll, {kTimer}), c.GetConnection()) || !rs.MoveFirst())
         return 0;
     TimerSettings s = settings;
     for (int i = 0; i < 12; ++i) {
@@ -35,7 +35,7 @@ int LoadTimerSettings(CVelADOConnection& c, TimerSettings& settings)
 int SaveTimerSettings(CVelADOConnection& c, const TimerSettings& settings)
 {
     CVelADORecordset rs;
-    if (!rs.Open(FormatSql(sql::kSelectAll, {kTimer}), c.GetConnection()) || !rs.MoveFirst())
+    if (!rs.Open(formatSql(sql::kSelectAll, {kTimer}), c.GetConnection()) || !rs.MoveFirst())
         return 0;
     TimerSettings s = settings;
     for (int i = 0; i < 12; ++i) {
@@ -45,4 +45,4 @@ int SaveTimerSettings(CVelADOConnection& c, const TimerSettings& settings)
     return rs.Update();
 }
 
-} // namespace db
+} // namespace data

@@ -19,5 +19,5 @@ CSorvPenComboBox::CSorvPenComboBox(QWidget* parent) : QComboBox(parent)
 // Read as the penalty sum reads a penalty text: its leading number, never -0.0.
 double CSorvPenComboBox::penalty() const
 {
-    return scoring::ReadLeadingNumber(currentText().toLatin1().toStdString());
+    return scoring::readLeadingNumber(currentText().toLatin1().toStdString());
 }

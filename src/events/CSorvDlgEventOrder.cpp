@@ -93,8 +93,8 @@ int CSorvDlgEventOrder::reload(CVelADOConnection& connection, int eventId, int r
         m_model->clear(routine);
         return -1;
     }
-    m_entries = db::ReadDrawOrders(connection, eventId, routine);
-    const int current = m_model->load(m_entries, db::ReadAffiliations(connection), routine);
+    m_entries = data::readDrawOrders(connection, eventId, routine);
+    const int current = m_model->load(m_entries, data::readAffiliations(connection), routine);
     m_list->selectCell(current);
     return current < 0 ? -1 : m_entries[static_cast<size_t>(current)].drawOrder;
 }

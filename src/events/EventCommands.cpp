@@ -18,7 +18,7 @@ namespace {
 bool titleTaken(CVelADOConnection& c, const std::string& title)
 {
     const QString wanted = QString::fromStdString(title);
-    for (const std::string& existing : db::EventTitles(c)) {
+    for (const std::string& existing : data::eventTitles(c)) {
         if (QString::fromStdString(existing).compare(wanted, Qt::CaseInsensitive) == 0)
             return true;
     }
@@ -34,7 +34,7 @@ EventCommands::EventCommands(EventHost& host, CSorvEventWizard::Pictures picture
 
 void EventCommands::fillPicker(CSorvOpenEventDlg& picker)
 {
-    picker.setRows(db::ListEvents(m_host.connection()));
+    picker.setRows(data::listEvents(m_host.connection()));
 }
 
 int EventCommands::pickEvent(const QString& title, const QString& action)
@@ -58,8 +58,8 @@ void EventCommands::newEvent()
     if (wizard.exec() != QDialog::Accepted)
         return;
     int newId = -1;
-    if (!db::CreateEvent(c, wizard.setup(), newId))
-        Prompts::message(m_host.dialogParent(), QString::fromLatin1(db::kMsgUnableToSaveEvent));
+    if (!data::createEvent(c, wizard.setup(), newId))
+        Prompts::message(m_host.dialogParent(), QString::fromLatin1(data::kMsgUnableToSaveEvent));
 }
 
 void EventCommands::openEvent()
@@ -73,13 +73,13 @@ bool EventCommands::editStored(int eventId)
 {
     CVelADOConnection& c = m_host.connection();
     tagEventSetup stored;
-    if (!db::LoadEventSetup(c, eventId, stored))
+    if (!data::loadEventSetup(c, eventId, stored))
         return false; // the row is gone; a failed read is silent
     CSorvEventWizard wizard(CSorvEventWizard::Edit, stored, {}, m_host.dialogParent(), m_pictures);
     if (wizard.exec() != QDialog::Accepted)
         return false;
-    if (!db::SaveEventSetup(c, eventId, wizard.setup())) {
-        Prompts::message(m_host.dialogParent(), QString::fromLatin1(db::kMsgUnableToSaveEvent));
+    if (!data::saveEventSetup(c, eventId, wizard.setup())) {
+        Prompts::message(m_host.dialogParent(), QString::fromLatin1(data::kMsgUnableToSaveEvent));
         return false;
     }
     m_host.reloadDrawList();
@@ -105,7 +105,7 @@ void EventCommands::copyEvent()
     if (id <= 0)
         return;
     int copyId = -1;
-    if (!db::CopyEvent(m_host.connection(), id, copyId)) {
+    if (!data::copyEvent(m_host.connection(), id, copyId)) {
         Prompts::message(m_host.dialogParent(), QString::fromLatin1(kMsgUnableToAdd));
         return;
     }
@@ -120,7 +120,7 @@ void EventCommands::onDeleteRequested(CSorvOpenEventDlg& picker, int eventId)
     }
     if (Prompts::question(&picker, QString::fromLatin1(kMsgConfirmDelete)) != Prompts::Yes)
         return;
-    if (!db::DeleteEvent(m_host.connection(), eventId))
+    if (!data::deleteEvent(m_host.connection(), eventId))
         Prompts::message(&picker, QString::fromLatin1(kMsgDeleteFailed));
     fillPicker(picker);
 }

@@ -45,7 +45,7 @@ std::string trimmed(const std::string& s)
 
 int leadingInt(const std::string& text)
 {
-    return scoring::ReadLeadingInt(text);
+    return scoring::readLeadingInt(text);
 }
 
 std::string percentItemText(int index)
@@ -65,7 +65,7 @@ std::string percentTotalText(long long sum)
 
 int timeTextToCode(const std::string& text)
 {
-    return scoring::ClockTimeCode(text); // a limit is typed as a clock shows it
+    return scoring::clockTimeCode(text); // a limit is typed as a clock shows it
 }
 
 std::string penaltyText(int points)

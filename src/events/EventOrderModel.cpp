@@ -11,14 +11,14 @@ namespace {
 
 QString fixed(double value, int precision)
 {
-    return QString::fromStdString(scoring::FormatFixed(value, 0, precision));
+    return QString::fromStdString(scoring::formatFixed(value, 0, precision));
 }
 
 // A stored row's total as the list shows it: the bonus counts once a panel has a score.
 double listedTotal(const tagDRAWREC& r)
 {
     return r.technical != 0.0 || r.artistic != 0.0 ? scoring::ComputeRoutineResult(r)
-                                                   : scoring::RoutineBase(r);
+                                                   : scoring::routineBase(r);
 }
 
 } // namespace

@@ -5,5 +5,5 @@
 #include "data/EventTable.h"
 
 namespace events {
-using EventRow = db::EventRow;
+using EventRow = data::EventRow;
 } // namespace events

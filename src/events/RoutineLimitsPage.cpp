@@ -85,7 +85,7 @@ void RoutineLimitsPage::showDefaults()
 
 void RoutineLimitsPage::showLimits(const tagRoutineSetup& r)
 {
-    auto time = [](int code) { return QString::fromStdString(scoring::FormatTimeLimit(code)); };
+    auto time = [](int code) { return QString::fromStdString(scoring::formatTimeLimit(code)); };
     auto penalty = [](int points) { return QString::fromStdString(events::penaltyText(points)); };
     m_deckTime->setText(time(r.deckTime));
     m_deckPenalty->setText(penalty(r.deckPenalty));

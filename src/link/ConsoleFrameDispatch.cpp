@@ -23,7 +23,7 @@ FrameOutcome ConsoleFrameDispatch::OnConsoleFrame(std::string_view frame)
     const std::string_view id = frame.substr(1, 4);
     const std::string_view param = frame.substr(5, 2);
     const std::string_view data = frame.substr(kHeaderSize, frame.size() - kFrameOverhead);
-    switch (scoring::ReadLeadingInt(id)) {
+    switch (scoring::readLeadingInt(id)) {
     case kMsgRedLight:
         if (id == kIdNak) {
             return FrameOutcome::Ignored; // refusals are the receive path's
@@ -54,7 +54,7 @@ FrameOutcome ConsoleFrameDispatch::judgeMark(std::string_view param, std::string
         return FrameOutcome::Ignored;
     }
     const int panel = data[0] == '5' ? 0 : 1;
-    const int judge = scoring::ReadLeadingInt(param);
+    const int judge = scoring::readLeadingInt(param);
     if (judge >= 1 && judge <= kMaxJudges) {
         const std::string text = windows1252ToUtf8(scoring::trimBlanks(data.substr(1, 4)));
         m_handler.setConsoleMark(panel, judge, text);
@@ -71,12 +71,12 @@ FrameOutcome ConsoleFrameDispatch::consoleSettings(std::string_view data)
         return FrameOutcome::Ignored;
     }
     ConsoleSettings s;
-    s.numLines = scoring::ReadLeadingInt(data.substr(2, 2));
-    s.multiDisplay = scoring::ReadLeadingInt(data.substr(6, 1));
-    s.scorePort = scoring::ReadLeadingInt(data.substr(7, 1));
-    s.rtdPort = scoring::ReadLeadingInt(data.substr(8, 1));
-    s.meetPort = scoring::ReadLeadingInt(data.substr(9, 1));
-    s.logging = scoring::ReadLeadingInt(data.substr(12, 1));
+    s.numLines = scoring::readLeadingInt(data.substr(2, 2));
+    s.multiDisplay = scoring::readLeadingInt(data.substr(6, 1));
+    s.scorePort = scoring::readLeadingInt(data.substr(7, 1));
+    s.rtdPort = scoring::readLeadingInt(data.substr(8, 1));
+    s.meetPort = scoring::readLeadingInt(data.substr(9, 1));
+    s.logging = scoring::readLeadingInt(data.substr(12, 1));
     m_handler.compareConsoleSettings(s);
     return FrameOutcome::Dispatched;
 }

@@ -11,7 +11,7 @@ FrameCheck validateConsoleFrame(std::string_view frame)
     if (frame.size() < kHeaderSize || frame[0] != kSOH || frame[10] != kSTX) {
         return FrameCheck::BadStart;
     }
-    const int n = scoring::ReadLeadingInt(frame.substr(7, 3));
+    const int n = scoring::readLeadingInt(frame.substr(7, 3));
     if (n < 0 || frame.size() != static_cast<std::size_t>(n) + kFrameOverhead) {
         return FrameCheck::BadLength;
     }

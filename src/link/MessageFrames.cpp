@@ -51,7 +51,7 @@ std::string judgesScoreFrame(int judge, int panelCode, double mark)
 {
     std::string data;
     appendRight(data, formatInt(panelCode, 1), 1);
-    appendRight(data, scoring::FormatFixed(mark, 4, 1), 4);
+    appendRight(data, scoring::formatFixed(mark, 4, 1), 4);
     return buildFrame(kIdJudgeScore, twoDigits(judge), data);
 }
 

@@ -55,9 +55,9 @@ void appendSummary(std::string& out, const ScoreboardInput& in)
     }
     const scoring::EntrySummary s =
         scoring::computeEntrySummary(in.entryRows, in.routineState, in.setup);
-    appendRight(out, scoring::FormatFixed(s.bonus, 4, 2), 4);
+    appendRight(out, scoring::formatFixed(s.bonus, 4, 2), 4);
     for (double v : {s.current, s.figures, s.technical, s.free, s.total}) {
-        appendRight(out, scoring::FormatFixed(v, 7, 3), 7);
+        appendRight(out, scoring::formatFixed(v, 7, 3), 7);
     }
 }
 
@@ -89,7 +89,7 @@ void appendStandings(std::string& out, const ScoreboardInput& in)
             20);
         appendText(out, rank.ageGroup, 8);
         appendRight(out,
-                    scoring::FormatFixed(
+                    scoring::formatFixed(
                         scoring::overallTotal(rank.figures, rank.technical, rank.free), 7, 3),
                     7);
         ++lines;

@@ -6,12 +6,12 @@ namespace reports {
 
 std::string CGenericPrintOut::pageBytes() const
 {
-    return ComposePage(m_title, m_body);
+    return composePage(m_title, m_body);
 }
 
 std::string CGenericPrintOut::csvBytes() const
 {
-    return CsvText(m_csv);
+    return csvText(m_csv);
 }
 
 } // namespace reports

@@ -24,13 +24,13 @@ std::string paddedPercent(int percent)
 CSorvPOFiguresResults::CSorvPOFiguresResults(const ReportEvent& event,
                                              const std::vector<tagDRAWREC>& rows,
                                              const AffiliationNames& affiliations)
-    : CGenericPrintOut(CatalogueFor(ReportKind::FiguresResults).title)
+    : CGenericPrintOut(catalogueFor(ReportKind::FiguresResults).title)
 {
     const int pct = event.setup.figuresPct;
     m_csv.push_back({"Draw", "Last Name", "First Name", "Affiliation", "Age Group", "Figures",
                      "Weighted " + std::to_string(pct) + "%"});
     std::string& body = m_body;
-    body += "<H2>" + HtmlEscape(event.title) + "</H2>";
+    body += "<H2>" + htmlEscape(event.title) + "</H2>";
     body += "<TABLE BORDER=0>";
     body.append(kTh).append("Draw").append(kThEnd);
     body.append(kTh).append("&nbspSwimmer").append(kNb).append(kNb).append(kNb).append(kThEnd);
@@ -42,13 +42,13 @@ CSorvPOFiguresResults::CSorvPOFiguresResults(const ReportEvent& event,
     int position = 0;
     for (const tagDRAWREC& row : rows) {
         ++position;
-        const std::string& team = AffiliationName(affiliations, row.affilId);
-        const std::string figures = ScoreText(row.figures);
-        const std::string weighted = ScoreText(scoring::WeightedPart(pct, row.figures));
+        const std::string& team = affiliationName(affiliations, row.affilId);
+        const std::string figures = scoreText(row.figures);
+        const std::string weighted = scoreText(scoring::weightedPart(pct, row.figures));
         body += "<TR><TD ALIGN=CENTER>" + std::to_string(position) + "</TD>";
-        body.append("<TD>").append(NameCellText(row)).append(kNb).append(kNb).append("</TD>");
-        body += "<TD>" + HtmlEscape(team) + "</TD>";
-        body += "<TD>" + HtmlEscape(row.ageGroup) + "</TD>";
+        body.append("<TD>").append(nameCellText(row)).append(kNb).append(kNb).append("</TD>");
+        body += "<TD>" + htmlEscape(team) + "</TD>";
+        body += "<TD>" + htmlEscape(row.ageGroup) + "</TD>";
         body += "<TD ALIGN=CENTER>" + figures + "</TD>";
         body += "<TD ALIGN=CENTER>" + weighted + "</TD></TR>";
         m_csv.push_back({std::to_string(position), row.lastName, row.firstName, team, row.ageGroup,

@@ -11,7 +11,7 @@ inline constexpr const char* kAskTechnicalDrawOrder = "Use Technical draw order?
 
 // Whose draw order the figures page follows: the operator's choice when both routines weigh
 // (askTechnical is called only then), else the technical routine unless TECHPct is 0.
-template <typename AskTechnical> int FiguresRoutine(const tagEventSetup& setup, AskTechnical ask)
+template <typename AskTechnical> int figuresRoutine(const tagEventSetup& setup, AskTechnical ask)
 {
     if (setup.techPct > 0 && setup.freePct > 0)
         return ask() ? kTechRoutine : kFreeRoutine;

@@ -26,37 +26,37 @@ CSorvPOFinalResults::CSorvPOFinalResults(const ReportEvent& event,
                                          const std::vector<tagDRAWREC>& techRows,
                                          const std::vector<tagDRAWREC>& freeRows,
                                          const AffiliationNames& affiliations)
-    : CGenericPrintOut(CatalogueFor(ReportKind::TotalResults).title)
+    : CGenericPrintOut(catalogueFor(ReportKind::TotalResults).title)
 {
     const std::vector<scoring::TotalResultLine> lines =
-        scoring::ComputeTotalResults(techRows, freeRows, event.setup);
+        scoring::computeTotalResults(techRows, freeRows, event.setup);
 
     m_csv.push_back({"Age Group", "Rank", "Last Name", "First Name", "Affiliation", "Figures",
                      "Technical", "Free", "Total"});
     std::string& body = m_body;
     body.reserve(lines.size() * 300 + 1024);
-    body += "<H2>" + HtmlEscape(event.title) + "</H2>";
+    body += "<H2>" + htmlEscape(event.title) + "</H2>";
     body += "<TABLE ALIGN=CENTER BORDER=0>";
-    for (const scoring::AgeGroup& group : scoring::GroupByAgeGroup(event.setup.ageGroups, lines)) {
+    for (const scoring::AgeGroup& group : scoring::groupByAgeGroup(event.setup.ageGroups, lines)) {
         if (group.rows.empty())
             continue;
         body +=
-            group.isOpen() ? "<H2>Open age group<H2>" : "<H2>" + HtmlEscape(group.name) + "</H2>";
+            group.isOpen() ? "<H2>Open age group<H2>" : "<H2>" + htmlEscape(group.name) + "</H2>";
         appendHeads(body);
         int rank = 0;
         for (const std::size_t at : group.rows) {
             const scoring::TotalResultLine& line = lines[at];
-            const std::string& team = AffiliationName(affiliations, line.row.affilId);
-            const std::string figures = ScoreText(line.figures);
-            const std::string technical = ScoreText(line.technical);
-            const std::string free = ScoreText(line.free);
-            const std::string total = ScoreText(line.printedTotal());
+            const std::string& team = affiliationName(affiliations, line.row.affilId);
+            const std::string figures = scoreText(line.figures);
+            const std::string technical = scoreText(line.technical);
+            const std::string free = scoreText(line.free);
+            const std::string total = scoreText(line.printedTotal());
             ++rank;
             body += "<TR>";
             body += "<TD ALIGN=CENTER>" + std::to_string(rank) + "</TD>";
-            body.append("<TD>").append(NameCellText(line.row)).append(kNb).append(kNb);
+            body.append("<TD>").append(nameCellText(line.row)).append(kNb).append(kNb);
             body += "</TD>";
-            body += "<TD>" + HtmlEscape(team) + "</TD>";
+            body += "<TD>" + htmlEscape(team) + "</TD>";
             body += "<TD>" + figures + "</TD>";
             body += "<TD>" + technical + "</TD>";
             body += "<TD>" + free + "</TD>";

@@ -55,25 +55,25 @@ void appendCompetitor(std::string& body, std::vector<CsvRow>& csv, const Layout&
                       const AffiliationNames& affiliations)
 {
     const char* rowStart = position % 2 == 0 ? "<TR BGCOLOR=LIGHTBLUE>" : "<TR>";
-    const std::string& team = AffiliationName(affiliations, row.affilId);
-    const std::string scoreText = ScoreText(score);
-    const std::string weighted = ScoreText(scoring::WeightedPart(layout.percent, score));
+    const std::string& team = affiliationName(affiliations, row.affilId);
+    const std::string scoreCell = scoreText(score);
+    const std::string weighted = scoreText(scoring::weightedPart(layout.percent, score));
 
     body += rowStart;
     body += "<TD ALIGN=CENTER>" + std::to_string(position) + "</TD>";
-    body.append("<TD>").append(NameCellText(row)).append(kNb).append(kNb).append("</TD>");
-    body += "<TD>" + HtmlEscape(team) + "</TD>";
+    body.append("<TD>").append(nameCellText(row)).append(kNb).append(kNb).append("</TD>");
+    body += "<TD>" + htmlEscape(team) + "</TD>";
     if (byDraw)
-        body += "<TD>" + HtmlEscape(row.ageGroup) + "</TD>";
+        body += "<TD>" + htmlEscape(row.ageGroup) + "</TD>";
     for (int judge = 1; judge <= layout.judges; ++judge)
-        body += JudgeCell(row.judge(0, judge));
+        body += judgeCell(row.judge(0, judge));
     body += "<TD ALIGN=CENTER></TD><TD></TD>";
 
     body.append("</TR>").append(kCrLf).append(rowStart);
     body += byDraw ? "<TD></TD><TD></TD><TD></TD><TD></TD>" : "<TD></TD><TD></TD><TD></TD>";
     for (int judge = 1; judge <= layout.judges; ++judge)
-        body += JudgeCell(row.judge(1, judge));
-    body += "<TD ALIGN=CENTER>" + scoreText + "</TD>";
+        body += judgeCell(row.judge(1, judge));
+    body += "<TD ALIGN=CENTER>" + scoreCell + "</TD>";
     body += "<TD ALIGN=CENTER>" + weighted + "</TD>";
     body.append("</TR>").append(kCrLf).append(kCrLf);
 
@@ -81,17 +81,17 @@ void appendCompetitor(std::string& body, std::vector<CsvRow>& csv, const Layout&
     for (int panel = 0; panel < kMaxPanels; ++panel) {
         for (int judge = 1; judge <= layout.judges; ++judge) {
             const double award = row.judge(panel, judge);
-            line.push_back(award < 0.0 ? std::string() : ScoreText(award));
+            line.push_back(award < 0.0 ? std::string() : scoreText(award));
         }
     }
-    line.push_back(scoreText);
+    line.push_back(scoreCell);
     line.push_back(weighted);
     csv.push_back(std::move(line));
 }
 
 } // namespace
 
-ReportKind RoutineReportKind(int routine, RoutineOrder order)
+ReportKind routineReportKind(int routine, RoutineOrder order)
 {
     const bool byDraw = order == RoutineOrder::ByDraw;
     if (routine == kFreeRoutine)
@@ -102,26 +102,26 @@ ReportKind RoutineReportKind(int routine, RoutineOrder order)
 CSorvPOFreeResults::CSorvPOFreeResults(const ReportEvent& event, int routine, RoutineOrder order,
                                        std::vector<tagDRAWREC> rows,
                                        const AffiliationNames& affiliations)
-    : CGenericPrintOut(CatalogueFor(RoutineReportKind(routine, order)).title)
+    : CGenericPrintOut(catalogueFor(routineReportKind(routine, order)).title)
 {
     const tagEventSetup& setup = event.setup;
     Layout layout;
     layout.technical = routine != kFreeRoutine;
     layout.percent = layout.technical ? setup.techPct : setup.freePct;
     layout.judges =
-        ShownJudges(setup.routine(layout.technical ? kTechRoutine : kFreeRoutine).judges);
+        shownJudges(setup.routine(layout.technical ? kTechRoutine : kFreeRoutine).judges);
     const bool byDraw = order == RoutineOrder::ByDraw;
     // A routine that weighs nothing is not scored: it keeps its load order and, by rank, R = 0.
     const bool scored = layout.percent != 0;
     if (scored)
-        scoring::OrderByRoutineScore(rows);
+        scoring::orderByRoutineScore(rows);
 
     std::string& body = m_body;
     body.reserve(rows.size() * (400 + 80 * static_cast<std::size_t>(layout.judges)) + 1024);
-    body += "<H2>" + HtmlEscape(event.title) + "</H2>";
+    body += "<H2>" + htmlEscape(event.title) + "</H2>";
 
     if (byDraw) {
-        scoring::OrderByDraw(rows);
+        scoring::orderByDraw(rows);
         body += layout.technical ? "<H2 ALIGN=CENTER>Execution \\ Overall Impression</H2>"
                                  : "<H2 ALIGN=CENTER>Technical Merit \\ Artistic Impression</H2>";
         body += kCrLf;
@@ -130,24 +130,24 @@ CSorvPOFreeResults::CSorvPOFreeResults(const ReportEvent& event, int routine, Ro
         int position = 0;
         for (const tagDRAWREC& row : rows)
             appendCompetitor(body, m_csv, layout, true, ++position, row,
-                             scoring::ReportRoutineScore(row), affiliations);
+                             scoring::reportRoutineScore(row), affiliations);
         body.append("</TABLE>").append(kCrLf);
         return;
     }
 
     body += "<TABLE ALIGN=CENTER BORDER=0>";
     m_csv.push_back(csvHeads(layout, "Rank"));
-    for (const scoring::AgeGroup& group : scoring::GroupByAgeGroup(setup.ageGroups, rows)) {
+    for (const scoring::AgeGroup& group : scoring::groupByAgeGroup(setup.ageGroups, rows)) {
         if (group.rows.empty())
             continue;
         body +=
-            group.isOpen() ? "<H2>Open age group<H2>" : "<H2>" + HtmlEscape(group.name) + "</H2>";
+            group.isOpen() ? "<H2>Open age group<H2>" : "<H2>" + htmlEscape(group.name) + "</H2>";
         appendHeads(body, layout, "Rank", false);
         int rank = 0;
         for (const std::size_t at : group.rows) {
             const tagDRAWREC& row = rows[at];
             appendCompetitor(body, m_csv, layout, false, ++rank, row,
-                             scored ? scoring::ReportRoutineScore(row) : 0.0, affiliations);
+                             scored ? scoring::reportRoutineScore(row) : 0.0, affiliations);
         }
         body += "</TABLE>";
     }

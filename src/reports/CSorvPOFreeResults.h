@@ -15,7 +15,7 @@ enum class RoutineOrder
 };
 
 // The catalogue entry of a routine (kTechRoutine or kFreeRoutine) and order.
-ReportKind RoutineReportKind(int routine, RoutineOrder order);
+ReportKind routineReportKind(int routine, RoutineOrder order);
 
 class CSorvPOFreeResults : public CGenericPrintOut
 {

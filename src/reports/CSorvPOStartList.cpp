@@ -18,12 +18,12 @@ void CSorvPOStartList::appendDrawTable(const char* routine, const std::vector<ta
     int position = 0;
     for (const tagDRAWREC& row : rows) {
         ++position;
-        const std::string& team = AffiliationName(affiliations, row.affilId);
+        const std::string& team = affiliationName(affiliations, row.affilId);
         body += "<TR>";
         body += "<TD ALIGN=CENTER>" + std::to_string(position) + "</TD>";
-        body += "<TD>" + NameCellText(row) + "</TD>";
-        body += "<TD>" + HtmlEscape(team) + "</TD>";
-        body += "<TD>" + HtmlEscape(row.ageGroup) + "</TD>";
+        body += "<TD>" + nameCellText(row) + "</TD>";
+        body += "<TD>" + htmlEscape(team) + "</TD>";
+        body += "<TD>" + htmlEscape(row.ageGroup) + "</TD>";
         body += "</TR>";
         m_csv.push_back(
             {routine, std::to_string(position), row.lastName, row.firstName, team, row.ageGroup});
@@ -35,10 +35,10 @@ CSorvPOStartList::CSorvPOStartList(const ReportEvent& event,
                                    const std::vector<tagDRAWREC>& techRows,
                                    const std::vector<tagDRAWREC>& freeRows,
                                    const AffiliationNames& affiliations)
-    : CGenericPrintOut(CatalogueFor(ReportKind::StartList).title)
+    : CGenericPrintOut(catalogueFor(ReportKind::StartList).title)
 {
     m_csv.push_back({"Routine", "Draw", "Last Name", "First Name", "Affiliation", "Age Group"});
-    m_body += "<H2>" + HtmlEscape(event.title) + "</H2>";
+    m_body += "<H2>" + htmlEscape(event.title) + "</H2>";
     if (event.setup.techPct > 0) {
         m_body += "<H3>Technical Draw Order</H3><TR></TR>";
         appendDrawTable("Technical", techRows, affiliations);

@@ -43,12 +43,12 @@ CSorvReportsDlg::CSorvReportsDlg(CVelADOConnection& connection, reports::PageOpe
     m_list->setMinimumWidth(260);
     connect(m_list, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { m_clickedRow = item; });
-    for (const db::EventRow& row : db::ListEvents(m_conn)) {
+    for (const data::EventRow& row : data::listEvents(m_conn)) {
         m_events.push_back(EventChoice{row.eventId, row.setup.title});
         new QTreeWidgetItem(m_list, {QString::fromStdString(row.setup.title)});
     }
 
-    m_folder = new QLineEdit(reports::LoadReportFolder(), this);
+    m_folder = new QLineEdit(reports::loadReportFolder(), this);
     m_folder->setObjectName(QStringLiteral("reportFolderEdit"));
     m_folder->setAccessibleName(QStringLiteral("Report folder"));
     m_browse = new QPushButton(QStringLiteral("Browse..."), this);
@@ -98,10 +98,10 @@ void CSorvReportsDlg::onCreate()
 {
     QString folder = m_folder->text().trimmed();
     if (folder.isEmpty()) {
-        folder = reports::DefaultReportFolder();
+        folder = reports::defaultReportFolder();
         m_folder->setText(folder);
     }
-    reports::SaveReportFolder(folder);
+    reports::saveReportFolder(folder);
     reports::ReportRun run(m_conn, folder, m_open, this);
     m_lastWritten = run.create(m_reports->currentIndex(), chosenEvents());
 }

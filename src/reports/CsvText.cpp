@@ -2,7 +2,7 @@
 
 namespace reports {
 
-std::string CsvField(std::string_view text)
+std::string csvField(std::string_view text)
 {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos)
         return std::string(text);
@@ -16,14 +16,14 @@ std::string CsvField(std::string_view text)
     return quoted;
 }
 
-std::string CsvText(const std::vector<CsvRow>& rows)
+std::string csvText(const std::vector<CsvRow>& rows)
 {
     std::string out(kUtf8Bom);
     for (const CsvRow& row : rows) {
         for (std::size_t k = 0; k < row.size(); ++k) {
             if (k > 0)
                 out += ',';
-            out += CsvField(row[k]);
+            out += csvField(row[k]);
         }
         out += "\r\n";
     }

@@ -13,7 +13,7 @@ using CsvRow = std::vector<std::string>;
 
 inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-std::string CsvField(std::string_view text);
-std::string CsvText(const std::vector<CsvRow>& rows);
+std::string csvField(std::string_view text);
+std::string csvText(const std::vector<CsvRow>& rows);
 
 } // namespace reports

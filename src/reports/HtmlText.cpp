@@ -55,7 +55,7 @@ std::uint32_t decodeUtf8(std::string_view text, std::size_t& at)
 
 } // namespace
 
-std::string HtmlEscape(std::string_view utf8)
+std::string htmlEscape(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size() + 8);

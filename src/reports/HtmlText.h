@@ -11,6 +11,6 @@ namespace reports {
 // decimal numeric reference (&#233;). Bytes that are not valid UTF-8 and control characters other
 // than tab, line feed and carriage return become the replacement character (&#65533;), so no input
 // can change the page's markup.
-std::string HtmlEscape(std::string_view utf8);
+std::string htmlEscape(std::string_view utf8);
 
 } // namespace reports

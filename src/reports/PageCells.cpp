@@ -6,25 +6,25 @@
 
 namespace reports {
 
-std::string NameCellText(const tagDRAWREC& row)
+std::string nameCellText(const tagDRAWREC& row)
 {
-    return HtmlEscape(row.lastName) + ", " + HtmlEscape(row.firstName);
+    return htmlEscape(row.lastName) + ", " + htmlEscape(row.firstName);
 }
 
-std::string JudgeCell(double award)
+std::string judgeCell(double award)
 {
-    const std::string text = scoring::FormatFixed(award, 0, 1);
-    if (scoring::ReadLeadingNumber(text) >= 0.0)
+    const std::string text = scoring::formatFixed(award, 0, 1);
+    if (scoring::readLeadingNumber(text) >= 0.0)
         return "<TD ALIGN=CENTER>" + text + "</TD>";
     return "<TD ALIGN=CENTER>--</TD>";
 }
 
-int ShownJudges(int judges)
+int shownJudges(int judges)
 {
     return judges >= 3 && judges <= kMaxJudges ? judges : 0;
 }
 
-std::string ScoreText(double value)
+std::string scoreText(double value)
 {
     return scoring::FormatScore(value);
 }

@@ -14,16 +14,16 @@ inline constexpr std::string_view kNb = "&nbsp&nbsp&nbsp";
 inline constexpr std::string_view kCrLf = "\r\n";
 
 // "LNAME, FNAME" of a row, escaped.
-std::string NameCellText(const tagDRAWREC& row);
+std::string nameCellText(const tagDRAWREC& row);
 
 // One judge's award: "%.1f" centred, or "--" when that text reads as a negative number (a mark
 // not given, stored as -1).
-std::string JudgeCell(double award);
+std::string judgeCell(double award);
 
 // The judge columns a routine page shows: its judge count when 3 to 9, else none.
-int ShownJudges(int judges);
+int shownJudges(int judges);
 
 // Weighted value text and raw text in the report's number format ("%.3f").
-std::string ScoreText(double value);
+std::string scoreText(double value);
 
 } // namespace reports

@@ -50,7 +50,7 @@ QString writeLogo(const QString& path)
 
 } // namespace
 
-PageWrite WritePageFiles(const QString& eventFolder, const CatalogueEntry& entry,
+PageWrite writePageFiles(const QString& eventFolder, const CatalogueEntry& entry,
                          const std::string& pageBytes, const std::string& csvBytes)
 {
     PageWrite result;
@@ -63,7 +63,7 @@ PageWrite WritePageFiles(const QString& eventFolder, const CatalogueEntry& entry
     result.error =
         writeWhole(result.pagePath, pageBytes.data(), static_cast<qint64>(pageBytes.size()));
     if (result.error.isEmpty()) {
-        const QString csvPath = folder.filePath(QString::fromStdString(CsvFileName(entry)));
+        const QString csvPath = folder.filePath(QString::fromStdString(csvFileName(entry)));
         result.error = writeWhole(csvPath, csvBytes.data(), static_cast<qint64>(csvBytes.size()));
     }
     if (result.error.isEmpty())

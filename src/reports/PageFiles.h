@@ -17,7 +17,7 @@ struct PageWrite
     QString error;    // what failed and where, for the operator
 };
 
-PageWrite WritePageFiles(const QString& eventFolder, const CatalogueEntry& entry,
+PageWrite writePageFiles(const QString& eventFolder, const CatalogueEntry& entry,
                          const std::string& pageBytes, const std::string& csvBytes);
 
 } // namespace reports

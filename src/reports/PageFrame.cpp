@@ -4,7 +4,7 @@
 
 namespace reports {
 
-std::string PageHeader(std::string_view title)
+std::string pageHeader(std::string_view title)
 {
     std::string header;
     header.reserve(512);
@@ -17,15 +17,15 @@ std::string PageHeader(std::string_view title)
     header += kLogoFile;
     header += "\"></TD>";
     header += "<TD Align=LEFT WIDTH=80%><H1>";
-    header += HtmlEscape(title);
+    header += htmlEscape(title);
     header += "</H1></TD>";
     header += "</TR><TR><CENTER></Table>";
     return header;
 }
 
-std::string ComposePage(std::string_view title, std::string_view body)
+std::string composePage(std::string_view title, std::string_view body)
 {
-    std::string page = PageHeader(title);
+    std::string page = pageHeader(title);
     page.reserve(page.size() + body.size() + 64);
     page += body;
     page += kPageFooter;

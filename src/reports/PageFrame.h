@@ -21,9 +21,9 @@ inline constexpr const char* kPrintStyle =
 inline constexpr const char* kPageFooter = "</TR></Table></CENTER></Body></Html>";
 
 // The page header for a title (UTF-8; escaped here).
-std::string PageHeader(std::string_view title);
+std::string pageHeader(std::string_view title);
 
 // Header, body and footer: the bytes of the page file.
-std::string ComposePage(std::string_view title, std::string_view body);
+std::string composePage(std::string_view title, std::string_view body);
 
 } // namespace reports

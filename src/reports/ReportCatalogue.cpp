@@ -16,12 +16,12 @@ const std::array<CatalogueEntry, kReportKindCount> kCatalogue = {{
     {ReportKind::TotalResults, "Total Results", "Total Results.html", "Total Results"},
 }};
 
-const CatalogueEntry& CatalogueFor(ReportKind kind)
+const CatalogueEntry& catalogueFor(ReportKind kind)
 {
     return kCatalogue[static_cast<std::size_t>(kind)];
 }
 
-std::string CsvFileName(const CatalogueEntry& entry)
+std::string csvFileName(const CatalogueEntry& entry)
 {
     std::string name = entry.fileName;
     const std::string html = ".html";

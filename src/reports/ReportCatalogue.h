@@ -31,9 +31,9 @@ struct CatalogueEntry
 // replaces the page of another in the same event's folder.
 extern const std::array<CatalogueEntry, kReportKindCount> kCatalogue;
 
-const CatalogueEntry& CatalogueFor(ReportKind kind);
+const CatalogueEntry& catalogueFor(ReportKind kind);
 
 // The file name of the CSV written beside a page: the page's name with ".csv" for ".html".
-std::string CsvFileName(const CatalogueEntry& entry);
+std::string csvFileName(const CatalogueEntry& entry);
 
 } // namespace reports

@@ -19,7 +19,7 @@ QSettings settingsStore()
 
 } // namespace
 
-QString DefaultReportFolder()
+QString defaultReportFolder()
 {
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
@@ -27,20 +27,20 @@ QString DefaultReportFolder()
     return QDir(documents).filePath(QStringLiteral("Aquavox Reports"));
 }
 
-QString LoadReportFolder()
+QString loadReportFolder()
 {
     const QString saved = settingsStore().value(QLatin1String(kFolderKey)).toString();
-    return saved.isEmpty() ? DefaultReportFolder() : saved;
+    return saved.isEmpty() ? defaultReportFolder() : saved;
 }
 
-void SaveReportFolder(const QString& folder)
+void saveReportFolder(const QString& folder)
 {
     settingsStore().setValue(QLatin1String(kFolderKey), folder);
 }
 
-QString EventFolder(const QString& reportFolder, const std::string& eventTitle, int eventId)
+QString eventFolder(const QString& reportFolder, const std::string& eventTitle, int eventId)
 {
-    return QDir(reportFolder).filePath(QString::fromStdString(SafeFolderName(eventTitle, eventId)));
+    return QDir(reportFolder).filePath(QString::fromStdString(safeFolderName(eventTitle, eventId)));
 }
 
 } // namespace reports

@@ -7,12 +7,12 @@
 
 namespace reports {
 
-QString DefaultReportFolder();
+QString defaultReportFolder();
 // The remembered report folder, or the default when none is remembered.
-QString LoadReportFolder();
-void SaveReportFolder(const QString& folder);
+QString loadReportFolder();
+void saveReportFolder(const QString& folder);
 
-// The folder of one event's pages inside the report folder (see SafeFolderName).
-QString EventFolder(const QString& reportFolder, const std::string& eventTitle, int eventId);
+// The folder of one event's pages inside the report folder (see safeFolderName).
+QString eventFolder(const QString& reportFolder, const std::string& eventTitle, int eventId);
 
 } // namespace reports

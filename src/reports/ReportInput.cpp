@@ -2,7 +2,7 @@
 
 namespace reports {
 
-const std::string& AffiliationName(const AffiliationNames& names, int affilId)
+const std::string& affiliationName(const AffiliationNames& names, int affilId)
 {
     static const std::string none;
     const auto found = names.find(affilId);

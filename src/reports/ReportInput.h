@@ -13,7 +13,7 @@ namespace reports {
 using AffiliationNames = std::unordered_map<int, std::string>;
 
 // The team name of an id; empty when the id names no affiliation.
-const std::string& AffiliationName(const AffiliationNames& names, int affilId);
+const std::string& affiliationName(const AffiliationNames& names, int affilId);
 
 // The event a report is built for: its title as the reports dialog shows it, and its setup.
 struct ReportEvent

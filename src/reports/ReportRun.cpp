@@ -32,7 +32,7 @@ int ReportRun::create(int reportIndex, const std::vector<EventChoice>& events)
     int written = 0;
     for (const EventChoice& event : events) {
         const std::unique_ptr<CGenericPrintOut> page =
-            BuildReport(m_conn, entry.kind, event, askTechnical);
+            buildReport(m_conn, entry.kind, event, askTechnical);
         if (!page) {
             Prompts::message(m_parent,
                              QStringLiteral("Unable to read the event \"%1\"; its report was not "
@@ -40,7 +40,7 @@ int ReportRun::create(int reportIndex, const std::vector<EventChoice>& events)
                                  .arg(QString::fromStdString(event.title)));
             continue;
         }
-        const PageWrite write = WritePageFiles(EventFolder(m_folder, event.title, event.eventId),
+        const PageWrite write = writePageFiles(eventFolder(m_folder, event.title, event.eventId),
                                                entry, page->pageBytes(), page->csvBytes());
         if (!write.ok) {
             Prompts::message(m_parent, write.error);

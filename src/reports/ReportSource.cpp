@@ -16,7 +16,7 @@ namespace {
 AffiliationNames readAffiliations(CVelADOConnection& c)
 {
     AffiliationNames names;
-    for (tagAFFILREC& a : db::ReadAffiliations(c))
+    for (tagAFFILREC& a : data::readAffiliations(c))
         names.emplace(a.affilId, std::move(a.name));
     return names;
 }
@@ -24,32 +24,33 @@ AffiliationNames readAffiliations(CVelADOConnection& c)
 std::unique_ptr<CGenericPrintOut> routineResults(CVelADOConnection& c, const ReportEvent& event,
                                                  int eventId, int routine, RoutineOrder order)
 {
-    const db::RoutineRowOrder rowOrder =
-        order == RoutineOrder::ByDraw ? db::RoutineRowOrder::Table : db::RoutineRowOrder::AgeGroup;
-    return std::make_unique<CSorvPOFreeResults>(event, routine, order,
-                                                db::ReadRoutineRows(c, eventId, routine, rowOrder),
-                                                readAffiliations(c));
+    const data::RoutineRowOrder rowOrder = order == RoutineOrder::ByDraw
+                                               ? data::RoutineRowOrder::Table
+                                               : data::RoutineRowOrder::AgeGroup;
+    return std::make_unique<CSorvPOFreeResults>(
+        event, routine, order, data::readRoutineRows(c, eventId, routine, rowOrder),
+        readAffiliations(c));
 }
 
 } // namespace
 
-std::unique_ptr<CGenericPrintOut> BuildReport(CVelADOConnection& c, ReportKind kind,
+std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind kind,
                                               const EventChoice& choice,
                                               const AskTechnicalOrder& askTechnical)
 {
     ReportEvent event;
     event.title = choice.title;
-    if (!db::LoadEventSetup(c, choice.eventId, event.setup))
+    if (!data::loadEventSetup(c, choice.eventId, event.setup))
         return nullptr;
     const int id = choice.eventId;
     switch (kind) {
     case ReportKind::StartList:
-        return std::make_unique<CSorvPOStartList>(event, db::ReadDrawOrders(c, id, kTechRoutine),
-                                                  db::ReadDrawOrders(c, id, kFreeRoutine),
+        return std::make_unique<CSorvPOStartList>(event, data::readDrawOrders(c, id, kTechRoutine),
+                                                  data::readDrawOrders(c, id, kFreeRoutine),
                                                   readAffiliations(c));
     case ReportKind::FiguresResults: {
-        const int routine = FiguresRoutine(event.setup, askTechnical);
-        return std::make_unique<CSorvPOFiguresResults>(event, db::ReadDrawOrders(c, id, routine),
+        const int routine = figuresRoutine(event.setup, askTechnical);
+        return std::make_unique<CSorvPOFiguresResults>(event, data::readDrawOrders(c, id, routine),
                                                        readAffiliations(c));
     }
     case ReportKind::TechnicalByDraw:
@@ -62,8 +63,8 @@ std::unique_ptr<CGenericPrintOut> BuildReport(CVelADOConnection& c, ReportKind k
         return routineResults(c, event, id, kFreeRoutine, RoutineOrder::ByRank);
     case ReportKind::TotalResults:
         return std::make_unique<CSorvPOFinalResults>(
-            event, db::ReadRoutineRows(c, id, kTechRoutine, db::RoutineRowOrder::AgeGroup),
-            db::ReadRoutineRows(c, id, kFreeRoutine, db::RoutineRowOrder::AgeGroup),
+            event, data::readRoutineRows(c, id, kTechRoutine, data::RoutineRowOrder::AgeGroup),
+            data::readRoutineRows(c, id, kFreeRoutine, data::RoutineRowOrder::AgeGroup),
             readAffiliations(c));
     }
     return nullptr;

@@ -27,7 +27,7 @@ using AskTechnicalOrder = std::function<bool()>;
 // Builds the page of `kind` for the event. Null when the event's setup cannot be read: without
 // its percentages, judge counts and age groups no page would be right. A failed row read leaves
 // the page short.
-std::unique_ptr<CGenericPrintOut> BuildReport(CVelADOConnection& c, ReportKind kind,
+std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind kind,
                                               const EventChoice& event,
                                               const AskTechnicalOrder& askTechnical);
 

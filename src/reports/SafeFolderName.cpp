@@ -34,7 +34,7 @@ bool blank(char c)
 
 } // namespace
 
-std::string SafeFolderName(std::string_view title, int eventId)
+std::string safeFolderName(std::string_view title, int eventId)
 {
     std::string name;
     name.reserve(title.size());

@@ -12,6 +12,6 @@ namespace reports {
 // bytes on a character boundary. A title left empty becomes "Event <eventId>"; any other title
 // that had to change gets " (event <eventId>)" appended, so "A/B" and "A_B" never share a folder.
 // The result never names a place outside the folder it is joined to.
-std::string SafeFolderName(std::string_view title, int eventId);
+std::string safeFolderName(std::string_view title, int eventId);
 
 } // namespace reports

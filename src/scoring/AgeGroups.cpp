@@ -2,7 +2,7 @@
 
 namespace scoring {
 
-std::vector<AgeGroup> MakeAgeGroups(const std::array<std::string, kAgeGroupCount>& names)
+std::vector<AgeGroup> makeAgeGroups(const std::array<std::string, kAgeGroupCount>& names)
 {
     std::vector<AgeGroup> groups;
     for (const std::string& name : names) {
@@ -13,7 +13,7 @@ std::vector<AgeGroup> MakeAgeGroups(const std::array<std::string, kAgeGroupCount
     return groups;
 }
 
-int FindAgeGroup(const std::vector<AgeGroup>& groups, std::string_view ageGroup)
+int findAgeGroup(const std::vector<AgeGroup>& groups, std::string_view ageGroup)
 {
     for (std::size_t k = 0; k < groups.size(); ++k) {
         if (groups[k].name == ageGroup)
@@ -22,10 +22,10 @@ int FindAgeGroup(const std::vector<AgeGroup>& groups, std::string_view ageGroup)
     return -1;
 }
 
-std::vector<AgeGroup> GroupByAgeGroup(const std::array<std::string, kAgeGroupCount>& names,
+std::vector<AgeGroup> groupByAgeGroup(const std::array<std::string, kAgeGroupCount>& names,
                                       const std::vector<tagDRAWREC>& rows)
 {
-    return GroupByAgeGroup(
+    return groupByAgeGroup(
         names, rows, [](const tagDRAWREC& row) -> const std::string& { return row.ageGroup; });
 }
 

@@ -30,7 +30,7 @@ std::array<int, 4> clockDigits(std::string_view clockText)
 
 } // namespace
 
-std::string FormatClockDigits(std::string_view digits)
+std::string formatClockDigits(std::string_view digits)
 {
     const std::string d(digits);
     switch (d.size()) {
@@ -47,12 +47,12 @@ std::string FormatClockDigits(std::string_view digits)
     }
 }
 
-int ClockTimeCode(std::string_view clockText)
+int clockTimeCode(std::string_view clockText)
 {
-    return ReadLeadingInt(without(clockText, ':'));
+    return readLeadingInt(without(clockText, ':'));
 }
 
-std::string AdvanceClock(std::string_view clockText)
+std::string advanceClock(std::string_view clockText)
 {
     auto [m1, m2, s1, s2] = clockDigits(clockText);
     // Each check runs whether or not the digit before it carried, so a text already past a
@@ -78,7 +78,7 @@ std::string AdvanceClock(std::string_view clockText)
     std::string text{char('0' + m1), char('0' + m2), char('0' + s1), char('0' + s2)};
     if (text.front() == '0')
         text.erase(0, 1);
-    return FormatClockDigits(text);
+    return formatClockDigits(text);
 }
 
 long long TimeCodeToSeconds(long long code)

@@ -20,13 +20,13 @@ EntrySummary computeEntrySummary(const std::vector<RoutineRow>& rows, int routin
     EntrySummary s;
     if (current) {
         s.bonus = current->teamBonus;
-        s.current = RoutineBase(*current);
+        s.current = routineBase(*current);
         if (s.current != 0.0)
             s.current += current->teamBonus;
     }
-    s.figures = rows.empty() ? 0.0 : WeightedFigures(event.figuresPct, figures);
-    s.technical = WeightedPart(event.techPct, technical);
-    s.free = WeightedPart(event.freePct, free);
+    s.figures = rows.empty() ? 0.0 : weightedFigures(event.figuresPct, figures);
+    s.technical = weightedPart(event.techPct, technical);
+    s.free = weightedPart(event.freePct, free);
     s.total = overallTotal(s.figures, s.technical, s.free);
     return s;
 }

@@ -99,13 +99,13 @@ void exchangeSort(std::vector<T>& items, KeyFn key)
 } // namespace detail
 
 // Orders items by key(item), highest first, with the exchange loop above.
-template <typename T, typename KeyFn> void ExchangeSortDescending(std::vector<T>& items, KeyFn key)
+template <typename T, typename KeyFn> void exchangeSortDescending(std::vector<T>& items, KeyFn key)
 {
     detail::exchangeSort<true>(items, key);
 }
 
 // Orders items by key(item), lowest first, with the exchange loop above.
-template <typename T, typename KeyFn> void ExchangeSortAscending(std::vector<T>& items, KeyFn key)
+template <typename T, typename KeyFn> void exchangeSortAscending(std::vector<T>& items, KeyFn key)
 {
     detail::exchangeSort<false>(items, key);
 }

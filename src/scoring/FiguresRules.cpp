@@ -4,20 +4,20 @@
 
 namespace scoring {
 
-FiguresEntry CheckFiguresEntry(std::string_view text)
+FiguresEntry checkFiguresEntry(std::string_view text)
 {
     FiguresEntry entry;
-    entry.value = ReadLeadingNumber(text);
+    entry.value = readLeadingNumber(text);
     entry.text = std::string(text);
     if (!(entry.value <= kMaxFiguresScore))
         entry.message = "ERROR: Score cannot be greater then 100.000!";
     return entry;
 }
 
-FiguresEntry NormalizeFiguresCell(std::string_view text)
+FiguresEntry normalizeFiguresCell(std::string_view text)
 {
     FiguresEntry entry;
-    entry.value = ReadLeadingNumber(text);
+    entry.value = readLeadingNumber(text);
     entry.text = entry.value > 0.0 ? std::string(text) : std::string("0.000");
     const std::string& t = entry.text;
     if (t.find('.') == std::string::npos)
@@ -29,9 +29,9 @@ FiguresEntry NormalizeFiguresCell(std::string_view text)
     return entry;
 }
 
-std::string FormatFiguresCell(double figures)
+std::string formatFiguresCell(double figures)
 {
-    return FormatFixed(figures, 3, 3);
+    return formatFixed(figures, 3, 3);
 }
 
 } // namespace scoring

@@ -22,15 +22,15 @@ inline constexpr double kMaxFiguresScore = 100.0;
 // Entry box on OK: the leading number of the text (0 when none); refused above 100.0 with
 // "ERROR: Score cannot be greater then 100.000!". No lower bound here: a negative entry passes.
 // text is the typed text unchanged.
-FiguresEntry CheckFiguresEntry(std::string_view text);
+FiguresEntry checkFiguresEntry(std::string_view text);
 
 // Grid cell at the end of an edit: a value not greater than 0 makes the text "0.000"; a text with
 // a point ending in ".0" gets "00" appended (9.0 -> 9.000), one without a point gets ".000"
 // (85 -> 85.000), any other stays as typed (9.25). Accepted when 0.0 <= value <= 100.0, else
 // refused with "Invalid score, please re-enter" (the cell then keeps its old text).
-FiguresEntry NormalizeFiguresCell(std::string_view text);
+FiguresEntry normalizeFiguresCell(std::string_view text);
 
 // A stored figures score in the grid: "%3.3f".
-std::string FormatFiguresCell(double figures);
+std::string formatFiguresCell(double figures);
 
 } // namespace scoring

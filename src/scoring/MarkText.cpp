@@ -27,7 +27,7 @@ std::size_t afterChars(std::string_view text, std::size_t n)
 BoxText boxText(std::string text)
 {
     BoxText box;
-    box.value = text.empty() ? -1.0 : ReadLeadingNumber(text);
+    box.value = text.empty() ? -1.0 : readLeadingNumber(text);
     box.text = std::move(text);
     return box;
 }
@@ -91,7 +91,7 @@ BoxText NormalizeTotalText(std::string_view in)
 
 std::string FormatStoredMark(double mark)
 {
-    return NormalizeMarkText(FormatFixed(mark, 2, 1)).text;
+    return NormalizeMarkText(formatFixed(mark, 2, 1)).text;
 }
 
 std::string FormatStoredTotal(double score)
@@ -104,9 +104,9 @@ std::string FormatScore(double score)
     return formatFixedNoNegativeZero(score, 0, 3);
 }
 
-std::string FormatPenalty(double penalty)
+std::string formatPenalty(double penalty)
 {
-    return FormatFixed(penalty, 2, 1);
+    return formatFixed(penalty, 2, 1);
 }
 
 } // namespace scoring

@@ -42,6 +42,6 @@ std::string FormatStoredTotal(double score);
 // A score in the rank tab, the reports and the score boxes: "%.3f".
 std::string FormatScore(double score);
 // A stored penalty shown again: "%2.1f" (1.5 -> 1.5).
-std::string FormatPenalty(double penalty);
+std::string formatPenalty(double penalty);
 
 } // namespace scoring

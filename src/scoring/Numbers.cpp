@@ -21,7 +21,7 @@ std::size_t skipBlanks(std::string_view text)
 
 } // namespace
 
-std::string FormatFixed(double value, int width, int precision)
+std::string formatFixed(double value, int width, int precision)
 {
     // 309 integer digits + point + precision + sign fit easily for the precisions used here.
     char buffer[400];
@@ -35,7 +35,7 @@ std::string FormatFixed(double value, int width, int precision)
 
 std::string formatFixedNoNegativeZero(double value, int width, int precision)
 {
-    std::string text = FormatFixed(value, width, precision);
+    std::string text = formatFixed(value, width, precision);
     const std::size_t sign = text.find('-');
     if (sign == std::string::npos)
         return text;
@@ -43,10 +43,10 @@ std::string formatFixedNoNegativeZero(double value, int width, int precision)
         if (text[k] != '0' && text[k] != '.')
             return text;
     }
-    return FormatFixed(0.0, width, precision);
+    return formatFixed(0.0, width, precision);
 }
 
-double ReadLeadingNumber(std::string_view text)
+double readLeadingNumber(std::string_view text)
 {
     std::size_t i = skipBlanks(text);
     bool negative = false;
@@ -94,7 +94,7 @@ double ReadLeadingNumber(std::string_view text)
     return (negative ? -value : value) + 0.0;
 }
 
-int ReadLeadingInt(std::string_view text)
+int readLeadingInt(std::string_view text)
 {
     std::size_t i = skipBlanks(text);
     bool negative = false;

@@ -8,9 +8,9 @@
 namespace scoring {
 
 // printf("%<width>.<precision>f", value) as the C locale writes it (right-aligned in width).
-std::string FormatFixed(double value, int width, int precision);
+std::string formatFixed(double value, int width, int precision);
 
-// FormatFixed, except that a value which rounds to zero from below prints as 0.0 would
+// formatFixed, except that a value which rounds to zero from below prints as 0.0 would
 // ("-0.000" -> "0.000", "-0.0" -> " 0.0" in a width of 4): a sum of penalties or parts that
 // cancel out must not show a sign.
 std::string formatFixedNoNegativeZero(double value, int width, int precision);
@@ -21,10 +21,10 @@ std::string formatFixedNoNegativeZero(double value, int width, int precision);
 // read from text can print a sign on zero. Only decimal notation is taken: "inf", "nan" and hex
 // read 0.0. An exponent beyond the range of a double still gives an infinity of the number's sign
 // (or 0.0 for a tiny one), as the C reader does, so "1e999" is the one text that reads non-finite.
-double ReadLeadingNumber(std::string_view text);
+double readLeadingNumber(std::string_view text);
 
 // The leading decimal integer of text (blanks, optional sign, digits), 0 when there is none.
 // Saturates at the int range instead of overflowing.
-int ReadLeadingInt(std::string_view text);
+int readLeadingInt(std::string_view text);
 
 } // namespace scoring

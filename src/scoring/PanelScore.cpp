@@ -76,7 +76,7 @@ double ComputePanelScore(const PanelMarks& marks, int judges)
     return sum / divisor * 5.0;
 }
 
-PanelMarks MarksOfPanel(const tagDRAWREC& row, int panel)
+PanelMarks marksOfPanel(const tagDRAWREC& row, int panel)
 {
     PanelMarks marks;
     for (int judge = 1; judge <= kMaxJudges; ++judge)

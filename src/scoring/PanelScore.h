@@ -18,6 +18,6 @@ using PanelMarks = std::array<double, kMaxJudges>;
 double ComputePanelScore(const PanelMarks& marks, int judges);
 
 // The nine marks of a stored row's panel (0 for panel 1, 1 for panel 2).
-PanelMarks MarksOfPanel(const tagDRAWREC& row, int panel);
+PanelMarks marksOfPanel(const tagDRAWREC& row, int panel);
 
 } // namespace scoring

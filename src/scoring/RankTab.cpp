@@ -21,7 +21,7 @@ bool isBlank(const tagDRAWREC& row)
 double weightedRoutine(const RoutineRow& row, const tagEventSetup& event)
 {
     const int percent = row.routine == kTechRoutine ? event.techPct : event.freePct;
-    return WeightedPart(percent, ComputeRoutineResult(row.draw));
+    return weightedPart(percent, ComputeRoutineResult(row.draw));
 }
 
 tagRankRec recordFrom(const tagDRAWREC& row, const tagEventSetup& event)
@@ -31,7 +31,7 @@ tagRankRec recordFrom(const tagDRAWREC& row, const tagEventSetup& event)
     record.lastName = row.lastName;
     record.ageGroup = row.ageGroup;
     record.affilId = row.affilId;
-    record.figures = WeightedFigures(event.figuresPct, row.figures);
+    record.figures = weightedFigures(event.figuresPct, row.figures);
     record.drawNumber = row.drawNumber;
     return record;
 }
@@ -70,12 +70,12 @@ std::vector<int> findPartners(const std::vector<RoutineRow>& rows)
 
 } // namespace
 
-double RankTotal(const tagRankRec& record)
+double rankTotal(const tagRankRec& record)
 {
     return overallTotal(record.figures, record.technical, record.free);
 }
 
-std::vector<tagRankRec> BuildRankRecords(const std::vector<RoutineRow>& rows,
+std::vector<tagRankRec> buildRankRecords(const std::vector<RoutineRow>& rows,
                                          const tagEventSetup& event)
 {
     std::vector<tagRankRec> records;
@@ -85,7 +85,7 @@ std::vector<tagRankRec> BuildRankRecords(const std::vector<RoutineRow>& rows,
             if (isBlank(row.draw))
                 continue;
             tagRankRec record = recordFrom(row.draw, event);
-            (event.freePct == 100 ? record.free : record.technical) = RoutineBase(row.draw);
+            (event.freePct == 100 ? record.free : record.technical) = routineBase(row.draw);
             record.teamBonus = row.draw.teamBonus;
             records.push_back(std::move(record));
         }
@@ -111,16 +111,16 @@ std::vector<tagRankRec> BuildRankRecords(const std::vector<RoutineRow>& rows,
         }
     }
     for (tagRankRec& record : records)
-        record.total = RankTotal(record);
-    ExchangeSortDescending(records, RankTotal);
+        record.total = rankTotal(record);
+    exchangeSortDescending(records, rankTotal);
     return records;
 }
 
-std::vector<int> SharedRanks(const std::vector<tagRankRec>& ordered)
+std::vector<int> sharedRanks(const std::vector<tagRankRec>& ordered)
 {
     std::vector<int> ranks(ordered.size());
     for (std::size_t k = 0; k < ordered.size(); ++k) {
-        const bool tied = k > 0 && RankTotal(ordered[k]) == RankTotal(ordered[k - 1]);
+        const bool tied = k > 0 && rankTotal(ordered[k]) == rankTotal(ordered[k - 1]);
         ranks[k] = tied ? ranks[k - 1] : static_cast<int>(k) + 1;
     }
     return ranks;

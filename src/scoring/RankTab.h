@@ -10,7 +10,7 @@
 namespace scoring {
 
 // Overall total S = figures + technical + free; it orders, ranks and is shown.
-double RankTotal(const tagRankRec& record);
+double rankTotal(const tagRankRec& record);
 
 // Builds the rank records of an event from its rows in load order (LNAME, FNAME, AFFIL_ID) and
 // returns them ordered by S, highest first, with the exchange sort.
@@ -23,11 +23,11 @@ double RankTotal(const tagRankRec& record);
 //   from the earlier row; the earlier row's routine decides which part is Technical.
 // - Figures = FIGURESPct / 100 x FIGURES of that row (a missing score, -1, counts 0).
 // - teamBonus is set only in single-routine mode; total carries S.
-std::vector<tagRankRec> BuildRankRecords(const std::vector<RoutineRow>& rows,
+std::vector<tagRankRec> buildRankRecords(const std::vector<RoutineRow>& rows,
                                          const tagEventSetup& event);
 
 // Rank numbers of records already in order: position + 1, except that a record whose S equals
 // the previous one's exactly takes its number (80.5, 80.5, 79 -> 1, 1, 3).
-std::vector<int> SharedRanks(const std::vector<tagRankRec>& ordered);
+std::vector<int> sharedRanks(const std::vector<tagRankRec>& ordered);
 
 } // namespace scoring

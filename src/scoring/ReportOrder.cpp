@@ -5,14 +5,14 @@
 
 namespace scoring {
 
-void OrderByRoutineScore(std::vector<tagDRAWREC>& rows)
+void orderByRoutineScore(std::vector<tagDRAWREC>& rows)
 {
-    ExchangeSortDescending(rows, ReportRoutineScore);
+    exchangeSortDescending(rows, reportRoutineScore);
 }
 
-void OrderByDraw(std::vector<tagDRAWREC>& rows)
+void orderByDraw(std::vector<tagDRAWREC>& rows)
 {
-    ExchangeSortAscending(rows, [](const tagDRAWREC& row) { return row.drawOrder; });
+    exchangeSortAscending(rows, [](const tagDRAWREC& row) { return row.drawOrder; });
 }
 
 } // namespace scoring

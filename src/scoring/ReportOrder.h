@@ -7,10 +7,10 @@
 
 namespace scoring {
 
-// By rank: highest ReportRoutineScore (B + TEAM_BONUS) first, with the exchange sort.
-void OrderByRoutineScore(std::vector<tagDRAWREC>& rows);
+// By rank: highest reportRoutineScore (B + TEAM_BONUS) first, with the exchange sort.
+void orderByRoutineScore(std::vector<tagDRAWREC>& rows);
 
 // By draw: lowest DRAW_ORDER first, with the exchange sort.
-void OrderByDraw(std::vector<tagDRAWREC>& rows);
+void orderByDraw(std::vector<tagDRAWREC>& rows);
 
 } // namespace scoring

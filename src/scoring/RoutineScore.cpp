@@ -7,8 +7,8 @@ namespace scoring {
 double ComputePenaltySum(std::string_view techPenalty, std::string_view timePenalty,
                          std::string_view teamPenalty)
 {
-    return ReadLeadingNumber(techPenalty) + ReadLeadingNumber(timePenalty) +
-           ReadLeadingNumber(teamPenalty);
+    return readLeadingNumber(techPenalty) + readLeadingNumber(timePenalty) +
+           readLeadingNumber(teamPenalty);
 }
 
 double ComputeRoutineTotal(double panel1, double panel2, double penaltySum)
@@ -21,14 +21,14 @@ double rowPenalties(const tagDRAWREC& row)
     return row.timePenalties + row.techPenalties + row.teamPenalties;
 }
 
-double RoutineBase(const tagDRAWREC& row)
+double routineBase(const tagDRAWREC& row)
 {
     return (row.technical + row.artistic) - rowPenalties(row);
 }
 
 double routineBaseWithBonus(const tagDRAWREC& row)
 {
-    return RoutineBase(row) + row.teamBonus;
+    return routineBase(row) + row.teamBonus;
 }
 
 bool isRoutineScored(double technical, double artistic)
@@ -54,12 +54,12 @@ double ComputeRoutineResult(const tagDRAWREC& row)
     return isRoutineScored(row.technical, row.artistic) ? routineBaseWithBonus(row) : 0.0;
 }
 
-double ReportRoutineScore(const tagDRAWREC& row)
+double reportRoutineScore(const tagDRAWREC& row)
 {
     return (row.artistic + row.technical + row.teamBonus) - rowPenalties(row);
 }
 
-std::string CheckScoresComplete(const PanelMarks& panel1, const PanelMarks& panel2, int judges,
+std::string checkScoresComplete(const PanelMarks& panel1, const PanelMarks& panel2, int judges,
                                 std::string_view panel1Text, std::string_view panel2Text)
 {
     if (judges >= 3 && judges <= kMaxJudges) {

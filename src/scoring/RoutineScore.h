@@ -35,7 +35,7 @@ double rowPenalties(const tagDRAWREC& row);
 
 // B of a stored row: (TECHNICAL + ARTISTIC) - the three penalties, with no bonus and no
 // not-yet-scored rule.
-double RoutineBase(const tagDRAWREC& row);
+double routineBase(const tagDRAWREC& row);
 
 // B + TEAM_BONUS, scored or not.
 double routineBaseWithBonus(const tagDRAWREC& row);
@@ -52,12 +52,12 @@ double ComputeRoutineResult(const tagDRAWREC& row);
 // The routine score printed and ordered by the routine reports: (TECHNICAL + ARTISTIC +
 // TEAM_BONUS) - the three penalties, scored or not. Equal in value to B + TEAM_BONUS but summed
 // in its own order, which the by-rank report's ties depend on.
-double ReportRoutineScore(const tagDRAWREC& row);
+double reportRoutineScore(const tagDRAWREC& row);
 
 // The "Accept" check on the score area. Returns the message to show, or an empty text when the
 // routine may be stored: every mark of judges 1..N of both panels must be greater than 0 (a judge
 // count outside 3..9 passes), and neither panel-score text may be empty.
-std::string CheckScoresComplete(const PanelMarks& panel1, const PanelMarks& panel2, int judges,
+std::string checkScoresComplete(const PanelMarks& panel1, const PanelMarks& panel2, int judges,
                                 std::string_view panel1Text, std::string_view panel2Text);
 
 } // namespace scoring

@@ -9,12 +9,12 @@ namespace {
 
 double weighted(double value, int percent)
 {
-    return value > 0.0 ? WeightedPart(percent, value) : 0.0;
+    return value > 0.0 ? weightedPart(percent, value) : 0.0;
 }
 
 } // namespace
 
-Standings ComputeStandings(double figures, double techResult, double freeResult,
+Standings computeStandings(double figures, double techResult, double freeResult,
                            const tagEventSetup& event)
 {
     Standings standings;
@@ -25,11 +25,11 @@ Standings ComputeStandings(double figures, double techResult, double freeResult,
     return standings;
 }
 
-Standings ComputeStandings(const tagDRAWREC* techRow, const tagDRAWREC* freeRow,
+Standings computeStandings(const tagDRAWREC* techRow, const tagDRAWREC* freeRow,
                            const tagEventSetup& event)
 {
     const tagDRAWREC* figuresRow = techRow ? techRow : freeRow;
-    return ComputeStandings(figuresRow ? figuresRow->figures : 0.0,
+    return computeStandings(figuresRow ? figuresRow->figures : 0.0,
                             techRow ? ComputeRoutineResult(*techRow) : 0.0,
                             freeRow ? ComputeRoutineResult(*freeRow) : 0.0, event);
 }

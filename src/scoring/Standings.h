@@ -7,7 +7,7 @@ namespace scoring {
 
 struct Standings
 {
-    // Weighted and added as the rank tab does (WeightedPart, overallTotal), so a scored entry
+    // Weighted and added as the rank tab does (weightedPart, overallTotal), so a scored entry
     // shows the same parts and total here as on the rank tab.
     double figures = 0.0;   // FIGURESPct / 100 x figures
     double technical = 0.0; // TECHPct / 100 x technical routine result
@@ -17,13 +17,13 @@ struct Standings
 
 // Each value below 0 (a missing figures score, a routine whose penalties exceed its score)
 // counts 0 before it is weighted.
-Standings ComputeStandings(double figures, double techResult, double freeResult,
+Standings computeStandings(double figures, double techResult, double freeResult,
                            const tagEventSetup& event);
 
 // From the entry's rows in the open event (either may be null when the entry has no row for that
 // routine): routine results by ComputeRoutineResult, figures from the technical row when there is
 // one, else from the free row, else 0.
-Standings ComputeStandings(const tagDRAWREC* techRow, const tagDRAWREC* freeRow,
+Standings computeStandings(const tagDRAWREC* techRow, const tagDRAWREC* freeRow,
                            const tagEventSetup& event);
 
 } // namespace scoring

@@ -2,10 +2,10 @@
 
 namespace scoring {
 
-std::string FormatTimeLimit(long long code)
+std::string formatTimeLimit(long long code)
 {
     if (code < 0)
-        return "-" + FormatTimeLimit(-code);
+        return "-" + formatTimeLimit(-code);
     const std::string digits = std::to_string(code);
     if (digits.size() == 1)
         return "0:0" + digits;

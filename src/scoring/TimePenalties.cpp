@@ -28,11 +28,11 @@ TimePenalties ComputeTimePenalties(const tagEventSetup& event, int routineState,
     if (routineState != kTechRoutine && routineState != kFreeRoutine)
         return result;
     const tagRoutineSetup& limits = event.routine(routineState);
-    const long long seconds = TimeCodeToSeconds(ClockTimeCode(routineClock));
+    const long long seconds = TimeCodeToSeconds(clockTimeCode(routineClock));
     const int routinePenalty = routineTimeFault(seconds, limits) ? limits.routinePenalty : 0;
-    const int deckPenalty = ClockTimeCode(deckClock) > limits.deckTime ? limits.deckPenalty : 0;
+    const int deckPenalty = clockTimeCode(deckClock) > limits.deckTime ? limits.deckPenalty : 0;
     const bool teamFault =
-        event.eventType == kCombination && ClockTimeCode(teamClock) < limits.teamTime;
+        event.eventType == kCombination && clockTimeCode(teamClock) < limits.teamTime;
     result.computed = true;
     result.timePenalty = routinePenalty + deckPenalty;
     result.teamPenalty = teamFault ? limits.teamPenalty : 0;

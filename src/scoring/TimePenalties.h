@@ -22,7 +22,7 @@ struct TimePenalties
 //   with a limit of 0 or less, a time above allowance + limit (codes added, then read as seconds);
 // - deck: a deck code above the deck limit code;
 // - team, only for "Combination" events: a team code below the team limit code.
-// Clock texts are read as time codes (ClockTimeCode).
+// Clock texts are read as time codes (clockTimeCode).
 TimePenalties ComputeTimePenalties(const tagEventSetup& event, int routineState,
                                    std::string_view routineClock, std::string_view deckClock,
                                    std::string_view teamClock);

@@ -38,7 +38,7 @@ const tagDRAWREC* find(const FirstRows& rows, const tagDRAWREC& row)
 
 } // namespace
 
-std::vector<TotalResultLine> ComputeTotalResults(const std::vector<tagDRAWREC>& techRows,
+std::vector<TotalResultLine> computeTotalResults(const std::vector<tagDRAWREC>& techRows,
                                                  const std::vector<tagDRAWREC>& freeRows,
                                                  const tagEventSetup& event)
 {
@@ -51,20 +51,20 @@ std::vector<TotalResultLine> ComputeTotalResults(const std::vector<tagDRAWREC>& 
         const tagDRAWREC* free = find(firstFree, row);
         TotalResultLine line;
         line.row = row;
-        line.figures = WeightedFigures(event.figuresPct, row.figures);
-        line.technical = WeightedPart(event.techPct, tech ? techLookup(*tech) : 0.0);
-        line.free = WeightedPart(event.freePct, free ? routineBaseWithBonus(*free) : 0.0);
+        line.figures = weightedFigures(event.figuresPct, row.figures);
+        line.technical = weightedPart(event.techPct, tech ? techLookup(*tech) : 0.0);
+        line.free = weightedPart(event.freePct, free ? routineBaseWithBonus(*free) : 0.0);
         line.total = overallTotal(line.figures, line.technical, line.free);
         lines.push_back(std::move(line));
     }
-    ExchangeSortDescending(lines, [](const TotalResultLine& line) { return line.total; });
+    exchangeSortDescending(lines, [](const TotalResultLine& line) { return line.total; });
     return lines;
 }
 
-std::vector<AgeGroup> GroupByAgeGroup(const std::array<std::string, kAgeGroupCount>& names,
+std::vector<AgeGroup> groupByAgeGroup(const std::array<std::string, kAgeGroupCount>& names,
                                       const std::vector<TotalResultLine>& lines)
 {
-    return GroupByAgeGroup(names, lines, [](const TotalResultLine& line) -> const std::string& {
+    return groupByAgeGroup(names, lines, [](const TotalResultLine& line) -> const std::string& {
         return line.row.ageGroup;
     });
 }

@@ -29,12 +29,12 @@ struct TotalResultLine
 //   free lookup      = B + TEAM_BONUS of the first free row (bonus added),
 // 0 when the competitor has no such row. techRows are the event's EVENT_TYPE 0 rows in load order
 // (by AGE_GROUP), freeRows its EVENT_TYPE 1 rows.
-std::vector<TotalResultLine> ComputeTotalResults(const std::vector<tagDRAWREC>& techRows,
+std::vector<TotalResultLine> computeTotalResults(const std::vector<tagDRAWREC>& techRows,
                                                  const std::vector<tagDRAWREC>& freeRows,
                                                  const tagEventSetup& event);
 
 // The ordered lines by their row's AGE_GROUP.
-std::vector<AgeGroup> GroupByAgeGroup(const std::array<std::string, kAgeGroupCount>& names,
+std::vector<AgeGroup> groupByAgeGroup(const std::array<std::string, kAgeGroupCount>& names,
                                       const std::vector<TotalResultLine>& lines);
 
 } // namespace scoring

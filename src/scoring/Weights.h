@@ -9,7 +9,7 @@ namespace scoring {
 
 // percent / 100.0 x value. Adding 0.0 turns a -0.0 (a 0 % weight on a negative value) into 0.0,
 // so a weighted part never prints as "-0.000".
-inline double WeightedPart(int percent, double value)
+inline double weightedPart(int percent, double value)
 {
     return percent / 100.0 * value + 0.0;
 }
@@ -18,9 +18,9 @@ inline double WeightedPart(int percent, double value)
 // instead of taking a point fraction off the total. Any other value, a negative one typed into
 // the figures entry box included, is weighted as it stands.
 inline constexpr double kNoFiguresScore = -1.0;
-inline double WeightedFigures(int figuresPct, double figures)
+inline double weightedFigures(int figuresPct, double figures)
 {
-    return figures == kNoFiguresScore ? 0.0 : WeightedPart(figuresPct, figures);
+    return figures == kNoFiguresScore ? 0.0 : weightedPart(figuresPct, figures);
 }
 
 // The overall total S = figures + technical + free of weighted parts, added in this order.

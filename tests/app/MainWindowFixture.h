@@ -30,9 +30,9 @@ protected:
         CVelADOConnection c;
         platform::makeFolderFor(dbPath());
         EXPECT_TRUE(c.ConnectMSAccess(dbPath(), 0, ""));
-        EXPECT_TRUE(db::EnsureSchema(c));
+        EXPECT_TRUE(data::ensureSchema(c));
         int id = 0;
-        EXPECT_TRUE(db::AddEvent(c, id));
+        EXPECT_TRUE(data::addEvent(c, id));
         tagEventSetup s;
         s.title = title;
         s.eventType = kDuet;
@@ -42,11 +42,11 @@ protected:
         s.tech.panels = 2;
         s.free.judges = 7;
         s.free.panels = 2;
-        EXPECT_TRUE(db::SaveEventSetup(c, id, s));
+        EXPECT_TRUE(data::saveEventSetup(c, id, s));
         if (active) {
-            EXPECT_TRUE(db::ActivateEvent(c, id, routineState));
+            EXPECT_TRUE(data::activateEvent(c, id, routineState));
         } else {
-            EXPECT_TRUE(db::WriteRoutineState(c, id, routineState));
+            EXPECT_TRUE(data::writeRoutineState(c, id, routineState));
         }
         return id;
     }

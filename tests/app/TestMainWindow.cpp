@@ -17,7 +17,6 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QSysInfo>
-#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -205,12 +204,11 @@ TEST_F(MainWindow, SelectingATabShowsOnlyItsPage)
     CSorvTabWnd* tabs = w.tabWindow();
     QWidget* eventOrder = tabs->widget(0);
     ASSERT_TRUE(eventOrder->isVisible());
-    QTabBar* bar = tabs->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_FALSE(eventOrder->isVisible());
     EXPECT_TRUE(tabs->widget(1)->isVisible());
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
     EXPECT_TRUE(eventOrder->isVisible());
 }
 
@@ -303,6 +301,12 @@ TEST_F(MainWindow, OpenEventFromTheMenuMakesItActiveAndRefreshesTheWindow)
     EXPECT_EQ(query("SELECT count(*) FROM EVENTS WHERE EVENT_ACTIVE = 1"), 1);
     EXPECT_EQ(query("SELECT EVENT_STATE FROM EVENTS WHERE EVENT_ID = " + std::to_string(a)),
               kTechRoutine);
+}
+
+TEST_F(MainWindow, WindowHasTheStationIcon)
+{
+    CSorvDlg w(dbPath());
+    EXPECT_FALSE(w.windowIcon().pixmap(32, 32).isNull());
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST(DrawOrderTable, ReadsEveryColumnOfTheRoutineRows)
     ASSERT_TRUE(db.conn().Execute("INSERT INTO DRAW_ORDERS (EVENT_ID, EVENT_TYPE, DRAW_ORDER) "
                                   "VALUES (7, 0, 1), (8, 1, 1), (7, 1, 1)"));
 
-    const std::vector<tagDRAWREC> rows = db::ReadDrawOrders(db.conn(), 7, kFreeRoutine);
+    const std::vector<tagDRAWREC> rows = data::readDrawOrders(db.conn(), 7, kFreeRoutine);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].drawOrder, 1);
     const tagDRAWREC& r = rows[1];
@@ -63,7 +63,7 @@ TEST(DrawOrderTable, ReadsEveryColumnOfTheRoutineRows)
 TEST(DrawOrderTable, NoRowsGiveAnEmptyList)
 {
     TempDatabase db;
-    EXPECT_TRUE(db::ReadDrawOrders(db.conn(), 1, kTechRoutine).empty());
+    EXPECT_TRUE(data::readDrawOrders(db.conn(), 1, kTechRoutine).empty());
 }
 
 TEST(AffiliationTable, ReadsEveryTeamInTableOrder)
@@ -71,7 +71,7 @@ TEST(AffiliationTable, ReadsEveryTeamInTableOrder)
     TempDatabase db;
     ASSERT_TRUE(db.conn().Execute(
         "INSERT INTO AFFILIATIONS (AFFIL_LOC, AFFIL_ABBR) VALUES ('Łukasz''s Club', 'LUK')"));
-    const std::vector<tagAFFILREC> teams = db::ReadAffiliations(db.conn());
+    const std::vector<tagAFFILREC> teams = data::readAffiliations(db.conn());
     ASSERT_EQ(teams.size(), 2u);
     EXPECT_EQ(teams[0].affilId, 1);
     EXPECT_EQ(teams[0].name, "UNATTACHED");

@@ -30,8 +30,8 @@ int addEvent(TempDatabase& db, const std::string& title)
     tagEventSetup s = sampleSetup();
     s.title = title;
     int id = -1;
-    EXPECT_TRUE(db::AddEvent(db.conn(), id));
-    EXPECT_TRUE(db::SaveEventSetup(db.conn(), id, s));
+    EXPECT_TRUE(data::addEvent(db.conn(), id));
+    EXPECT_TRUE(data::saveEventSetup(db.conn(), id, s));
     return id;
 }
 
@@ -54,10 +54,10 @@ TEST(EventTable, SetupRoundTripsThroughItsRow)
 {
     TempDatabase db;
     int id = 0;
-    ASSERT_TRUE(db::AddEvent(db.conn(), id));
-    ASSERT_TRUE(db::SaveEventSetup(db.conn(), id, sampleSetup()));
+    ASSERT_TRUE(data::addEvent(db.conn(), id));
+    ASSERT_TRUE(data::saveEventSetup(db.conn(), id, sampleSetup()));
     tagEventSetup back;
-    ASSERT_TRUE(db::LoadEventSetup(db.conn(), id, back));
+    ASSERT_TRUE(data::loadEventSetup(db.conn(), id, back));
     const tagEventSetup s = sampleSetup();
     EXPECT_EQ(back.title, s.title);
     EXPECT_EQ(back.date, s.date);
@@ -75,32 +75,32 @@ TEST(EventTable, SetupRoundTripsThroughItsRow)
 TEST(EventTable, SavingOrLoadingAMissingEventChangesNothing)
 {
     TempDatabase db;
-    EXPECT_FALSE(db::SaveEventSetup(db.conn(), 42, sampleSetup()));
+    EXPECT_FALSE(data::saveEventSetup(db.conn(), 42, sampleSetup()));
     EXPECT_EQ(db.scalar("SELECT count(*) FROM EVENTS"), 0);
     tagEventSetup untouched;
     untouched.title = "before";
-    EXPECT_FALSE(db::LoadEventSetup(db.conn(), 42, untouched));
+    EXPECT_FALSE(data::loadEventSetup(db.conn(), 42, untouched));
     EXPECT_EQ(untouched.title, "before");
-    EXPECT_FALSE(db::WriteRoutineState(db.conn(), 42, 1));
+    EXPECT_FALSE(data::writeRoutineState(db.conn(), 42, 1));
 }
 
 TEST(EventTable, ActivatingLeavesExactlyOneActiveEventWithItsState)
 {
     TempDatabase db;
     int a = 0, b = 0, id = 0, state = 0;
-    ASSERT_TRUE(db::AddEvent(db.conn(), a));
-    ASSERT_TRUE(db::AddEvent(db.conn(), b));
-    EXPECT_FALSE(db::FindActiveEvent(db.conn(), id, state));
+    ASSERT_TRUE(data::addEvent(db.conn(), a));
+    ASSERT_TRUE(data::addEvent(db.conn(), b));
+    EXPECT_FALSE(data::findActiveEvent(db.conn(), id, state));
     EXPECT_EQ(id, -1);
-    ASSERT_TRUE(db::ActivateEvent(db.conn(), a, kTechRoutine));
-    ASSERT_TRUE(db::ActivateEvent(db.conn(), b, kFreeRoutine));
+    ASSERT_TRUE(data::activateEvent(db.conn(), a, kTechRoutine));
+    ASSERT_TRUE(data::activateEvent(db.conn(), b, kFreeRoutine));
     EXPECT_EQ(db.scalar("SELECT count(*) FROM EVENTS WHERE EVENT_ACTIVE = 1"), 1);
-    ASSERT_TRUE(db::FindActiveEvent(db.conn(), id, state));
+    ASSERT_TRUE(data::findActiveEvent(db.conn(), id, state));
     EXPECT_EQ(id, b);
     EXPECT_EQ(state, kFreeRoutine);
     // Activating an event that is gone rolls back: the previous one stays active.
-    EXPECT_FALSE(db::ActivateEvent(db.conn(), 99, kTechRoutine));
-    ASSERT_TRUE(db::FindActiveEvent(db.conn(), id, state));
+    EXPECT_FALSE(data::activateEvent(db.conn(), 99, kTechRoutine));
+    ASSERT_TRUE(data::findActiveEvent(db.conn(), id, state));
     EXPECT_EQ(id, b);
 }
 
@@ -109,15 +109,15 @@ TEST(EventTable, ListsEveryEventInTableOrderWithTheActiveOne)
     TempDatabase db;
     const int a = addEvent(db, "Solo A");
     const int b = addEvent(db, "O'Brien Cup");
-    ASSERT_TRUE(db::ActivateEvent(db.conn(), b, kFreeRoutine));
-    const auto rows = db::ListEvents(db.conn());
+    ASSERT_TRUE(data::activateEvent(db.conn(), b, kFreeRoutine));
+    const auto rows = data::listEvents(db.conn());
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].eventId, a);
     EXPECT_EQ(rows[0].setup.title, "Solo A");
     EXPECT_FALSE(rows[0].active);
     EXPECT_EQ(rows[1].eventId, b);
     EXPECT_TRUE(rows[1].active);
-    EXPECT_EQ(db::EventTitles(db.conn()), (std::vector<std::string>{"Solo A", "O'Brien Cup"}));
+    EXPECT_EQ(data::eventTitles(db.conn()), (std::vector<std::string>{"Solo A", "O'Brien Cup"}));
 }
 
 TEST(EventTable, CopyTakesTheSetupButNotTheRowsOrTheState)
@@ -125,14 +125,14 @@ TEST(EventTable, CopyTakesTheSetupButNotTheRowsOrTheState)
     TempDatabase db;
     const int source = addEvent(db, "Solo A");
     addDrawRows(db, source, 3);
-    ASSERT_TRUE(db::ActivateEvent(db.conn(), source, kFreeRoutine));
+    ASSERT_TRUE(data::activateEvent(db.conn(), source, kFreeRoutine));
     int copy = -1;
-    ASSERT_TRUE(db::CopyEvent(db.conn(), source, copy));
+    ASSERT_TRUE(data::copyEvent(db.conn(), source, copy));
     EXPECT_NE(copy, source);
 
     tagEventSetup a, b;
-    ASSERT_TRUE(db::LoadEventSetup(db.conn(), source, a));
-    ASSERT_TRUE(db::LoadEventSetup(db.conn(), copy, b));
+    ASSERT_TRUE(data::loadEventSetup(db.conn(), source, a));
+    ASSERT_TRUE(data::loadEventSetup(db.conn(), copy, b));
     EXPECT_EQ(b.title, "Solo ACopy");
     EXPECT_EQ(b.date, a.date);
     EXPECT_EQ(b.ageGroups, a.ageGroups);
@@ -141,7 +141,7 @@ TEST(EventTable, CopyTakesTheSetupButNotTheRowsOrTheState)
     EXPECT_EQ(b.routineState, kTechRoutine);
     EXPECT_EQ(db.scalar("SELECT EVENT_ACTIVE FROM EVENTS WHERE EVENT_ID = " + std::to_string(copy)),
               0);
-    EXPECT_EQ(countWhere(db, db::kDrawOrders, copy), 0);
+    EXPECT_EQ(countWhere(db, data::kDrawOrders, copy), 0);
 }
 
 TEST(EventTable, FailedCreateLeavesNoEmptyRow)
@@ -150,7 +150,7 @@ TEST(EventTable, FailedCreateLeavesNoEmptyRow)
     ASSERT_TRUE(db.conn().Execute("CREATE TRIGGER no_save BEFORE UPDATE ON EVENTS "
                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     int id = -1;
-    EXPECT_FALSE(db::CreateEvent(db.conn(), sampleSetup(), id));
+    EXPECT_FALSE(data::createEvent(db.conn(), sampleSetup(), id));
     EXPECT_EQ(id, -1);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM EVENTS"), 0);
     EXPECT_EQ(db.conn().TransDepth(), 0);
@@ -163,11 +163,11 @@ TEST(EventTable, DeleteRemovesTheEventAndOnlyItsRows)
     const int kept = addEvent(db, "Duet B");
     addDrawRows(db, gone, 3);
     addDrawRows(db, kept, 2);
-    ASSERT_TRUE(db::DeleteEvent(db.conn(), gone));
-    EXPECT_EQ(countWhere(db, db::kEvents, gone), 0);
-    EXPECT_EQ(countWhere(db, db::kDrawOrders, gone), 0);
-    EXPECT_EQ(countWhere(db, db::kEvents, kept), 1);
-    EXPECT_EQ(countWhere(db, db::kDrawOrders, kept), 2);
+    ASSERT_TRUE(data::deleteEvent(db.conn(), gone));
+    EXPECT_EQ(countWhere(db, data::kEvents, gone), 0);
+    EXPECT_EQ(countWhere(db, data::kDrawOrders, gone), 0);
+    EXPECT_EQ(countWhere(db, data::kEvents, kept), 1);
+    EXPECT_EQ(countWhere(db, data::kDrawOrders, kept), 2);
 }
 
 // The draw rows cannot be deleted: the event row must come back too.
@@ -178,9 +178,9 @@ TEST(EventTable, FailedDeleteLeavesBothTablesAsTheyWere)
     addDrawRows(db, id, 3);
     ASSERT_TRUE(db.conn().Execute("CREATE TRIGGER keep_rows BEFORE DELETE ON DRAW_ORDERS "
                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    EXPECT_FALSE(db::DeleteEvent(db.conn(), id));
-    EXPECT_EQ(countWhere(db, db::kEvents, id), 1);
-    EXPECT_EQ(countWhere(db, db::kDrawOrders, id), 3);
+    EXPECT_FALSE(data::deleteEvent(db.conn(), id));
+    EXPECT_EQ(countWhere(db, data::kEvents, id), 1);
+    EXPECT_EQ(countWhere(db, data::kDrawOrders, id), 3);
     EXPECT_EQ(db.conn().TransDepth(), 0);
 }
 
@@ -188,21 +188,21 @@ TEST(TimerTable, SettingsRoundTripAndAFailedReadKeepsTheCopy)
 {
     TempDatabase db;
     TimerSettings s;
-    ASSERT_TRUE(db::LoadTimerSettings(db.conn(), s));
+    ASSERT_TRUE(data::LoadTimerSettings(db.conn(), s));
     EXPECT_EQ(s.numLines, 10);
     s.nameDisplay = 2;
     s.teamDisplay = 1;
     s.scorePort = 2;
-    ASSERT_TRUE(db::SaveTimerSettings(db.conn(), s));
+    ASSERT_TRUE(data::SaveTimerSettings(db.conn(), s));
     TimerSettings back;
-    ASSERT_TRUE(db::LoadTimerSettings(db.conn(), back));
+    ASSERT_TRUE(data::LoadTimerSettings(db.conn(), back));
     EXPECT_EQ(back.nameDisplay, 2);
     EXPECT_EQ(back.teamDisplay, 1);
     EXPECT_EQ(back.scorePort, 2);
 
     ASSERT_TRUE(db.conn().Execute("DELETE * FROM TIMER"));
     TimerSettings kept = back;
-    EXPECT_FALSE(db::LoadTimerSettings(db.conn(), kept));
+    EXPECT_FALSE(data::LoadTimerSettings(db.conn(), kept));
     EXPECT_EQ(kept.nameDisplay, 2);
 }
 

@@ -58,8 +58,8 @@ inline int addEvent(TempDatabase& db, const std::string& title, int techPct = 50
     s.tech = tagRoutineSetup{20, 2, 245, 3, 10, 300, 4, 7, 1};
     s.free = tagRoutineSetup{15, 1, 330, 2, 5, 400, 1, 9, 2};
     int id = -1;
-    EXPECT_TRUE(db::AddEvent(db.conn(), id));
-    EXPECT_TRUE(db::SaveEventSetup(db.conn(), id, s));
+    EXPECT_TRUE(data::addEvent(db.conn(), id));
+    EXPECT_TRUE(data::saveEventSetup(db.conn(), id, s));
     return id;
 }
 

@@ -101,7 +101,7 @@ struct EventCommandsTest : EventTest
     tagEventSetup load(int id)
     {
         tagEventSetup s;
-        EXPECT_TRUE(db::LoadEventSetup(db.conn(), id, s));
+        EXPECT_TRUE(data::loadEventSetup(db.conn(), id, s));
         return s;
     }
 };
@@ -112,7 +112,7 @@ TEST_F(EventCommandsTest, OpenPickerShowsEventsAndOpensTheChosenOne)
 {
     const int a = addEvent(db, "Solo A", 0, 100);
     const int b = addEvent(db, "Duet B");
-    ASSERT_TRUE(db::ActivateEvent(db.conn(), a, kTechRoutine));
+    ASSERT_TRUE(data::activateEvent(db.conn(), a, kTechRoutine));
     bool checked = false;
     whenModal(kPicker, [&](QWidget* picker) {
         EXPECT_EQ(picker->windowTitle(), "Open Event");
@@ -235,7 +235,7 @@ TEST_F(EventCommandsTest, CopyKeepsTheCopyWhenTheWizardIsCancelled)
     const int copy = db.scalar("SELECT EVENT_ID FROM EVENTS WHERE EVENT_TITLE = 'Solo ACopy'");
     ASSERT_GT(copy, a);
     EXPECT_EQ(load(copy).free.routineTime, load(a).free.routineTime);
-    EXPECT_EQ(countWhere(db, db::kDrawOrders, copy), 0);
+    EXPECT_EQ(countWhere(db, data::kDrawOrders, copy), 0);
     EXPECT_TRUE(host.opened.empty());
 }
 
@@ -267,7 +267,7 @@ TEST_F(EventCommandsTest, DeleteRefusesTheOpenEventAndDeletesAnotherInsideThePic
         clickRow(picker, "Duet B");
         Prompts::queueAnswer(Prompts::No);
         click(picker, "deleteButton");
-        EXPECT_EQ(countWhere(db, db::kEvents, other), 1);
+        EXPECT_EQ(countWhere(db, data::kEvents, other), 1);
         Prompts::queueAnswer(Prompts::Yes);
         click(picker, "deleteButton");
 
@@ -280,9 +280,9 @@ TEST_F(EventCommandsTest, DeleteRefusesTheOpenEventAndDeletesAnotherInsideThePic
         click(picker, "cancelButton");
     });
     commands.deleteEvent();
-    EXPECT_EQ(countWhere(db, db::kEvents, other), 0);
-    EXPECT_EQ(countWhere(db, db::kDrawOrders, other), 0);
-    EXPECT_EQ(countWhere(db, db::kEvents, open), 1);
+    EXPECT_EQ(countWhere(db, data::kEvents, other), 0);
+    EXPECT_EQ(countWhere(db, data::kDrawOrders, other), 0);
+    EXPECT_EQ(countWhere(db, data::kEvents, open), 1);
     EXPECT_EQ(host.scoringRefreshes, 1);
     EXPECT_TRUE(host.opened.empty());
 }
@@ -303,8 +303,8 @@ TEST_F(EventCommandsTest, FailedDeleteReportsAndKeepsEverything)
     commands.deleteEvent();
     EXPECT_EQ(Prompts::shown(),
               (QStringList{EventCommands::kMsgConfirmDelete, EventCommands::kMsgDeleteFailed}));
-    EXPECT_EQ(countWhere(db, db::kEvents, id), 1);
-    EXPECT_EQ(countWhere(db, db::kDrawOrders, id), 2);
+    EXPECT_EQ(countWhere(db, data::kEvents, id), 1);
+    EXPECT_EQ(countWhere(db, data::kDrawOrders, id), 2);
     EXPECT_EQ(host.scoringRefreshes, 1);
     EXPECT_EQ(host.opened, std::vector<int>{id}); // the double-click opens it
 }

@@ -33,16 +33,16 @@ TEST(FormatFixed, MatchesCPrintfForTheFrameFormats)
         values.push_back(dist(rng));
     }
     for (double v : values) {
-        EXPECT_EQ(scoring::FormatFixed(v, 4, 1), cFormat("%4.1f", v)) << v;
-        EXPECT_EQ(scoring::FormatFixed(v, 7, 3), cFormat("%7.3f", v)) << v;
-        EXPECT_EQ(scoring::FormatFixed(v, 4, 2), cFormat("%4.2f", v)) << v;
+        EXPECT_EQ(scoring::formatFixed(v, 4, 1), cFormat("%4.1f", v)) << v;
+        EXPECT_EQ(scoring::formatFixed(v, 7, 3), cFormat("%7.3f", v)) << v;
+        EXPECT_EQ(scoring::formatFixed(v, 4, 2), cFormat("%4.2f", v)) << v;
     }
 }
 
 TEST(FormatFixed, NonFiniteValuesAsPrintf)
 {
-    EXPECT_EQ(scoring::FormatFixed(std::numeric_limits<double>::infinity(), 7, 3), "    inf");
-    EXPECT_EQ(scoring::FormatFixed(std::numeric_limits<double>::quiet_NaN(), 4, 1), " nan");
+    EXPECT_EQ(scoring::formatFixed(std::numeric_limits<double>::infinity(), 7, 3), "    inf");
+    EXPECT_EQ(scoring::formatFixed(std::numeric_limits<double>::quiet_NaN(), 4, 1), " nan");
 }
 
 TEST(FormatInt, MatchesPercentD)
@@ -69,8 +69,8 @@ TEST(FormatFixed, IgnoresACommaDecimalLocale)
         GTEST_SKIP() << "no comma-decimal locale installed";
     }
     const std::string localeText = cFormat("%4.1f", 7.5);
-    const std::string ours = scoring::FormatFixed(7.5, 4, 1);
-    const int parsed = scoring::ReadLeadingInt(" 12");
+    const std::string ours = scoring::formatFixed(7.5, 4, 1);
+    const int parsed = scoring::readLeadingInt(" 12");
     std::setlocale(LC_ALL, restore.c_str());
     EXPECT_EQ(localeText, " 7,5") << found;
     EXPECT_EQ(ours, " 7.5");

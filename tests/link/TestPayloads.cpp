@@ -348,7 +348,7 @@ TEST_P(OneTotal, SummaryAndStandingsLineAgree)
     in.setup.techPct = c.percents[1];
     in.setup.freePct = c.percents[2];
     in.entryRows = rows;
-    in.ranks = scoring::BuildRankRecords(rows, in.setup);
+    in.ranks = scoring::buildRankRecords(rows, in.setup);
     in.routineRows = {rows[1].draw};
     const std::string data = buildScoreboardData(in);
     ASSERT_EQ(in.ranks.size(), 1u);

@@ -27,15 +27,15 @@ TEST(Connection, FreshFileGetsTheSchemaOnceAndKeepsItsRows)
     {
         CVelADOConnection c;
         ASSERT_TRUE(c.ConnectMSAccess(path, 0, "pw"));
-        db::SchemaReport report;
-        ASSERT_TRUE(db::EnsureSchema(c, &report));
+        data::SchemaReport report;
+        ASSERT_TRUE(data::ensureSchema(c, &report));
         EXPECT_TRUE(report.created);
         ASSERT_TRUE(c.Execute("INSERT INTO EVENTS (EVENT_TITLE) VALUES ('Kept')"));
     }
     CVelADOConnection c;
     ASSERT_TRUE(c.ConnectMSAccess(path, 0, "pw"));
-    db::SchemaReport report;
-    ASSERT_TRUE(db::EnsureSchema(c, &report));
+    data::SchemaReport report;
+    ASSERT_TRUE(data::ensureSchema(c, &report));
     EXPECT_FALSE(report.created);
     ASSERT_TRUE(
         c.Execute("DELETE FROM EVENTS WHERE EVENT_TITLE = 'kept'")); // found regardless of case
@@ -63,7 +63,7 @@ TEST(Connection, ReadOnlyFileIsRefused)
     {
         CVelADOConnection c;
         ASSERT_TRUE(c.ConnectMSAccess(path, 0, ""));
-        ASSERT_TRUE(db::EnsureSchema(c));
+        ASSERT_TRUE(data::ensureSchema(c));
     }
     ::chmod(path.c_str(), 0444);
     CVelADOConnection c;
@@ -77,7 +77,7 @@ TEST(Connection, FileLockedByAnotherProgramIsRefused)
     {
         CVelADOConnection c;
         ASSERT_TRUE(c.ConnectMSAccess(path, 0, ""));
-        ASSERT_TRUE(db::EnsureSchema(c));
+        ASSERT_TRUE(data::ensureSchema(c));
         ASSERT_TRUE(c.Execute("PRAGMA journal_mode=DELETE"));
     }
     // Another program holding an exclusive lock on the file.

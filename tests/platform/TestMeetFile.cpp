@@ -31,7 +31,7 @@ protected:
     {
         CVelADOConnection c;
         ASSERT_TRUE(c.ConnectMSAccess(path(), 0, ""));
-        ASSERT_TRUE(db::EnsureSchema(c));
+        ASSERT_TRUE(data::ensureSchema(c));
         ASSERT_TRUE(c.Execute("INSERT INTO EVENTS (EVENT_TITLE) VALUES ('Spring Meet')"));
         if (!sql.empty()) {
             ASSERT_TRUE(c.Execute(sql)) << c.GetLastError();
@@ -39,13 +39,13 @@ protected:
     }
 
     // Opens the file as the station does; returns the refusal reason ("" when accepted).
-    std::string open(const db::SchemaPlan& plan = db::stationSchema(),
-                     db::SchemaReport* report = nullptr)
+    std::string open(const data::SchemaPlan& plan = data::stationSchema(),
+                     data::SchemaReport* report = nullptr)
     {
         CVelADOConnection c;
         if (!c.ConnectMSAccess(path(), 0, ""))
             return "connect: " + c.GetLastError();
-        return db::EnsureSchema(c, plan, report) ? "" : c.GetLastError();
+        return data::ensureSchema(c, plan, report) ? "" : c.GetLastError();
     }
 
     int queryFile(const std::string& file, const std::string& sql)
@@ -136,12 +136,12 @@ TEST_F(MeetFile, ZeroByteFileBecomesANewMeet)
 {
     std::ofstream(path()).flush();
     ASSERT_EQ(std::filesystem::file_size(path()), 0u);
-    db::SchemaReport report;
-    EXPECT_EQ(open(db::stationSchema(), &report), "");
+    data::SchemaReport report;
+    EXPECT_EQ(open(data::stationSchema(), &report), "");
     EXPECT_TRUE(report.created);
     EXPECT_EQ(queryFile(path(), "SELECT AFFIL_ID FROM AFFILIATIONS WHERE AFFIL_LOC = 'UNATTACHED'"),
               1);
-    EXPECT_EQ(queryFile(path(), "PRAGMA user_version"), db::kSchemaVersion);
+    EXPECT_EQ(queryFile(path(), "PRAGMA user_version"), data::kSchemaVersion);
 }
 
 // A station one version ahead: the step adds a column and fills it.
@@ -156,32 +156,32 @@ int failHalfway(CVelADOConnection& c)
     return c.Execute("ALTER TABLE NO_SUCH_TABLE ADD COLUMN X");
 }
 
-db::SchemaPlan nextVersion(int (*step)(CVelADOConnection&))
+data::SchemaPlan nextVersion(int (*step)(CVelADOConnection&))
 {
-    db::SchemaPlan plan = db::stationSchema();
-    plan.version = db::kSchemaVersion + 1;
-    plan.upgrades = {{db::kSchemaVersion, step}};
+    data::SchemaPlan plan = data::stationSchema();
+    plan.version = data::kSchemaVersion + 1;
+    plan.upgrades = {{data::kSchemaVersion, step}};
     return plan;
 }
 
 TEST_F(MeetFile, OlderVersionIsUpgradedAfterABackupBesideIt)
 {
     makeMeetFile("");
-    db::SchemaReport report;
+    data::SchemaReport report;
     ASSERT_EQ(open(nextVersion(addEventNote), &report), "");
-    EXPECT_EQ(report.upgradedFrom, db::kSchemaVersion);
+    EXPECT_EQ(report.upgradedFrom, data::kSchemaVersion);
     EXPECT_EQ(report.backupPath, m_dir.path() + "/Sorv-v1-backup.db");
-    EXPECT_EQ(queryFile(path(), "PRAGMA user_version"), db::kSchemaVersion + 1);
+    EXPECT_EQ(queryFile(path(), "PRAGMA user_version"), data::kSchemaVersion + 1);
     EXPECT_EQ(queryFile(path(), "SELECT count(*) FROM EVENTS WHERE EVENT_NOTE = 'from v1'"), 1);
     // The copy is the file as it was: old version, same rows, no new column.
-    EXPECT_EQ(queryFile(report.backupPath, "PRAGMA user_version"), db::kSchemaVersion);
+    EXPECT_EQ(queryFile(report.backupPath, "PRAGMA user_version"), data::kSchemaVersion);
     EXPECT_EQ(queryFile(report.backupPath, "SELECT count(*) FROM EVENTS"), 1);
     EXPECT_EQ(
         queryFile(report.backupPath,
                   "SELECT count(*) FROM pragma_table_info('EVENTS') WHERE name = 'EVENT_NOTE'"),
         0);
     // Opened again, the upgraded file is current: no second upgrade, no second copy.
-    db::SchemaReport again;
+    data::SchemaReport again;
     ASSERT_EQ(open(nextVersion(addEventNote), &again), "");
     EXPECT_EQ(again.upgradedFrom, 0);
 }
@@ -201,9 +201,9 @@ TEST_F(MeetFile, FailedUpgradeLeavesTheFileAsItWas)
 TEST_F(MeetFile, VersionWithoutAnUpgradePathIsRefused)
 {
     makeMeetFile("");
-    db::SchemaPlan plan = db::stationSchema();
-    plan.version = db::kSchemaVersion + 2;
-    plan.upgrades = {{db::kSchemaVersion, addEventNote}}; // no step from the next version on
+    data::SchemaPlan plan = data::stationSchema();
+    plan.version = data::kSchemaVersion + 2;
+    plan.upgrades = {{data::kSchemaVersion, addEventNote}}; // no step from the next version on
     const std::string before = readAll(path());
     EXPECT_NE(open(plan).find("cannot be upgraded"), std::string::npos);
     EXPECT_EQ(readAll(path()), before);

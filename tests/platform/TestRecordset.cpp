@@ -34,16 +34,16 @@ protected:
     {
         CVelADORecordset rs;
         ASSERT_TRUE(
-            rs.Open(FormatSql(sql::kSelectAll, {db::kDrawOrders}), db.conn().GetConnection()));
+            rs.Open(formatSql(sql::kSelectAll, {data::kDrawOrders}), db.conn().GetConnection()));
         for (const Swimmer& s : kRows) {
             ASSERT_TRUE(rs.AddNew());
-            rs.SetData(db::kEventId, s.event);
-            rs.SetData(db::kEventType, s.routine);
-            rs.SetData(db::kDrawOrder, s.order);
-            rs.SetData(db::kFName, s.first);
-            rs.SetData(db::kLName, s.last);
-            rs.SetData(db::kAffilId, s.affil);
-            rs.SetData(db::kStatus, s.status);
+            rs.SetData(data::kEventId, s.event);
+            rs.SetData(data::kEventType, s.routine);
+            rs.SetData(data::kDrawOrder, s.order);
+            rs.SetData(data::kFName, s.first);
+            rs.SetData(data::kLName, s.last);
+            rs.SetData(data::kAffilId, s.affil);
+            rs.SetData(data::kStatus, s.status);
             ASSERT_TRUE(rs.Update()) << rs.GetLastError();
         }
     }
@@ -56,9 +56,9 @@ protected:
         EXPECT_TRUE(rs.Open(query, db.conn().GetConnection())) << query << rs.GetLastError();
         for (int on = rs.MoveFirst(); on; on = rs.MoveNext()) {
             int event = 0, routine = 0, order = 0;
-            rs.GetData(db::kEventId, event);
-            rs.GetData(db::kEventType, routine);
-            rs.GetData(db::kDrawOrder, order);
+            rs.GetData(data::kEventId, event);
+            rs.GetData(data::kEventType, routine);
+            rs.GetData(data::kDrawOrder, order);
             out.push_back(std::to_string(event) + "/" + std::to_string(routine) + "/" +
                           std::to_string(order));
         }
@@ -72,7 +72,7 @@ using V = std::vector<std::string>;
 
 TEST_F(RecordsetTest, EveryTemplateFormSelectsTheRightRowsInOrder)
 {
-    using namespace db;
+    using namespace data;
     struct Case
     {
         const char* name;
@@ -80,42 +80,42 @@ TEST_F(RecordsetTest, EveryTemplateFormSelectsTheRightRowsInOrder)
         V expected;
     };
     const Case cases[] = {
-        {"event", FormatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, 8}), V{"8/0/1"}},
+        {"event", formatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, 8}), V{"8/0/1"}},
         {"event and routine ordered",
-         FormatSql(sql::kSelectWhere2IntOrderBy,
+         formatSql(sql::kSelectWhere2IntOrderBy,
                    {kDrawOrders, kEventId, 7, kEventType, 1, kDrawOrder}),
          V{"7/1/1", "7/1/2"}},
         {"one row",
-         FormatSql(sql::kSelectWhere3Int, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder, 3}),
+         formatSql(sql::kSelectWhere3Int, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder, 3}),
          V{"7/0/3"}},
         {"from order on, descending",
-         FormatSql(sql::kSelectFromIntDesc,
+         formatSql(sql::kSelectFromIntDesc,
                    {kDrawOrders, kDrawOrder, 2, kEventId, 7, kEventType, 0, kDrawOrder}),
          V{"7/0/3", "7/0/2"}},
         {"person with a quote",
-         FormatSql(sql::kSelectIntTextTextInt,
+         formatSql(sql::kSelectIntTextTextInt,
                    {kDrawOrders, kEventId, 7, kFName, "Bo", kLName, "O'Brien", kAffilId, 2}),
          V{"7/0/2", "7/1/2"}},
         {"person ignores letter case",
-         FormatSql(sql::kSelectIntIntTextTextInt, {kDrawOrders, kEventId, 7, kEventType, 1, kFName,
+         formatSql(sql::kSelectIntIntTextTextInt, {kDrawOrders, kEventId, 7, kEventType, 1, kFName,
                                                    "ANN", kLName, "lee", kAffilId, 1}),
          V{"7/1/1"}},
         {"duplicate check",
-         FormatSql(sql::kSelectTextTextIntIntInt, {kDrawOrders, kLName, "o'brien", kFName, "bo",
+         formatSql(sql::kSelectTextTextIntIntInt, {kDrawOrders, kLName, "o'brien", kFName, "bo",
                                                    kEventType, 0, kAffilId, 2, kEventId, 7}),
          V{"7/0/2"}},
         {"by names ordered",
-         FormatSql(sql::kSelectWhereIntOrderBy3,
+         formatSql(sql::kSelectWhereIntOrderBy3,
                    {kDrawOrders, kEventId, 7, kLName, kFName, kAffilId}),
          V{"7/0/1", "7/1/1", "7/0/3", "7/0/2", "7/1/2"}},
         {"current row",
-         FormatSql(sql::kSelectWhere3Int, {kDrawOrders, kStatus, 1, kEventId, 7, kEventType, 0}),
+         formatSql(sql::kSelectWhere3Int, {kDrawOrders, kStatus, 1, kEventId, 7, kEventType, 0}),
          V{"7/0/2"}},
         {"appended condition and order",
-         FormatSql(std::string(sql::kSelectWhereInt) + sql::kAndInt + sql::kOrderBy,
+         formatSql(std::string(sql::kSelectWhereInt) + sql::kAndInt + sql::kOrderBy,
                    {kDrawOrders, kEventId, 7, kEventType, 0, kLName}),
          V{"7/0/1", "7/0/3", "7/0/2"}},
-        {"nothing matches", FormatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, 99}), V{}},
+        {"nothing matches", formatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, 99}), V{}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rowsOf(c.query), c.expected) << c.name;
@@ -123,42 +123,42 @@ TEST_F(RecordsetTest, EveryTemplateFormSelectsTheRightRowsInOrder)
 
 TEST_F(RecordsetTest, DeleteTemplatesRemoveOnlyTheirRows)
 {
-    using namespace db;
-    EXPECT_EQ(db.conn().Execute(FormatSql(
+    using namespace data;
+    EXPECT_EQ(db.conn().Execute(formatSql(
                   sql::kDeleteWhere3Int, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder, 2})),
               1);
-    EXPECT_EQ(rowsOf(FormatSql(sql::kSelectWhere2IntOrderBy,
+    EXPECT_EQ(rowsOf(formatSql(sql::kSelectWhere2IntOrderBy,
                                {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder})),
               (V{"7/0/1", "7/0/3"}));
     EXPECT_EQ(db.conn().Execute(
-                  FormatSql(sql::kDeleteWhere2Int, {kDrawOrders, kEventId, 7, kEventType, 1})),
+                  formatSql(sql::kDeleteWhere2Int, {kDrawOrders, kEventId, 7, kEventType, 1})),
               1);
-    EXPECT_EQ(db.conn().Execute(FormatSql(sql::kDeleteWhereInt, {kDrawOrders, kEventId, 8})), 1);
+    EXPECT_EQ(db.conn().Execute(formatSql(sql::kDeleteWhereInt, {kDrawOrders, kEventId, 8})), 1);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM DRAW_ORDERS"), 2);
 }
 
 TEST_F(RecordsetTest, QuotedTextNeverChangesTheStatement)
 {
-    using namespace db;
+    using namespace data;
     const std::string evil = "x' OR '1'='1";
-    EXPECT_TRUE(rowsOf(FormatSql(sql::kSelectWhereText, {kDrawOrders, kLName, evil})).empty());
+    EXPECT_TRUE(rowsOf(formatSql(sql::kSelectWhereText, {kDrawOrders, kLName, evil})).empty());
     CVelADORecordset rs;
-    ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, 8}),
+    ASSERT_TRUE(rs.Open(formatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, 8}),
                         db.conn().GetConnection()));
     ASSERT_TRUE(rs.MoveFirst());
     ASSERT_TRUE(rs.SetData(kLName, evil));
     ASSERT_TRUE(rs.Update());
-    EXPECT_EQ(rowsOf(FormatSql(sql::kSelectWhereText, {kDrawOrders, kLName, evil})), V{"8/0/1"});
+    EXPECT_EQ(rowsOf(formatSql(sql::kSelectWhereText, {kDrawOrders, kLName, evil})), V{"8/0/1"});
     // A name where an identifier belongs is refused outright.
-    EXPECT_EQ(FormatSql(sql::kSelectAll, {"DRAW_ORDERS; DROP TABLE EVENTS"}), "");
+    EXPECT_EQ(formatSql(sql::kSelectAll, {"DRAW_ORDERS; DROP TABLE EVENTS"}), "");
 }
 
 TEST_F(RecordsetTest, EditsAreStoredByUpdateOrByMovingOn)
 {
-    using namespace db;
+    using namespace data;
     {
         CVelADORecordset rs;
-        ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectWhere2IntOrderBy,
+        ASSERT_TRUE(rs.Open(formatSql(sql::kSelectWhere2IntOrderBy,
                                       {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder}),
                             db.conn().GetConnection()));
         for (int on = rs.MoveFirst(); on; on = rs.MoveNext()) {
@@ -176,9 +176,9 @@ TEST_F(RecordsetTest, EditsAreStoredByUpdateOrByMovingOn)
 
 TEST_F(RecordsetTest, DeleteCurrentThenMoveNextLandsOnTheFollowingRow)
 {
-    using namespace db;
+    using namespace data;
     CVelADORecordset rs;
-    ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectWhere2IntOrderBy,
+    ASSERT_TRUE(rs.Open(formatSql(sql::kSelectWhere2IntOrderBy,
                                   {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder}),
                         db.conn().GetConnection()));
     ASSERT_TRUE(rs.MoveFirst());
@@ -193,8 +193,8 @@ TEST_F(RecordsetTest, DeleteCurrentThenMoveNextLandsOnTheFollowingRow)
 
 TEST_F(RecordsetTest, LandingOnARowShowsEditsAndDeletionsMadeSinceTheFirstRead)
 {
-    using namespace db;
-    const std::string routine0 = FormatSql(sql::kSelectWhere2IntOrderBy,
+    using namespace data;
+    const std::string routine0 = formatSql(sql::kSelectWhere2IntOrderBy,
                                            {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder});
     CVelADORecordset cursor;
     ASSERT_TRUE(cursor.Open(routine0, db.conn().GetConnection()));
@@ -206,7 +206,7 @@ TEST_F(RecordsetTest, LandingOnARowShowsEditsAndDeletionsMadeSinceTheFirstRead)
         ASSERT_TRUE(other.SetData(kLName, "Changed"));
         ASSERT_TRUE(other.Update());
     }
-    ASSERT_EQ(db.conn().Execute(FormatSql(
+    ASSERT_EQ(db.conn().Execute(formatSql(
                   sql::kDeleteWhere3Int, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder, 3})),
               1);
     ASSERT_TRUE(cursor.MoveNext());
@@ -219,8 +219,8 @@ TEST_F(RecordsetTest, LandingOnARowShowsEditsAndDeletionsMadeSinceTheFirstRead)
 
 TEST_F(RecordsetTest, ValuesReadInsideAnUndoneTransactionAreReadAgain)
 {
-    using namespace db;
-    const std::string routine0 = FormatSql(sql::kSelectWhere2IntOrderBy,
+    using namespace data;
+    const std::string routine0 = formatSql(sql::kSelectWhere2IntOrderBy,
                                            {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder});
     CVelADORecordset cursor;
     ASSERT_TRUE(cursor.Open(routine0, db.conn().GetConnection()));
@@ -240,9 +240,9 @@ TEST_F(RecordsetTest, ValuesReadInsideAnUndoneTransactionAreReadAgain)
 
 TEST_F(RecordsetTest, RowAddedThroughAWholeTableCursorIsCurrentThenListedWithTheRest)
 {
-    using namespace db;
+    using namespace data;
     CVelADORecordset rs;
-    ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectAll, {kDrawOrders}), db.conn().GetConnection()));
+    ASSERT_TRUE(rs.Open(formatSql(sql::kSelectAll, {kDrawOrders}), db.conn().GetConnection()));
     ASSERT_TRUE(rs.AddNew());
     ASSERT_TRUE(rs.SetData(kLName, "New"));
     ASSERT_TRUE(rs.Update());
@@ -259,16 +259,16 @@ TEST_F(RecordsetTest, RowAddedThroughAWholeTableCursorIsCurrentThenListedWithThe
 TEST(RecordsetKeys, AutoNumberIsReadableBeforeUpdateAndNeverReused)
 {
     TempDatabase db;
-    using namespace db;
+    using namespace data;
     CVelADORecordset rs;
-    ASSERT_TRUE(rs.Open(FormatSql(sql::kSelectAll, {kAffiliations}), db.conn().GetConnection()));
+    ASSERT_TRUE(rs.Open(formatSql(sql::kSelectAll, {kAffiliations}), db.conn().GetConnection()));
     ASSERT_TRUE(rs.AddNew());
     int id = 0;
     ASSERT_TRUE(rs.GetData(kAffilId, id));
     EXPECT_EQ(id, 2); // 1 is UNATTACHED
     rs.SetData(kAffilLoc, "Sharks");
     ASSERT_TRUE(rs.Update());
-    ASSERT_EQ(db.conn().Execute(FormatSql(sql::kDeleteWhereInt, {kAffiliations, kAffilId, 2})), 1);
+    ASSERT_EQ(db.conn().Execute(formatSql(sql::kDeleteWhereInt, {kAffiliations, kAffilId, 2})), 1);
     ASSERT_TRUE(rs.AddNew());
     rs.GetData(kAffilId, id);
     EXPECT_EQ(id, 3);

@@ -15,10 +15,10 @@
 namespace reporttest {
 
 // Adds an event with this setup; its EVENT_ID, or -1.
-inline int AddEvent(CVelADOConnection& c, const tagEventSetup& setup)
+inline int addEvent(CVelADOConnection& c, const tagEventSetup& setup)
 {
     int id = -1;
-    return db::CreateEvent(c, setup, id) ? id : -1;
+    return data::createEvent(c, setup, id) ? id : -1;
 }
 
 // Adds an affiliation; its AFFIL_ID, or -1.
@@ -26,9 +26,9 @@ inline int AddTeam(CVelADOConnection& c, const std::string& name)
 {
     CVelADORecordset rs;
     int id = -1;
-    if (!rs.Open(FormatSql(sql::kSelectAll, {db::kAffiliations}), c.GetConnection()) ||
-        !rs.AddNew() || !rs.GetData(db::kAffilId, id) || !rs.SetData(db::kAffilLoc, name) ||
-        !rs.SetData(db::kAffilAbbr, name.substr(0, 3)) || !rs.Update())
+    if (!rs.Open(formatSql(sql::kSelectAll, {data::kAffiliations}), c.GetConnection()) ||
+        !rs.AddNew() || !rs.GetData(data::kAffilId, id) || !rs.SetData(data::kAffilLoc, name) ||
+        !rs.SetData(data::kAffilAbbr, name.substr(0, 3)) || !rs.Update())
         return -1;
     return id;
 }
@@ -38,21 +38,22 @@ inline int AddDrawRows(CVelADOConnection& c, int eventId, int routine,
                        const std::vector<tagDRAWREC>& rows)
 {
     CVelADORecordset rs;
-    if (!rs.Open(FormatSql(sql::kSelectAll, {db::kDrawOrders}), c.GetConnection()))
+    if (!rs.Open(formatSql(sql::kSelectAll, {data::kDrawOrders}), c.GetConnection()))
         return 0;
     for (const tagDRAWREC& r : rows) {
-        int ok = rs.AddNew() && rs.SetData(db::kEventId, eventId) &&
-                 rs.SetData(db::kEventType, routine) && rs.SetData(db::kDrawOrder, r.drawOrder) &&
-                 rs.SetData(db::kDrawNumber, r.drawNumber) && rs.SetData(db::kFName, r.firstName) &&
-                 rs.SetData(db::kLName, r.lastName) && rs.SetData(db::kAffilId, r.affilId) &&
-                 rs.SetData(db::kAgeGroup, r.ageGroup) && rs.SetData(db::kStatus, r.status) &&
-                 rs.SetData(db::kTeamBonus, r.teamBonus) && rs.SetData(db::kFigures, r.figures) &&
-                 rs.SetData(db::kTechnical, r.technical) && rs.SetData(db::kArtistic, r.artistic) &&
-                 rs.SetData(db::kTechPenalties, r.techPenalties) &&
-                 rs.SetData(db::kTimePenalties, r.timePenalties) &&
-                 rs.SetData(db::kTeamPenalties, r.teamPenalties);
+        int ok =
+            rs.AddNew() && rs.SetData(data::kEventId, eventId) &&
+            rs.SetData(data::kEventType, routine) && rs.SetData(data::kDrawOrder, r.drawOrder) &&
+            rs.SetData(data::kDrawNumber, r.drawNumber) && rs.SetData(data::kFName, r.firstName) &&
+            rs.SetData(data::kLName, r.lastName) && rs.SetData(data::kAffilId, r.affilId) &&
+            rs.SetData(data::kAgeGroup, r.ageGroup) && rs.SetData(data::kStatus, r.status) &&
+            rs.SetData(data::kTeamBonus, r.teamBonus) && rs.SetData(data::kFigures, r.figures) &&
+            rs.SetData(data::kTechnical, r.technical) && rs.SetData(data::kArtistic, r.artistic) &&
+            rs.SetData(data::kTechPenalties, r.techPenalties) &&
+            rs.SetData(data::kTimePenalties, r.timePenalties) &&
+            rs.SetData(data::kTeamPenalties, r.teamPenalties);
         for (std::size_t k = 0; k < r.judges.size() && ok; ++k)
-            ok = rs.SetData(db::kJudgeColumns[k], r.judges[k]);
+            ok = rs.SetData(data::kJudgeColumns[k], r.judges[k]);
         if (!ok || !rs.Update())
             return 0;
     }

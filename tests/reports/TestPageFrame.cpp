@@ -25,12 +25,12 @@ TEST(PageFrame, PageIsHeaderBodyFooterWithTheListedBytes)
         "<TD Align=LEFT WIDTH=80%><H1>Total Results</H1></TD></TR><TR><CENTER></Table>"
         "<H2>body</H2>"
         "</TR></Table></CENTER></Body></Html>";
-    EXPECT_EQ(withoutPrintStyle(ComposePage("Total Results", "<H2>body</H2>")), expected);
+    EXPECT_EQ(withoutPrintStyle(composePage("Total Results", "<H2>body</H2>")), expected);
 }
 
 TEST(PageFrame, PrintRulesSitInsideTheStyleBetweenTheTwoScreenRules)
 {
-    const std::string page = ComposePage("T", "");
+    const std::string page = composePage("T", "");
     const std::string opening =
         "<HTML><STYLE>BODY {font-family:verdana; font-size:11px;}@media print{";
     EXPECT_EQ(page.rfind(opening, 0), 0u);
@@ -41,7 +41,7 @@ TEST(PageFrame, PrintRulesSitInsideTheStyleBetweenTheTwoScreenRules)
 
 TEST(PageFrame, TitleIsEscaped)
 {
-    EXPECT_NE(PageHeader("A & <B>").find("<H1>A &amp; &lt;B&gt;</H1>"), std::string::npos);
+    EXPECT_NE(pageHeader("A & <B>").find("<H1>A &amp; &lt;B&gt;</H1>"), std::string::npos);
 }
 
 TEST(Catalogue, FileNamesAndTitlesInDialogOrder)
@@ -62,8 +62,8 @@ TEST(Catalogue, FileNamesAndTitlesInDialogOrder)
         EXPECT_EQ(kCatalogue[k].fileName, expected[k][1]);
         EXPECT_EQ(kCatalogue[k].title, expected[k][2]);
     }
-    EXPECT_EQ(CsvFileName(CatalogueFor(ReportKind::FreeByRank)), " - FreeResults.csv");
-    EXPECT_EQ(CsvFileName(CatalogueFor(ReportKind::StartList)), "Start List.csv");
+    EXPECT_EQ(csvFileName(catalogueFor(ReportKind::FreeByRank)), " - FreeResults.csv");
+    EXPECT_EQ(csvFileName(catalogueFor(ReportKind::StartList)), "Start List.csv");
 }
 
 } // namespace

@@ -229,18 +229,18 @@ TEST(FiguresRoutine, AsksOnlyWhenBothRoutinesWeigh)
     tagEventSetup both;
     both.techPct = 40;
     both.freePct = 40;
-    EXPECT_EQ(FiguresRoutine(both, yes), kTechRoutine);
-    EXPECT_EQ(FiguresRoutine(both, no), kFreeRoutine);
+    EXPECT_EQ(figuresRoutine(both, yes), kTechRoutine);
+    EXPECT_EQ(figuresRoutine(both, no), kFreeRoutine);
     EXPECT_EQ(asked, 2);
     tagEventSetup freeOnly;
     freeOnly.freePct = 100;
-    EXPECT_EQ(FiguresRoutine(freeOnly, yes), kFreeRoutine);
+    EXPECT_EQ(figuresRoutine(freeOnly, yes), kFreeRoutine);
     tagEventSetup techOnly;
     techOnly.techPct = 100;
-    EXPECT_EQ(FiguresRoutine(techOnly, yes), kTechRoutine);
+    EXPECT_EQ(figuresRoutine(techOnly, yes), kTechRoutine);
     tagEventSetup figuresOnly;
     figuresOnly.figuresPct = 100;
-    EXPECT_EQ(FiguresRoutine(figuresOnly, yes), kFreeRoutine);
+    EXPECT_EQ(figuresRoutine(figuresOnly, yes), kFreeRoutine);
     EXPECT_EQ(asked, 2);
 }
 

@@ -29,7 +29,7 @@ TEST(ReportReads, RoutineRowsInTableOrderOrByAgeGroupIgnoringCase)
     TempDatabase db;
     tagEventSetup s;
     s.title = "Solo";
-    const int id = reporttest::AddEvent(db.conn(), s);
+    const int id = reporttest::addEvent(db.conn(), s);
     ASSERT_TRUE(reporttest::AddDrawRows(
         db.conn(), id, kTechRoutine,
         {Row("a", "First", 1, "b"), Row("a", "Second", 1, "A"), Row("a", "Third", 1, "")}));
@@ -37,21 +37,21 @@ TEST(ReportReads, RoutineRowsInTableOrderOrByAgeGroupIgnoringCase)
     ASSERT_TRUE(
         reporttest::AddDrawRows(db.conn(), id + 1, kTechRoutine, {Row("a", "Other", 1, "")}));
     EXPECT_EQ(
-        LastNames(db::ReadRoutineRows(db.conn(), id, kTechRoutine, db::RoutineRowOrder::Table)),
+        LastNames(data::readRoutineRows(db.conn(), id, kTechRoutine, data::RoutineRowOrder::Table)),
         (std::vector<std::string>{"First", "Second", "Third"}));
-    EXPECT_EQ(
-        LastNames(db::ReadRoutineRows(db.conn(), id, kTechRoutine, db::RoutineRowOrder::AgeGroup)),
-        (std::vector<std::string>{"Third", "Second", "First"}));
-    EXPECT_EQ(
-        LastNames(db::ReadRoutineRows(db.conn(), id, kFreeRoutine, db::RoutineRowOrder::AgeGroup)),
-        (std::vector<std::string>{"Free"}));
+    EXPECT_EQ(LastNames(data::readRoutineRows(db.conn(), id, kTechRoutine,
+                                              data::RoutineRowOrder::AgeGroup)),
+              (std::vector<std::string>{"Third", "Second", "First"}));
+    EXPECT_EQ(LastNames(data::readRoutineRows(db.conn(), id, kFreeRoutine,
+                                              data::RoutineRowOrder::AgeGroup)),
+              (std::vector<std::string>{"Free"}));
 }
 
 TEST(ReportSource, EventThatCannotBeReadBuildsNothing)
 {
     TempDatabase db;
     int asked = 0;
-    EXPECT_EQ(reports::BuildReport(db.conn(), reports::ReportKind::FiguresResults, {42, "Gone"},
+    EXPECT_EQ(reports::buildReport(db.conn(), reports::ReportKind::FiguresResults, {42, "Gone"},
                                    [&] { return ++asked, true; }),
               nullptr);
     EXPECT_EQ(asked, 0);
@@ -74,7 +74,7 @@ protected:
         s.ageGroups[1] = "15";
         s.tech.judges = 5;
         s.free.judges = 5;
-        eventId = reporttest::AddEvent(db.conn(), s);
+        eventId = reporttest::addEvent(db.conn(), s);
         const int sharks = reporttest::AddTeam(db.conn(), "Sharks & Rays");
         tagDRAWREC orcas = Row("Orcas", "Team", sharks, "13-14", 40.0, 41.0);
         orcas.drawOrder = 1;

@@ -32,7 +32,7 @@ class HtmlEscaping : public testing::TestWithParam<TextCase>
 
 TEST_P(HtmlEscaping, Escapes)
 {
-    EXPECT_EQ(HtmlEscape(GetParam().input), GetParam().expected);
+    EXPECT_EQ(htmlEscape(GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +61,7 @@ class FolderNames : public testing::TestWithParam<TextCase>
 
 TEST_P(FolderNames, AreSafe)
 {
-    const std::string name = SafeFolderName(GetParam().input, 7);
+    const std::string name = safeFolderName(GetParam().input, 7);
     EXPECT_EQ(name, GetParam().expected);
     EXPECT_EQ(name.find('/'), std::string::npos);
     EXPECT_NE(name, ".");
@@ -91,7 +91,7 @@ TEST(FolderNames, LongTitleIsCutOnACharacterBoundary)
     for (int k = 0; k < 100; ++k)
         title += "\xC3\xA9"; // two bytes each
     title = "x" + title;
-    const std::string name = SafeFolderName(title, 7);
+    const std::string name = safeFolderName(title, 7);
     const std::string suffix = " (event 7)";
     ASSERT_GT(name.size(), suffix.size());
     EXPECT_EQ(name.substr(name.size() - suffix.size()), suffix);
@@ -106,7 +106,7 @@ class CsvFields : public testing::TestWithParam<TextCase>
 
 TEST_P(CsvFields, Quote)
 {
-    EXPECT_EQ(CsvField(GetParam().input), GetParam().expected);
+    EXPECT_EQ(csvField(GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, CsvFields,
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Text, CsvFields,
 
 TEST(CsvText, RecordsEndInCrLfAfterAByteOrderMark)
 {
-    EXPECT_EQ(CsvText({{"Rank", "Name"}, {"1", "Lee, Ann"}, {"2", ""}}),
+    EXPECT_EQ(csvText({{"Rank", "Name"}, {"1", "Lee, Ann"}, {"2", ""}}),
               "\xEF\xBB\xBF"
               "Rank,Name\r\n1,\"Lee, Ann\"\r\n2,\r\n");
 }

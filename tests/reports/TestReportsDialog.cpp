@@ -47,7 +47,7 @@ protected:
                            QString::fromStdString(m_settings.path()));
         Prompts::setTestMode(true);
         folder = QString::fromStdString(m_out.path()) + QStringLiteral("/Reports");
-        reports::SaveReportFolder(folder);
+        reports::saveReportFolder(folder);
         dolphins = reporttest::AddTeam(db.conn(), "Dolphins");
     }
     void TearDown() override { Prompts::setTestMode(false); }
@@ -61,7 +61,7 @@ protected:
         s.freePct = free;
         s.tech.judges = 3;
         s.free.judges = 3;
-        return reporttest::AddEvent(db.conn(), s);
+        return reporttest::addEvent(db.conn(), s);
     }
 
     // A dialog over the database whose pages are recorded instead of shown.

@@ -20,7 +20,7 @@ TEST(AgeGroups, NamedGroupsInOrderSkippingGapsThenOpen)
     names[2] = "13-15";
     const std::vector<tagDRAWREC> rows{inGroup("13-15"),   inGroup(""),      inGroup("10-12"),
                                        inGroup("Masters"), inGroup("10-12"), inGroup("13-15 ")};
-    const std::vector<AgeGroup> groups = GroupByAgeGroup(names, rows);
+    const std::vector<AgeGroup> groups = groupByAgeGroup(names, rows);
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].name, "10-12");
     EXPECT_EQ(groups[0].rows, (std::vector<std::size_t>{2, 4}));
@@ -34,16 +34,16 @@ TEST(AgeGroups, NamesCompareExactly)
 {
     std::array<std::string, kAgeGroupCount> names;
     names[8] = "Junior";
-    const std::vector<AgeGroup> groups = MakeAgeGroups(names);
-    EXPECT_EQ(FindAgeGroup(groups, "Junior"), 0);
-    EXPECT_EQ(FindAgeGroup(groups, "junior"), -1);
-    EXPECT_EQ(FindAgeGroup(groups, ""), 1);
+    const std::vector<AgeGroup> groups = makeAgeGroups(names);
+    EXPECT_EQ(findAgeGroup(groups, "Junior"), 0);
+    EXPECT_EQ(findAgeGroup(groups, "junior"), -1);
+    EXPECT_EQ(findAgeGroup(groups, ""), 1);
 }
 
 TEST(AgeGroups, NoNamesOnlyTheOpenGroupIsKept)
 {
     const std::vector<AgeGroup> groups =
-        GroupByAgeGroup({}, std::vector<tagDRAWREC>{inGroup(""), inGroup("Senior")});
+        groupByAgeGroup({}, std::vector<tagDRAWREC>{inGroup(""), inGroup("Senior")});
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_TRUE(groups[0].isOpen());
     EXPECT_EQ(groups[0].rows, (std::vector<std::size_t>{0}));

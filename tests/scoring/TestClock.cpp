@@ -17,16 +17,16 @@ void PrintTo(const ClockCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class AdvanceClock : public testing::TestWithParam<ClockCase>
+class AdvanceClockRule : public testing::TestWithParam<ClockCase>
 {
 };
 
-TEST_P(AdvanceClock, AddsOneSecond)
+TEST_P(AdvanceClockRule, AddsOneSecond)
 {
-    EXPECT_EQ(scoring::AdvanceClock(GetParam().before), GetParam().after);
+    EXPECT_EQ(scoring::advanceClock(GetParam().before), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AdvanceClock,
+INSTANTIATE_TEST_SUITE_P(Table, AdvanceClockRule,
                          testing::Values(ClockCase{"from_reset", "00:00", "0:01"},
                                          ClockCase{"tens_of_seconds", "0:09", "0:10"},
                                          ClockCase{"minute", "0:59", "1:00"},
@@ -43,22 +43,22 @@ INSTANTIATE_TEST_SUITE_P(Table, AdvanceClock,
 
 TEST(ClockText, ColonByDigitCount)
 {
-    EXPECT_EQ(FormatClockDigits("5"), "0:05");
-    EXPECT_EQ(FormatClockDigits("35"), "0:35");
-    EXPECT_EQ(FormatClockDigits("235"), "2:35");
-    EXPECT_EQ(FormatClockDigits("1030"), "10:30");
-    EXPECT_EQ(FormatClockDigits(kClockResetDigits), "00:00");
-    EXPECT_EQ(FormatClockDigits(""), "");
-    EXPECT_EQ(FormatClockDigits("12345"), "");
+    EXPECT_EQ(formatClockDigits("5"), "0:05");
+    EXPECT_EQ(formatClockDigits("35"), "0:35");
+    EXPECT_EQ(formatClockDigits("235"), "2:35");
+    EXPECT_EQ(formatClockDigits("1030"), "10:30");
+    EXPECT_EQ(formatClockDigits(kClockResetDigits), "00:00");
+    EXPECT_EQ(formatClockDigits(""), "");
+    EXPECT_EQ(formatClockDigits("12345"), "");
 }
 
 TEST(ClockText, TimeCodeDropsTheColon)
 {
-    EXPECT_EQ(ClockTimeCode("2:35"), 235);
-    EXPECT_EQ(ClockTimeCode("10:30"), 1030);
-    EXPECT_EQ(ClockTimeCode("00:00"), 0);
-    EXPECT_EQ(ClockTimeCode(""), 0);
-    EXPECT_EQ(ClockTimeCode("x:10"), 0);
+    EXPECT_EQ(clockTimeCode("2:35"), 235);
+    EXPECT_EQ(clockTimeCode("10:30"), 1030);
+    EXPECT_EQ(clockTimeCode("00:00"), 0);
+    EXPECT_EQ(clockTimeCode(""), 0);
+    EXPECT_EQ(clockTimeCode("x:10"), 0);
 }
 
 TEST(TimeCodeToSeconds, LastTwoDigitsAreSeconds)

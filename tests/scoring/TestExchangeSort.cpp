@@ -49,15 +49,15 @@ void literalAscending(std::vector<Item>& v)
 TEST(ExchangeSort, EqualKeysTakeTheLoopsOrder)
 {
     std::vector<Item> first{{80.5, "A"}, {80.5, "B"}, {79.0, "C"}};
-    ExchangeSortDescending(first, keyOf);
+    exchangeSortDescending(first, keyOf);
     EXPECT_EQ(names(first), "BAC");
 
     std::vector<Item> second{{79.0, "C"}, {80.5, "A"}, {80.5, "B"}};
-    ExchangeSortDescending(second, keyOf);
+    exchangeSortDescending(second, keyOf);
     EXPECT_EQ(names(second), "ABC");
 
     std::vector<Item> mixed{{5, "a"}, {1, "b"}, {5, "c"}, {1, "d"}, {5, "e"}};
-    ExchangeSortDescending(mixed, keyOf);
+    exchangeSortDescending(mixed, keyOf);
     EXPECT_EQ(names(mixed), "acedb");
 }
 
@@ -70,11 +70,11 @@ TEST(ExchangeSort, SameOrderAsTheLiteralLoopOnManyTies)
         for (std::size_t k = 0; k < items.size(); ++k)
             items[k] = {keys(random) * 0.5, std::to_string(k) + ","};
         std::vector<Item> descending = items, expectedDescending = items;
-        ExchangeSortDescending(descending, keyOf);
+        exchangeSortDescending(descending, keyOf);
         literalDescending(expectedDescending);
         ASSERT_EQ(names(descending), names(expectedDescending));
         std::vector<Item> ascending = items, expectedAscending = items;
-        ExchangeSortAscending(ascending, keyOf);
+        exchangeSortAscending(ascending, keyOf);
         literalAscending(expectedAscending);
         ASSERT_EQ(names(ascending), names(expectedAscending));
     }
@@ -83,14 +83,14 @@ TEST(ExchangeSort, SameOrderAsTheLiteralLoopOnManyTies)
 TEST(ExchangeSort, EmptySingleAndNanKeys)
 {
     std::vector<Item> empty;
-    ExchangeSortDescending(empty, keyOf);
+    exchangeSortDescending(empty, keyOf);
     EXPECT_TRUE(empty.empty());
 
     for (std::size_t nanAt = 0; nanAt < 5; ++nanAt) {
         std::vector<Item> withNan{{1.0, "a"}, {3.0, "b"}, {1.0, "c"}, {2.0, "d"}, {0.5, "e"}};
         withNan[nanAt].key = std::nan("");
         std::vector<Item> expected = withNan;
-        ExchangeSortDescending(withNan, keyOf);
+        exchangeSortDescending(withNan, keyOf);
         literalDescending(expected);
         EXPECT_EQ(names(withNan), names(expected)) << "NaN at " << nanAt;
     }

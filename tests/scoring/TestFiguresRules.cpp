@@ -28,7 +28,7 @@ class FiguresEntryBox : public testing::TestWithParam<FiguresCase>
 
 TEST_P(FiguresEntryBox, RefusesOnlyAboveOneHundred)
 {
-    const FiguresEntry entry = CheckFiguresEntry(GetParam().in);
+    const FiguresEntry entry = checkFiguresEntry(GetParam().in);
     EXPECT_DOUBLE_EQ(entry.value, GetParam().value);
     EXPECT_EQ(entry.text, GetParam().text);
     EXPECT_EQ(entry.message, GetParam().message);
@@ -50,7 +50,7 @@ class FiguresGridCell : public testing::TestWithParam<FiguresCase>
 
 TEST_P(FiguresGridCell, NormalisesAndChecksTheRange)
 {
-    const FiguresEntry entry = NormalizeFiguresCell(GetParam().in);
+    const FiguresEntry entry = normalizeFiguresCell(GetParam().in);
     EXPECT_DOUBLE_EQ(entry.value, GetParam().value);
     EXPECT_EQ(entry.message, GetParam().message);
     if (entry.accepted()) {
@@ -73,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FiguresGridCell, StoredScoreShowsThreeDecimals)
 {
-    EXPECT_EQ(FormatFiguresCell(85.0), "85.000");
-    EXPECT_EQ(FormatFiguresCell(0.0), "0.000");
-    EXPECT_EQ(FormatFiguresCell(-1.0), "-1.000");
+    EXPECT_EQ(formatFiguresCell(85.0), "85.000");
+    EXPECT_EQ(formatFiguresCell(0.0), "0.000");
+    EXPECT_EQ(formatFiguresCell(-1.0), "-1.000");
 }
 
 } // namespace

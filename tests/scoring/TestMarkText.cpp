@@ -125,8 +125,8 @@ TEST(StoredValues, ScoresAndPenaltiesUseFixedFormats)
     EXPECT_EQ(FormatScore(40.0), "40.000");
     EXPECT_EQ(FormatScore(-2.5), "-2.500");
     EXPECT_EQ(FormatScore(42.0 + 1.0 / 3), "42.333");
-    EXPECT_EQ(FormatPenalty(1.5), "1.5");
-    EXPECT_EQ(FormatPenalty(10.0), "10.0");
+    EXPECT_EQ(formatPenalty(1.5), "1.5");
+    EXPECT_EQ(formatPenalty(10.0), "10.0");
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST(FormatFixed, MatchesCPrintf)
         for (const auto& f : formats) {
             char expected[512];
             std::snprintf(expected, sizeof expected, "%*.*f", f[0], f[1], value);
-            EXPECT_EQ(FormatFixed(value, f[0], f[1]), expected)
+            EXPECT_EQ(formatFixed(value, f[0], f[1]), expected)
                 << value << " with %" << f[0] << "." << f[1] << "f";
         }
     }
@@ -71,7 +71,7 @@ class LeadingNumber : public testing::TestWithParam<NumberCase>
 
 TEST_P(LeadingNumber, ReadsLikeTheCReader)
 {
-    const double value = ReadLeadingNumber(GetParam().text);
+    const double value = readLeadingNumber(GetParam().text);
     EXPECT_EQ(value, GetParam().expected);
     // A zero read from text never carries a sign, so it can never print as "-0.0".
     EXPECT_EQ(std::signbit(value), std::signbit(GetParam().expected));
@@ -97,15 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LeadingInt, ReadsDigitsAndSaturates)
 {
-    EXPECT_EQ(ReadLeadingInt("235"), 235);
-    EXPECT_EQ(ReadLeadingInt("0026"), 26);
-    EXPECT_EQ(ReadLeadingInt("-01"), -1);
-    EXPECT_EQ(ReadLeadingInt(" 12ab"), 12);
-    EXPECT_EQ(ReadLeadingInt("-5"), -5);
-    EXPECT_EQ(ReadLeadingInt("x1"), 0);
-    EXPECT_EQ(ReadLeadingInt(""), 0);
-    EXPECT_EQ(ReadLeadingInt("99999999999"), std::numeric_limits<int>::max());
-    EXPECT_EQ(ReadLeadingInt("-99999999999"), std::numeric_limits<int>::min());
+    EXPECT_EQ(readLeadingInt("235"), 235);
+    EXPECT_EQ(readLeadingInt("0026"), 26);
+    EXPECT_EQ(readLeadingInt("-01"), -1);
+    EXPECT_EQ(readLeadingInt(" 12ab"), 12);
+    EXPECT_EQ(readLeadingInt("-5"), -5);
+    EXPECT_EQ(readLeadingInt("x1"), 0);
+    EXPECT_EQ(readLeadingInt(""), 0);
+    EXPECT_EQ(readLeadingInt("99999999999"), std::numeric_limits<int>::max());
+    EXPECT_EQ(readLeadingInt("-99999999999"), std::numeric_limits<int>::min());
 }
 
 } // namespace

@@ -66,8 +66,8 @@ TEST(MarksOfPanel, ReadsTheRowsPanelInJudgeOrder)
     row.judge(0, 1) = 7.5;
     row.judge(0, 9) = 8.0;
     row.judge(1, 1) = 6.5;
-    const PanelMarks panel1 = MarksOfPanel(row, 0);
-    const PanelMarks panel2 = MarksOfPanel(row, 1);
+    const PanelMarks panel1 = marksOfPanel(row, 0);
+    const PanelMarks panel2 = marksOfPanel(row, 1);
     EXPECT_EQ(panel1[0], 7.5);
     EXPECT_EQ(panel1[8], 8.0);
     EXPECT_EQ(panel1[1], -1.0);

@@ -35,7 +35,7 @@ protected:
         event.freePct = free;
     }
 
-    std::vector<tagRankRec> build() const { return BuildRankRecords(rows, event); }
+    std::vector<tagRankRec> build() const { return buildRankRecords(rows, event); }
 
     tagEventSetup event;
     std::vector<RoutineRow> rows;
@@ -48,11 +48,11 @@ TEST_F(RankTab, EqualTotalsShareARank)
             row("Cat", "C", 1, kTechRoutine, 158.0)};
     const std::vector<tagRankRec> ranked = build();
     ASSERT_EQ(ranked.size(), 3u);
-    EXPECT_EQ(FormatScore(RankTotal(ranked[0])), "80.500");
+    EXPECT_EQ(FormatScore(rankTotal(ranked[0])), "80.500");
     EXPECT_EQ(ranked[0].firstName, "Bea"); // the exchange loop puts the second of a tie first
     EXPECT_EQ(ranked[1].firstName, "Ann");
-    EXPECT_EQ(SharedRanks(ranked), (std::vector<int>{1, 1, 3}));
-    EXPECT_EQ(ranked[2].total, RankTotal(ranked[2]));
+    EXPECT_EQ(sharedRanks(ranked), (std::vector<int>{1, 1, 3}));
+    EXPECT_EQ(ranked[2].total, rankTotal(ranked[2]));
 }
 
 TEST_F(RankTab, SharedRanksSkipPositions)
@@ -61,7 +61,7 @@ TEST_F(RankTab, SharedRanksSkipPositions)
     const double totals[] = {90.0, 80.0, 80.0, 70.0};
     for (std::size_t k = 0; k < ordered.size(); ++k)
         ordered[k].technical = totals[k];
-    EXPECT_EQ(SharedRanks(ordered), (std::vector<int>{1, 2, 2, 4}));
+    EXPECT_EQ(sharedRanks(ordered), (std::vector<int>{1, 2, 2, 4}));
 }
 
 TEST_F(RankTab, PairsBothRoutinesOfACompetitor)
@@ -171,14 +171,14 @@ TEST_F(RankTab, NegativeFiguresOtherThanMissingAreWeighted)
     rows[0].draw.figures = -5.0;
     const tagRankRec record = build().at(0);
     EXPECT_DOUBLE_EQ(record.figures, -1.0);
-    EXPECT_DOUBLE_EQ(RankTotal(record), 31.0);
+    EXPECT_DOUBLE_EQ(rankTotal(record), 31.0);
 }
 
 TEST_F(RankTab, NoRowsNoRecords)
 {
     setWeights(0, 50, 50);
     EXPECT_TRUE(build().empty());
-    EXPECT_TRUE(SharedRanks({}).empty());
+    EXPECT_TRUE(sharedRanks({}).empty());
 }
 
 } // namespace

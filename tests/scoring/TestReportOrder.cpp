@@ -30,14 +30,14 @@ TEST(ReportOrder, ByRoutineScoreCountsBonusAndUnscoredRows)
     // R: 80, 80.5 (bonus), -1 (unscored, penalty), 79.
     std::vector<tagDRAWREC> rows{entry(1, 80.0, 0.0, 0.0), entry(2, 79.5, 1.0, 0.0),
                                  entry(3, 0.0, 0.0, 1.0), entry(4, 79.0, 0.0, 0.0)};
-    OrderByRoutineScore(rows);
+    orderByRoutineScore(rows);
     EXPECT_EQ(drawOrders(rows), (std::vector<int>{2, 1, 4, 3}));
 }
 
 TEST(ReportOrder, ByDrawAscending)
 {
     std::vector<tagDRAWREC> rows{entry(3, 0, 0, 0), entry(1, 0, 0, 0), entry(2, 0, 0, 0)};
-    OrderByDraw(rows);
+    orderByDraw(rows);
     EXPECT_EQ(drawOrders(rows), (std::vector<int>{1, 2, 3}));
 }
 

@@ -50,8 +50,8 @@ TEST(RoutineResult, AddsBonusAndDeductsPenalties)
 TEST(RoutineBase, HasNoBonusAndNoNotScoredRule)
 {
     const tagDRAWREC unscored = storedRow(0.0, 0.0, 1.0, 1.0, 0.0, 0.5);
-    EXPECT_DOUBLE_EQ(RoutineBase(unscored), -2.0);
-    EXPECT_DOUBLE_EQ(ReportRoutineScore(unscored), -1.5);
+    EXPECT_DOUBLE_EQ(routineBase(unscored), -2.0);
+    EXPECT_DOUBLE_EQ(reportRoutineScore(unscored), -1.5);
 }
 
 struct AcceptCase
@@ -76,7 +76,7 @@ class Acceptance : public testing::TestWithParam<AcceptCase>
 TEST_P(Acceptance, RefusesIncompleteScores)
 {
     const AcceptCase& c = GetParam();
-    EXPECT_EQ(CheckScoresComplete(c.panel1, c.panel2, c.judges, c.panel1Text, c.panel2Text),
+    EXPECT_EQ(checkScoresComplete(c.panel1, c.panel2, c.judges, c.panel1Text, c.panel2Text),
               c.message);
 }
 

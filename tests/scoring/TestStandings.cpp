@@ -22,7 +22,7 @@ protected:
 
 TEST_F(Standings, WeightsEachPartByItsPercent)
 {
-    const auto s = ComputeStandings(70.0, 80.0, 90.0, event);
+    const auto s = computeStandings(70.0, 80.0, 90.0, event);
     EXPECT_DOUBLE_EQ(s.figures, 14.0);
     EXPECT_DOUBLE_EQ(s.technical, 32.0);
     EXPECT_DOUBLE_EQ(s.free, 36.0);
@@ -31,7 +31,7 @@ TEST_F(Standings, WeightsEachPartByItsPercent)
 
 TEST_F(Standings, NegativePartsCountZero)
 {
-    const auto s = ComputeStandings(-1.0, -2.5, 90.0, event);
+    const auto s = computeStandings(-1.0, -2.5, 90.0, event);
     EXPECT_EQ(s.figures, 0.0);
     EXPECT_EQ(s.technical, 0.0);
     EXPECT_DOUBLE_EQ(s.total, 36.0);
@@ -47,16 +47,16 @@ TEST_F(Standings, FromTheEntrysRows)
     tagDRAWREC unscoredFree;
     unscoredFree.figures = 60.0;
     unscoredFree.timePenalties = 2.0;
-    const auto both = ComputeStandings(&tech, &unscoredFree, event);
+    const auto both = computeStandings(&tech, &unscoredFree, event);
     EXPECT_DOUBLE_EQ(both.figures, 10.0);
     EXPECT_DOUBLE_EQ(both.technical, 32.4);
     EXPECT_EQ(both.free, 0.0);
 
-    const auto freeOnly = ComputeStandings(nullptr, &unscoredFree, event);
+    const auto freeOnly = computeStandings(nullptr, &unscoredFree, event);
     EXPECT_DOUBLE_EQ(freeOnly.figures, 12.0);
     EXPECT_EQ(freeOnly.technical, 0.0);
 
-    EXPECT_EQ(ComputeStandings(nullptr, nullptr, event).total, 0.0);
+    EXPECT_EQ(computeStandings(nullptr, nullptr, event).total, 0.0);
 }
 
 // The running display beside the score area and the rank tab weigh and add alike: for a scored
@@ -79,13 +79,13 @@ TEST_F(Standings, ScoredPartsEqualTheRankTabsExactly)
     free.artistic = 36.625;
     free.timePenalties = 1.0;
     free.teamBonus = 1.0;
-    const auto shown = ComputeStandings(&tech, &free, event);
-    const auto ranked = BuildRankRecords({{tech, kTechRoutine}, {free, kFreeRoutine}}, event);
+    const auto shown = computeStandings(&tech, &free, event);
+    const auto ranked = buildRankRecords({{tech, kTechRoutine}, {free, kFreeRoutine}}, event);
     ASSERT_EQ(ranked.size(), 1u);
     EXPECT_EQ(shown.figures, ranked[0].figures);
     EXPECT_EQ(shown.technical, ranked[0].technical);
     EXPECT_EQ(shown.free, ranked[0].free);
-    EXPECT_EQ(shown.total, RankTotal(ranked[0]));
+    EXPECT_EQ(shown.total, rankTotal(ranked[0]));
 }
 
 } // namespace

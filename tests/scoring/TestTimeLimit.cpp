@@ -23,7 +23,7 @@ class TimeLimit : public testing::TestWithParam<LimitCase>
 
 TEST_P(TimeLimit, ColonBeforeTheLastTwoDigits)
 {
-    EXPECT_EQ(FormatTimeLimit(GetParam().code), GetParam().text);
+    EXPECT_EQ(formatTimeLimit(GetParam().code), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -43,7 +43,7 @@ TEST_F(TotalResults, BonusIsTakenOffTechnicalAndAddedToFree)
     setWeights(0, 50, 50);
     tech = {row("Ann", 80.0, 0.0, 1.0)};
     free = {row("Ann", 90.0, 0.0, 1.0)};
-    const std::vector<TotalResultLine> lines = ComputeTotalResults(tech, free, event);
+    const std::vector<TotalResultLine> lines = computeTotalResults(tech, free, event);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_DOUBLE_EQ(lines[0].technical, 39.5);
     EXPECT_DOUBLE_EQ(lines[0].free, 45.5);
@@ -57,7 +57,7 @@ TEST_F(TotalResults, WeightsEveryPhase)
     tech = {row("Ann", 80.0, 1.0)};
     tech[0].figures = 70.0;
     free = {row("Ann", 90.0)};
-    const TotalResultLine line = ComputeTotalResults(tech, free, event).at(0);
+    const TotalResultLine line = computeTotalResults(tech, free, event).at(0);
     EXPECT_DOUBLE_EQ(line.figures, 14.0);
     EXPECT_DOUBLE_EQ(line.technical, 31.6);
     EXPECT_DOUBLE_EQ(line.free, 36.0);
@@ -69,7 +69,7 @@ TEST_F(TotalResults, OnlyTechnicalRowsAppearAndFirstRowsAreLookedUp)
     setWeights(0, 50, 50);
     tech = {row("Ann", 80.0)};
     free = {row("Ann", 60.0), row("Ann", 100.0), row("Bea", 100.0)};
-    const std::vector<TotalResultLine> lines = ComputeTotalResults(tech, free, event);
+    const std::vector<TotalResultLine> lines = computeTotalResults(tech, free, event);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_DOUBLE_EQ(lines[0].free, 30.0);
 }
@@ -79,7 +79,7 @@ TEST_F(TotalResults, NoNotScoredRuleAndNoNegativeZero)
     setWeights(0, 0, 100);
     tech = {row("Ann", 0.0, 2.0)};
     free = {row("Ann", 0.0, 1.0)};
-    const TotalResultLine line = ComputeTotalResults(tech, free, event).at(0);
+    const TotalResultLine line = computeTotalResults(tech, free, event).at(0);
     EXPECT_DOUBLE_EQ(line.free, -1.0);
     EXPECT_EQ(FormatScore(line.technical), "0.000"); // 0 % of -2: no "-0.000"
     EXPECT_EQ(FormatScore(line.figures), "0.000");
@@ -91,7 +91,7 @@ TEST_F(TotalResults, OnlyTheMissingFiguresMarkWeighsZero)
     tech = {row("Ann", 80.0), row("Bea", 80.0)};
     tech[0].figures = -1.0;
     tech[1].figures = -5.0;
-    const std::vector<TotalResultLine> lines = ComputeTotalResults(tech, free, event);
+    const std::vector<TotalResultLine> lines = computeTotalResults(tech, free, event);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].row.firstName, "Ann");
     EXPECT_EQ(FormatScore(lines[0].figures), "0.000");
@@ -103,7 +103,7 @@ TEST_F(TotalResults, EqualTotalsKeepTheExchangeOrder)
 {
     setWeights(0, 100, 0);
     tech = {row("Ann", 80.5), row("Bea", 80.5), row("Cat", 79.0)};
-    const std::vector<TotalResultLine> lines = ComputeTotalResults(tech, free, event);
+    const std::vector<TotalResultLine> lines = computeTotalResults(tech, free, event);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].row.firstName, "Bea");
     EXPECT_EQ(lines[1].row.firstName, "Ann");
@@ -116,8 +116,8 @@ TEST_F(TotalResults, GroupsByTheTechnicalRowsAgeGroup)
     event.ageGroups[0] = "Junior";
     tech = {row("Ann", 70.0, 0.0, 0.0, "Junior"), row("Bea", 90.0, 0.0, 0.0, ""),
             row("Cat", 80.0, 0.0, 0.0, "Junior")};
-    const std::vector<TotalResultLine> lines = ComputeTotalResults(tech, free, event);
-    const std::vector<AgeGroup> groups = GroupByAgeGroup(event.ageGroups, lines);
+    const std::vector<TotalResultLine> lines = computeTotalResults(tech, free, event);
+    const std::vector<AgeGroup> groups = groupByAgeGroup(event.ageGroups, lines);
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].rows, (std::vector<std::size_t>{1, 2})); // Cat, Ann
     EXPECT_EQ(lines[groups[0].rows[0]].row.firstName, "Cat");
@@ -128,7 +128,7 @@ TEST_F(TotalResults, NoRows)
 {
     setWeights(0, 50, 50);
     free = {row("Ann", 80.0)};
-    EXPECT_TRUE(ComputeTotalResults(tech, free, event).empty());
+    EXPECT_TRUE(computeTotalResults(tech, free, event).empty());
 }
 
 } // namespace

@@ -26,7 +26,7 @@ TempDatabase::TempDatabase()
     if (!::mkdtemp(tmpl.data()))
         throw std::runtime_error("mkdtemp failed");
     m_folder = tmpl;
-    if (!m_conn.ConnectMSAccess(path(), 0, "") || !db::EnsureSchema(m_conn))
+    if (!m_conn.ConnectMSAccess(path(), 0, "") || !data::ensureSchema(m_conn))
         throw std::runtime_error("cannot create test database: " + m_conn.GetLastError());
 }
 
