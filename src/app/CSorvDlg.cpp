@@ -1,11 +1,20 @@
 #include "app/CSorvDlg.h"
 
 #include "app/AboutDialog.h"
+#include "app/ConsoleSession.h"
 #include "app/ControlIds.h"
 #include "app/Pages.h"
 #include "app/ScoreArea.h"
+#include "app/TimerRow.h"
 #include "controls/CSorvTabWnd.h"
 #include "events/CSorvDlgAffiliations.h"
+#include "data/TimerTable.h"
+#include "dialogs/CSorvDlgDisplay.h"
+#include "dialogs/CSorvDlgTest.h"
+#include "dialogs/CSorvSettingsDlg.h"
+#include "dialogs/CSorvTimerDlg.h"
+#include "dialogs/MonitorWindow.h"
+#include "dialogs/PortSetupDialog.h"
 #include "events/CSorvDlgEventOrder.h"
 #include "events/CSorvDlgRosters.h"
 #include "events/EventCommands.h"
@@ -71,9 +80,7 @@ void CSorvDlg::buildTabs()
             &CSorvDlgRosters::reloadAffiliations);
     connect(m_rosters, &CSorvDlgRosters::rostersChanged, m_affiliations,
             &CSorvDlgAffiliations::reload);
-    m_tabs->addTab(
-        new PendingPage(QStringLiteral("Test"), QStringLiteral("The scoreboard test"), m_tabs),
-        QStringLiteral("Test"));
+    m_tabs->addTab(new CSorvDlgTest(m_tabs), QStringLiteral("Test"));
     m_tabs->setCurrentIndex(0);
     static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(m_tabs, 1);
 }
@@ -124,10 +131,15 @@ void CSorvDlg::buildMenus()
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
     QMenu* comms = options->addMenu(QStringLiteral("Communications..."));
-    addCommand(comms, cmd::kPortSetup, QStringLiteral("Setup"), false);
-    addCommand(comms, cmd::kPortMonitor, QStringLiteral("Monitor"), false);
-    addCommand(options, cmd::kTimerConfiguration, QStringLiteral("Timer Configuration..."), false);
-    addCommand(options, cmd::kDisplayOptions, QStringLiteral("Display..."), false);
+    connect(addCommand(comms, cmd::kPortSetup, QStringLiteral("Setup"), true), &QAction::triggered,
+            this, &CSorvDlg::showPortSetup);
+    connect(addCommand(comms, cmd::kPortMonitor, QStringLiteral("Monitor"), true),
+            &QAction::triggered, this, &CSorvDlg::showMonitor);
+    connect(addCommand(options, cmd::kTimerConfiguration, QStringLiteral("Timer Configuration..."),
+                       true),
+            &QAction::triggered, this, &CSorvDlg::showTimerDialog);
+    connect(addCommand(options, cmd::kDisplayOptions, QStringLiteral("Display..."), true),
+            &QAction::triggered, this, &CSorvDlg::showDisplayOptions);
 
     QMenu* reports = menuBar()->addMenu(QStringLiteral("Reports"));
     connect(addCommand(reports, cmd::kViewReports, QStringLiteral("View Reports..."), true),
@@ -203,6 +215,15 @@ void CSorvDlg::closeSoon()
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
+int CSorvDlg::chooseSettings()
+{
+    CSorvSettingsDlg dlg(this);
+    const int result = dlg.exec();
+    return result == CSorvSettingsDlg::kConsole   ? kUseConsole
+           : result == CSorvSettingsDlg::kStation ? kUseStation
+                                                  : 0;
+}
+
 void CSorvDlg::showAbout()
 {
     AboutDialog about(QString::fromStdString(m_controller->connection().path()), this);
@@ -215,4 +236,50 @@ void CSorvDlg::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+void CSorvDlg::showTimerDialog()
+{
+    CVelADOConnection& c = m_controller->connection();
+    std::optional<TimerSettings> row = TimerSettings{};
+    if (!data::LoadTimerSettings(c, *row))
+        row.reset();
+    CSorvTimerDlg dlg(
+        row, [&c](const TimerDialogFields& f) { return saveTimerDialogFields(c, f); }, this);
+    const bool cancelled = dlg.exec() != QDialog::Accepted;
+    m_controller->timerDialogClosed(cancelled);
+}
+
+void CSorvDlg::showDisplayOptions()
+{
+    CVelADOConnection& c = m_controller->connection();
+    TimerSettings row;
+    if (!data::LoadTimerSettings(c, row))
+        row.nameDisplay = row.teamDisplay = 0;
+    CSorvDlgDisplay dlg(
+        row.nameDisplay, row.teamDisplay,
+        [&c](int name, int team) { return saveDisplayOptions(c, name, team); }, this);
+    if (dlg.exec() == QDialog::Accepted)
+        m_controller->displayOptionsSaved();
+}
+
+void CSorvDlg::showPortSetup()
+{
+    PortSetupDialog dlg(m_controller->portSettingsForSetup(), this);
+    if (dlg.exec() == QDialog::Accepted)
+        m_controller->applyPortSettings(dlg.settings());
+}
+
+void CSorvDlg::showMonitor()
+{
+    ConsoleSession& console = m_controller->console();
+    if (!m_monitor) {
+        m_monitor = new MonitorWindow(this);
+        m_monitor->setFrames(console.recentFrames());
+        console.setFrameObserver(
+            [m = m_monitor](const consolelink::FrameLogRecord& r) { m->addFrame(r); });
+    }
+    m_monitor->setLogFiles(console.logFiles());
+    m_monitor->show();
+    m_monitor->raise();
 }

@@ -14,6 +14,7 @@ class CSorvTabWnd;
 class CSorvDlgAffiliations;
 class CSorvDlgEventOrder;
 class CSorvDlgRosters;
+class MonitorWindow;
 class QAction;
 class QMenu;
 class ScoreArea;
@@ -35,6 +36,8 @@ public:
     QWidget* control(int id) const;
     QAction* command(int id) const;
     CSorvTabWnd* tabWindow() const { return m_tabs; }
+    // The port monitor, once "Monitor" has been chosen; null before.
+    MonitorWindow* monitor() const { return m_monitor; }
     QMenu* entryMenu() const;
     ScoreArea* scoreArea() const { return m_score; }
 
@@ -53,6 +56,7 @@ public:
     int selectedDrawEntry() const override;
     void selectDrawEntry(int index) override;
     void reloadRosterPages() override;
+    int chooseSettings() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,6 +67,10 @@ private:
     void wireScoreArea();
     QAction* addCommand(QMenu* menu, int id, const QString& text, bool built);
     void showAbout();
+    void showTimerDialog();
+    void showDisplayOptions();
+    void showPortSetup();
+    void showMonitor();
 
     ScoreArea* m_score = nullptr;
     std::unique_ptr<StationController> m_controller;
@@ -70,5 +78,6 @@ private:
     CSorvDlgEventOrder* m_eventOrder = nullptr;
     CSorvDlgRosters* m_rosters = nullptr;
     CSorvDlgAffiliations* m_affiliations = nullptr;
+    MonitorWindow* m_monitor = nullptr; // kept for the window's life once shown
     std::map<int, QAction*> m_commands;
 };

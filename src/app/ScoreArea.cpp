@@ -104,8 +104,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
             m_marks[panel][j - 1] = box;
             auto* bar = new JudgeStatusBar(this);
             bar->move(x, barY);
-            bar->setAccessibleName(
-                QStringLiteral("Judge %1 console status, panel %2").arg(j).arg(panel + 1));
+            bar->setJudge(j, panel + 1);
             m_status[panel * 9 + (j - 1)] = bar;
             bar->setInUse(false);
         }
@@ -357,4 +356,26 @@ void ScoreArea::resetClocks()
         clock(id)->setText(QStringLiteral("0:00"));
         clock(id)->setBackground(kRed);
     }
+}
+
+void ScoreArea::setMarkText(int panel, int judge, const QString& text, double value)
+{
+    if (CSorvEditJudgeScore* box = mark(panel, judge)) {
+        box->setText(text);
+        box->setValue(value);
+    }
+}
+
+double ScoreArea::markValue(int panel, int judge) const
+{
+    const CSorvEditJudgeScore* box = mark(panel, judge);
+    return box ? box->value() : -1.0;
+}
+
+void ScoreArea::showPanelScore(int panel, const QString& text, double value)
+{
+    auto* box = static_cast<CSorvEditJudgeScore*>(
+        control(panel == 0 ? ctl::kPanel1Score : ctl::kPanel2Score));
+    box->setText(text);
+    box->setValue(value);
 }

@@ -5,6 +5,7 @@
 
 #include "link/JudgeStatus.h"
 
+class QString;
 struct ScoringControls;
 
 class ScoringView
@@ -32,4 +33,10 @@ public:
     virtual void drawJudgeStatus(const consolelink::JudgeStatusRecords& records) = 0;
     // consolelink::kLightDataArrived, kLightWaiting or kLightLost.
     virtual void showLinkLight(int state) = 0;
+
+    // Mark box `judge` (1 to 9) of `panel` (0 or 1) shows `text`, already through the mark text
+    // rule, and holds `value` (-1.0 when empty).
+    virtual void setMarkText(int panel, int judge, const QString& text, double value) = 0;
+    virtual double markValue(int panel, int judge) const = 0;
+    virtual void showPanelScore(int panel, const QString& text, double value) = 0;
 };

@@ -44,6 +44,12 @@ bool Station::connectDatabase()
     return true;
 }
 
+bool Station::saveTimerSettings(const TimerSettings& settings)
+{
+    m_timer = settings;
+    return data::SaveTimerSettings(m_conn, m_timer) != 0;
+}
+
 void Station::loadTimerSettings()
 {
     data::LoadTimerSettings(m_conn, m_timer);

@@ -17,11 +17,15 @@ public:
     // file cannot be used; databaseError() then names the file and the reason.
     bool connectDatabase();
     const std::string& databaseError() const { return m_databaseError; }
+    const std::string& databasePath() const { return m_databasePath; }
     CVelADOConnection& connection() { return m_conn; }
 
     // Reads the TIMER row into the copy; the copy stays as it was when the row cannot be read.
     void loadTimerSettings();
     const TimerSettings& timerSettings() const { return m_timer; }
+    // Replaces the copy and writes all twelve fields to the row; false when the row could not
+    // be written (the copy is replaced all the same).
+    bool saveTimerSettings(const TimerSettings& settings);
 
     // The active event's id (-1 when none) and routine state as stored.
     int findActiveEvent(int& routineState);

@@ -1,5 +1,6 @@
 #include "app/StationController.h"
 
+#include "app/ConsoleSession.h"
 #include "app/ScoringControls.h"
 #include "app/ScoringView.h"
 #include "app/StationView.h"
@@ -9,17 +10,29 @@
 #include "events/CSorvFiguresDlg.h"
 #include "events/DrawOrderCommands.h"
 #include "events/EntryCommandIds.h"
+#include "data/TimerTable.h"
 #include "events/EventCommands.h"
 #include "link/LinkState.h"
+#include "link/MessageFrames.h"
+#include "link/MessageIds.h"
+#include "link/SettingsExchange.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/ReportCommands.h"
+#include "scoring/MarkText.h"
+#include "scoring/PanelScore.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <utility>
 
 namespace {
 const char* const kLockName = "Sorv";
+
+std::string folderOf(const std::string& path)
+{
+    return QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
 }
+} // namespace
 
 StationController::StationController(std::string databasePath, StationView& view,
                                      ScoringView& scoring)
@@ -28,6 +41,9 @@ StationController::StationController(std::string databasePath, StationView& view
       m_eventCommands(std::make_unique<EventCommands>(*this)),
       m_drawOrderCommands(std::make_unique<DrawOrderCommands>(*this))
 {
+    // "PortCfg.dat" and the frame logs live beside the meet database.
+    m_console = std::make_unique<ConsoleSession>(*this, folderOf(m_station.databasePath()));
+    m_console->setLightListener([this](int state) { setLinkLight(state); });
 }
 
 StationController::~StationController() = default;
@@ -60,11 +76,17 @@ void StationController::startUp()
     // The scoreboard pages go out once the console link is built.
     m_scoring.setScoreboardButtonsEnabled(false);
 
+    // The link: the saved port configuration, then the port itself.
+    m_console->loadPortConfig();
+    m_console->openLink();
+
     int state = kTechRoutine;
     const int active = m_station.findActiveEvent(state);
     if (active >= 0)
         openEvent(active);
+    m_console->startHeartbeat();
     layoutJudgeStatus();
+    m_console->writers().GeneralNoWait(consolelink::kIdRequestSettings, consolelink::kParamNone);
 }
 
 bool StationController::confirmQuit()
@@ -75,7 +97,7 @@ bool StationController::confirmQuit()
                           QStringLiteral("Are you sure you want to quit Aquavox?")) != Prompts::Yes)
         return false;
     m_station.saveOpenEventState();
-    // The console reset and closing the link join here once the link is built.
+    m_console->quit();
     return true;
 }
 
@@ -97,10 +119,9 @@ void StationController::openEvent(int eventId)
     m_scoring.showRoutineLatches(m_station.routineState());
     m_scoring.setRoutineCaptions(m_station.routineState());
     reloadDrawList();
-    // The consoles learn the judge and panel counts here once the link is built.
-    layoutJudgeStatus();
+    announceJudges();
     m_view.setEventOrderEnabled(true);
-    refreshScoringControls();
+    showScoringControls(!m_station.idle(m_station.routineState()));
 }
 
 void StationController::reloadDrawList()
@@ -110,7 +131,10 @@ void StationController::reloadDrawList()
 
 void StationController::refreshScoringControls()
 {
+    // After an event was deleted: the consoles hear the open event's counts again.
     showScoringControls(!m_station.idle(m_station.routineState()));
+    if (m_station.openEventId() >= 0)
+        announceJudges();
 }
 
 void StationController::showScoringControls(bool scoringOpen)
@@ -144,7 +168,7 @@ void StationController::switchRoutine(int routine)
     m_scoring.showRoutineLatches(m_station.routineState());
     m_scoring.setRoutineCaptions(m_station.routineState());
     m_station.setIdle(m_station.routineState(), true);
-    layoutJudgeStatus();
+    announceJudges();
     m_scoring.resetClocks();
     reloadDrawList();
 }
@@ -261,4 +285,107 @@ void StationController::editFullFigures()
                                    dialogParent());
     if (dialog.exec() == QDialog::Accepted)
         refreshRanks();
+}
+
+void StationController::announceJudges()
+{
+    consolelink::ConsoleWriters& w = m_console->writers();
+    w.WriteSetJudges(m_station.setup(), m_station.routineState());
+    w.WriteSetPanels(m_station.setup(), m_station.routineState());
+    layoutJudgeStatus();
+}
+
+int StationController::routinePanels() const
+{
+    return m_station.setup().routine(m_station.routineState()).panels;
+}
+
+void StationController::setConsoleMark(int panel, int judge, const std::string& text)
+{
+    // Only an entry open for scoring takes marks, and only judges of the routine's panel.
+    if (m_station.idle(m_station.routineState()) || judge < 1 || judge > m_station.judges() ||
+        panel < 0 || panel >= routinePanels())
+        return;
+    const scoring::BoxText box = scoring::NormalizeMarkText(text);
+    m_scoring.setMarkText(panel, judge, QString::fromStdString(box.text), box.value);
+}
+
+void StationController::recomputePanels()
+{
+    if (m_station.idle(m_station.routineState()))
+        return;
+    const int judges = m_station.judges();
+    for (int panel = 0; panel < routinePanels() && panel < kMaxPanels; ++panel) {
+        scoring::PanelMarks marks;
+        for (int j = 1; j <= kMaxJudges; ++j)
+            marks[j - 1] = m_scoring.markValue(panel, j);
+        const double score = scoring::ComputePanelScore(marks, judges);
+        m_scoring.showPanelScore(panel, QString::fromStdString(scoring::FormatScore(score)), score);
+    }
+}
+
+void StationController::compareConsoleSettings(const consolelink::ConsoleSettings& reported)
+{
+    switch (consolelink::settingsReply(m_settingsSent, m_station.timerSettings(), reported)) {
+    case consolelink::SettingsReply::Nothing:
+        return;
+    case consolelink::SettingsReply::ReportError:
+        Prompts::message(dialogParent(), QStringLiteral("Error Setting Timer Configuration"));
+        return;
+    case consolelink::SettingsReply::Choose:
+        break;
+    }
+    switch (m_view.chooseSettings()) {
+    case StationView::kUseStation:
+        sendTimerSettings();
+        break;
+    case StationView::kUseConsole: {
+        TimerSettings s = m_station.timerSettings();
+        consolelink::takeConsoleSettings(s, reported);
+        m_station.saveTimerSettings(s);
+        break;
+    }
+    default:
+        break; // closed another way: nothing changes
+    }
+}
+
+int StationController::sendTimerSettings()
+{
+    TimerSettings row;
+    if (!data::LoadTimerSettings(m_station.connection(), row))
+        return 0;
+    consolelink::ConsoleWriters& w = m_console->writers();
+    for (const consolelink::SettingsPacket& p : consolelink::consoleSettingsPackets(row))
+        w.WriteTimerPacket(p.id, p.value);
+    m_settingsSent = true;
+    w.GeneralNoWait(consolelink::kIdRequestSettings, consolelink::kParamNone);
+    return 1;
+}
+
+void StationController::timerDialogClosed(bool cancelled)
+{
+    m_station.loadTimerSettings();
+    if (!cancelled)
+        sendTimerSettings();
+}
+
+void StationController::displayOptionsSaved()
+{
+    m_station.loadTimerSettings();
+}
+
+streams::PortSettings StationController::portSettingsForSetup() const
+{
+    streams::PortSettings s = m_console->portSettings();
+    if (!m_console->configurationLoaded()) {
+        s.path = "COM1";
+        s.baudRate = 38400;
+    }
+    return s;
+}
+
+void StationController::applyPortSettings(const streams::PortSettings& settings)
+{
+    m_console->applyPortSettings(settings);
 }

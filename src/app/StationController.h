@@ -8,18 +8,23 @@
 #include "app/Station.h"
 #include "events/DrawOrderHost.h"
 #include "events/EventHost.h"
+#include "link/ConsoleFrameDispatch.h"
 #include "link/JudgeStatus.h"
 #include "platform/InstanceLock.h"
+#include "platform/streams/PortSettings.h"
 
 #include <memory>
 #include <string>
 
 class DrawOrderCommands;
+class ConsoleSession;
 class EventCommands;
 class ScoringView;
 class StationView;
 
-class StationController : public EventHost, public DrawOrderHost
+class StationController : public EventHost,
+                          public DrawOrderHost,
+                          public consolelink::ConsoleFrameHandler
 {
 public:
     // The views must outlive the controller.
@@ -50,12 +55,33 @@ public:
     // File > "Edit Figures...": the open event's figures grid; stored on OK.
     void editFullFigures();
 
-    // The eighteen console status records: changed in place by the console link, then
-    // judgeStatusChanged() redraws them.
-    consolelink::JudgeStatusRecords& judgeStatusRecords() { return m_judgeStatus; }
-    void judgeStatusChanged();
     int linkLight() const { return m_linkLight; }
     void setLinkLight(int state);
+
+    // The console link and the commands of the Options menu that shape it.
+    ConsoleSession& console() { return *m_console; }
+    // Reads the TIMER row afresh, sends its six console settings and asks for the console's.
+    // 0 (nothing sent) when the row cannot be read.
+    int sendTimerSettings();
+    bool settingsSent() const { return m_settingsSent; }
+    // After the "Timer" dialog: the copy is reloaded; unless it was cancelled, the settings go
+    // to the console.
+    void timerDialogClosed(bool cancelled);
+    // After "Display Options" saved: the copy is reloaded.
+    void displayOptionsSaved();
+    // What the port dialog offers: the stream's settings, or "COM1" at 38400 on a station that
+    // started without a port configuration.
+    streams::PortSettings portSettingsForSetup() const;
+    void applyPortSettings(const streams::PortSettings& settings);
+
+    // ConsoleFrameHandler: the console's frames, on the window's thread. A mark lands only in
+    // an entry open for scoring and only for judges 1 to N.
+    consolelink::JudgeStatusRecords& judgeStatusRecords() override { return m_judgeStatus; }
+    int routinePanels() const override;
+    void judgeStatusChanged() override;
+    void setConsoleMark(int panel, int judge, const std::string& text) override;
+    void recomputePanels() override;
+    void compareConsoleSettings(const consolelink::ConsoleSettings& settings) override;
 
     // EventHost
     CVelADOConnection& connection() override { return m_station.connection(); }
@@ -81,6 +107,8 @@ public:
 private:
     void showScoringControls(bool scoringOpen);
     void layoutJudgeStatus();
+    // "0060" and "0064" for the routine being run, then the status bars laid out again.
+    void announceJudges();
 
     StationView& m_view;
     ScoringView& m_scoring;
@@ -91,4 +119,6 @@ private:
     int m_linkLight;
     std::unique_ptr<EventCommands> m_eventCommands;
     std::unique_ptr<DrawOrderCommands> m_drawOrderCommands;
+    std::unique_ptr<ConsoleSession> m_console;
+    bool m_settingsSent = false;
 };

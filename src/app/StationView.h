@@ -29,4 +29,10 @@ public:
     virtual void reloadRosterPages() = 0;
     // Posts a close request; the window closes once its event loop runs.
     virtual void closeSoon() = 0;
+
+    // "Choose settings:" between the console's and the station's: kUseConsole, kUseStation, or
+    // 0 when closed another way.
+    static constexpr int kUseStation = 1;
+    static constexpr int kUseConsole = 2;
+    virtual int chooseSettings() = 0;
 };

@@ -5,7 +5,6 @@
 LinkLight::LinkLight(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(16, 16);
-    setAccessibleName(QStringLiteral("Link light"));
     setState(consolelink::kLightLost);
 }
 
@@ -15,10 +14,11 @@ void LinkLight::setState(int state)
     m_state = state == consolelink::kLightDataArrived || state == consolelink::kLightWaiting
                   ? state
                   : consolelink::kLightLost;
-    setAccessibleDescription(
-        m_state == consolelink::kLightDataArrived ? QStringLiteral("data arrived")
-        : m_state == consolelink::kLightWaiting   ? QStringLiteral("waiting for the console")
-                                                  : QStringLiteral("link lost"));
+    // The light says its state in words for screen readers.
+    setAccessibleName(m_state == consolelink::kLightDataArrived
+                          ? QStringLiteral("Link: data received")
+                      : m_state == consolelink::kLightWaiting ? QStringLiteral("Link: waiting")
+                                                              : QStringLiteral("Link: lost"));
     update();
 }
 
@@ -39,21 +39,40 @@ JudgeStatusBar::JudgeStatusBar(QWidget* parent) : QWidget(parent)
     setFixedSize(45, 6);
 }
 
+void JudgeStatusBar::setJudge(int judge, int panel)
+{
+    m_judge = judge;
+    m_panel = panel;
+    updateName();
+}
+
 void JudgeStatusBar::setInUse(bool inUse)
 {
     // A new layout is not drawn until the consoles report their status.
     m_inUse = inUse;
     m_entered = false;
+    m_reported = false;
     hide();
+    updateName();
 }
 
 void JudgeStatusBar::setEntered(bool entered)
 {
     m_entered = entered;
+    m_reported = true;
     setVisible(m_inUse);
-    setAccessibleDescription(entered ? QStringLiteral("mark entered")
-                                     : QStringLiteral("no mark yet"));
+    updateName();
     update();
+}
+
+void JudgeStatusBar::updateName()
+{
+    const QString state = !m_inUse      ? QStringLiteral("not in use")
+                          : !m_reported ? QStringLiteral("no report yet")
+                          : m_entered   ? QStringLiteral("mark entered")
+                                        : QStringLiteral("no mark yet");
+    setAccessibleName(
+        QStringLiteral("Judge %1, panel %2: %3").arg(m_judge).arg(m_panel).arg(state));
 }
 
 void JudgeStatusBar::paintEvent(QPaintEvent*)

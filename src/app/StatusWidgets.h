@@ -30,6 +30,8 @@ class JudgeStatusBar : public QWidget
     Q_OBJECT
 public:
     explicit JudgeStatusBar(QWidget* parent = nullptr);
+    // Judge 1 to 9 of panel 1 or 2: the bar's accessible name says both and the bar's state.
+    void setJudge(int judge, int panel);
     void setInUse(bool inUse);
     void setEntered(bool entered);
     bool inUse() const { return m_inUse; }
@@ -39,6 +41,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateName();
+
+    int m_judge = 0;
+    int m_panel = 0;
     bool m_inUse = false;
     bool m_entered = false;
+    bool m_reported = false;
 };

@@ -21,6 +21,11 @@ public:
     int selectedDrawEntry() const override { return selected; }
     void selectDrawEntry(int index) override { selected = index; }
     void reloadRosterPages() override { ++rosterReloads; }
+    int chooseSettings() override
+    {
+        ++settingsChoices;
+        return choice;
+    }
 
     QString title;
     int drawListReloads = 0;
@@ -29,6 +34,8 @@ public:
     std::vector<tagDRAWREC> entries;
     int selected = -1;
     int rosterReloads = 0;
+    int choice = 0; // what "Choose settings:" answers
+    int settingsChoices = 0;
 };
 
 class FakeScoringView : public ScoringView
@@ -48,6 +55,16 @@ public:
     void placeJudgeStatus(const consolelink::JudgeStatusRecords& r) override { placed = r; }
     void drawJudgeStatus(const consolelink::JudgeStatusRecords& r) override { drawn = r; }
     void showLinkLight(int state) override { light = state; }
+    void setMarkText(int panel, int judge, const QString& text, double value) override
+    {
+        markTexts[panel][judge - 1] = text;
+        marks[panel][judge - 1] = value;
+    }
+    double markValue(int panel, int judge) const override { return marks[panel][judge - 1]; }
+    void showPanelScore(int panel, const QString& text, double) override
+    {
+        panelScores[panel] = text;
+    }
 
     int inUse() const
     {
@@ -68,4 +85,8 @@ public:
     consolelink::JudgeStatusRecords placed{};
     std::optional<consolelink::JudgeStatusRecords> drawn;
     std::optional<int> light;
+    QString markTexts[2][9];
+    double marks[2][9] = {{-1, -1, -1, -1, -1, -1, -1, -1, -1},
+                          {-1, -1, -1, -1, -1, -1, -1, -1, -1}};
+    QString panelScores[2];
 };

@@ -74,6 +74,9 @@ TEST(ScoreArea, StatusBarsFollowTheRecordsAndShowOnlyOnceReported)
     EXPECT_TRUE(area.statusBar(1)->isVisible());
     EXPECT_FALSE(area.statusBar(1)->entered());
     EXPECT_FALSE(area.statusBar(5)->isVisible()); // judge 6 takes no part
+    EXPECT_EQ(area.statusBar(0)->accessibleName(), "Judge 1, panel 1: mark entered");
+    EXPECT_EQ(area.statusBar(10)->accessibleName(), "Judge 2, panel 2: no mark yet");
+    EXPECT_EQ(area.statusBar(5)->accessibleName(), "Judge 6, panel 1: not in use");
 }
 
 TEST(ScoreArea, LinkLightTakesTheLinkStatesAndShowsAnUnknownOneAsLost)
@@ -81,12 +84,12 @@ TEST(ScoreArea, LinkLightTakesTheLinkStatesAndShowsAnUnknownOneAsLost)
     ScoreArea area;
     area.showLinkLight(consolelink::kLightWaiting);
     EXPECT_EQ(area.linkLight()->state(), consolelink::kLightWaiting);
-    EXPECT_EQ(area.linkLight()->accessibleDescription(), "waiting for the console");
+    EXPECT_EQ(area.linkLight()->accessibleName(), "Link: waiting");
     area.showLinkLight(consolelink::kLightDataArrived);
-    EXPECT_EQ(area.linkLight()->accessibleDescription(), "data arrived");
+    EXPECT_EQ(area.linkLight()->accessibleName(), "Link: data received");
     area.showLinkLight(7);
     EXPECT_EQ(area.linkLight()->state(), consolelink::kLightLost);
-    EXPECT_EQ(area.linkLight()->accessibleDescription(), "link lost");
+    EXPECT_EQ(area.linkLight()->accessibleName(), "Link: lost");
 }
 
 } // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// "Choose settings:": the console's settings differ from the station's; the operator picks
+// which to keep. exec() returns kConsole, kStation, or 0 when closed any other way.
+
+#include <QDialog>
+
+class CSorvSettingsDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kStation = 1; // "Vov Arivodod"
+    static constexpr int kConsole = 2; // "Console"
+
+    explicit CSorvSettingsDlg(QWidget* parent = nullptr);
+};

@@ -1,0 +1,500 @@
+// The station's console link end to end over a pseudo-terminal: start-up frames, the heartbeat
+// and its light, marks from a console, the settings exchange, a pulled cable, the quit.
+#include "ConsoleLinkFixture.h"
+#include "support/WaitFor.h"
+
+#include "app/CSorvDlg.h"
+#include "app/ControlIds.h"
+#include "console/ConsoleSimulator.h"
+#include "dialogs/MonitorWindow.h"
+#include "link/FrameLog.h"
+#include "link/MessageFrames.h"
+#include "link/SettingsExchange.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using consolelink::buildFrame;
+using consolelink::kLightDataArrived;
+using consolelink::kLightLost;
+using consolelink::kLightWaiting;
+
+const std::string kAck = buildFrame("0001", "00", "");
+
+std::string statusFrame(const std::string& entered)
+{
+    return buildFrame("0026", "00", entered);
+}
+
+std::string reportFrame(const consolelink::ConsoleSettings& s)
+{
+    return buildFrame("0028", "00", consolelink::settingsReportData(s));
+}
+
+using ConsoleLinkTest = ConsoleLinkFixture;
+
+TEST_F(ConsoleLinkTest, StartUpAnnouncesTheJudgesAndAsksForTheConsoleSettings)
+{
+    writePortConfig(pty.slavePath());
+    seedEvent("Duet A", kTechRoutine, true);
+    StationController& c = start();
+    ASSERT_TRUE(c.console().isOpen());
+    const std::vector<std::string> frames = stationFrames(3);
+    EXPECT_EQ(ids(frames), (std::vector<std::string>{"0060", "0064", "0054"}));
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0].substr(5, 2), "05"); // five technical judges
+    EXPECT_EQ(frames[1].substr(5, 2), "02"); // two panels
+}
+
+TEST_F(ConsoleLinkTest, SilentConsoleTurnsTheLightRedOnTheSixthTickAndDataBringsItBack)
+{
+    writePortConfig(pty.slavePath());
+    StationController& c = start();
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0054"});
+    EXPECT_EQ(scoring.light, kLightLost);
+    for (int tick = 1; tick <= 5; ++tick) {
+        c.console().tickHeartbeat();
+        EXPECT_EQ(scoring.light, kLightWaiting) << "tick " << tick;
+        EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0003"}) << "tick " << tick;
+    }
+    c.console().tickHeartbeat(); // the sixth: lost, nothing sent
+    EXPECT_EQ(scoring.light, kLightLost);
+    c.console().tickHeartbeat(); // heartbeats go on, the light stays red
+    EXPECT_EQ(scoring.light, kLightLost);
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0003"});
+
+    send(kAck); // data again: "0002", bright green
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0002"});
+    ASSERT_TRUE(waitFor([&] { return scoring.light.value_or(-1) == kLightDataArrived; }, 5000));
+}
+
+TEST_F(ConsoleLinkTest, WithoutAPortConfigurationNothingOpensButTheLightSequenceRuns)
+{
+    StationController& c = start();
+    EXPECT_FALSE(c.console().configurationLoaded());
+    EXPECT_FALSE(c.console().isOpen());
+    for (int tick = 1; tick <= 5; ++tick) {
+        c.console().tickHeartbeat();
+        EXPECT_EQ(scoring.light, kLightWaiting);
+    }
+    c.console().tickHeartbeat();
+    EXPECT_EQ(scoring.light, kLightLost);
+    EXPECT_TRUE(pty.read(0).empty());
+}
+
+TEST_F(ConsoleLinkTest, ConsoleMarkLandsOnlyInAnOpenEntryAndOnlyForJudgesInUse)
+{
+    writePortConfig(pty.slavePath());
+    seedEvent("Duet A", kTechRoutine, true); // five judges, two panels
+    StationController& c = start();
+    stationFrames(3);
+
+    // Nothing open for scoring: the mark is dropped; the status report shows it was handled.
+    send(consolesim::markFrame(3, 1, 7.5));
+    send(statusFrame("100000000000000000"));
+    ASSERT_TRUE(waitFor([&] { return scoring.drawn.has_value(); }, 5000));
+    EXPECT_TRUE(scoring.markTexts[0][2].isEmpty());
+
+    c.station().setIdle(kTechRoutine, false); // the swimmer flow opens scoring
+    scoring.drawn.reset();
+    send(consolesim::markFrame(3, 1, 7.5));
+    send(consolesim::markFrame(7, 1, 9.0)); // judge 7 of a five-judge panel
+    send(consolesim::markFrame(2, 2, 10.0));
+    send(statusFrame("111000000"));
+    ASSERT_TRUE(waitFor([&] { return scoring.drawn.has_value(); }, 5000));
+    EXPECT_EQ(scoring.markTexts[0][2], "7.5");
+    EXPECT_DOUBLE_EQ(scoring.marks[0][2], 7.5);
+    EXPECT_TRUE(scoring.markTexts[0][6].isEmpty());
+    EXPECT_EQ(scoring.markTexts[1][1], "10.0");
+    EXPECT_FALSE(scoring.panelScores[0].isEmpty()); // recomputed
+    EXPECT_EQ((*scoring.drawn)[2].entered, 1);
+}
+
+TEST_F(ConsoleLinkTest, GarbledFrameIsRefusedAndChangesNothing)
+{
+    writePortConfig(pty.slavePath());
+    seedEvent("Duet A", kTechRoutine, true);
+    StationController& c = start();
+    stationFrames(3);
+    c.station().setIdle(kTechRoutine, false);
+    consolesim::ConsoleSimulator sim;
+    const consolesim::Output garbled = sim.command("garbled");
+    ASSERT_EQ(garbled.frames.size(), 1u);
+    send(garbled.frames[0]);
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0000"});
+    for (int j = 0; j < 9; ++j)
+        EXPECT_TRUE(scoring.markTexts[0][j].isEmpty());
+}
+
+struct SettingsCase
+{
+    const char* name;
+    int choice;
+    bool consoleValuesStored;
+    std::vector<std::string> sent; // frames the station sends after the choice
+};
+
+class ConsoleSettingsChoice : public ConsoleLinkFixture,
+                              public ::testing::WithParamInterface<SettingsCase>
+{
+};
+
+TEST_P(ConsoleSettingsChoice, MismatchIsSettledAsTheOperatorChose)
+{
+    const SettingsCase& tc = GetParam();
+    writePortConfig(pty.slavePath());
+    StationController& c = start();
+    stationFrames(1);
+    view.choice = tc.choice;
+    const consolelink::ConsoleSettings console{5, 1, 2, 1, 2, 1};
+    send(reportFrame(console));
+    ASSERT_TRUE(waitFor([&] { return view.settingsChoices == 1; }, 5000));
+    EXPECT_EQ(ids(stationFrames(tc.sent.size())), tc.sent);
+    EXPECT_EQ(query("SELECT NUM_LINES FROM TIMER") == 5, tc.consoleValuesStored);
+    EXPECT_EQ(consolelink::settingsMatch(c.station().timerSettings(), console),
+              tc.consoleValuesStored);
+    EXPECT_EQ(query("SELECT NAME_DISPLAY FROM TIMER"), 0);
+    EXPECT_EQ(c.settingsSent(), tc.choice == StationView::kUseStation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ConsoleSettingsChoice,
+    ::testing::Values(SettingsCase{"Console", StationView::kUseConsole, true, {}},
+                      SettingsCase{"Station",
+                                   StationView::kUseStation,
+                                   false,
+                                   {"0030", "0038", "0039", "0040", "0041", "0059", "0054"}},
+                      SettingsCase{"Closed", 0, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConsoleLinkTest, ReportStillDifferentAfterTheStationSentItsSettingsIsAnError)
+{
+    writePortConfig(pty.slavePath());
+    StationController& c = start();
+    stationFrames(1);
+    ASSERT_EQ(c.sendTimerSettings(), 1);
+    EXPECT_EQ(stationFrames(7).size(), 7u);
+    send(reportFrame({5, 1, 2, 1, 2, 1}));
+    ASSERT_TRUE(waitFor([&] { return !c.settingsSent(); }, 5000));
+    EXPECT_EQ(Prompts::shown(), QStringList{"Error Setting Timer Configuration"});
+    EXPECT_EQ(view.settingsChoices, 0);
+    // The flag is spent: the next difference is the operator's to settle.
+    send(reportFrame({5, 1, 2, 1, 2, 1}));
+    ASSERT_TRUE(waitFor([&] { return view.settingsChoices == 1; }, 5000));
+}
+
+TEST_F(ConsoleLinkTest, PulledCableTurnsTheLightRedAndSetupBringsTheLinkBack)
+{
+    auto first = std::make_unique<streams::PseudoTerminal>();
+    writePortConfig(first->slavePath());
+    StationController& c = start();
+    ASSERT_TRUE(c.console().isOpen());
+    first.reset(); // the console is gone
+    ASSERT_TRUE(waitFor([&] { return !c.console().isOpen(); }, 5000));
+    for (int tick = 0; tick < 6; ++tick)
+        c.console().tickHeartbeat();
+    EXPECT_EQ(scoring.light, kLightLost);
+
+    streams::PortSettings s = c.portSettingsForSetup();
+    s.path = pty.slavePath();
+    c.applyPortSettings(s);
+    ASSERT_TRUE(c.console().isOpen());
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0002"});
+    send(kAck);
+    ASSERT_TRUE(waitFor([&] { return scoring.light.value_or(-1) == kLightDataArrived; }, 5000));
+    // The new port is what the next start opens.
+    streams::PortConfigContents saved;
+    ASSERT_TRUE(streams::readPortConfigFile(dataFolder() + "/PortCfg.dat", saved));
+    EXPECT_EQ(streams::decodePortSettings(saved.state)->path, pty.slavePath());
+}
+
+// A port that comes back under the same name (a USB adapter plugged in again) is reopened on
+// the next heartbeat tick, without Setup. A link naming a pseudo-terminal stands in for it.
+TEST_F(ConsoleLinkTest, PortComingBackUnderItsNameIsReopenedOnTheNextTick)
+{
+    const std::string link = m_data.path() + "/ttyConsole";
+    auto first = std::make_unique<streams::PseudoTerminal>();
+    std::filesystem::create_symlink(first->slavePath(), link);
+    writePortConfig(link);
+    StationController& c = start();
+    ASSERT_TRUE(c.console().isOpen());
+    first.reset();
+    ASSERT_TRUE(waitFor([&] { return !c.console().isOpen(); }));
+    c.console().tickHeartbeat(); // the name leads nowhere: still closed
+    EXPECT_FALSE(c.console().isOpen());
+
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(pty.slavePath(), link);
+    c.console().tickHeartbeat();
+    ASSERT_TRUE(c.console().isOpen());
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0003"});
+}
+
+TEST_F(ConsoleLinkTest, FirstSetupOffersCom1At38400)
+{
+    StationController& c = start();
+    const streams::PortSettings s = c.portSettingsForSetup();
+    EXPECT_EQ(s.path, "COM1");
+    EXPECT_EQ(s.baudRate, 38400);
+}
+
+TEST_F(ConsoleLinkTest, QuitSendsTheResetFrameAndClosesThePort)
+{
+    writePortConfig(pty.slavePath());
+    StationController& c = start();
+    stationFrames(1);
+    Prompts::queueAnswer(Prompts::Yes);
+    ASSERT_TRUE(c.confirmQuit());
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0005"});
+    EXPECT_FALSE(c.console().isOpen());
+}
+
+TEST_F(ConsoleLinkTest, DamagedPortConfigurationCountsAsLoadedAndTheDeskStillRuns)
+{
+    platform::makeFolderFor(dbPath());
+    std::ofstream(dataFolder() + "/PortCfg.dat", std::ios::binary) << "\x01\x02garbage";
+    StationController& c = start();
+    EXPECT_TRUE(c.console().configurationLoaded());
+    EXPECT_FALSE(c.console().isOpen()); // no port named: the open fails quietly
+    EXPECT_TRUE(Prompts::shown().isEmpty());
+    EXPECT_EQ(c.portSettingsForSetup().path, ""); // not a first setup: no "COM1" preset
+    for (int tick = 0; tick < 6; ++tick)
+        c.console().tickHeartbeat();
+    EXPECT_EQ(scoring.light, kLightLost);
+}
+
+// The simulator as an operator runs it: its own pseudo-terminal, commands on standard input.
+TEST_F(ConsoleLinkTest, SimulatorDrivenByAScriptScoresAnEntry)
+{
+    QProcess sim;
+    sim.start(QStringLiteral(AQUAVOX_CONSOLE_BIN), {});
+    ASSERT_TRUE(sim.waitForStarted(5000));
+    ASSERT_TRUE(waitFor([&] { return sim.canReadLine(); }, 5000));
+    const QString first = QString::fromUtf8(sim.readLine()).trimmed();
+    ASSERT_TRUE(first.startsWith(QStringLiteral("port: "))) << first.toStdString();
+    writePortConfig(first.mid(6).toStdString());
+    seedEvent("Duet A", kTechRoutine, true);
+    StationController& c = start();
+    ASSERT_TRUE(c.console().isOpen());
+    c.station().setIdle(kTechRoutine, false);
+
+    sim.write("# a whole first panel, then one judge changes her mind\n"
+              "panel 1 7.5 8 8.5 7 9\n"
+              "mark 3 1 6.5\n"
+              "status 111110000\n");
+    ASSERT_TRUE(waitFor([&] { return scoring.drawn.has_value(); }, 5000));
+    EXPECT_EQ(scoring.markTexts[0][0], "7.5");
+    EXPECT_EQ(scoring.markTexts[0][2], "6.5");
+    EXPECT_EQ(scoring.markTexts[0][4], "9.0");
+    // Five judges: the highest and lowest go, (7.5 + 8 + 7) / 3 * 5.
+    EXPECT_EQ(scoring.panelScores[0], "37.500");
+
+    c.console().tickHeartbeat();
+    QString shown;
+    ASSERT_TRUE(waitFor([&] {
+        shown += QString::fromUtf8(sim.readAll());
+        return shown.contains(QStringLiteral("<- heartbeat"));
+    }));
+    EXPECT_TRUE(shown.contains(QStringLiteral("<- judges per panel: 5")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("<- asks for the console's settings (0054)")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("-> settings report: lines 10")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("-> mark: judge 3, panel 1, 6.5")));
+    ASSERT_TRUE(waitFor([&] { return scoring.light.value_or(-1) == kLightDataArrived; }, 5000));
+
+    sim.write("quit\n");
+    EXPECT_TRUE(sim.waitForFinished(5000));
+    EXPECT_EQ(sim.exitCode(), 0);
+}
+
+// The wait for "0060"'s acknowledgement keeps the window's events running: a timer fires
+// inside it and plays the console, whose status report is handled before the ack ends the wait.
+TEST_F(ConsoleLinkTest, AcknowledgementWaitKeepsDispatchingAndEndsOnTheAck)
+{
+    writePortConfig(pty.slavePath());
+    seedEvent("Duet A", kTechRoutine, true);
+    StationController& c = start();
+    stationFrames(3);
+    send(kAck); // a frame has been received: later writers that ask will wait
+    ASSERT_TRUE(waitFor([&] { return c.console().linkState().frameReceived(); }, 5000));
+
+    bool drawnBeforeAck = false;
+    QTimer::singleShot(50, [&] {
+        send(statusFrame("1"));
+        ASSERT_TRUE(waitFor([&] { return scoring.drawn.has_value(); }, 2000));
+        drawnBeforeAck = true;
+        send(kAck);
+    });
+    QElapsedTimer took;
+    took.start();
+    EXPECT_EQ(c.console().writers().WriteSetJudges(c.station().setup(), kTechRoutine), 1);
+    EXPECT_TRUE(drawnBeforeAck);
+    EXPECT_LT(took.elapsed(), 3000); // ended by the ack, not by the 31 slices running out
+}
+
+// A recorded meet replayed into a station: the log's inbound frames arrive in order.
+TEST_F(ConsoleLinkTest, ReplayedLogReachesTheStation)
+{
+    const std::string log = m_data.path() + "/replay.log";
+    {
+        std::ofstream f(log);
+        consolelink::FrameLogRecord r;
+        r.direction = consolelink::FrameDirection::In;
+        r.frame = consolesim::markFrame(2, 1, 8.5);
+        f << consolelink::formatFrameLogLine(r) << "\n";
+        r.direction = consolelink::FrameDirection::Out; // what the station sent: not replayed
+        r.frame = consolesim::markFrame(4, 1, 1.0);
+        f << consolelink::formatFrameLogLine(r) << "\n";
+        r.direction = consolelink::FrameDirection::In;
+        r.monotonicMs = 20;
+        r.frame = statusFrame("01");
+        f << consolelink::formatFrameLogLine(r) << "\n";
+    }
+    QProcess sim;
+    sim.start(QStringLiteral(AQUAVOX_CONSOLE_BIN),
+              {QStringLiteral("--replay"), QString::fromStdString(log), QStringLiteral("--speed"),
+               QStringLiteral("0")});
+    ASSERT_TRUE(sim.waitForStarted(5000));
+    ASSERT_TRUE(waitFor([&] { return sim.canReadLine(); }, 5000));
+    const QString first = QString::fromUtf8(sim.readLine()).trimmed();
+    ASSERT_TRUE(first.startsWith(QStringLiteral("port: "))) << first.toStdString();
+    writePortConfig(first.mid(6).toStdString());
+    seedEvent("Duet A", kTechRoutine, true);
+    StationController& c = start();
+    c.station().setIdle(kTechRoutine, false);
+    ASSERT_TRUE(waitFor([&] { return scoring.drawn.has_value(); }, 5000));
+    EXPECT_EQ(scoring.markTexts[0][1], "8.5");
+    EXPECT_TRUE(scoring.markTexts[0][3].isEmpty());
+    EXPECT_EQ((*scoring.drawn)[1].entered, 1);
+    EXPECT_TRUE(sim.waitForFinished(5000)); // ends when the log is spent
+    EXPECT_TRUE(QString::fromUtf8(sim.readAll()).contains(QStringLiteral("replay done: 2 frames")));
+}
+
+// A station without a port configuration: "Setup" from the menu offers COM1, takes the typed
+// pseudo-terminal, opens it and says "0002"; "Monitor" then lists that frame.
+TEST_F(ConsoleLinkTest, SetupFromTheMenuOpensTheTypedPortAndTheMonitorListsItsFrames)
+{
+    CSorvDlg w(dbPath());
+    w.controller().console().setHeartbeatPeriod(std::chrono::hours(1));
+    ASSERT_FALSE(w.controller().console().isOpen());
+    const std::string path = pty.slavePath();
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        auto* port = dlg->findChild<QComboBox*>("portBox");
+        offered = port->currentText();
+        port->lineEdit()->selectAll();
+        QTest::keyClicks(port->lineEdit(), QString::fromStdString(path));
+        QTest::mouseClick(dlg->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    w.command(cmd::kPortSetup)->trigger();
+    EXPECT_EQ(offered, "COM1");
+    ASSERT_TRUE(w.controller().console().isOpen());
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0002"});
+
+    w.command(cmd::kPortMonitor)->trigger();
+    ASSERT_NE(w.monitor(), nullptr);
+    QTreeWidget* frames = w.monitor()->frames();
+    EXPECT_EQ(frames->accessibleName(), "Frames");
+    ASSERT_EQ(frames->topLevelItemCount(), 1);
+    EXPECT_EQ(frames->topLevelItem(0)->text(2), "<SOH>000200000<STX>B4<EOT>");
+    send(kAck); // live frames join the list as they come
+    ASSERT_TRUE(waitFor([&] { return frames->topLevelItemCount() == 2; }));
+    EXPECT_EQ(frames->topLevelItem(1)->text(1), "in");
+}
+
+// "Display..." stores the chosen name and team forms and sends nothing.
+TEST_F(ConsoleLinkTest, DisplayOptionsFromTheMenuStoreTheChoiceAndSendNothing)
+{
+    writePortConfig(pty.slavePath());
+    CSorvDlg w(dbPath());
+    w.controller().console().setHeartbeatPeriod(std::chrono::hours(1));
+    stationFrames(1);
+    QTimer::singleShot(0, [] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        // On the button's mark: a short caption leaves the middle of a wide button dead.
+        auto* last = dlg->findChild<QRadioButton*>("name3");
+        QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(4, last->height() / 2));
+        QTest::mouseClick(dlg->findChild<QRadioButton*>("team1"), Qt::LeftButton);
+        QTest::mouseClick(dlg->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    w.command(cmd::kDisplayOptions)->trigger();
+    EXPECT_EQ(query("SELECT NAME_DISPLAY FROM TIMER"), 3);
+    EXPECT_EQ(query("SELECT TEAM_DISPLAY FROM TIMER"), 1);
+    EXPECT_EQ(w.station().timerSettings().nameDisplay, 3);
+    w.controller().console().tickHeartbeat();
+    EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0003"});
+}
+
+struct TimerCommandCase
+{
+    const char* name;
+    bool accept;
+    std::vector<std::string> sent;
+    int storedLines;
+};
+
+class TimerCommand : public ConsoleLinkFixture,
+                     public ::testing::WithParamInterface<TimerCommandCase>
+{
+};
+
+// "Timer Configuration..." from the menu: twelve typed and accepted is stored and sent as the
+// parameter 12; Escape saves and sends nothing.
+TEST_P(TimerCommand, SendsTheSettingsUnlessCancelled)
+{
+    writePortConfig(pty.slavePath());
+    CSorvDlg w(dbPath());
+    w.controller().console().setHeartbeatPeriod(std::chrono::hours(1));
+    stationFrames(1); // "0054"
+    const bool accept = GetParam().accept;
+    QTimer::singleShot(0, [accept] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        if (!accept) {
+            QTest::keyClick(dlg, Qt::Key_Escape);
+            return;
+        }
+        auto* lines = dlg->findChild<QComboBox*>("numLinesBox");
+        lines->lineEdit()->selectAll();
+        QTest::keyClicks(lines->lineEdit(), "12");
+        QTest::mouseClick(dlg->findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
+    });
+    w.command(cmd::kTimerConfiguration)->trigger();
+    w.controller().console().tickHeartbeat(); // marks the end of what the command sent
+    std::vector<std::string> expected = GetParam().sent;
+    expected.push_back("0003");
+    const std::vector<std::string> frames = stationFrames(expected.size());
+    EXPECT_EQ(ids(frames), expected);
+    if (accept) {
+        EXPECT_EQ(frames[0].substr(5, 2), "12");
+    }
+    EXPECT_EQ(query("SELECT NUM_LINES FROM TIMER"), GetParam().storedLines);
+    EXPECT_EQ(w.station().timerSettings().numLines, GetParam().storedLines);
+    EXPECT_EQ(w.controller().settingsSent(), accept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closing, TimerCommand,
+                         ::testing::Values(TimerCommandCase{"Accept",
+                                                            true,
+                                                            {"0030", "0038", "0039", "0040", "0041",
+                                                             "0059", "0054"},
+                                                            12},
+                                           TimerCommandCase{"Escape", false, {}, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
