@@ -13,6 +13,23 @@ namespace data {
 
 namespace {
 
+// Every row the query selects, in its order; the rows before a failed read.
+std::vector<tagDRAWREC> readRows(CVelADOConnection& c, const std::string& query)
+{
+    std::vector<tagDRAWREC> rows;
+    CVelADORecordset rs;
+    if (!rs.Open(query, c.GetConnection()))
+        return rows;
+    rows.reserve(static_cast<size_t>(rs.GetRecordCount()));
+    for (; !rs.GetEOF(); rs.MoveNext()) {
+        tagDRAWREC r;
+        if (!readDrawRec(rs, r))
+            break;
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
 std::string personQuery(int eventId, const Person& p)
 {
     return formatSql(sql::kSelectIntTextTextInt,
@@ -81,20 +98,18 @@ int readDrawRec(CVelADORecordset& rs, tagDRAWREC& out)
 
 std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int routine)
 {
-    std::vector<tagDRAWREC> rows;
-    CVelADORecordset rs;
-    if (!rs.Open(formatSql(sql::kSelectWhere2IntOrderBy,
-                           {kDrawOrders, kEventId, eventId, kEventType, routine, kDrawOrder}),
-                 c.GetConnection()))
-        return rows;
-    rows.reserve(static_cast<size_t>(rs.GetRecordCount()));
-    for (; !rs.GetEOF(); rs.MoveNext()) {
-        tagDRAWREC r;
-        if (!readDrawRec(rs, r))
-            break;
-        rows.push_back(std::move(r));
-    }
-    return rows;
+    return readRows(c, formatSql(sql::kSelectWhere2IntOrderBy, {kDrawOrders, kEventId, eventId,
+                                                                kEventType, routine, kDrawOrder}));
+}
+
+std::vector<tagDRAWREC> readRoutineRows(CVelADOConnection& c, int eventId, int routine,
+                                        RoutineRowOrder order)
+{
+    std::string query = formatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, eventId}) +
+                        formatSql(sql::kAndInt, {kEventType, routine});
+    if (order == RoutineRowOrder::AgeGroup)
+        query += formatSql(sql::kOrderBy, {kAgeGroup});
+    return readRows(c, query);
 }
 
 int deleteEventDrawOrders(CVelADOConnection& c, int eventId)

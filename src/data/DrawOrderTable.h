@@ -19,6 +19,16 @@ namespace data {
 // The rows of one event and routine, by DRAW_ORDER.
 std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int routine);
 
+// The orders the reports load a routine's rows in.
+enum class RoutineRowOrder
+{
+    Table,   // as the table holds them
+    AgeGroup // by AGE_GROUP (letter case ignored, as the column compares)
+};
+// The rows of one event and routine (DRAW_ORDERS.EVENT_TYPE) in the given order.
+std::vector<tagDRAWREC> readRoutineRows(CVelADOConnection& c, int eventId, int routine,
+                                        RoutineRowOrder order);
+
 // Reads every column of the recordset's current row into `rec`. 0 when a column cannot be read.
 int readDrawRec(CVelADORecordset& rs, tagDRAWREC& rec);
 

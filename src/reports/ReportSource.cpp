@@ -3,7 +3,6 @@
 #include "data/AffiliationTable.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
-#include "data/ReportReads.h"
 #include "reports/CSorvPOFiguresResults.h"
 #include "reports/CSorvPOFinalResults.h"
 #include "reports/CSorvPOFreeResults.h"

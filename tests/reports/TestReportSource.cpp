@@ -4,7 +4,7 @@
 #include "ReportRows.h"
 #include "ReportSeed.h"
 
-#include "data/ReportReads.h"
+#include "data/DrawOrderTable.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/ReportRun.h"
 #include "support/TempDatabase.h"
