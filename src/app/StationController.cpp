@@ -5,12 +5,12 @@
 #include "app/ScoringView.h"
 #include "app/StationView.h"
 #include "data/EventTable.h"
+#include "data/TimerTable.h"
 #include "events/CSorvAddDiverDlg.h"
 #include "events/CSorvDlgEditFullFigures.h"
 #include "events/CSorvFiguresDlg.h"
 #include "events/DrawOrderCommands.h"
 #include "events/EntryCommandIds.h"
-#include "data/TimerTable.h"
 #include "events/EventCommands.h"
 #include "link/LinkState.h"
 #include "link/MessageFrames.h"
@@ -23,6 +23,7 @@
 
 #include <QFileInfo>
 #include <QString>
+#include <iostream>
 #include <utility>
 
 namespace {
@@ -54,8 +55,12 @@ void StationController::startUp()
     // without the quit question.
     m_ownsProgram = m_lock.acquire();
     if (!m_ownsProgram) {
-        Prompts::message(dialogParent(),
-                         QString::fromLatin1(kLockName) + QStringLiteral(" is already running!"));
+        const QString text =
+            QString::fromLatin1(kLockName) + QStringLiteral(" is already running!");
+        // Also on standard error, so a station started from a terminal or a service says why it
+        // went away.
+        std::cerr << "Aquavox: " << text.toStdString() << std::endl;
+        Prompts::message(dialogParent(), text);
         m_view.closeSoon();
     }
     m_station.setRoutineState(kTechRoutine);

@@ -98,9 +98,12 @@ TEST_F(StationControllerTest, SecondInstanceSaysSoAndClosesWithoutTheQuitQuestio
     FakeStationView secondView;
     FakeScoringView secondScoring;
     StationController second(dbPath(), secondView, secondScoring);
+    ::testing::internal::CaptureStderr();
     second.startUp();
+    const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(second.ownsProgram());
     EXPECT_EQ(Prompts::shown(), QStringList{"Sorv is already running!"});
+    EXPECT_NE(err.find("Sorv is already running!"), std::string::npos) << err;
     EXPECT_EQ(secondView.closeRequests, 1);
     EXPECT_TRUE(second.confirmQuit());
     EXPECT_EQ(Prompts::shown().size(), 1); // no quit question
