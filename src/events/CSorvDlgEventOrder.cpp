@@ -19,8 +19,8 @@ namespace {
 // Commands whose dialogs are not built yet: shown, never enabled.
 bool pending(int id)
 {
-    return id == cmd::kBackToNext || id == cmd::kMakeCurrent || id == cmd::kEditTechnicalScore ||
-           id == cmd::kEditArtisticScore || id == cmd::kEditPenalties;
+    return id == cmd::kEditTechnicalScore || id == cmd::kEditArtisticScore ||
+           id == cmd::kEditPenalties;
 }
 
 // Enter on a focused button presses it, as Space does.
@@ -82,6 +82,16 @@ CSorvDlgEventOrder::CSorvDlgEventOrder(QWidget* parent) : QWidget(parent)
     add->setShortcutContext(Qt::WindowShortcut);
     addAction(add);
     connect(add, &QAction::triggered, this, [this] { emit entryCommand(cmd::kAddSwimmer); });
+    // Ctrl+B closes an open scoring without storing, from anywhere in the window.
+    auto* back = new QAction(QStringLiteral("Back To Next"), this);
+    back->setObjectName(QStringLiteral("backToNextShortcut"));
+    back->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    back->setShortcutContext(Qt::WindowShortcut);
+    addAction(back);
+    connect(back, &QAction::triggered, this, [this] {
+        if (m_scoringOpen)
+            emit entryCommand(cmd::kBackToNext);
+    });
 }
 
 void CSorvDlgEventOrder::buildButtons(QVBoxLayout* layout)
@@ -146,6 +156,10 @@ void CSorvDlgEventOrder::updateCommandStates()
             on = false;
         else if (id == cmd::kAddSwimmer)
             on = open;
+        else if (id == cmd::kBackToNext)
+            on = open && m_scoringOpen;
+        else if (id == cmd::kMakeCurrent)
+            on = row && !m_scoringOpen;
         else if (id == cmd::kEditFiguresScore)
             on = row && m_figuresPct != 0;
         else if (id == cmd::kEditTeamBonus)
@@ -215,5 +229,6 @@ int CSorvDlgEventOrder::reload(CVelADOConnection& connection, int eventId, int r
 
 void CSorvDlgEventOrder::setScoringOpen(bool open)
 {
+    m_scoringOpen = open;
     m_model->setScoringOpen(open);
 }
