@@ -7,6 +7,7 @@
 #include "app/StationView.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class FakeStationView : public StationView
@@ -14,7 +15,12 @@ class FakeStationView : public StationView
 public:
     QWidget* dialogParent() override { return nullptr; }
     void setTitle(const QString& t) override { title = t; }
-    void reloadDrawList() override { ++drawListReloads; }
+    void reloadDrawList() override
+    {
+        ++drawListReloads;
+        if (reloader)
+            reloader();
+    }
     void setEventOrderEnabled(bool enabled) override { eventOrderEnabled = enabled; }
     void closeSoon() override { ++closeRequests; }
     const std::vector<tagDRAWREC>& drawEntries() const override { return entries; }
@@ -34,7 +40,8 @@ public:
     std::vector<tagDRAWREC> entries;
     int selected = -1;
     int rosterReloads = 0;
-    int choice = 0; // what "Choose settings:" answers
+    int choice = 0;                 // what "Choose settings:" answers
+    std::function<void()> reloader; // refills `entries` as the window's list would
     int settingsChoices = 0;
 };
 
