@@ -2,6 +2,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/ConsoleSession.h"
+#include "app/CSorvDlgRank.h"
 #include "app/ControlIds.h"
 #include "app/Pages.h"
 #include "app/ScoreArea.h"
@@ -70,8 +71,9 @@ void CSorvDlg::buildTabs()
     connect(m_eventOrder, &CSorvDlgEventOrder::entryCommand, this,
             [c](int id) { c->entryCommand(id); });
     m_tabs->addTab(m_eventOrder, QStringLiteral("Event Order"));
-    m_tabs->addTab(new PendingPage(QStringLiteral("Rank"), QStringLiteral("The ranking"), m_tabs),
-                   QStringLiteral("Rank"));
+    m_rank = new CSorvDlgRank(m_tabs);
+    m_tabs->addTab(m_rank, QStringLiteral("Rank"));
+    c->setRankListener([rank = m_rank](const RankList& ranks) { rank->showRanks(ranks); });
     m_rosters = new CSorvDlgRosters(m_controller->connection(), m_tabs);
     m_tabs->addTab(m_rosters, QStringLiteral("Rosters"));
     m_affiliations = new CSorvDlgAffiliations(m_controller->connection(), m_tabs);

@@ -26,8 +26,9 @@ protected:
         eventId = seedEvent("Duet A", kTechRoutine, true);
         CVelADOConnection c;
         EXPECT_TRUE(c.ConnectMSAccess(dbPath(), 0, ""));
-        if (!setup.title.empty())
+        if (!setup.title.empty()) {
             EXPECT_TRUE(data::saveEventSetup(c, eventId, setup));
+        }
         for (int routine : {kTechRoutine, kFreeRoutine})
             for (int i = 1; i <= entries; ++i) {
                 tagDRAWREC r;
