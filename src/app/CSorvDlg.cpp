@@ -1,8 +1,8 @@
 #include "app/CSorvDlg.h"
 
 #include "app/AboutDialog.h"
-#include "app/ConsoleSession.h"
 #include "app/CSorvDlgRank.h"
+#include "app/ConsoleSession.h"
 #include "app/ControlIds.h"
 #include "app/Pages.h"
 #include "app/ScoreArea.h"

@@ -4,8 +4,11 @@
 #include "app/ScoringControls.h"
 #include "app/ScoringView.h"
 #include "app/StationView.h"
+#include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
 #include "data/TimerTable.h"
+#include "dialogs/CSorvDlgEditPenalties.h"
+#include "dialogs/CSorvEditScores.h"
 #include "events/CSorvAddDiverDlg.h"
 #include "events/CSorvDlgEditFullFigures.h"
 #include "events/CSorvFiguresDlg.h"
@@ -370,8 +373,17 @@ void StationController::entryCommand(int id)
     case cmd::kBackToNext:
         m_flow->backToNext();
         break;
+    case cmd::kEditTechnicalScore:
+        editScores(0);
+        break;
+    case cmd::kEditArtisticScore:
+        editScores(1);
+        break;
+    case cmd::kEditPenalties:
+        editPenalties();
+        break;
     default:
-        break; // the score corrections come with their dialogs
+        break;
     }
 }
 
@@ -479,4 +491,64 @@ streams::PortSettings StationController::portSettingsForSetup() const
 void StationController::applyPortSettings(const streams::PortSettings& settings)
 {
     m_console->applyPortSettings(settings);
+}
+
+void StationController::editScores(int panel)
+{
+    const int index = m_view.selectedDrawEntry();
+    if (index < 0)
+        return;
+    CVelADOConnection& c = m_station.connection();
+    const int eventId = m_station.openEventId();
+    const int routine = m_station.routineState();
+    std::optional<CSorvEditScores::Values> stored;
+    for (const tagDRAWREC& r : data::readDrawOrders(c, eventId, routine))
+        if (r.drawOrder == index + 1) {
+            CSorvEditScores::Values v;
+            for (int j = 1; j <= kMaxJudges; ++j)
+                v.marks[static_cast<size_t>(j - 1)] = r.judge(panel, j);
+            v.score = panel == 0 ? r.technical : r.artistic;
+            stored = v;
+        }
+    CSorvEditScores dialog(
+        panel, m_station.judges(), stored,
+        [&](const CSorvEditScores::Values& v) {
+            return data::correctPanel(c, eventId, routine, index + 1, panel, v.marks, v.score) != 0;
+        },
+        dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    showDrawList(index);
+    refreshRanks();
+    if (index + 1 == m_station.currentDrawOrder())
+        m_flow->reloadCurrentMarks();
+}
+
+void StationController::editPenalties()
+{
+    const int index = m_view.selectedDrawEntry();
+    if (index < 0)
+        return;
+    CVelADOConnection& c = m_station.connection();
+    const int eventId = m_station.openEventId();
+    const int routine = m_station.routineState();
+    double pen[3] = {0.0, 0.0, 0.0};
+    for (const tagDRAWREC& r : data::readDrawOrders(c, eventId, routine))
+        if (r.drawOrder == index + 1) {
+            pen[0] = r.techPenalties;
+            pen[1] = r.timePenalties;
+            pen[2] = r.teamPenalties;
+        }
+    CSorvDlgEditPenalties dialog(pen[0], pen[1], pen[2], m_station.setup().eventType == kTeam,
+                                 dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!data::setRowPenalties(c, eventId, routine, index + 1, dialog.techPenalty(),
+                               dialog.timePenalty(), dialog.teamPenalty()))
+        Prompts::message(dialogParent(),
+                         QStringLiteral("The penalties could not be stored: ") +
+                             QString::fromStdString(c.GetLastError()),
+                         Prompts::Critical);
+    showDrawList(index);
+    refreshRanks();
 }

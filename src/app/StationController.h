@@ -139,6 +139,9 @@ private:
     // "0060" and "0064" for the routine being run, then the status bars laid out again.
     void announceJudges();
     void showClocks();
+    // The corrections of the selected row: one panel's marks and score, or its penalties.
+    void editScores(int panel);
+    void editPenalties();
 
     SteadyClock m_steady;
     StationView& m_view;

@@ -227,6 +227,31 @@ int setDrawNumber(CVelADOConnection& c, int eventId, int routine, int drawOrder,
                     [&](CVelADORecordset& rs) { return rs.SetData(kDrawNumber, drawNumber); });
 }
 
+int correctPanel(CVelADOConnection& c, int eventId, int routine, int drawOrder, int panel,
+                 const std::array<double, kMaxJudges>& marks, double score)
+{
+    return editRows(c, rowQuery(eventId, routine, drawOrder), [&](CVelADORecordset& rs) {
+        int ok = 1;
+        for (int j = 0; j < kMaxJudges && ok; ++j)
+            if (marks[static_cast<size_t>(j)] > 0.0)
+                ok = rs.SetData(kJudgeColumns[panel * kMaxJudges + j],
+                                marks[static_cast<size_t>(j)]);
+        if (ok && score > 0.0)
+            ok = rs.SetData(panel == 0 ? kTechnical : kArtistic, score);
+        return ok;
+    });
+}
+
+int setRowPenalties(CVelADOConnection& c, int eventId, int routine, int drawOrder,
+                    double techPenalties, double timePenalties, double teamPenalties)
+{
+    return editRows(c, rowQuery(eventId, routine, drawOrder), [&](CVelADORecordset& rs) {
+        return rs.SetData(kTechPenalties, techPenalties) &&
+               rs.SetData(kTimePenalties, timePenalties) &&
+               rs.SetData(kTeamPenalties, teamPenalties);
+    });
+}
+
 int setTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, double bonus)
 {
     return editRows(c, rowQuery(eventId, routine, drawOrder),

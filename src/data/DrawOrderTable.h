@@ -99,6 +99,15 @@ enum class StoreResult
 // Stores an accepted routine into the row at `drawOrder`, but only while that row is still the
 // competitor `expected`, so a row moved or removed meanwhile never receives another's marks.
 // Committed before it returns: the row holds the old values or all the new ones.
+// A correction of one panel of the row at `drawOrder` (0 first panel, 1 second): each mark
+// above 0 replaces the judge's stored mark and a score above 0 the panel score; the rest is
+// kept, so a stored mark is never cleared. 1 also when no row is there (nothing to correct).
+int correctPanel(CVelADOConnection& c, int eventId, int routine, int drawOrder, int panel,
+                 const std::array<double, kMaxJudges>& marks, double score);
+// The three penalties of the row at `drawOrder`.
+int setRowPenalties(CVelADOConnection& c, int eventId, int routine, int drawOrder,
+                    double techPenalties, double timePenalties, double teamPenalties);
+
 StoreResult storeRoutineScore(CVelADOConnection& c, int eventId, int routine, int drawOrder,
                               const Person& expected, const RoutineScoreWrite& score);
 

@@ -16,13 +16,6 @@
 
 namespace {
 
-// Commands whose dialogs are not built yet: shown, never enabled.
-bool pending(int id)
-{
-    return id == cmd::kEditTechnicalScore || id == cmd::kEditArtisticScore ||
-           id == cmd::kEditPenalties;
-}
-
 // Enter on a focused button presses it, as Space does.
 class EnterPressesButton : public QObject
 {
@@ -152,9 +145,7 @@ void CSorvDlgEventOrder::updateCommandStates()
     const bool row = open && selectedIndex() >= 0;
     for (const auto& [id, action] : m_commands) {
         bool on = false;
-        if (pending(id))
-            on = false;
-        else if (id == cmd::kAddSwimmer)
+        if (id == cmd::kAddSwimmer)
             on = open;
         else if (id == cmd::kBackToNext)
             on = open && m_scoringOpen;
