@@ -96,7 +96,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
     }
     remaining->setAlignment(Qt::AlignCenter);
     addLabel(ctl::kEntryName, QStringLiteral("Entry name"), {9, 40, 380, 28});
-    addLabel(ctl::kEntryAffiliation, QStringLiteral("Entry affiliation"), {395, 40, 395, 28});
+    addLabel(ctl::kEntryAffiliation, QStringLiteral("Affiliation"), {395, 40, 395, 28});
     const struct
     {
         int id;
