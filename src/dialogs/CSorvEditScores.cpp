@@ -27,9 +27,7 @@ CSorvEditScores::CSorvEditScores(int panel, int judges, const std::optional<Valu
         // Judges beyond the routine's count cannot be edited (with 3..8 judges).
         box->setEnabled(!(judges >= 3 && judges <= 8 && j > judges));
         connect(box, &CEditJudgeScore::committed, this, [this, box] {
-            const scoring::BoxText t = scoring::NormalizeMarkText(box->text().toStdString());
-            box->setText(QString::fromStdString(t.text));
-            box->setValue(t.value);
+            normalize(box);
             recompute();
         });
         grid->addWidget(caption, 0, j - 1);
@@ -95,8 +93,26 @@ void CSorvEditScores::recompute()
     m_score->setValue(score);
 }
 
+void CSorvEditScores::normalize(CSorvEditJudgeScore* box)
+{
+    const scoring::BoxText t = scoring::NormalizeMarkText(box->text().toStdString());
+    box->setText(QString::fromStdString(t.text));
+    box->setValue(t.value);
+    box->setModified(false);
+}
+
 void CSorvEditScores::acceptScores()
 {
+    // A box still being typed in (Accept pressed from the keyboard, or the focus never left)
+    // goes through the mark rule first, and the score follows the boxes as stored.
+    bool typed = false;
+    for (CSorvEditJudgeScore* box : m_marks)
+        if (box->isModified()) {
+            normalize(box);
+            typed = true;
+        }
+    if (typed)
+        recompute();
     Values v;
     for (int j = 0; j < kMaxJudges; ++j)
         v.marks[static_cast<size_t>(j)] =

@@ -34,6 +34,7 @@ public:
 
 private:
     void recompute();
+    void normalize(CSorvEditJudgeScore* box);
     void acceptScores();
 
     int m_judges;
