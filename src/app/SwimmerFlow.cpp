@@ -160,6 +160,9 @@ void SwimmerFlow::next()
         clearScoreArea();
     sendEventToScore(0);
     m_view.selectDrawEntry(current - 1);
+    // The panel names the entry now being judged, not the one before it.
+    countRemaining();
+    refreshEntryPanel();
     m_scoring.focusFirstMark();
 }
 

@@ -38,6 +38,7 @@ TEST_F(SwimmerFlowTest, ScoresEveryEntryInTurnThenTheEventIsOver)
         EXPECT_EQ(scoring.acceptShown, true);
         EXPECT_EQ(scoring.focus, "mark");
         EXPECT_TRUE(scoring.markTexts[0][0].isEmpty()); // the previous entry's marks are gone
+        EXPECT_EQ(scoring.entryPanel.name, QString("First%1 Last%1").arg(entry));
         typeMarks(kFive, {"6", "6", "6", "6", std::to_string(entry + 5)});
         EXPECT_EQ(scoring.panelScores[0], "40.000"); // 8 7.5 9 8.5 7, trimmed
         scoring.setPenaltyText(Penalty::Tech, "1.0");
