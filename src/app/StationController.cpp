@@ -522,6 +522,8 @@ void StationController::editScores(int panel)
     refreshRanks();
     if (index + 1 == m_station.currentDrawOrder())
         m_flow->reloadCurrentMarks();
+    // The standings beside the score area count the corrected row too.
+    m_flow->refreshEntryPanel();
 }
 
 void StationController::editPenalties()
@@ -551,4 +553,5 @@ void StationController::editPenalties()
                          Prompts::Critical);
     showDrawList(index);
     refreshRanks();
+    m_flow->refreshEntryPanel();
 }

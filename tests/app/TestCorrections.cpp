@@ -60,6 +60,7 @@ TEST_F(Corrections, OfTheCurrentEntryReloadsItsMarksAndNeverClearsOne)
     EXPECT_DOUBLE_EQ(r.technical, 37.5); // 8 7.5 8.5 of 8 7.5 6 8.5 7, scaled to five
     EXPECT_EQ(scoring.markTexts[0][2], "6.0");
     EXPECT_EQ(scoring.panelScores[0], "37.500");
+    EXPECT_EQ(scoring.entryPanel.technical, "38.750"); // (37.5 + 40) x 50%
     // The ranking follows: entry 1 is ahead now.
     ASSERT_EQ(c.ranks().records().size(), 2u);
     EXPECT_EQ(c.ranks().records()[0].firstName, "First1");
