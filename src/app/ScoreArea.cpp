@@ -106,10 +106,11 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
                      {ctl::kStandingTechnical, "Technical", "Technical standing"},
                      {ctl::kStandingFree, "Free", "Free standing"},
                      {ctl::kStandingTotal, "Total", "Total standing"}};
+    // One line of caption and value each, clear of the judges' numbers below.
     for (int i = 0; i < 4; ++i) {
-        const int x = 9 + 125 * i;
-        addCaption(QString::fromLatin1(standings[i].caption), {x, 70, 120, 16});
-        addLabel(standings[i].id, QString::fromLatin1(standings[i].name), {x, 84, 120, 26});
+        const int x = 9 + 195 * i;
+        addCaption(QString::fromLatin1(standings[i].caption), {x, 72, 66, 18});
+        addLabel(standings[i].id, QString::fromLatin1(standings[i].name), {x + 66, 68, 120, 25});
     }
     for (int id :
          {ctl::kEventTitle, ctl::kEntriesRemaining, ctl::kEntryName, ctl::kEntryAffiliation,
