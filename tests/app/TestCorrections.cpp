@@ -2,12 +2,17 @@
 // into the score area) and of another entry (the score area stays as it is).
 #include "FlowFixture.h"
 
+#include "app/CSorvDlg.h"
+#include "app/ControlIds.h"
+#include "app/ScoreArea.h"
+
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/CSorvDlgEditPenalties.h"
 #include "dialogs/CSorvEditScores.h"
 #include "events/EntryCommandIds.h"
 #include "support/ModalDialogs.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -94,6 +99,46 @@ TEST_F(Corrections, PenaltiesAreWrittenOnOkAndNothingOnCancel)
     });
     c.entryCommand(cmd::kEditPenalties);
     EXPECT_DOUBLE_EQ(row(1).techPenalties, 1.5);
+}
+
+} // namespace
+
+namespace {
+
+using Window = MainWindowFixture;
+
+// Ctrl+B gives up an open scoring from anywhere in the window, and only then.
+TEST_F(Window, CtrlBGoesBackToNextWhileScoringIsOpen)
+{
+    const int id = seedEvent("Duet A", kTechRoutine, true);
+    {
+        CVelADOConnection c;
+        ASSERT_TRUE(c.ConnectMSAccess(dbPath(), 0, ""));
+        for (int i = 1; i <= 2; ++i) {
+            tagDRAWREC r;
+            r.drawOrder = r.drawNumber = i;
+            r.firstName = "A" + std::to_string(i);
+            r.lastName = "B";
+            ASSERT_TRUE(data::insertDrawRec(c, id, kTechRoutine, r));
+        }
+    }
+    CSorvDlg w(dbPath());
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.selectDrawEntry(0);
+    w.controller().entryCommand(cmd::kMakeCurrent);
+    QTest::mouseClick(w.scoreArea()->button(ctl::kNext), Qt::LeftButton);
+    ASSERT_FALSE(w.station().idle(kTechRoutine));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(w.station().idle(kTechRoutine));
+    EXPECT_TRUE(w.control(ctl::kNext)->isVisible());
+    EXPECT_FALSE(w.control(ctl::kAccept)->isVisible());
+    EXPECT_EQ(w.station().currentDrawOrder(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(Prompts::shown().isEmpty());
+    QTest::mouseClick(w.scoreArea()->button(ctl::kNext), Qt::LeftButton);
+    EXPECT_EQ(w.station().currentDrawOrder(), 2); // Next after Back To Next moves on
 }
 
 } // namespace

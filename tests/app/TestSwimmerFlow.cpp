@@ -241,3 +241,29 @@ TEST_F(SwimmerFlowTest, FailedWriteSaysSoKeepsTheMarksAndScoringOpen)
 }
 
 } // namespace
+
+namespace {
+
+// Equal totals share their rank; the scoreboard's place of a competitor is that rank.
+TEST_F(SwimmerFlowTest, EqualTotalsShareARankAndTheNextTakesItsPosition)
+{
+    seedEntries(3);
+    StationController& c = start();
+    view.selected = 0;
+    c.entryCommand(cmd::kMakeCurrent);
+    const std::vector<std::string> second[] = {
+        {"8", "8", "8", "8", "8"}, {"8", "8", "8", "8", "8"}, {"7", "7", "7", "7", "7"}};
+    for (int entry = 0; entry < 3; ++entry) {
+        c.next();
+        typeMarks(kFive, second[entry]);
+        ASSERT_TRUE(c.flow().accept());
+    }
+    const RankList& ranks = c.ranks();
+    ASSERT_EQ(ranks.ranks(), (std::vector<int>{1, 1, 3}));
+    EXPECT_EQ(ranks.rankOf("First2", "Last2", 1), 1);
+    EXPECT_EQ(ranks.rankOf("First3", "Last3", 1), 3);
+    EXPECT_EQ(ranks.rankOf("First3", "Last3", 99), -1); // another affiliation
+    EXPECT_EQ(ranks.rankOf("Nobody", "Last3", 1), -1);
+}
+
+} // namespace
