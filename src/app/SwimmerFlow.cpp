@@ -152,6 +152,7 @@ void SwimmerFlow::next()
         }
     }
     const int current = m_station.currentDrawOrder();
+    m_openEntry = currentRow();
     setScoringIdle(false);
     m_station.setCurrentDrawOrder(current);
     if (m_keepMarks)
@@ -198,7 +199,7 @@ bool SwimmerFlow::accept()
     w.techPenalties = scoring::readLeadingNumber(utf8(m_scoring.penaltyText(Penalty::Tech)));
 
     // The competitor whose scoring is open: the row must still be theirs when it is written.
-    const std::optional<tagDRAWREC> row = currentRow();
+    const std::optional<tagDRAWREC>& row = m_openEntry;
     CVelADOConnection& c = m_station.connection();
     const data::StoreResult stored =
         row ? data::storeRoutineScore(c, m_station.openEventId(), m_station.routineState(), current,

@@ -72,6 +72,8 @@ private:
     ScoringView& m_scoring;
     RankList& m_ranks;
     Hooks m_hooks;
+    // The competitor whose scoring "Next" opened; Accept writes only into their row.
+    std::optional<tagDRAWREC> m_openEntry;
     bool m_justMadeCurrent = false;
     bool m_keepMarks = false;
     int m_remaining = 0;

@@ -204,9 +204,12 @@ TEST_F(SwimmerFlowTest, RowMovedElsewhereWhileScoringNeverReceivesTheMarks)
     c.entryCommand(cmd::kMakeCurrent);
     c.next();
     typeMarks(kFive, kFive);
-    // Another station removes entry 1: entry 2 now sits at draw order 1.
+    // Another station removes entry 1 and makes entry 2, now at draw order 1, current there.
     exec("DELETE FROM DRAW_ORDERS WHERE DRAW_ORDER = 1 AND EVENT_TYPE = 0");
-    exec("UPDATE DRAW_ORDERS SET DRAW_ORDER = 1 WHERE DRAW_ORDER = 2 AND EVENT_TYPE = 0");
+    exec("UPDATE DRAW_ORDERS SET DRAW_ORDER = 1, STATUS = 1 WHERE DRAW_ORDER = 2 AND "
+         "EVENT_TYPE = 0");
+    view.reloadDrawList(); // the list shows the moved row by now
+    ASSERT_EQ(c.station().currentDrawOrder(), 1);
     EXPECT_FALSE(c.flow().accept());
     ASSERT_EQ(Prompts::shown().size(), 1);
     EXPECT_TRUE(Prompts::shown()[0].contains("nothing was stored"));
