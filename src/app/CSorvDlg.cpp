@@ -4,7 +4,6 @@
 #include "app/CSorvDlgRank.h"
 #include "app/ConsoleSession.h"
 #include "app/ControlIds.h"
-#include "app/Pages.h"
 #include "app/ScoreArea.h"
 #include "app/TimerRow.h"
 #include "controls/CSorvTabWnd.h"
