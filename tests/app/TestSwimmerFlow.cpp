@@ -270,3 +270,34 @@ TEST_F(SwimmerFlowTest, EqualTotalsShareARankAndTheNextTakesItsPosition)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SwimmerFlowTest, RefusedMovesOfTheCurrentMarkChangeNothing)
+{
+    seedEntries(2);
+    StationController& c = start();
+    exec("CREATE TRIGGER refuse BEFORE UPDATE ON DRAW_ORDERS BEGIN SELECT RAISE(ABORT, 'disk "
+         "full'); END");
+    view.selected = 1;
+    c.entryCommand(cmd::kMakeCurrent);
+    ASSERT_EQ(Prompts::shown().size(), 1);
+    EXPECT_TRUE(Prompts::shown()[0].startsWith("The current entry could not be changed"));
+    EXPECT_EQ(c.station().currentDrawOrder(), -1);
+    exec("DROP TRIGGER refuse");
+    c.entryCommand(cmd::kMakeCurrent);
+    c.next();
+    c.entryCommand(cmd::kBackToNext);
+    exec("CREATE TRIGGER refuse BEFORE UPDATE ON DRAW_ORDERS BEGIN SELECT RAISE(ABORT, 'disk "
+         "full'); END");
+    Prompts::clearShown();
+    view.selected = 0;
+    c.next();
+    ASSERT_EQ(Prompts::shown().size(), 1);
+    EXPECT_TRUE(Prompts::shown()[0].startsWith("The next entry could not be made current"));
+    EXPECT_EQ(c.station().currentDrawOrder(), 2);
+    EXPECT_EQ(row(2).status, 1);
+    EXPECT_TRUE(c.station().idle(kTechRoutine));
+}
+
+} // namespace
