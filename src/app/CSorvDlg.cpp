@@ -1,13 +1,12 @@
 #include "app/CSorvDlg.h"
 
 #include "app/AboutDialog.h"
+#include "app/CSorvDlgRank.h"
 #include "app/ConsoleSession.h"
 #include "app/ControlIds.h"
-#include "app/Pages.h"
 #include "app/ScoreArea.h"
 #include "app/TimerRow.h"
 #include "controls/CSorvTabWnd.h"
-#include "events/CSorvDlgAffiliations.h"
 #include "data/TimerTable.h"
 #include "dialogs/CSorvDlgDisplay.h"
 #include "dialogs/CSorvDlgTest.h"
@@ -15,6 +14,7 @@
 #include "dialogs/CSorvTimerDlg.h"
 #include "dialogs/MonitorWindow.h"
 #include "dialogs/PortSetupDialog.h"
+#include "events/CSorvDlgAffiliations.h"
 #include "events/CSorvDlgEventOrder.h"
 #include "events/CSorvDlgRosters.h"
 #include "events/EventCommands.h"
@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent) : QMainWindow(parent)
@@ -69,8 +70,9 @@ void CSorvDlg::buildTabs()
     connect(m_eventOrder, &CSorvDlgEventOrder::entryCommand, this,
             [c](int id) { c->entryCommand(id); });
     m_tabs->addTab(m_eventOrder, QStringLiteral("Event Order"));
-    m_tabs->addTab(new PendingPage(QStringLiteral("Rank"), QStringLiteral("The ranking"), m_tabs),
-                   QStringLiteral("Rank"));
+    m_rank = new CSorvDlgRank(m_tabs);
+    m_tabs->addTab(m_rank, QStringLiteral("Rank"));
+    c->setRankListener([rank = m_rank](const RankList& ranks) { rank->showRanks(ranks); });
     m_rosters = new CSorvDlgRosters(m_controller->connection(), m_tabs);
     m_tabs->addTab(m_rosters, QStringLiteral("Rosters"));
     m_affiliations = new CSorvDlgAffiliations(m_controller->connection(), m_tabs);
@@ -93,6 +95,37 @@ void CSorvDlg::wireScoreArea()
     connect(m_score->button(ctl::kFree), &QPushButton::clicked, this,
             [c] { c->switchRoutine(kFreeRoutine); });
     connect(m_score->button(ctl::kReset), &QPushButton::clicked, this, [c] { c->resetClocks(); });
+    connect(m_score->button(ctl::kNext), &QPushButton::clicked, this, [c] { c->next(); });
+    connect(m_score->button(ctl::kAccept), &QPushButton::clicked, this, [c] { c->accept(); });
+    const int display[] = {ctl::kShowTechnical, ctl::kShowArtistic, ctl::kShowTotal,
+                           ctl::kShowBlank};
+    for (int i = 0; i < 4; ++i)
+        connect(m_score->button(display[i]), &QPushButton::clicked, this,
+                [c, i] { c->showScoreboard(i); });
+    const struct
+    {
+        ClockId clock;
+        int start, stop;
+    } clocks[] = {{ClockId::Routine, ctl::kRoutineStart, ctl::kRoutineStop},
+                  {ClockId::Deck, ctl::kDeckStart, ctl::kDeckStop},
+                  {ClockId::Team, ctl::kTeamStart, ctl::kTeamStop}};
+    for (const auto& k : clocks) {
+        const ClockId id = k.clock;
+        connect(m_score->button(k.start), &QPushButton::clicked, this,
+                [c, id] { c->startClock(id); });
+        connect(m_score->button(k.stop), &QPushButton::clicked, this,
+                [c, id] { c->stopClock(id); });
+    }
+    connect(m_score, &ScoreArea::markTyped, this, [c](int panel, int judge, const QString& text) {
+        c->markCommitted(panel, judge, text.toUtf8().toStdString());
+    });
+    connect(m_score, &ScoreArea::scoresEdited, this, [c] { c->penaltiesChanged(); });
+    // The clocks keep their own time; this only redraws them.
+    auto* tick = new QTimer(this);
+    tick->setObjectName(QStringLiteral("clockTick"));
+    tick->setInterval(1000);
+    connect(tick, &QTimer::timeout, this, [c] { c->tickClocks(); });
+    tick->start();
 }
 
 QAction* CSorvDlg::addCommand(QMenu* menu, int id, const QString& text, bool built)

@@ -13,6 +13,7 @@
 class CSorvTabWnd;
 class CSorvDlgAffiliations;
 class CSorvDlgEventOrder;
+class CSorvDlgRank;
 class CSorvDlgRosters;
 class MonitorWindow;
 class QAction;
@@ -39,6 +40,7 @@ public:
     // The port monitor, once "Monitor" has been chosen; null before.
     MonitorWindow* monitor() const { return m_monitor; }
     QMenu* entryMenu() const;
+    CSorvDlgRank* rankPage() const { return m_rank; }
     ScoreArea* scoreArea() const { return m_score; }
 
     // StationView
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<StationController> m_controller;
     CSorvTabWnd* m_tabs = nullptr;
     CSorvDlgEventOrder* m_eventOrder = nullptr;
+    CSorvDlgRank* m_rank = nullptr;
     CSorvDlgRosters* m_rosters = nullptr;
     CSorvDlgAffiliations* m_affiliations = nullptr;
     MonitorWindow* m_monitor = nullptr; // kept for the window's life once shown

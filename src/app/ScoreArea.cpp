@@ -8,7 +8,10 @@
 #include "dialogs/CSorvPenComboBox.h"
 #include "scoring/PanelCaptions.h"
 
+#include "scoring/MarkText.h"
+
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -16,6 +19,33 @@ namespace {
 const QColor kSilver(192, 192, 192);
 const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kYellow(255, 255, 0);
+
+int clockControl(ClockId c)
+{
+    return c == ClockId::Routine ? ctl::kRoutineClock
+           : c == ClockId::Deck  ? ctl::kDeckClock
+                                 : ctl::kTeamClock;
+}
+int startControl(ClockId c)
+{
+    return c == ClockId::Routine ? ctl::kRoutineStart
+           : c == ClockId::Deck  ? ctl::kDeckStart
+                                 : ctl::kTeamStart;
+}
+int stopControl(ClockId c)
+{
+    return c == ClockId::Routine ? ctl::kRoutineStop
+           : c == ClockId::Deck  ? ctl::kDeckStop
+                                 : ctl::kTeamStop;
+}
+int penaltyControl(Penalty p)
+{
+    return p == Penalty::Team   ? ctl::kTeamPenalty
+           : p == Penalty::Time ? ctl::kTimePenalty
+                                : ctl::kTechPenalty;
+}
 
 QFont boldFont(const char* face, int pixels)
 {
@@ -66,7 +96,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
     }
     remaining->setAlignment(Qt::AlignCenter);
     addLabel(ctl::kEntryName, QStringLiteral("Entry name"), {9, 40, 380, 28});
-    addLabel(ctl::kEntryAffiliation, QStringLiteral("Entry affiliation"), {395, 40, 395, 28});
+    addLabel(ctl::kEntryAffiliation, QStringLiteral("Affiliation"), {395, 40, 395, 28});
     const struct
     {
         int id;
@@ -76,10 +106,11 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
                      {ctl::kStandingTechnical, "Technical", "Technical standing"},
                      {ctl::kStandingFree, "Free", "Free standing"},
                      {ctl::kStandingTotal, "Total", "Total standing"}};
+    // One line of caption and value each, clear of the judges' numbers below.
     for (int i = 0; i < 4; ++i) {
-        const int x = 9 + 125 * i;
-        addCaption(QString::fromLatin1(standings[i].caption), {x, 70, 120, 16});
-        addLabel(standings[i].id, QString::fromLatin1(standings[i].name), {x, 84, 120, 26});
+        const int x = 9 + 195 * i;
+        addCaption(QString::fromLatin1(standings[i].caption), {x, 72, 66, 18});
+        addLabel(standings[i].id, QString::fromLatin1(standings[i].name), {x + 66, 68, 120, 25});
     }
     for (int id :
          {ctl::kEventTitle, ctl::kEntriesRemaining, ctl::kEntryName, ctl::kEntryAffiliation,
@@ -100,6 +131,8 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
             box->setObjectName(QStringLiteral("markP%1J%2").arg(panel + 1).arg(j));
             box->setAccessibleName(QStringLiteral("Judge %1 mark, panel %2").arg(j).arg(panel + 1));
             box->setProperty("controlId", id);
+            connect(box, &CEditJudgeScore::committed, this,
+                    [this, box, panel, j] { emit markTyped(panel, j, box->text()); });
             m_controls[id] = box;
             m_marks[panel][j - 1] = box;
             auto* bar = new JudgeStatusBar(this);
@@ -115,6 +148,11 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         score->setFont(scoreFont);
         score->setObjectName(QStringLiteral("panel%1Score").arg(panel + 1));
         score->setAccessibleName(QStringLiteral("Panel %1 score").arg(panel + 1));
+        connect(score, &CEditJudgeScore::committed, this, [this, score] {
+            score->setText(QString::fromStdString(
+                scoring::NormalizeTotalText(score->text().toStdString()).text));
+            emit scoresEdited();
+        });
         m_controls[scoreId] = score;
     }
     addCaption(QStringLiteral("Total"), {630, 92, 120, 16});
@@ -124,6 +162,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
     total->setFont(scoreFont);
     total->setObjectName(QStringLiteral("routineTotal"));
     total->setAccessibleName(QStringLiteral("Routine total"));
+    connect(total, &CEditJudgeScore::committed, this, [this] { emit scoresEdited(); });
     m_controls[ctl::kRoutineTotal] = total;
 
     // Penalty lists.
@@ -144,6 +183,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         list->setGeometry(712, y, 70, 26);
         list->setObjectName(QStringLiteral("penalty%1").arg(penalties[i].id));
         list->setAccessibleName(QString::fromLatin1(penalties[i].name));
+        connect(list, &CSorvPenComboBox::penaltyChanged, this, [this] { emit scoresEdited(); });
         m_controls[penalties[i].id] = list;
     }
 
@@ -209,6 +249,19 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
     button(ctl::kShowBlank)->setText(QStringLiteral("Blank"));
     setRoutineCaptions(0);
     resetClocks();
+    // Keyboard order: the marks judge by judge, panel 1 then panel 2, then the scores,
+    // penalties and Accept; hidden and disabled boxes are skipped.
+    QWidget* previous = m_marks[0][0];
+    auto chain = [&previous](QWidget* w) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    };
+    for (int panel = 0; panel < 2; ++panel)
+        for (int j = (panel == 0 ? 2 : 1); j <= 9; ++j)
+            chain(m_marks[panel][j - 1]);
+    for (int id : {ctl::kPanel1Score, ctl::kPanel2Score, ctl::kRoutineTotal, ctl::kTeamPenalty,
+                   ctl::kTimePenalty, ctl::kTechPenalty, ctl::kAccept, ctl::kNext})
+        chain(control(id));
 }
 
 QLabel* ScoreArea::addLabel(int id, const QString& name, const QRect& geometry)
@@ -353,7 +406,7 @@ void ScoreArea::clearEntryPanel()
 void ScoreArea::resetClocks()
 {
     for (int id : {ctl::kRoutineClock, ctl::kDeckClock, ctl::kTeamClock}) {
-        clock(id)->setText(QStringLiteral("0:00"));
+        clock(id)->setText(QStringLiteral("00:00"));
         clock(id)->setBackground(kRed);
     }
 }
@@ -378,4 +431,110 @@ void ScoreArea::showPanelScore(int panel, const QString& text, double value)
         control(panel == 0 ? ctl::kPanel1Score : ctl::kPanel2Score));
     box->setText(text);
     box->setValue(value);
+}
+
+QLabel* ScoreArea::label(int id) const
+{
+    return static_cast<QLabel*>(control(id));
+}
+
+CSorvPenComboBox* ScoreArea::penaltyList(Penalty which) const
+{
+    return static_cast<CSorvPenComboBox*>(control(penaltyControl(which)));
+}
+
+QString ScoreArea::markText(int panel, int judge) const
+{
+    const CSorvEditJudgeScore* box = mark(panel, judge);
+    return box ? box->text() : QString();
+}
+
+QString ScoreArea::panelScoreText(int panel) const
+{
+    return static_cast<QLineEdit*>(control(panel == 0 ? ctl::kPanel1Score : ctl::kPanel2Score))
+        ->text();
+}
+
+QString ScoreArea::penaltyText(Penalty which) const
+{
+    return penaltyList(which)->currentText();
+}
+
+void ScoreArea::setPenaltyText(Penalty which, const QString& text)
+{
+    penaltyList(which)->showPenalty(text);
+}
+
+void ScoreArea::showTotal(const QString& text, double value)
+{
+    auto* box = static_cast<CSorvEditJudgeScore*>(control(ctl::kRoutineTotal));
+    box->setText(text);
+    box->setValue(value);
+}
+
+void ScoreArea::clearScoreArea()
+{
+    for (auto& panel : m_marks)
+        for (CSorvEditJudgeScore* box : panel)
+            box->clearScore();
+    for (int id : {ctl::kPanel1Score, ctl::kPanel2Score, ctl::kRoutineTotal})
+        static_cast<CSorvEditJudgeScore*>(control(id))->clearScore();
+    for (Penalty p : {Penalty::Team, Penalty::Time, Penalty::Tech})
+        penaltyList(p)->showPenalty(QString());
+}
+
+void ScoreArea::forgetMarkValues()
+{
+    for (auto& panel : m_marks)
+        for (CSorvEditJudgeScore* box : panel)
+            box->setValue(-1.0);
+}
+
+void ScoreArea::showEntryPanel(const EntryPanelTexts& t)
+{
+    label(ctl::kEntryName)->setText(t.name);
+    label(ctl::kEntryAffiliation)->setText(t.affiliation);
+    label(ctl::kEventTitle)->setText(t.title);
+    label(ctl::kEntriesRemaining)->setText(t.remaining);
+    label(ctl::kStandingFigures)->setText(t.figures);
+    label(ctl::kStandingTechnical)->setText(t.technical);
+    label(ctl::kStandingFree)->setText(t.free);
+    label(ctl::kStandingTotal)->setText(t.total);
+}
+
+void ScoreArea::focusFirstMark()
+{
+    m_marks[0][0]->setFocus(Qt::OtherFocusReason);
+    m_marks[0][0]->selectAll();
+}
+
+void ScoreArea::focusNext()
+{
+    control(ctl::kNext)->setFocus(Qt::OtherFocusReason);
+}
+
+QString ScoreArea::clockText(ClockId c) const
+{
+    return clock(clockControl(c))->text();
+}
+
+void ScoreArea::showClock(ClockId c, const QString& text, ClockColour colour)
+{
+    CSorvEditTime* box = clock(clockControl(c));
+    box->setText(text);
+    box->setBackground(colour == ClockColour::Running ? kGreen
+                       : colour == ClockColour::Armed ? kYellow
+                                                      : kRed);
+}
+
+void ScoreArea::showClockButtons(ClockId c, bool running)
+{
+    QWidget* start = control(startControl(c));
+    QWidget* stop = control(stopControl(c));
+    // Enabled only while the clock's controls are (scoring open).
+    const bool enabled = clock(clockControl(c))->isEnabled();
+    start->setVisible(!running);
+    start->setEnabled(!running && enabled);
+    stop->setVisible(running);
+    stop->setEnabled(running && enabled);
 }

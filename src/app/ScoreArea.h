@@ -49,8 +49,30 @@ public:
     void setMarkText(int panel, int judge, const QString& text, double value) override;
     double markValue(int panel, int judge) const override;
     void showPanelScore(int panel, const QString& text, double value) override;
+    QString markText(int panel, int judge) const override;
+    QString panelScoreText(int panel) const override;
+    QString penaltyText(Penalty which) const override;
+    void setPenaltyText(Penalty which, const QString& text) override;
+    void showTotal(const QString& text, double value) override;
+    void clearScoreArea() override;
+    void forgetMarkValues() override;
+    void showEntryPanel(const EntryPanelTexts& texts) override;
+    void focusFirstMark() override;
+    void focusNext() override;
+    QString clockText(ClockId clock) const override;
+    void showClock(ClockId clock, const QString& text, ClockColour colour) override;
+    void showClockButtons(ClockId clock, bool running) override;
+
+signals:
+    // A mark box left after typing, with the text typed.
+    void markTyped(int panel, int judge, const QString& text);
+    // A panel score or total box left after typing (already through the score rule), or a
+    // penalty list changed.
+    void scoresEdited();
 
 private:
+    CSorvPenComboBox* penaltyList(Penalty which) const;
+    QLabel* label(int id) const;
     QLabel* addLabel(int id, const QString& name, const QRect& geometry);
     QLabel* addCaption(const QString& text, const QRect& geometry);
     QPushButton* addButton(int id, const QString& text, const QString& name, const QRect& geometry);

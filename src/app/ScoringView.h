@@ -5,8 +5,38 @@
 
 #include "link/JudgeStatus.h"
 
-class QString;
+#include <QString>
+
 struct ScoringControls;
+
+// The current entry panel's texts; all empty clears it.
+struct EntryPanelTexts
+{
+    QString name, affiliation, title, remaining;
+    QString figures, technical, free, total;
+};
+
+// The three penalty lists.
+enum class Penalty
+{
+    Team,
+    Time,
+    Tech
+};
+
+// The three clocks and their looks.
+enum class ClockId
+{
+    Routine,
+    Deck,
+    Team
+};
+enum class ClockColour
+{
+    Stopped, // red
+    Armed,   // yellow: the deck clock waits for the routine clock
+    Running  // green
+};
 
 class ScoringView
 {
@@ -39,4 +69,24 @@ public:
     virtual void setMarkText(int panel, int judge, const QString& text, double value) = 0;
     virtual double markValue(int panel, int judge) const = 0;
     virtual void showPanelScore(int panel, const QString& text, double value) = 0;
+
+    // The score area as the swimmer flow reads and fills it.
+    virtual QString markText(int panel, int judge) const = 0;
+    virtual QString panelScoreText(int panel) const = 0;
+    virtual QString penaltyText(Penalty which) const = 0;
+    virtual void setPenaltyText(Penalty which, const QString& text) = 0;
+    virtual void showTotal(const QString& text, double value) = 0;
+    // Marks, panel scores and total empty (values -1.0); the penalty lists lose their selection.
+    virtual void clearScoreArea() = 0;
+    // Every mark box holds -1.0 again; its text stays shown until the next entry.
+    virtual void forgetMarkValues() = 0;
+    virtual void showEntryPanel(const EntryPanelTexts& texts) = 0;
+    // Keyboard focus: the first judge's mark of panel 1, or "Next".
+    virtual void focusFirstMark() = 0;
+    virtual void focusNext() = 0;
+
+    // A clock's text and colour, and which of its Start and Stop shows.
+    virtual QString clockText(ClockId clock) const = 0;
+    virtual void showClock(ClockId clock, const QString& text, ClockColour colour) = 0;
+    virtual void showClockButtons(ClockId clock, bool running) = 0;
 };

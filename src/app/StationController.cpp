@@ -4,8 +4,11 @@
 #include "app/ScoringControls.h"
 #include "app/ScoringView.h"
 #include "app/StationView.h"
+#include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
 #include "data/TimerTable.h"
+#include "dialogs/CSorvDlgEditPenalties.h"
+#include "dialogs/CSorvEditScores.h"
 #include "events/CSorvAddDiverDlg.h"
 #include "events/CSorvDlgEditFullFigures.h"
 #include "events/CSorvFiguresDlg.h"
@@ -20,6 +23,7 @@
 #include "reports/ReportCommands.h"
 #include "scoring/MarkText.h"
 #include "scoring/PanelScore.h"
+#include "scoring/TimePenalties.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -37,14 +41,26 @@ std::string folderOf(const std::string& path)
 
 StationController::StationController(std::string databasePath, StationView& view,
                                      ScoringView& scoring)
+    : StationController(std::move(databasePath), view, scoring, m_steady)
+{
+}
+
+StationController::StationController(std::string databasePath, StationView& view,
+                                     ScoringView& scoring, const MonotonicClock& time)
     : m_view(view), m_scoring(scoring), m_station(std::move(databasePath)),
       m_lock(QString::fromLatin1(kLockName)), m_linkLight(consolelink::kLightLost),
       m_eventCommands(std::make_unique<EventCommands>(*this)),
-      m_drawOrderCommands(std::make_unique<DrawOrderCommands>(*this))
+      m_drawOrderCommands(std::make_unique<DrawOrderCommands>(*this)), m_clocks(time)
 {
     // "PortCfg.dat" and the frame logs live beside the meet database.
     m_console = std::make_unique<ConsoleSession>(*this, folderOf(m_station.databasePath()));
     m_console->setLightListener([this](int state) { setLinkLight(state); });
+    SwimmerFlow::Hooks hooks;
+    hooks.writers = [this]() -> consolelink::ConsoleWriters& { return m_console->writers(); };
+    hooks.showControls = [this](bool open) { showScoringControls(open); };
+    hooks.refreshRanks = [this] { refreshRanks(); };
+    hooks.resetClocks = [this] { resetClocks(); };
+    m_flow = std::make_unique<SwimmerFlow>(m_station, view, scoring, m_ranks, std::move(hooks));
 }
 
 StationController::~StationController() = default;
@@ -72,14 +88,14 @@ void StationController::startUp()
                          Prompts::Critical);
     m_station.loadTimerSettings();
     m_station.setCurrentDrawOrder(-1);
-    m_scoring.resetClocks();
+    resetClocks();
 
     showScoringControls(false);
     m_view.setEventOrderEnabled(false);
     m_scoring.hideClockStops();
     m_scoring.setFlowButtons(false, false);
-    // The scoreboard pages go out once the console link is built.
-    m_scoring.setScoreboardButtonsEnabled(false);
+    // Pressed with no port open they do nothing; with no current entry they say so.
+    m_scoring.setScoreboardButtonsEnabled(true);
 
     // The link: the saved port configuration, then the port itself.
     m_console->loadPortConfig();
@@ -126,7 +142,9 @@ void StationController::openEvent(int eventId)
     reloadDrawList();
     announceJudges();
     m_view.setEventOrderEnabled(true);
-    showScoringControls(!m_station.idle(m_station.routineState()));
+    // An event opens idle in its routine: Next scores its current entry.
+    refreshRanks();
+    m_flow->startRoutine();
 }
 
 void StationController::reloadDrawList()
@@ -174,13 +192,90 @@ void StationController::switchRoutine(int routine)
     m_scoring.setRoutineCaptions(m_station.routineState());
     m_station.setIdle(m_station.routineState(), true);
     announceJudges();
-    m_scoring.resetClocks();
-    reloadDrawList();
+    m_flow->startRoutine();
 }
 
 void StationController::resetClocks()
 {
+    m_clocks.reset();
     m_scoring.resetClocks();
+    showClocks();
+}
+
+void StationController::showClocks()
+{
+    const bool routineRuns = m_clocks.counting(RoutineClocks::Routine);
+    for (ClockId id : {ClockId::Routine, ClockId::Deck, ClockId::Team}) {
+        const auto c = static_cast<RoutineClocks::Clock>(id);
+        ClockColour colour = m_clocks.counting(c) ? ClockColour::Running : ClockColour::Stopped;
+        if (id == ClockId::Deck && m_clocks.flagged(c) && !routineRuns)
+            colour = ClockColour::Armed;
+        m_scoring.showClock(id, QString::fromStdString(m_clocks.text(c)), colour);
+    }
+}
+
+void StationController::startClock(ClockId id)
+{
+    const auto c = static_cast<RoutineClocks::Clock>(id);
+    m_clocks.start(c, m_scoring.clockText(id).toStdString());
+    m_scoring.showClockButtons(id, true);
+    showClocks();
+}
+
+void StationController::stopClock(ClockId id)
+{
+    const auto c = static_cast<RoutineClocks::Clock>(id);
+    // The texts at this instant are the times the penalties are judged by.
+    showClocks();
+    m_clocks.stop(c);
+    m_scoring.showClockButtons(id, false);
+    if (id == ClockId::Routine) {
+        m_scoring.showClockButtons(ClockId::Deck, false);
+        m_scoring.showClockButtons(ClockId::Team, false);
+        const scoring::TimePenalties p =
+            scoring::ComputeTimePenalties(m_station.setup(), m_station.routineState(),
+                                          m_scoring.clockText(ClockId::Routine).toStdString(),
+                                          m_scoring.clockText(ClockId::Deck).toStdString(),
+                                          m_scoring.clockText(ClockId::Team).toStdString());
+        if (p.computed) {
+            m_scoring.setPenaltyText(Penalty::Time, QString::fromStdString(p.timeText));
+            m_scoring.setPenaltyText(Penalty::Team, QString::fromStdString(p.teamText));
+            penaltiesChanged();
+        }
+    }
+    showClocks();
+}
+
+void StationController::tickClocks()
+{
+    for (auto c : {RoutineClocks::Routine, RoutineClocks::Deck, RoutineClocks::Team})
+        if (m_clocks.counting(c)) {
+            showClocks();
+            return;
+        }
+}
+
+void StationController::markCommitted(int panel, int judge, const std::string& typed)
+{
+    if (m_station.idle(m_station.routineState()))
+        return;
+    m_flow->markCommitted(panel, judge, typed);
+}
+
+void StationController::penaltiesChanged()
+{
+    if (!m_station.idle(m_station.routineState()))
+        m_flow->recompute();
+}
+
+void StationController::refreshRanks()
+{
+    if (m_station.openEventId() < 0)
+        m_ranks.clear();
+    else
+        m_ranks.refresh(m_station.connection(), m_station.openEventId(), m_station.setup());
+    if (m_rankListener)
+        m_rankListener(m_ranks);
 }
 
 void StationController::layoutJudgeStatus()
@@ -277,8 +372,23 @@ void StationController::entryCommand(int id)
     case cmd::kEditNames:
         c.editEntry(EntryMode::Names);
         break;
+    case cmd::kMakeCurrent:
+        m_flow->makeCurrent(m_view.selectedDrawEntry());
+        break;
+    case cmd::kBackToNext:
+        m_flow->backToNext();
+        break;
+    case cmd::kEditTechnicalScore:
+        editScores(0);
+        break;
+    case cmd::kEditArtisticScore:
+        editScores(1);
+        break;
+    case cmd::kEditPenalties:
+        editPenalties();
+        break;
     default:
-        break; // the score and current-entry commands come with their dialogs
+        break;
     }
 }
 
@@ -319,14 +429,7 @@ void StationController::recomputePanels()
 {
     if (m_station.idle(m_station.routineState()))
         return;
-    const int judges = m_station.judges();
-    for (int panel = 0; panel < routinePanels() && panel < kMaxPanels; ++panel) {
-        scoring::PanelMarks marks;
-        for (int j = 1; j <= kMaxJudges; ++j)
-            marks[j - 1] = m_scoring.markValue(panel, j);
-        const double score = scoring::ComputePanelScore(marks, judges);
-        m_scoring.showPanelScore(panel, QString::fromStdString(scoring::FormatScore(score)), score);
-    }
+    m_flow->recompute();
 }
 
 void StationController::compareConsoleSettings(const consolelink::ConsoleSettings& reported)
@@ -393,4 +496,67 @@ streams::PortSettings StationController::portSettingsForSetup() const
 void StationController::applyPortSettings(const streams::PortSettings& settings)
 {
     m_console->applyPortSettings(settings);
+}
+
+void StationController::editScores(int panel)
+{
+    const int index = m_view.selectedDrawEntry();
+    if (index < 0)
+        return;
+    CVelADOConnection& c = m_station.connection();
+    const int eventId = m_station.openEventId();
+    const int routine = m_station.routineState();
+    std::optional<CSorvEditScores::Values> stored;
+    for (const tagDRAWREC& r : data::readDrawOrders(c, eventId, routine))
+        if (r.drawOrder == index + 1) {
+            CSorvEditScores::Values v;
+            for (int j = 1; j <= kMaxJudges; ++j)
+                v.marks[static_cast<size_t>(j - 1)] = r.judge(panel, j);
+            v.score = panel == 0 ? r.technical : r.artistic;
+            stored = v;
+        }
+    CSorvEditScores dialog(
+        panel, m_station.judges(), stored,
+        [&](const CSorvEditScores::Values& v) {
+            return data::correctPanel(c, eventId, routine, index + 1, panel, v.marks, v.score) != 0;
+        },
+        dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    showDrawList(index);
+    refreshRanks();
+    if (index + 1 == m_station.currentDrawOrder())
+        m_flow->reloadCurrentMarks();
+    // The standings beside the score area count the corrected row too.
+    m_flow->refreshEntryPanel();
+}
+
+void StationController::editPenalties()
+{
+    const int index = m_view.selectedDrawEntry();
+    if (index < 0)
+        return;
+    CVelADOConnection& c = m_station.connection();
+    const int eventId = m_station.openEventId();
+    const int routine = m_station.routineState();
+    double pen[3] = {0.0, 0.0, 0.0};
+    for (const tagDRAWREC& r : data::readDrawOrders(c, eventId, routine))
+        if (r.drawOrder == index + 1) {
+            pen[0] = r.techPenalties;
+            pen[1] = r.timePenalties;
+            pen[2] = r.teamPenalties;
+        }
+    CSorvDlgEditPenalties dialog(pen[0], pen[1], pen[2], m_station.setup().eventType == kTeam,
+                                 dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!data::setRowPenalties(c, eventId, routine, index + 1, dialog.techPenalty(),
+                               dialog.timePenalty(), dialog.teamPenalty()))
+        Prompts::message(dialogParent(),
+                         QStringLiteral("The penalties could not be stored: ") +
+                             QString::fromStdString(c.GetLastError()),
+                         Prompts::Critical);
+    showDrawList(index);
+    refreshRanks();
+    m_flow->refreshEntryPanel();
 }

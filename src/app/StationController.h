@@ -5,7 +5,11 @@
 // ScoringView (the score area), so every flow runs in tests against fakes. The swimmer flow,
 // the clocks, the console session and the draw-order, roster and report commands join here.
 
+#include "app/RankList.h"
+#include "app/RoutineClocks.h"
+#include "app/ScoringView.h"
 #include "app/Station.h"
+#include "app/SwimmerFlow.h"
 #include "events/DrawOrderHost.h"
 #include "events/EventHost.h"
 #include "link/ConsoleFrameDispatch.h"
@@ -13,6 +17,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/streams/PortSettings.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +34,9 @@ class StationController : public EventHost,
 public:
     // The views must outlive the controller.
     StationController(std::string databasePath, StationView& view, ScoringView& scoring);
+    // As above, with the monotonic clock the routine clocks read (tests drive their own).
+    StationController(std::string databasePath, StationView& view, ScoringView& scoring,
+                      const MonotonicClock& time);
     ~StationController() override;
     StationController(const StationController&) = delete;
     StationController& operator=(const StationController&) = delete;
@@ -43,6 +51,22 @@ public:
     // Switches between the technical (0) and free (1) routine; refused while scoring is open.
     void switchRoutine(int routine);
     void resetClocks();
+
+    // The swimmer flow: "Next", "Accept", "Back To Next", "Make Current" of the selected row,
+    // and the four scoreboard buttons ("Technical" 0, "Artistic" 1, "Total" 2, "Blank" 3).
+    SwimmerFlow& flow() { return *m_flow; }
+    void next() { m_flow->next(); }
+    void accept() { m_flow->accept(); }
+    void showScoreboard(int button) { m_flow->showScoreboard(button); }
+    // A mark box left after typing; a penalty list or a score box changed.
+    void markCommitted(int panel, int judge, const std::string& typed);
+    void penaltiesChanged();
+    // The clocks' Start and Stop, and the display tick (once a second).
+    void startClock(ClockId clock);
+    void stopClock(ClockId clock);
+    void tickClocks();
+    RoutineClocks& clocks() { return m_clocks; }
+    const RankList& ranks() const { return m_ranks; }
     // "View Reports...": the reports dialog over the window, on the meet database.
     void viewReports();
 
@@ -98,7 +122,12 @@ public:
     int selectedEntry() const override;
     void showDrawList(int selectIndex) override;
     // The "Rank" page recomputes here once it exists; until then nothing shows it.
-    void refreshRanks() override {}
+    void refreshRanks() override;
+    // Draws the rankings wherever they show ("Rank" page); set by the window.
+    void setRankListener(std::function<void(const RankList&)> listener)
+    {
+        m_rankListener = std::move(listener);
+    }
     void reloadRosterPages() override;
     bool runEntryDialog(EntryMode mode, const EntryChoices& choices, EntryForm& form,
                         const EntryCheck& check) override;
@@ -109,7 +138,12 @@ private:
     void layoutJudgeStatus();
     // "0060" and "0064" for the routine being run, then the status bars laid out again.
     void announceJudges();
+    void showClocks();
+    // The corrections of the selected row: one panel's marks and score, or its penalties.
+    void editScores(int panel);
+    void editPenalties();
 
+    SteadyClock m_steady;
     StationView& m_view;
     ScoringView& m_scoring;
     Station m_station;
@@ -121,4 +155,8 @@ private:
     std::unique_ptr<DrawOrderCommands> m_drawOrderCommands;
     std::unique_ptr<ConsoleSession> m_console;
     bool m_settingsSent = false;
+    RankList m_ranks;
+    std::function<void(const RankList&)> m_rankListener;
+    RoutineClocks m_clocks;
+    std::unique_ptr<SwimmerFlow> m_flow;
 };

@@ -242,6 +242,31 @@ int setDrawNumber(CVelADOConnection& c, int eventId, int routine, int drawOrder,
                     [&](CVelADORecordset& rs) { return rs.SetData(kDrawNumber, drawNumber); });
 }
 
+int correctPanel(CVelADOConnection& c, int eventId, int routine, int drawOrder, int panel,
+                 const std::array<double, kMaxJudges>& marks, double score)
+{
+    return editRows(c, rowQuery(eventId, routine, drawOrder), [&](CVelADORecordset& rs) {
+        int ok = 1;
+        for (int j = 0; j < kMaxJudges && ok; ++j)
+            if (marks[static_cast<size_t>(j)] > 0.0)
+                ok = rs.SetData(kJudgeColumns[panel * kMaxJudges + j],
+                                marks[static_cast<size_t>(j)]);
+        if (ok && score > 0.0)
+            ok = rs.SetData(panel == 0 ? kTechnical : kArtistic, score);
+        return ok;
+    });
+}
+
+int setRowPenalties(CVelADOConnection& c, int eventId, int routine, int drawOrder,
+                    double techPenalties, double timePenalties, double teamPenalties)
+{
+    return editRows(c, rowQuery(eventId, routine, drawOrder), [&](CVelADORecordset& rs) {
+        return rs.SetData(kTechPenalties, techPenalties) &&
+               rs.SetData(kTimePenalties, timePenalties) &&
+               rs.SetData(kTeamPenalties, teamPenalties);
+    });
+}
+
 int setTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, double bonus)
 {
     return editRows(c, rowQuery(eventId, routine, drawOrder),
@@ -264,6 +289,97 @@ int updateEventFigures(CVelADOConnection& c, int eventId,
             const std::optional<double> figures = figuresOf(r);
             return !figures || rs.SetData(kFigures, *figures) ? 1 : 0;
         });
+}
+
+} // namespace data
+
+namespace data {
+
+int markCurrent(CVelADOConnection& c, int eventId, int routine, int drawOrder)
+{
+    velado::Transaction t(c);
+    if (!t.active())
+        return 0;
+    for (int order : {-1, drawOrder}) {
+        CVelADORecordset rs;
+        const std::string query =
+            order < 0 ? formatSql(sql::kSelectWhere3Int,
+                                  {kDrawOrders, kStatus, 1, kEventId, eventId, kEventType, routine})
+                      : rowQuery(eventId, routine, order);
+        if (!rs.Open(query, c.GetConnection()))
+            return 0;
+        for (; !rs.GetEOF(); rs.MoveNext()) {
+            if (!rs.SetData(kStatus, order < 0 ? 0 : 1) || !rs.Update())
+                return 0;
+        }
+    }
+    return t.commit();
+}
+
+int advanceCurrent(CVelADOConnection& c, int eventId, int routine, int& current)
+{
+    velado::Transaction t(c);
+    if (!t.active())
+        return 0;
+    int from = -1;
+    {
+        CVelADORecordset rs;
+        if (!rs.Open(formatSql(sql::kSelectWhere3Int,
+                               {kDrawOrders, kStatus, 1, kEventId, eventId, kEventType, routine}),
+                     c.GetConnection()))
+            return 0;
+        if (!rs.GetEOF()) {
+            if (!rs.GetData(kDrawOrder, from) || !rs.SetData(kStatus, 0) || !rs.Update())
+                return 0;
+        }
+    }
+    int next = -1;
+    if (from >= 0) {
+        CVelADORecordset rs;
+        if (!rs.Open(rowQuery(eventId, routine, from + 1), c.GetConnection()))
+            return 0;
+        if (!rs.GetEOF()) {
+            if (!rs.SetData(kStatus, 1) || !rs.Update())
+                return 0;
+            next = from + 1;
+        }
+    }
+    if (!t.commit())
+        return 0;
+    current = next;
+    return 1;
+}
+
+StoreResult storeRoutineScore(CVelADOConnection& c, int eventId, int routine, int drawOrder,
+                              const Person& expected, const RoutineScoreWrite& s)
+{
+    velado::Transaction t(c);
+    CVelADORecordset rs;
+    if (!t.active() || !rs.Open(rowQuery(eventId, routine, drawOrder), c.GetConnection()))
+        return StoreResult::Failed;
+    tagDRAWREC row;
+    if (rs.GetEOF() || !readDrawRec(rs, row))
+        return StoreResult::RowGone;
+    if (row.firstName != expected.firstName || row.lastName != expected.lastName ||
+        row.affilId != expected.affilId)
+        return StoreResult::RowGone;
+    int ok = 1;
+    if (s.judges >= 3 && s.judges <= kMaxJudges) {
+        for (int j = 1; j <= s.judges && ok; ++j) {
+            for (int panel = 0; panel < kMaxPanels && ok; ++panel) {
+                const size_t i = static_cast<size_t>(panel * kMaxJudges + j - 1);
+                ok = rs.SetData(kJudgeColumns[i], s.marks[i]);
+            }
+        }
+    }
+    ok = ok && rs.SetData(kTechnical, s.technical) && rs.SetData(kArtistic, s.artistic) &&
+         rs.SetData(kTeamPenalties, s.teamPenalties) &&
+         rs.SetData(kTimePenalties, s.timePenalties) &&
+         rs.SetData(kTechPenalties, s.techPenalties) && rs.Update();
+    if (!ok)
+        return StoreResult::Failed;
+    rs.Close();
+    return t.commit() ? StoreResult::Stored : StoreResult::Failed;
 }
 
 } // namespace data

@@ -82,4 +82,43 @@ int updateEventFigures(CVelADOConnection& c, int eventId,
                        const std::function<std::optional<double>(const tagDRAWREC&)>& figuresOf);
 int setTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, double bonus);
 
+// The current entry of a routine is its row with STATUS 1. Moves the mark to the row at
+// `drawOrder` (no row there: no row keeps it). One transaction.
+int markCurrent(CVelADOConnection& c, int eventId, int routine, int drawOrder);
+// Moves the mark from the current row to the one after it. `current` becomes the new draw
+// order, or -1 when there was no current row or it was the last. One transaction.
+int advanceCurrent(CVelADOConnection& c, int eventId, int routine, int& current);
+
+// What an accepted routine writes to its row.
+struct RoutineScoreWrite
+{
+    int judges = 0; // marks of judges 1..judges of both panels; none outside 3..9
+    std::array<double, kMaxJudges * kMaxPanels> marks{}; // [panel * 9 + judge - 1]
+    double technical = 0.0;
+    double artistic = 0.0;
+    double teamPenalties = 0.0;
+    double timePenalties = 0.0;
+    double techPenalties = 0.0;
+};
+enum class StoreResult
+{
+    Stored,
+    RowGone, // no row at the draw order, or another competitor's: nothing written
+    Failed   // the write or its commit failed: nothing written
+};
+// Stores an accepted routine into the row at `drawOrder`, but only while that row is still the
+// competitor `expected`, so a row moved or removed meanwhile never receives another's marks.
+// Committed before it returns: the row holds the old values or all the new ones.
+// A correction of one panel of the row at `drawOrder` (0 first panel, 1 second): each mark
+// above 0 replaces the judge's stored mark and a score above 0 the panel score; the rest is
+// kept, so a stored mark is never cleared. 1 also when no row is there (nothing to correct).
+int correctPanel(CVelADOConnection& c, int eventId, int routine, int drawOrder, int panel,
+                 const std::array<double, kMaxJudges>& marks, double score);
+// The three penalties of the row at `drawOrder`.
+int setRowPenalties(CVelADOConnection& c, int eventId, int routine, int drawOrder,
+                    double techPenalties, double timePenalties, double teamPenalties);
+
+StoreResult storeRoutineScore(CVelADOConnection& c, int eventId, int routine, int drawOrder,
+                              const Person& expected, const RoutineScoreWrite& score);
+
 } // namespace data

@@ -10,3 +10,12 @@ void CEditJudgeScore::clearScore()
     clear();
     m_value = -1.0;
 }
+
+void CEditJudgeScore::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!isModified())
+        return;
+    setModified(false);
+    emit committed();
+}

@@ -24,6 +24,13 @@ public:
     // Empties the text and the value.
     void clearScore();
 
+signals:
+    // The box was left after its text was typed or changed by hand.
+    void committed();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     double m_value = -1.0;
     Rule m_rule = MarkRule;

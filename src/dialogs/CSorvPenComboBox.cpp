@@ -1,6 +1,9 @@
 #include "dialogs/CSorvPenComboBox.h"
 
+#include "scoring/MarkText.h"
 #include "scoring/Numbers.h"
+
+#include <QLineEdit>
 
 #include <cstdio>
 
@@ -14,6 +17,29 @@ CSorvPenComboBox::CSorvPenComboBox(QWidget* parent) : QComboBox(parent)
             std::snprintf(buf, sizeof buf, "%d.%d", half / 2, (half % 2) * 5);
         addItem(QString::fromLatin1(buf));
     }
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCurrentIndex(-1);
+    connect(this, &QComboBox::activated, this, [this] { emit penaltyChanged(false); });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit penaltyChanged(true); });
+}
+
+void CSorvPenComboBox::showPenalty(const QString& text)
+{
+    const QSignalBlocker block(this);
+    setCurrentIndex(findText(text));
+    setEditText(text);
+}
+
+void CSorvPenComboBox::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    if (!lineEdit() || !lineEdit()->isModified())
+        return;
+    lineEdit()->setModified(false);
+    const std::string typed = currentText().toUtf8().toStdString();
+    showPenalty(QString::fromStdString(scoring::NormalizeMarkText(typed).text));
+    emit penaltyChanged(true);
 }
 
 // Read as the penalty sum reads a penalty text: its leading number, never -0.0.

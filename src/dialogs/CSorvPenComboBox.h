@@ -10,4 +10,16 @@ public:
     explicit CSorvPenComboBox(QWidget* parent = nullptr);
     // The penalty the list shows (its text read as a number; 0 when it reads as none).
     double penalty() const;
+    // Shows `text` (an empty text: no selection) without announcing a change.
+    void showPenalty(const QString& text);
+
+signals:
+    // After a choice from the list (typed = false), or typing and leaving the box (typed =
+    // true, the text through the mark rule first).
+    void penaltyChanged(bool typed);
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
 };

@@ -16,13 +16,6 @@
 
 namespace {
 
-// Commands whose dialogs are not built yet: shown, never enabled.
-bool pending(int id)
-{
-    return id == cmd::kBackToNext || id == cmd::kMakeCurrent || id == cmd::kEditTechnicalScore ||
-           id == cmd::kEditArtisticScore || id == cmd::kEditPenalties;
-}
-
 // Enter on a focused button presses it, as Space does.
 class EnterPressesButton : public QObject
 {
@@ -82,6 +75,16 @@ CSorvDlgEventOrder::CSorvDlgEventOrder(QWidget* parent) : QWidget(parent)
     add->setShortcutContext(Qt::WindowShortcut);
     addAction(add);
     connect(add, &QAction::triggered, this, [this] { emit entryCommand(cmd::kAddSwimmer); });
+    // Ctrl+B closes an open scoring without storing, from anywhere in the window.
+    auto* back = new QAction(QStringLiteral("Back To Next"), this);
+    back->setObjectName(QStringLiteral("backToNextShortcut"));
+    back->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    back->setShortcutContext(Qt::WindowShortcut);
+    addAction(back);
+    connect(back, &QAction::triggered, this, [this] {
+        if (m_scoringOpen)
+            emit entryCommand(cmd::kBackToNext);
+    });
 }
 
 void CSorvDlgEventOrder::buildButtons(QVBoxLayout* layout)
@@ -142,10 +145,12 @@ void CSorvDlgEventOrder::updateCommandStates()
     const bool row = open && selectedIndex() >= 0;
     for (const auto& [id, action] : m_commands) {
         bool on = false;
-        if (pending(id))
-            on = false;
-        else if (id == cmd::kAddSwimmer)
+        if (id == cmd::kAddSwimmer)
             on = open;
+        else if (id == cmd::kBackToNext)
+            on = open && m_scoringOpen;
+        else if (id == cmd::kMakeCurrent)
+            on = row && !m_scoringOpen;
         else if (id == cmd::kEditFiguresScore)
             on = row && m_figuresPct != 0;
         else if (id == cmd::kEditTeamBonus)
@@ -215,5 +220,6 @@ int CSorvDlgEventOrder::reload(CVelADOConnection& connection, int eventId, int r
 
 void CSorvDlgEventOrder::setScoringOpen(bool open)
 {
+    m_scoringOpen = open;
     m_model->setScoringOpen(open);
 }

@@ -76,4 +76,5 @@ private:
     std::vector<tagDRAWREC> m_entries;
     int m_eventId = -1;
     int m_routine = kTechRoutine;
+    bool m_scoringOpen = false;
 };

@@ -7,6 +7,7 @@
 #include "app/StationView.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class FakeStationView : public StationView
@@ -14,7 +15,12 @@ class FakeStationView : public StationView
 public:
     QWidget* dialogParent() override { return nullptr; }
     void setTitle(const QString& t) override { title = t; }
-    void reloadDrawList() override { ++drawListReloads; }
+    void reloadDrawList() override
+    {
+        ++drawListReloads;
+        if (reloader)
+            reloader();
+    }
     void setEventOrderEnabled(bool enabled) override { eventOrderEnabled = enabled; }
     void closeSoon() override { ++closeRequests; }
     const std::vector<tagDRAWREC>& drawEntries() const override { return entries; }
@@ -34,7 +40,8 @@ public:
     std::vector<tagDRAWREC> entries;
     int selected = -1;
     int rosterReloads = 0;
-    int choice = 0; // what "Choose settings:" answers
+    int choice = 0;                 // what "Choose settings:" answers
+    std::function<void()> reloader; // refills `entries` as the window's list would
     int settingsChoices = 0;
 };
 
@@ -65,6 +72,39 @@ public:
     {
         panelScores[panel] = text;
     }
+    QString markText(int panel, int judge) const override { return markTexts[panel][judge - 1]; }
+    QString panelScoreText(int panel) const override { return panelScores[panel]; }
+    QString penaltyText(Penalty which) const override { return penalties[int(which)]; }
+    void setPenaltyText(Penalty which, const QString& text) override
+    {
+        penalties[int(which)] = text;
+    }
+    void showTotal(const QString& text, double) override { total = text; }
+    void clearScoreArea() override
+    {
+        for (int p = 0; p < 2; ++p)
+            for (int j = 1; j <= 9; ++j)
+                setMarkText(p, j, QString(), -1.0);
+        panelScores[0] = panelScores[1] = total = QString();
+        for (QString& t : penalties)
+            t.clear();
+    }
+    void forgetMarkValues() override
+    {
+        for (auto& panel : marks)
+            for (double& v : panel)
+                v = -1.0;
+    }
+    void showEntryPanel(const EntryPanelTexts& t) override { entryPanel = t; }
+    void focusFirstMark() override { focus = QStringLiteral("mark"); }
+    void focusNext() override { focus = QStringLiteral("next"); }
+    QString clockText(ClockId c) const override { return clockTexts[int(c)]; }
+    void showClock(ClockId c, const QString& text, ClockColour colour) override
+    {
+        clockTexts[int(c)] = text;
+        clockColours[int(c)] = colour;
+    }
+    void showClockButtons(ClockId c, bool running) override { clockRunning[int(c)] = running; }
 
     int inUse() const
     {
@@ -89,4 +129,11 @@ public:
     double marks[2][9] = {{-1, -1, -1, -1, -1, -1, -1, -1, -1},
                           {-1, -1, -1, -1, -1, -1, -1, -1, -1}};
     QString panelScores[2];
+    QString penalties[3]; // Penalty order: team, time, tech
+    QString total;
+    EntryPanelTexts entryPanel;
+    QString focus;
+    QString clockTexts[3];
+    ClockColour clockColours[3] = {};
+    bool clockRunning[3] = {};
 };

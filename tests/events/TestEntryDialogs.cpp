@@ -240,7 +240,8 @@ TEST_F(PageTest, MenuRulesFollowSelectionFiguresAndTeam)
     std::map<int, bool> s = menuStates();
     EXPECT_TRUE(s[cmd::kAddSwimmer]);
     for (int id : {cmd::kInsertSwimmer, cmd::kRemoveSwimmer, cmd::kMoveUp, cmd::kMoveDown,
-                   cmd::kEditFiguresScore, cmd::kEditTeamBonus, cmd::kEditNames})
+                   cmd::kEditFiguresScore, cmd::kEditTeamBonus, cmd::kEditNames, cmd::kMakeCurrent,
+                   cmd::kEditTechnicalScore, cmd::kEditArtisticScore, cmd::kEditPenalties})
         EXPECT_FALSE(s[id]) << id;
 
     page.selectIndex(1);
@@ -250,9 +251,15 @@ TEST_F(PageTest, MenuRulesFollowSelectionFiguresAndTeam)
         EXPECT_TRUE(s[id]) << id;
     EXPECT_FALSE(s[cmd::kEditFiguresScore]) << "no figures phase";
     EXPECT_FALSE(s[cmd::kEditTeamBonus]) << "not a team event";
-    for (int id : {cmd::kBackToNext, cmd::kMakeCurrent, cmd::kEditTechnicalScore,
-                   cmd::kEditArtisticScore, cmd::kEditPenalties})
-        EXPECT_FALSE(s[id]) << id << " stays disabled until its dialog exists";
+    for (int id : {cmd::kMakeCurrent, cmd::kEditTechnicalScore, cmd::kEditArtisticScore,
+                   cmd::kEditPenalties})
+        EXPECT_TRUE(s[id]) << id;
+    EXPECT_FALSE(s[cmd::kBackToNext]) << "nothing is being scored";
+    page.setScoringOpen(true);
+    s = menuStates();
+    EXPECT_FALSE(s[cmd::kMakeCurrent]) << "not while scoring is open";
+    EXPECT_TRUE(s[cmd::kBackToNext]);
+    page.setScoringOpen(false);
 
     page.setEventRules(20, kTeam);
     s = menuStates();

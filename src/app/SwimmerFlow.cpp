@@ -1,0 +1,396 @@
+#include "app/SwimmerFlow.h"
+
+#include "app/RankList.h"
+#include "app/ScoringView.h"
+#include "app/Station.h"
+#include "app/StationView.h"
+#include "data/DrawOrderTable.h"
+#include "link/ConsoleWriters.h"
+#include "link/Payloads.h"
+#include "platform/prompts/Prompts.h"
+#include "scoring/MarkText.h"
+#include "scoring/Numbers.h"
+#include "scoring/PanelScore.h"
+#include "scoring/RoutineScore.h"
+#include "scoring/Standings.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string utf8(const QString& s)
+{
+    return s.toUtf8().toStdString();
+}
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+std::optional<tagDRAWREC> readRow(CVelADOConnection& c, int eventId, int routine, int order)
+{
+    if (order < 1)
+        return std::nullopt;
+    for (tagDRAWREC& r : data::readDrawOrders(c, eventId, routine))
+        if (r.drawOrder == order)
+            return std::move(r);
+    return std::nullopt;
+}
+
+} // namespace
+
+SwimmerFlow::SwimmerFlow(Station& station, StationView& view, ScoringView& scoring, RankList& ranks,
+                         Hooks hooks)
+    : m_station(station), m_view(view), m_scoring(scoring), m_ranks(ranks),
+      m_hooks(std::move(hooks))
+{
+}
+
+int SwimmerFlow::judges() const
+{
+    return m_station.judges();
+}
+
+std::optional<tagDRAWREC> SwimmerFlow::currentRow() const
+{
+    const int current = m_station.currentDrawOrder();
+    for (const tagDRAWREC& r : m_view.drawEntries())
+        if (r.drawOrder == current)
+            return r;
+    return readRow(m_station.connection(), m_station.openEventId(), m_station.routineState(),
+                   current);
+}
+
+void SwimmerFlow::setScoringIdle(bool idle)
+{
+    m_hooks.showControls(!idle);
+    m_scoring.setFlowButtons(m_station.openEventId() >= 0, !idle);
+    m_station.setIdle(m_station.routineState(), idle);
+    m_view.reloadDrawList();
+}
+
+void SwimmerFlow::startRoutine()
+{
+    m_justMadeCurrent = false;
+    m_keepMarks = false;
+    setScoringIdle(true);
+    m_hooks.resetClocks();
+    clearScoreArea();
+    countRemaining();
+    refreshEntryPanel();
+}
+
+void SwimmerFlow::clearScoreArea()
+{
+    m_scoring.clearScoreArea();
+}
+
+void SwimmerFlow::makeCurrent(int selected)
+{
+    if (selected < 0 || m_station.openEventId() < 0 || !m_station.idle(m_station.routineState()))
+        return;
+    CVelADOConnection& c = m_station.connection();
+    if (!data::markCurrent(c, m_station.openEventId(), m_station.routineState(), selected + 1)) {
+        Prompts::message(m_view.dialogParent(),
+                         QStringLiteral("The current entry could not be changed: ") +
+                             qs(c.GetLastError()),
+                         Prompts::Critical);
+        return;
+    }
+    m_station.setCurrentDrawOrder(selected + 1);
+    m_view.reloadDrawList();
+    m_station.setCurrentDrawOrder(selected + 1);
+    if (const std::optional<tagDRAWREC> row = currentRow(); row && row->judge(0, 1) >= 0) {
+        const tagDRAWREC& r = *row;
+        m_scoring.showPanelScore(0, qs(scoring::FormatStoredTotal(r.technical)), r.technical);
+        m_scoring.showPanelScore(1, qs(scoring::FormatStoredTotal(r.artistic)), r.artistic);
+        const double total = r.technical + r.artistic - scoring::rowPenalties(r);
+        m_scoring.showTotal(qs(scoring::FormatStoredTotal(total)), total);
+        m_scoring.setPenaltyText(Penalty::Time, qs(scoring::formatPenalty(r.timePenalties)));
+        m_scoring.setPenaltyText(Penalty::Tech, qs(scoring::formatPenalty(r.techPenalties)));
+        m_scoring.setPenaltyText(Penalty::Team, qs(scoring::formatPenalty(r.teamPenalties)));
+        for (int j = 1; j <= judges() && j <= kMaxJudges; ++j)
+            for (int panel = 0; panel < kMaxPanels; ++panel) {
+                const scoring::BoxText box =
+                    scoring::NormalizeMarkText(scoring::FormatStoredMark(r.judge(panel, j)));
+                m_scoring.setMarkText(panel, j, qs(box.text), box.value);
+            }
+        m_keepMarks = true;
+    }
+    m_view.selectDrawEntry(selected);
+    m_justMadeCurrent = true;
+    countRemaining();
+    refreshEntryPanel();
+}
+
+void SwimmerFlow::next()
+{
+    QWidget* parent = m_view.dialogParent();
+    if (m_station.currentDrawOrder() < 0) {
+        Prompts::message(parent, QStringLiteral("Must have a current swimmer!"));
+        return;
+    }
+    if (m_justMadeCurrent) {
+        m_justMadeCurrent = false;
+    } else {
+        int current = -1;
+        CVelADOConnection& c = m_station.connection();
+        if (!data::advanceCurrent(c, m_station.openEventId(), m_station.routineState(), current)) {
+            Prompts::message(parent,
+                             QStringLiteral("The next entry could not be made current: ") +
+                                 qs(c.GetLastError()),
+                             Prompts::Critical);
+            return;
+        }
+        m_station.setCurrentDrawOrder(current);
+        if (current < 0) {
+            m_view.reloadDrawList();
+            m_station.setCurrentDrawOrder(-1);
+            Prompts::message(parent, QStringLiteral("Event is over!"));
+            return;
+        }
+    }
+    const int current = m_station.currentDrawOrder();
+    m_openEntry = currentRow();
+    setScoringIdle(false);
+    m_station.setCurrentDrawOrder(current);
+    if (m_keepMarks)
+        m_keepMarks = false;
+    else
+        clearScoreArea();
+    sendEventToScore(0);
+    m_view.selectDrawEntry(current - 1);
+    // The panel names the entry now being judged, not the one before it.
+    countRemaining();
+    refreshEntryPanel();
+    m_scoring.focusFirstMark();
+}
+
+bool SwimmerFlow::accept()
+{
+    QWidget* parent = m_view.dialogParent();
+    const int current = m_station.currentDrawOrder();
+    if (current < 0) {
+        Prompts::message(parent, QStringLiteral("ERROR: Must have an active swimmer! "));
+        return false;
+    }
+    scoring::PanelMarks marks[kMaxPanels];
+    for (int panel = 0; panel < kMaxPanels; ++panel)
+        for (int j = 1; j <= kMaxJudges; ++j)
+            marks[panel][j - 1] = m_scoring.markValue(panel, j);
+    const std::string p1 = utf8(m_scoring.panelScoreText(0));
+    const std::string p2 = utf8(m_scoring.panelScoreText(1));
+    const std::string refusal = scoring::checkScoresComplete(marks[0], marks[1], judges(), p1, p2);
+    if (!refusal.empty()) {
+        Prompts::message(parent, qs(refusal));
+        return false;
+    }
+    data::RoutineScoreWrite w;
+    w.judges = judges();
+    for (int panel = 0; panel < kMaxPanels; ++panel)
+        for (int j = 1; j <= kMaxJudges; ++j)
+            w.marks[static_cast<size_t>(panel * kMaxJudges + j - 1)] =
+                scoring::readLeadingNumber(utf8(m_scoring.markText(panel, j)));
+    w.technical = scoring::readLeadingNumber(p1);
+    w.artistic = scoring::readLeadingNumber(p2);
+    w.teamPenalties = scoring::readLeadingNumber(utf8(m_scoring.penaltyText(Penalty::Team)));
+    w.timePenalties = scoring::readLeadingNumber(utf8(m_scoring.penaltyText(Penalty::Time)));
+    w.techPenalties = scoring::readLeadingNumber(utf8(m_scoring.penaltyText(Penalty::Tech)));
+
+    // The competitor whose scoring is open: the row must still be theirs when it is written.
+    const std::optional<tagDRAWREC>& row = m_openEntry;
+    CVelADOConnection& c = m_station.connection();
+    const data::StoreResult stored =
+        row ? data::storeRoutineScore(c, m_station.openEventId(), m_station.routineState(), current,
+                                      {row->firstName, row->lastName, row->affilId}, w)
+            : data::StoreResult::RowGone;
+    if (stored == data::StoreResult::RowGone) {
+        Prompts::message(parent,
+                         QStringLiteral("The entry being scored is no longer in the draw order; "
+                                        "nothing was stored. Choose Back to Next."),
+                         Prompts::Critical);
+        return false;
+    }
+    if (stored == data::StoreResult::Failed) {
+        Prompts::message(parent,
+                         QStringLiteral("The score could not be stored: ") + qs(c.GetLastError()) +
+                             QStringLiteral("\nScoring stays open."),
+                         Prompts::Critical);
+        return false;
+    }
+    m_hooks.refreshRanks();
+    setScoringIdle(true);
+    m_station.setCurrentDrawOrder(current);
+    sendEventToScore(1);
+    m_scoring.forgetMarkValues();
+    m_view.selectDrawEntry(current - 1);
+    m_scoring.focusNext();
+    countRemaining();
+    refreshEntryPanel();
+    return true;
+}
+
+void SwimmerFlow::backToNext()
+{
+    if (m_station.idle(m_station.routineState()))
+        return;
+    const int current = m_station.currentDrawOrder();
+    sendEventToScore(2);
+    setScoringIdle(true);
+    m_station.setCurrentDrawOrder(current);
+    countRemaining();
+    refreshEntryPanel();
+}
+
+void SwimmerFlow::recompute()
+{
+    double scores[kMaxPanels];
+    for (int panel = 0; panel < kMaxPanels; ++panel) {
+        scoring::PanelMarks marks;
+        for (int j = 1; j <= kMaxJudges; ++j)
+            marks[j - 1] = m_scoring.markValue(panel, j);
+        scores[panel] = scoring::ComputePanelScore(marks, judges());
+        m_scoring.showPanelScore(panel, qs(scoring::FormatScore(scores[panel])), scores[panel]);
+    }
+    const double penalties = scoring::ComputePenaltySum(utf8(m_scoring.penaltyText(Penalty::Tech)),
+                                                        utf8(m_scoring.penaltyText(Penalty::Time)),
+                                                        utf8(m_scoring.penaltyText(Penalty::Team)));
+    const double total = scoring::ComputeRoutineTotal(scores[0], scores[1], penalties);
+    m_scoring.showTotal(qs(scoring::FormatScore(total)), total);
+}
+
+void SwimmerFlow::markCommitted(int panel, int judge, const std::string& typed)
+{
+    const scoring::BoxText box = scoring::NormalizeMarkText(typed);
+    m_scoring.setMarkText(panel, judge, qs(box.text), box.value);
+    recompute();
+    // An emptied box has no mark to echo.
+    if (box.value >= 0.0)
+        m_hooks.writers().WriteJudgesScore(judge, panel == 0 ? 5 : 6, box.value);
+}
+
+void SwimmerFlow::reloadCurrentMarks()
+{
+    const std::optional<tagDRAWREC> row = currentRow();
+    if (!row)
+        return;
+    for (int j = 1; j <= judges() && j <= kMaxJudges; ++j)
+        for (int panel = 0; panel < kMaxPanels; ++panel) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%3.1f", row->judge(panel, j));
+            const scoring::BoxText box = scoring::NormalizeMarkText(buf);
+            m_scoring.setMarkText(panel, j, qs(box.text), box.value);
+        }
+    recompute();
+}
+
+void SwimmerFlow::countRemaining()
+{
+    const bool free = m_station.routineState() == kFreeRoutine;
+    int n = 0;
+    for (const tagDRAWREC& r : m_view.drawEntries())
+        n += (free ? r.artistic : r.technical) == 0.0 ? 1 : 0;
+    m_remaining = n;
+}
+
+void SwimmerFlow::refreshEntryPanel()
+{
+    if (m_station.currentDrawOrder() < 0)
+        return;
+    const std::optional<tagDRAWREC> row = currentRow();
+    EntryPanelTexts t;
+    const tagEventSetup& setup = m_station.setup();
+    t.title = qs(setup.title);
+    t.remaining = QString::number(m_remaining);
+    if (row) {
+        t.name = qs(row->firstName + " " + row->lastName);
+        t.affiliation = qs(m_ranks.affiliationName(row->affilId));
+        double results[2] = {0.0, 0.0};
+        for (int routine : {kTechRoutine, kFreeRoutine}) {
+            tagDRAWREC r;
+            if (data::readPersonRow(m_station.connection(), m_station.openEventId(), routine,
+                                    {row->firstName, row->lastName, row->affilId}, r))
+                results[routine] = scoring::ComputeRoutineResult(r);
+        }
+        const scoring::Standings s =
+            scoring::computeStandings(row->figures, results[0], results[1], setup);
+        t.figures = qs(scoring::FormatScore(s.figures));
+        t.technical = qs(scoring::FormatScore(s.technical));
+        t.free = qs(scoring::FormatScore(s.free));
+        t.total = qs(scoring::FormatScore(s.total));
+    }
+    m_scoring.showEntryPanel(t);
+}
+
+consolelink::MarkBoxTexts SwimmerFlow::boxTexts() const
+{
+    consolelink::MarkBoxTexts b;
+    for (int panel = 0; panel < kMaxPanels; ++panel) {
+        for (int j = 1; j <= kMaxJudges; ++j)
+            b.marks[panel][j - 1] = utf8(m_scoring.markText(panel, j));
+        b.results[panel] = utf8(m_scoring.panelScoreText(panel));
+    }
+    return b;
+}
+
+void SwimmerFlow::sendEventToScore(int trigger)
+{
+    consolelink::ConsoleWriters& w = m_hooks.writers();
+    if (!w.isPortOpen())
+        return;
+    consolelink::EventToScoreInput in;
+    in.entry = currentRow();
+    in.boxes = boxTexts();
+    in.penaltyTotal = scoring::ComputePenaltySum(utf8(m_scoring.penaltyText(Penalty::Tech)),
+                                                 utf8(m_scoring.penaltyText(Penalty::Time)),
+                                                 utf8(m_scoring.penaltyText(Penalty::Team)));
+    in.settings = m_station.timerSettings();
+    in.affiliations = m_ranks.affiliations();
+    const int routineDigit = m_station.routineState() == kFreeRoutine ? 6 : 5;
+    w.WriteEventToScore(trigger * 10 + routineDigit, in);
+}
+
+void SwimmerFlow::showScoreboard(int button)
+{
+    consolelink::ConsoleWriters& w = m_hooks.writers();
+    if (!w.isPortOpen())
+        return;
+    const int current = m_station.currentDrawOrder();
+    if (current < 0) {
+        Prompts::message(m_view.dialogParent(),
+                         QStringLiteral("ERROR: Must have current swimmer!"));
+        return;
+    }
+    const int routine = m_station.routineState();
+    const int code = button == 3 ? 0 : (routine == kFreeRoutine ? 20 : 10) + button + 1;
+    CVelADOConnection& c = m_station.connection();
+    const int eventId = m_station.openEventId();
+    const int entryRoutine = consolelink::scoreboardEntryRoutine(code);
+    consolelink::ScoreboardInput in;
+    in.setup = m_station.setup();
+    in.routineState = routine;
+    in.entry = readRow(c, eventId, entryRoutine, current);
+    in.next = readRow(c, eventId, entryRoutine, current + 1);
+    auto place = [this](const std::optional<tagDRAWREC>& r) {
+        return r ? m_ranks.rankOf(r->firstName, r->lastName, r->affilId) : 0;
+    };
+    in.entryPlace = place(in.entry);
+    in.nextPlace = place(in.next);
+    if (in.entry) {
+        for (int r : {kTechRoutine, kFreeRoutine}) {
+            scoring::RoutineRow row;
+            row.routine = r;
+            if (data::readPersonRow(c, eventId, r,
+                                    {in.entry->firstName, in.entry->lastName, in.entry->affilId},
+                                    row.draw))
+                in.entryRows.push_back(std::move(row));
+        }
+    }
+    in.boxes = boxTexts();
+    in.ranks = m_ranks.records();
+    in.routineRows = data::readDrawOrders(c, eventId, routine);
+    in.affiliations = m_ranks.affiliations();
+    in.settings = m_station.timerSettings();
+    w.WriteScoreboardPacket(code, in);
+}

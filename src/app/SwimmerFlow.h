@@ -1,0 +1,80 @@
+#pragma once
+// The operator's loop over the draw list of the routine in force: make an entry current, open
+// its scoring with "Next", accept its marks into its row or go back without storing, and the
+// scoreboard pages. Reads and fills the score area through ScoringView, the list through
+// StationView, and hands its frames to the console link; no widgets of its own.
+
+#include "data/Records.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class RankList;
+class ScoringView;
+class Station;
+class StationView;
+namespace consolelink {
+class ConsoleWriters;
+struct MarkBoxTexts;
+} // namespace consolelink
+
+class SwimmerFlow
+{
+public:
+    struct Hooks
+    {
+        std::function<consolelink::ConsoleWriters&()> writers;
+        std::function<void(bool scoringOpen)> showControls; // the scoring-controls rule
+        std::function<void()> refreshRanks;
+        std::function<void()> resetClocks;
+    };
+
+    SwimmerFlow(Station& station, StationView& view, ScoringView& scoring, RankList& ranks,
+                Hooks hooks);
+
+    // The selected draw row (0-based) becomes the current entry; a scored one shows its stored
+    // marks, which the following "Next" keeps.
+    void makeCurrent(int selectedIndex);
+    void next();
+    // True when the routine was stored and scoring closed.
+    bool accept();
+    void backToNext();
+    // Scoring open (false) or idle (true) for the routine in force.
+    void setScoringIdle(bool idle);
+    // A freshly opened event or routine: idle, clocks at zero, score area cleared.
+    void startRoutine();
+    // "Technical" (0), "Artistic" (1), "Total" (2), "Blank" (3).
+    void showScoreboard(int button);
+
+    // Recomputes both panel scores and the routine total from the boxes.
+    void recompute();
+    // A mark typed into a box: through the mark rule, recomputed, echoed to the consoles.
+    void markCommitted(int panel, int judge, const std::string& typed);
+    // The current entry's stored marks shown again (after a correction).
+    void reloadCurrentMarks();
+    void refreshEntryPanel();
+
+    int remaining() const { return m_remaining; }
+    bool justMadeCurrent() const { return m_justMadeCurrent; }
+    bool keepMarks() const { return m_keepMarks; }
+
+private:
+    std::optional<tagDRAWREC> currentRow() const;
+    void clearScoreArea();
+    void countRemaining();
+    consolelink::MarkBoxTexts boxTexts() const;
+    void sendEventToScore(int trigger);
+    int judges() const;
+
+    Station& m_station;
+    StationView& m_view;
+    ScoringView& m_scoring;
+    RankList& m_ranks;
+    Hooks m_hooks;
+    // The competitor whose scoring "Next" opened; Accept writes only into their row.
+    std::optional<tagDRAWREC> m_openEntry;
+    bool m_justMadeCurrent = false;
+    bool m_keepMarks = false;
+    int m_remaining = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// "Edit Penalties:": the technical, time and team penalties of a stored routine. The caller
+// reads the three values back after OK and stores them.
+
+#include <QDialog>
+
+class CSorvEditJudgeScore;
+
+class CSorvDlgEditPenalties : public QDialog
+{
+    Q_OBJECT
+public:
+    // The "Team:" box takes input only when `teamEnabled`.
+    CSorvDlgEditPenalties(double tech, double time, double team, bool teamEnabled,
+                          QWidget* parent = nullptr);
+
+    // Each box's leading number (empty: 0), read on OK.
+    double techPenalty() const { return m_values[0]; }
+    double timePenalty() const { return m_values[1]; }
+    double teamPenalty() const { return m_values[2]; }
+    CSorvEditJudgeScore* box(int i) const { return m_boxes[i]; }
+
+    void accept() override;
+
+private:
+    CSorvEditJudgeScore* m_boxes[3] = {};
+    double m_values[3] = {};
+};

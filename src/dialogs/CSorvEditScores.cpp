@@ -1,0 +1,123 @@
+#include "dialogs/CSorvEditScores.h"
+
+#include "dialogs/CEditJudgeScore.h"
+#include "scoring/MarkText.h"
+#include "scoring/Numbers.h"
+#include "scoring/PanelScore.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <cstdio>
+
+CSorvEditScores::CSorvEditScores(int panel, int judges, const std::optional<Values>& stored,
+                                 Store store, QWidget* parent)
+    : QDialog(parent), m_judges(judges), m_store(std::move(store))
+{
+    setObjectName(QStringLiteral("editScoresDialog"));
+    setWindowTitle(panel == 0 ? QStringLiteral("Edit Score - Technical Score")
+                              : QStringLiteral("Edit Score - Artistic Score"));
+    auto* grid = new QGridLayout(this);
+    for (int j = 1; j <= kMaxJudges; ++j) {
+        auto* caption = new QLabel(QStringLiteral("Judge %1").arg(j), this);
+        auto* box = new CSorvEditJudgeScore(this);
+        caption->setBuddy(box);
+        box->setObjectName(QStringLiteral("judge%1").arg(j));
+        box->setAccessibleName(QStringLiteral("Judge %1").arg(j));
+        // Judges beyond the routine's count cannot be edited (with 3..8 judges).
+        box->setEnabled(!(judges >= 3 && judges <= 8 && j > judges));
+        connect(box, &CEditJudgeScore::committed, this, [this, box] {
+            normalize(box);
+            recompute();
+        });
+        grid->addWidget(caption, 0, j - 1);
+        grid->addWidget(box, 1, j - 1);
+        m_marks[static_cast<size_t>(j - 1)] = box;
+    }
+    auto* scoreCaption = new QLabel(QStringLiteral("Score"), this);
+    m_score = new CSorvEditJudgeScore(this);
+    scoreCaption->setBuddy(m_score);
+    m_score->setObjectName(QStringLiteral("panelScore"));
+    m_score->setAccessibleName(QStringLiteral("Panel score"));
+    m_score->setRule(CEditJudgeScore::ScoreRule);
+    QFont bold(QStringLiteral("Ariel"));
+    bold.setPixelSize(22);
+    bold.setWeight(QFont::Bold);
+    m_score->setFont(bold);
+    connect(m_score, &CEditJudgeScore::committed, this, &CSorvEditScores::recompute);
+    grid->addWidget(scoreCaption, 2, 0, 1, 2);
+    grid->addWidget(m_score, 2, 2, 1, 3);
+    auto* accept = new QPushButton(QStringLiteral("Accept"), this);
+    accept->setObjectName(QStringLiteral("acceptButton"));
+    accept->setAccessibleName(QStringLiteral("Accept"));
+    accept->setAutoDefault(false);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setAccessibleName(QStringLiteral("Cancel"));
+    cancel->setAutoDefault(false);
+    grid->addWidget(accept, 3, 6, 1, 2);
+    grid->addWidget(cancel, 3, 8);
+    connect(accept, &QPushButton::clicked, this, &CSorvEditScores::acceptScores);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    if (stored)
+        m_stored = stored->marks;
+    if (stored) {
+        for (int j = 0; j < kMaxJudges; ++j) {
+            const double mark = stored->marks[static_cast<size_t>(j)];
+            if (mark <= 0.0)
+                continue;
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.1f", mark);
+            const scoring::BoxText t = scoring::NormalizeMarkText(buf);
+            m_marks[static_cast<size_t>(j)]->setText(QString::fromStdString(t.text));
+            m_marks[static_cast<size_t>(j)]->setValue(t.value);
+        }
+        m_score->setText(QString::fromStdString(scoring::FormatScore(stored->score)));
+        m_score->setValue(stored->score);
+    }
+    m_marks[0]->setFocus();
+    m_marks[0]->selectAll();
+}
+
+void CSorvEditScores::recompute()
+{
+    scoring::PanelMarks marks;
+    for (size_t j = 0; j < kMaxJudges; ++j) {
+        // An emptied box is never written, so the score counts the mark that stays stored.
+        const CSorvEditJudgeScore* box = m_marks[j];
+        marks[j] = box->text().isEmpty() && m_stored[j] > 0.0 ? m_stored[j] : box->value();
+    }
+    const double score = scoring::ComputePanelScore(marks, m_judges);
+    m_score->setText(QString::fromStdString(scoring::FormatScore(score)));
+    m_score->setValue(score);
+}
+
+void CSorvEditScores::normalize(CSorvEditJudgeScore* box)
+{
+    const scoring::BoxText t = scoring::NormalizeMarkText(box->text().toStdString());
+    box->setText(QString::fromStdString(t.text));
+    box->setValue(t.value);
+    box->setModified(false);
+}
+
+void CSorvEditScores::acceptScores()
+{
+    // A box still being typed in (Accept pressed from the keyboard, or the focus never left)
+    // goes through the mark rule first, and the score follows the boxes as stored.
+    bool typed = false;
+    for (CSorvEditJudgeScore* box : m_marks)
+        if (box->isModified()) {
+            normalize(box);
+            typed = true;
+        }
+    if (typed)
+        recompute();
+    Values v;
+    for (int j = 0; j < kMaxJudges; ++j)
+        v.marks[static_cast<size_t>(j)] =
+            scoring::readLeadingNumber(m_marks[static_cast<size_t>(j)]->text().toStdString());
+    v.score = scoring::readLeadingNumber(m_score->text().toStdString());
+    if (m_store(v))
+        accept();
+}

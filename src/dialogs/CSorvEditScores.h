@@ -1,0 +1,45 @@
+#pragma once
+// "Edit Score - Technical Score" / "Edit Score - Artistic Score": the nine marks of one panel of
+// a stored routine and its panel score. Leaving any box recomputes the panel score from the
+// marks; "Accept" hands the boxes to the caller's store, and stays open when it fails.
+
+#include "data/Records.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <optional>
+
+class CSorvEditJudgeScore;
+
+class CSorvEditScores : public QDialog
+{
+    Q_OBJECT
+public:
+    struct Values
+    {
+        std::array<double, kMaxJudges> marks{}; // 0 or less: empty box
+        double score = 0.0;
+    };
+    // `store` gets the marks read from the boxes (0 for an empty box) and the panel score;
+    // false keeps the dialog open.
+    using Store = std::function<bool(const Values&)>;
+
+    // `panel` 0 or 1; `stored` empty when the row could not be read (the boxes stay empty).
+    CSorvEditScores(int panel, int judges, const std::optional<Values>& stored, Store store,
+                    QWidget* parent = nullptr);
+
+    CSorvEditJudgeScore* markBox(int judge) const { return m_marks[judge - 1]; }
+    CSorvEditJudgeScore* scoreBox() const { return m_score; }
+
+private:
+    void recompute();
+    void normalize(CSorvEditJudgeScore* box);
+    void acceptScores();
+
+    int m_judges;
+    Store m_store;
+    std::array<CSorvEditJudgeScore*, kMaxJudges> m_marks{};
+    CSorvEditJudgeScore* m_score = nullptr;
+    std::array<double, kMaxJudges> m_stored{}; // as read when the dialog opened
+};

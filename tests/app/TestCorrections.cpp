@@ -1,0 +1,144 @@
+// Stored scores corrected from the entry menu: of the entry being judged (its marks come back
+// into the score area) and of another entry (the score area stays as it is).
+#include "FlowFixture.h"
+
+#include "app/CSorvDlg.h"
+#include "app/ControlIds.h"
+#include "app/ScoreArea.h"
+
+#include "dialogs/CEditJudgeScore.h"
+#include "dialogs/CSorvDlgEditPenalties.h"
+#include "dialogs/CSorvEditScores.h"
+#include "events/EntryCommandIds.h"
+#include "support/ModalDialogs.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class Corrections : public FlowFixture
+{
+protected:
+    // Entries 1 and 2 accepted with the marks 8 7.5 9 8.5 7 in both panels; entry 2 current.
+    StationController& scoreTwo()
+    {
+        seedEntries(2);
+        StationController& c = start();
+        view.selected = 0;
+        c.entryCommand(cmd::kMakeCurrent);
+        for (int i = 0; i < 2; ++i) {
+            c.next();
+            typeMarks({"8", "75", "9", "85", "7"}, {"8", "75", "9", "85", "7"});
+            EXPECT_TRUE(c.flow().accept());
+        }
+        return c;
+    }
+    // Runs "Technical Score" on `row`, typing `judge3` and clearing judge 1 before Accept.
+    void correct(StationController& c, int row, const QString& judge3)
+    {
+        view.selected = row;
+        whenModal("editScoresDialog", [&](QWidget* d) {
+            auto* dlg = static_cast<CSorvEditScores*>(d);
+            dlg->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+            dlg->markBox(1)->setFocus();
+            dlg->markBox(1)->clear();
+            dlg->markBox(3)->setFocus();
+            dlg->markBox(3)->selectAll();
+            QTest::keyClicks(dlg->markBox(3), judge3);
+            QTest::keyClick(dlg->markBox(3), Qt::Key_Tab);
+            QTest::mouseClick(dlg->findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
+        });
+        c.entryCommand(cmd::kEditTechnicalScore);
+    }
+};
+
+TEST_F(Corrections, OfTheCurrentEntryReloadsItsMarksAndNeverClearsOne)
+{
+    StationController& c = scoreTwo();
+    correct(c, 1, "6");
+    const tagDRAWREC r = row(2);
+    EXPECT_DOUBLE_EQ(r.judge(0, 1), 8.0); // the cleared box kept the stored mark
+    EXPECT_DOUBLE_EQ(r.judge(0, 3), 6.0);
+    EXPECT_DOUBLE_EQ(r.technical, 37.5); // 8 7.5 8.5 of 8 7.5 6 8.5 7, scaled to five
+    EXPECT_EQ(scoring.markTexts[0][2], "6.0");
+    EXPECT_EQ(scoring.panelScores[0], "37.500");
+    EXPECT_EQ(scoring.entryPanel.technical, "38.750"); // (37.5 + 40) x 50%
+    // The ranking follows: entry 1 is ahead now.
+    ASSERT_EQ(c.ranks().records().size(), 2u);
+    EXPECT_EQ(c.ranks().records()[0].firstName, "First1");
+}
+
+TEST_F(Corrections, OfAnotherEntryLeavesTheScoreAreaAlone)
+{
+    StationController& c = scoreTwo();
+    correct(c, 0, "6");
+    EXPECT_DOUBLE_EQ(row(1).judge(0, 3), 6.0);
+    EXPECT_EQ(scoring.markTexts[0][2], "9.0");
+    EXPECT_EQ(scoring.panelScores[0], "40.000");
+    EXPECT_EQ(c.ranks().records()[0].firstName, "First2");
+}
+
+TEST_F(Corrections, PenaltiesAreWrittenOnOkAndNothingOnCancel)
+{
+    StationController& c = scoreTwo();
+    view.selected = 0;
+    whenModal("editPenaltiesDialog", [](QWidget* d) {
+        auto* dlg = static_cast<CSorvDlgEditPenalties*>(d);
+        EXPECT_FALSE(dlg->box(2)->isEnabled()); // a duet has no team penalty
+        dlg->box(0)->setText("1.5");
+        dlg->accept();
+    });
+    c.entryCommand(cmd::kEditPenalties);
+    EXPECT_DOUBLE_EQ(row(1).techPenalties, 1.5);
+    whenModal("editPenaltiesDialog", [](QWidget* d) {
+        static_cast<CSorvDlgEditPenalties*>(d)->box(0)->setText("3");
+        static_cast<QDialog*>(d)->reject();
+    });
+    c.entryCommand(cmd::kEditPenalties);
+    EXPECT_DOUBLE_EQ(row(1).techPenalties, 1.5);
+}
+
+} // namespace
+
+namespace {
+
+using Window = MainWindowFixture;
+
+// Ctrl+B gives up an open scoring from anywhere in the window, and only then.
+TEST_F(Window, CtrlBGoesBackToNextWhileScoringIsOpen)
+{
+    const int id = seedEvent("Duet A", kTechRoutine, true);
+    {
+        CVelADOConnection c;
+        ASSERT_TRUE(c.ConnectMSAccess(dbPath(), 0, ""));
+        for (int i = 1; i <= 2; ++i) {
+            tagDRAWREC r;
+            r.drawOrder = r.drawNumber = i;
+            r.firstName = "A" + std::to_string(i);
+            r.lastName = "B";
+            ASSERT_TRUE(data::insertDrawRec(c, id, kTechRoutine, r));
+        }
+    }
+    CSorvDlg w(dbPath());
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.selectDrawEntry(0);
+    w.controller().entryCommand(cmd::kMakeCurrent);
+    QTest::mouseClick(w.scoreArea()->button(ctl::kNext), Qt::LeftButton);
+    ASSERT_FALSE(w.station().idle(kTechRoutine));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(w.station().idle(kTechRoutine));
+    EXPECT_TRUE(w.control(ctl::kNext)->isVisible());
+    EXPECT_FALSE(w.control(ctl::kAccept)->isVisible());
+    EXPECT_EQ(w.station().currentDrawOrder(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(Prompts::shown().isEmpty());
+    QTest::mouseClick(w.scoreArea()->button(ctl::kNext), Qt::LeftButton);
+    EXPECT_EQ(w.station().currentDrawOrder(), 2); // Next after Back To Next moves on
+}
+
+} // namespace

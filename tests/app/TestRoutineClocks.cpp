@@ -1,0 +1,125 @@
+// The routine clocks on a hand-moved monotonic clock, and the penalties filled when the
+// routine clock stops.
+#include "FlowFixture.h"
+
+#include "app/RoutineClocks.h"
+#include "events/EntryCommandIds.h"
+
+namespace {
+
+TEST(RoutineClocks, ShowsTheTimeElapsedWhateverTheTicks)
+{
+    ManualClock t;
+    RoutineClocks c(t);
+    EXPECT_EQ(c.text(RoutineClocks::Routine), "00:00");
+    c.start(RoutineClocks::Routine, "00:00");
+    t.now += 999;
+    EXPECT_EQ(c.text(RoutineClocks::Routine), "00:00");
+    t.now += 1;
+    EXPECT_EQ(c.text(RoutineClocks::Routine), "0:01");
+    t.now += 61'000;
+    EXPECT_EQ(c.text(RoutineClocks::Routine), "1:02");
+    t.now += 600'000 - 62'000; // ten minutes in all, read once
+    EXPECT_EQ(c.text(RoutineClocks::Routine), "10:00");
+    t.now += 3'600'000;
+    EXPECT_EQ(c.text(RoutineClocks::Routine), "59:59");
+}
+
+TEST(RoutineClocks, DeckArmedBeforeTheRoutineCountsOnlyWithIt)
+{
+    ManualClock t;
+    RoutineClocks c(t);
+    c.start(RoutineClocks::Deck, "00:00");
+    t.now += 5'000;
+    EXPECT_TRUE(c.flagged(RoutineClocks::Deck));
+    EXPECT_FALSE(c.counting(RoutineClocks::Deck));
+    EXPECT_EQ(c.seconds(RoutineClocks::Deck), 0);
+    c.start(RoutineClocks::Routine, "00:00");
+    t.now += 12'000;
+    EXPECT_EQ(c.seconds(RoutineClocks::Deck), 12);
+    c.stop(RoutineClocks::Routine);
+    EXPECT_FALSE(c.flagged(RoutineClocks::Deck));
+    t.now += 30'000;
+    EXPECT_EQ(c.seconds(RoutineClocks::Deck), 12);
+    EXPECT_EQ(c.seconds(RoutineClocks::Routine), 12);
+}
+
+TEST(RoutineClocks, StartGoesOnFromTheShownTextAndResetKeepsRunningFromZero)
+{
+    ManualClock t;
+    RoutineClocks c(t);
+    c.start(RoutineClocks::Routine, "2:30");
+    t.now += 10'000;
+    EXPECT_EQ(c.text(RoutineClocks::Routine), "2:40");
+    c.reset();
+    EXPECT_EQ(c.text(RoutineClocks::Routine), "00:00");
+    t.now += 3'000;
+    EXPECT_EQ(c.text(RoutineClocks::Routine), "0:03");
+}
+
+// Stopping the routine clock fills the time and team penalties from the event's limits.
+struct ClockCase
+{
+    const char* name;
+    int routineSeconds, deckSeconds, teamSeconds;
+    int eventType;
+    const char* timeText;
+    const char* teamText;
+};
+
+class ClockPenalty : public FlowFixture, public ::testing::WithParamInterface<ClockCase>
+{
+};
+
+TEST_P(ClockPenalty, FilledWhenTheRoutineClockStops)
+{
+    const ClockCase& p = GetParam();
+    tagEventSetup s;
+    s.title = "Limits";
+    s.eventType = p.eventType;
+    s.techPct = s.freePct = 50;
+    s.tech.judges = 5;
+    s.tech.panels = 2;
+    s.tech.routineTime = 250; // 2:50 +/- 0:15, one point
+    s.tech.allowance = 15;
+    s.tech.routinePenalty = 1;
+    s.tech.deckTime = 10; // 0:10, one point
+    s.tech.deckPenalty = 1;
+    s.tech.teamTime = 30; // at least 0:30, two points
+    s.tech.teamPenalty = 2;
+    seedEntries(1, s);
+    StationController& c = start();
+    view.selected = 0;
+    c.entryCommand(cmd::kMakeCurrent);
+    c.next();
+    c.startClock(ClockId::Deck);
+    c.startClock(ClockId::Team);
+    EXPECT_EQ(scoring.clockColours[int(ClockId::Deck)], ClockColour::Armed);
+    c.startClock(ClockId::Routine);
+    EXPECT_EQ(scoring.clockColours[int(ClockId::Deck)], ClockColour::Running);
+    // The deck and team clocks stop first, the routine clock runs on.
+    time.now += p.deckSeconds * 1000;
+    c.stopClock(ClockId::Deck);
+    time.now += (p.teamSeconds - p.deckSeconds) * 1000;
+    c.stopClock(ClockId::Team);
+    time.now += (p.routineSeconds - p.teamSeconds) * 1000;
+    c.stopClock(ClockId::Routine);
+    EXPECT_EQ(scoring.clockColours[int(ClockId::Routine)], ClockColour::Stopped);
+    EXPECT_EQ(scoring.penalties[int(Penalty::Time)], p.timeText);
+    EXPECT_EQ(scoring.penalties[int(Penalty::Team)], p.teamText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flow, ClockPenalty,
+    ::testing::Values(ClockCase{"ShortestAllowed", 155, 10, 30, kDuet, "0.0", "0.0"},
+                      ClockCase{"TooShort", 154, 10, 30, kDuet, "1.0", "0.0"},
+                      ClockCase{"LongestAllowed", 185, 10, 30, kDuet, "0.0", "0.0"},
+                      ClockCase{"TooLong", 186, 10, 30, kDuet, "1.0", "0.0"},
+                      ClockCase{"DeckTooLong", 170, 11, 30, kDuet, "1.0", "0.0"},
+                      ClockCase{"RoutineAndDeck", 190, 11, 30, kDuet, "2.0", "0.0"},
+                      ClockCase{"TeamTooShortInACombination", 170, 10, 29, kCombination, "0.0",
+                                "2.0"},
+                      ClockCase{"TeamTooShortElsewhere", 170, 10, 29, kDuet, "0.0", "0.0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

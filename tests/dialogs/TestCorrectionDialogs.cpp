@@ -1,0 +1,125 @@
+// The correction dialogs driven offscreen with real keys: the judges' score dialog and the
+// penalties dialog.
+#include "dialogs/CEditJudgeScore.h"
+#include "dialogs/CSorvDlgEditPenalties.h"
+#include "dialogs/CSorvEditScores.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+void showActive(QWidget& w)
+{
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+void typeInto(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+TEST(EditScores, FiveJudgesLeaveTheRestDisabledAndLeavingABoxRecomputesTheScore)
+{
+    std::optional<CSorvEditScores::Values> stored;
+    CSorvEditScores::Values given;
+    bool stored_called = false;
+    CSorvEditScores dlg(1, 5, stored, [&](const CSorvEditScores::Values& v) {
+        given = v;
+        stored_called = true;
+        return true;
+    });
+    showActive(dlg);
+    EXPECT_EQ(dlg.windowTitle(), "Edit Score - Artistic Score");
+    for (int j = 1; j <= 9; ++j)
+        EXPECT_EQ(dlg.markBox(j)->isEnabled(), j <= 5) << j;
+    const char* marks[] = {"8", "75", "9", "85", "7"};
+    for (int j = 1; j <= 5; ++j)
+        typeInto(dlg.markBox(j), QString::fromLatin1(marks[j - 1]));
+    EXPECT_EQ(dlg.markBox(2)->text(), "7.5");
+    EXPECT_EQ(dlg.scoreBox()->text(), "40.000");
+    typeInto(dlg.scoreBox(), "12");
+    EXPECT_EQ(dlg.scoreBox()->text(), "40.000"); // a typed score gives way to the marks
+    QTest::mouseClick(dlg.findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
+    ASSERT_TRUE(stored_called);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(given.marks[3], 8.5);
+    EXPECT_DOUBLE_EQ(given.marks[5], 0.0);
+    EXPECT_DOUBLE_EQ(given.score, 40.0);
+}
+
+TEST(EditScores, StoredMarksShowAndAFailedStoreKeepsTheDialogOpen)
+{
+    CSorvEditScores::Values v;
+    v.marks = {8.0, 7.5, -1.0, 0.0, 10.0};
+    v.score = 33.5;
+    CSorvEditScores dlg(0, 5, v, [](const CSorvEditScores::Values&) { return false; });
+    showActive(dlg);
+    EXPECT_EQ(dlg.windowTitle(), "Edit Score - Technical Score");
+    EXPECT_EQ(dlg.markBox(2)->text(), "7.5");
+    EXPECT_EQ(dlg.markBox(3)->text(), "");
+    EXPECT_EQ(dlg.markBox(5)->text(), "10.0");
+    EXPECT_EQ(dlg.scoreBox()->text(), "33.500");
+    EXPECT_EQ(QApplication::focusWidget(), dlg.markBox(1));
+    QTest::mouseClick(dlg.findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST(EditPenalties, ShowsOneDecimalTeamOnlyForTeamsAndReadsLeadingNumbers)
+{
+    CSorvDlgEditPenalties dlg(1.5, 10.0, 0.0, false);
+    showActive(dlg);
+    EXPECT_EQ(dlg.windowTitle(), "Edit Penalties:");
+    EXPECT_EQ(dlg.box(0)->text(), "1.5");
+    EXPECT_EQ(dlg.box(1)->text(), "10.0");
+    EXPECT_EQ(dlg.box(2)->text(), "0.0");
+    EXPECT_FALSE(dlg.box(2)->isEnabled());
+    typeInto(dlg.box(0), "");
+    typeInto(dlg.box(1), "2.5x");
+    dlg.accept();
+    EXPECT_DOUBLE_EQ(dlg.techPenalty(), 0.0);
+    EXPECT_DOUBLE_EQ(dlg.timePenalty(), 2.5);
+    EXPECT_DOUBLE_EQ(dlg.teamPenalty(), 0.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(EditScores, AClearedBoxKeepsTheStoredMarkAndTheScoreFollowsTheBoxes)
+{
+    CSorvEditScores::Values v;
+    v.marks = {8.0, 7.5, 9.0, 8.5, 7.0, -1.0, -1.0, -1.0, -1.0};
+    v.score = 40.0;
+    CSorvEditScores::Values given;
+    CSorvEditScores dlg(0, 5, v, [&](const CSorvEditScores::Values& g) {
+        given = g;
+        return true;
+    });
+    showActive(dlg);
+    typeInto(dlg.markBox(3), "6");
+    EXPECT_EQ(dlg.scoreBox()->text(), "37.500");
+    typeInto(dlg.markBox(1), "");
+    EXPECT_EQ(dlg.scoreBox()->text(), "37.500"); // judge 1 keeps 8.0, and so does the score
+    QTest::mouseClick(dlg.findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(given.marks[0], 0.0); // not written: the stored 8.0 stays
+    EXPECT_DOUBLE_EQ(given.marks[2], 6.0);
+}
+
+} // namespace
