@@ -3,6 +3,7 @@
 // frames to a station.
 #include "console/ConsoleSimulator.h"
 #include "link/FrameLog.h"
+#include "link/MessageIds.h"
 #include "platform/streams/PseudoTerminal.h"
 #include "platform/streams/SerialStream.h"
 
@@ -249,16 +250,28 @@ int main(int argc, char** argv)
         }
         std::stringstream text;
         text << in.rdbuf();
-        // The replay starts once the station is heard (its settings request at start-up, or a
-        // heartbeat); what it sends is not answered: the log already holds the answers.
+        // The replay starts once the station has finished starting: its settings request, the
+        // last frame of its start-up, or a heartbeat from a station already running. Frames sent
+        // earlier would meet a station still opening its event. What the station sends is not
+        // answered: the log already holds the answers.
         auto frames = consolelink::inboundFrames(text.str());
-        say("replaying " + std::to_string(frames.size()) + " frames once the station talks");
+        say("replaying " + std::to_string(frames.size()) + " frames once the station is up");
         bool started = false;
+        std::string heard;
         Channel* ch = channel.get();
-        channel->onBytes = [ch, &started, frames, speed](const std::string&) {
-            if (!started) {
+        channel->onBytes = [ch, &started, &heard, frames, speed](const std::string& bytes) {
+            if (started)
+                return;
+            heard += bytes;
+            const auto said = [&heard](std::string_view id) {
+                return heard.find('\x01' + std::string(id)) != std::string::npos;
+            };
+            if (said(consolelink::kIdRequestSettings) || said(consolelink::kIdHeartbeat)) {
                 started = true;
+                heard.clear();
                 replay(*ch, frames, speed);
+            } else if (heard.size() > 4096) {
+                heard.erase(0, heard.size() - 8); // keep a frame start split across deliveries
             }
         };
         return app.exec();
