@@ -5,9 +5,7 @@
 #include "app/ConsoleSession.h"
 #include "app/ControlIds.h"
 #include "app/ScoreArea.h"
-#include "app/TimerRow.h"
 #include "controls/CSorvTabWnd.h"
-#include "data/TimerTable.h"
 #include "dialogs/CSorvDlgDisplay.h"
 #include "dialogs/CSorvDlgTest.h"
 #include "dialogs/CSorvSettingsDlg.h"
@@ -273,27 +271,23 @@ void CSorvDlg::closeEvent(QCloseEvent* event)
 
 void CSorvDlg::showTimerDialog()
 {
-    CVelADOConnection& c = m_controller->connection();
-    std::optional<TimerSettings> row = TimerSettings{};
-    if (!data::LoadTimerSettings(c, *row))
-        row.reset();
+    StationController* c = m_controller.get();
     CSorvTimerDlg dlg(
-        row, [&c](const TimerDialogFields& f) { return saveTimerDialogFields(c, f); }, this);
+        c->storedTimerSettings(), [c](const TimerDialogFields& f) { return c->saveTimerFields(f); },
+        this);
     const bool cancelled = dlg.exec() != QDialog::Accepted;
-    m_controller->timerDialogClosed(cancelled);
+    c->timerDialogClosed(cancelled);
 }
 
 void CSorvDlg::showDisplayOptions()
 {
-    CVelADOConnection& c = m_controller->connection();
-    TimerSettings row;
-    if (!data::LoadTimerSettings(c, row))
-        row.nameDisplay = row.teamDisplay = 0;
+    StationController* c = m_controller.get();
+    const TimerSettings row = c->storedTimerSettings().value_or(TimerSettings{});
     CSorvDlgDisplay dlg(
         row.nameDisplay, row.teamDisplay,
-        [&c](int name, int team) { return saveDisplayOptions(c, name, team); }, this);
+        [c](int name, int team) { return c->saveDisplayFields(name, team); }, this);
     if (dlg.exec() == QDialog::Accepted)
-        m_controller->displayOptionsSaved();
+        c->displayOptionsSaved();
 }
 
 void CSorvDlg::showPortSetup()

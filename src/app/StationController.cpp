@@ -4,6 +4,7 @@
 #include "app/ScoringControls.h"
 #include "app/ScoringView.h"
 #include "app/StationView.h"
+#include "app/TimerRow.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
 #include "data/TimerTable.h"
@@ -481,6 +482,24 @@ void StationController::timerDialogClosed(bool cancelled)
 void StationController::displayOptionsSaved()
 {
     m_station.loadTimerSettings();
+}
+
+std::optional<TimerSettings> StationController::storedTimerSettings()
+{
+    TimerSettings row;
+    if (!data::LoadTimerSettings(m_station.connection(), row))
+        return std::nullopt;
+    return row;
+}
+
+TimerSave StationController::saveTimerFields(const TimerDialogFields& fields)
+{
+    return saveTimerDialogFields(m_station.connection(), fields);
+}
+
+bool StationController::saveDisplayFields(int nameDisplay, int teamDisplay)
+{
+    return saveDisplayOptions(m_station.connection(), nameDisplay, teamDisplay);
 }
 
 streams::PortSettings StationController::portSettingsForSetup() const

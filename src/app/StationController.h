@@ -10,6 +10,7 @@
 #include "app/ScoringView.h"
 #include "app/Station.h"
 #include "app/SwimmerFlow.h"
+#include "dialogs/CSorvTimerDlg.h"
 #include "events/DrawOrderHost.h"
 #include "events/EventHost.h"
 #include "link/ConsoleFrameDispatch.h"
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class DrawOrderCommands;
@@ -91,6 +93,12 @@ public:
     // After the "Timer" dialog: the copy is reloaded; unless it was cancelled, the settings go
     // to the console.
     void timerDialogClosed(bool cancelled);
+    // The TIMER row as stored, for the "Timer" and "Display Options" dialogs; empty when it
+    // cannot be read.
+    std::optional<TimerSettings> storedTimerSettings();
+    // The dialogs' saves: each writes only its own columns of the TIMER row.
+    TimerSave saveTimerFields(const TimerDialogFields& fields);
+    bool saveDisplayFields(int nameDisplay, int teamDisplay);
     // After "Display Options" saved: the copy is reloaded.
     void displayOptionsSaved();
     // What the port dialog offers: the stream's settings, or "COM1" at 38400 on a station that
