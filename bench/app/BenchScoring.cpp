@@ -1,6 +1,7 @@
 // The scoring desk on an event of 1,000 entries per routine in a real SQLite file
 // (synchronous=FULL): Accept, Make Current of a scored entry, Next, and the rank refresh,
 // each through the main window as the operator meets it (list reloads included).
+#include "BenchMeet.h"
 #include "app/CSorvDlg.h"
 #include "app/CSorvDlgRank.h"
 #include "app/RankModel.h"
@@ -36,12 +37,7 @@ class BenchMeet
 public:
     BenchMeet()
     {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "aquavox-bench-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data()))
-            std::abort();
-        m_folder = tmpl;
-        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(m_folder));
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(m_folder.path()));
         CVelADOConnection c;
         if (!c.ConnectMSAccess(path(), 0, "") || !data::ensureSchema(c))
             std::abort();
@@ -55,48 +51,19 @@ public:
         if (!data::addEvent(c, eventId) || !data::saveEventSetup(c, eventId, s) ||
             !data::activateEvent(c, eventId, kTechRoutine))
             std::abort();
-        velado::Transaction t(c);
-        CVelADORecordset teams;
-        teams.Open(formatSql(sql::kSelectAll, {data::kAffiliations}), c.GetConnection());
-        for (int i = 0; i < kTeams; ++i) {
-            teams.AddNew();
-            teams.SetData(data::kAffilLoc, "Team " + std::to_string(i));
-            teams.SetData(data::kAffilAbbr, "T" + std::to_string(i));
-            teams.Update();
-        }
-        CVelADORecordset rs;
-        rs.Open(formatSql(sql::kSelectAll, {data::kDrawOrders}), c.GetConnection());
-        for (int routine = 0; routine < 2; ++routine)
-            for (int i = 1; i <= kRows; ++i) {
-                rs.AddNew();
-                rs.SetData(data::kEventId, eventId);
-                rs.SetData(data::kEventType, routine);
-                rs.SetData(data::kDrawOrder, i);
-                rs.SetData(data::kDrawNumber, i);
-                rs.SetData(data::kFName, "First " + std::to_string(i));
-                rs.SetData(data::kLName, "Swimmer " + std::to_string(i));
-                rs.SetData(data::kAffilId, 2 + i % kTeams);
-                const bool scored = i < kRows;
-                rs.SetData(data::kTechnical, scored ? 40.0 + i % 7 : 0.0);
-                rs.SetData(data::kArtistic, scored ? 41.5 : 0.0);
-                for (int j = 0; j < 5 && scored; ++j) {
-                    rs.SetData(data::kJudgeColumns[j], 8.0);
-                    rs.SetData(data::kJudgeColumns[9 + j], 8.5);
-                }
-                rs.Update();
-            }
-        rs.Close();
-        teams.Close();
-        if (!t.commit())
-            std::abort();
+        bench::addTeams(c, kTeams);
+        bench::EntryShape shape;
+        shape.eventId = eventId;
+        shape.rows = kRows;
+        shape.teams = kTeams;
+        shape.scoredUpTo = kRows - 1;
+        shape.judgesMarked = 5;
+        bench::addEntries(c, shape);
     }
-    ~BenchMeet() { std::filesystem::remove_all(m_folder); }
-    BenchMeet(const BenchMeet&) = delete;
-    BenchMeet& operator=(const BenchMeet&) = delete;
-    std::string path() const { return m_folder + "/Sorv.db"; }
+    std::string path() const { return m_folder.path() + "/Sorv.db"; }
 
 private:
-    std::string m_folder;
+    bench::TempFolder m_folder;
 };
 
 // The window over the meet, its entry at `index` made current.

@@ -1,6 +1,7 @@
 // The data layer's cost against the engine it wraps, in pairs: each recordset benchmark has a
 // twin running the same statements on the same kind of file (write-ahead log,
 // synchronous=FULL) straight on SQLite. Compare the pairs' times within one run.
+#include "BenchMeet.h"
 #include "data/Columns.h"
 #include "data/Schema.h"
 #include "data/SqlFormat.h"
@@ -27,12 +28,7 @@ class BenchDatabase
 public:
     explicit BenchDatabase(int rows)
     {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "aquavox-bench-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data()))
-            std::abort();
-        m_folder = tmpl;
-        const std::string path = m_folder + "/Sorv.db";
+        const std::string path = m_folder.path() + "/Sorv.db";
         if (!m_conn.ConnectMSAccess(path, 0, "") || !data::ensureSchema(m_conn))
             std::abort();
         {
@@ -60,7 +56,6 @@ public:
     {
         sqlite3_close(m_raw);
         m_conn.Close();
-        std::filesystem::remove_all(m_folder);
     }
 
     static void addEntry(CVelADORecordset& rs, int event, int order)
@@ -85,7 +80,7 @@ public:
     const std::vector<char>& kinds() const { return m_kinds; }
 
 private:
-    std::string m_folder;
+    bench::TempFolder m_folder; // outlives both connections
     CVelADOConnection m_conn;
     sqlite3* m_raw = nullptr;
     std::vector<std::string> m_columns;

@@ -1,5 +1,6 @@
 // Reloading the "Event Order" page for one routine of a large event on a real SQLite file:
 // the routine's rows, the team names, the model reset, selecting the entry being scored.
+#include "BenchMeet.h"
 #include "controls/GridTableModel.h"
 #include "data/Columns.h"
 #include "data/DrawOrderTable.h"
@@ -31,58 +32,26 @@ class BenchDatabase
 public:
     explicit BenchDatabase(int rows)
     {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "aquavox-bench-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data()))
+        if (!m_conn.ConnectMSAccess(m_folder.path() + "/Sorv.db", 0, "") ||
+            !data::ensureSchema(m_conn))
             std::abort();
-        m_folder = tmpl;
-        if (!m_conn.ConnectMSAccess(m_folder + "/Sorv.db", 0, "") || !data::ensureSchema(m_conn))
-            std::abort();
-        velado::Transaction t(m_conn);
-        CVelADORecordset teams;
-        teams.Open(formatSql(sql::kSelectAll, {data::kAffiliations}), m_conn.GetConnection());
-        for (int i = 0; i < kTeams; ++i) {
-            teams.AddNew();
-            teams.SetData(data::kAffilLoc, "Team " + std::to_string(i));
-            teams.SetData(data::kAffilAbbr, "T" + std::to_string(i));
-            teams.Update();
-        }
-        CVelADORecordset rs;
-        rs.Open(formatSql(sql::kSelectAll, {data::kDrawOrders}), m_conn.GetConnection());
-        for (int routine = 0; routine < 2; ++routine) {
-            for (int i = 1; i <= rows; ++i) {
-                rs.AddNew();
-                rs.SetData(data::kEventId, kEventId);
-                rs.SetData(data::kEventType, routine);
-                rs.SetData(data::kDrawOrder, i);
-                rs.SetData(data::kDrawNumber, i);
-                rs.SetData(data::kFName, "First " + std::to_string(i));
-                rs.SetData(data::kLName, "Swimmer " + std::to_string(i));
-                rs.SetData(data::kAffilId, 2 + i % kTeams);
-                rs.SetData(data::kAgeGroup, "12 & Under");
-                rs.SetData(data::kTechnical, 40.0 + i % 7);
-                rs.SetData(data::kArtistic, 41.5);
-                rs.SetData(data::kTimePenalties, 0.5);
-                rs.SetData(data::kStatus, i == rows / 2 ? 1 : 0);
-                rs.Update();
-            }
-        }
-        rs.Close();
-        teams.Close();
-        if (!t.commit())
-            std::abort();
+        bench::addTeams(m_conn, kTeams);
+        bench::EntryShape shape;
+        shape.eventId = kEventId;
+        shape.rows = rows;
+        shape.teams = kTeams;
+        shape.current = rows / 2;
+        shape.ageGroup = "12 & Under";
+        shape.timePenalty = 0.5;
+        bench::addEntries(m_conn, shape);
     }
-    ~BenchDatabase()
-    {
-        m_conn.Close();
-        std::filesystem::remove_all(m_folder);
-    }
+    ~BenchDatabase() { m_conn.Close(); }
     BenchDatabase(const BenchDatabase&) = delete;
     BenchDatabase& operator=(const BenchDatabase&) = delete;
     CVelADOConnection& conn() { return m_conn; }
 
 private:
-    std::string m_folder;
+    bench::TempFolder m_folder; // outlives the connection
     CVelADOConnection m_conn;
 };
 

@@ -1,6 +1,7 @@
 // "Total Results" and a routine result by rank for an event of 1,000 competitors who swim both
 // routines before 9 judges: building the page (the exchange sorts included) and writing it with
 // its CSV and logo. The *FromDatabase runs add reading the rows from a meet database file.
+#include "BenchMeet.h"
 #include "ReportSeed.h"
 
 #include "data/Schema.h"
@@ -65,24 +66,7 @@ BenchEvent MakeEvent()
     return b;
 }
 
-// A temporary folder removed with the object.
-class BenchFolder
-{
-public:
-    BenchFolder()
-    {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "aquavox-bench-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data()))
-            std::abort();
-        m_path = tmpl;
-    }
-    ~BenchFolder() { std::filesystem::remove_all(m_path); }
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
+using BenchFolder = bench::TempFolder;
 
 void Write(const BenchFolder& out, reports::ReportKind kind, const reports::CGenericPrintOut& page)
 {

@@ -1,0 +1,82 @@
+#include "BenchMeet.h"
+
+#include "data/Columns.h"
+#include "data/SqlFormat.h"
+#include "data/SqlTemplates.h"
+#include "platform/velado/CVelADOConnection.h"
+#include "platform/velado/CVelADORecordset.h"
+#include "platform/velado/Transaction.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdlib.h>
+
+namespace bench {
+
+TempFolder::TempFolder()
+{
+    std::string tmpl = (std::filesystem::temp_directory_path() / "aquavox-bench-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data()))
+        std::abort();
+    m_path = tmpl;
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+void addTeams(CVelADOConnection& c, int count)
+{
+    velado::Transaction t(c);
+    CVelADORecordset teams;
+    if (!teams.Open(formatSql(sql::kSelectAll, {data::kAffiliations}), c.GetConnection()))
+        std::abort();
+    for (int i = 0; i < count; ++i) {
+        teams.AddNew();
+        teams.SetData(data::kAffilLoc, "Team " + std::to_string(i));
+        teams.SetData(data::kAffilAbbr, "T" + std::to_string(i));
+        teams.Update();
+    }
+    teams.Close();
+    if (!t.commit())
+        std::abort();
+}
+
+void addEntries(CVelADOConnection& c, const EntryShape& shape)
+{
+    const int scoredUpTo = shape.scoredUpTo < 0 ? shape.rows : shape.scoredUpTo;
+    velado::Transaction t(c);
+    CVelADORecordset rs;
+    if (!rs.Open(formatSql(sql::kSelectAll, {data::kDrawOrders}), c.GetConnection()))
+        std::abort();
+    for (int routine = 0; routine < 2; ++routine) {
+        for (int i = 1; i <= shape.rows; ++i) {
+            rs.AddNew();
+            rs.SetData(data::kEventId, shape.eventId);
+            rs.SetData(data::kEventType, routine);
+            rs.SetData(data::kDrawOrder, i);
+            rs.SetData(data::kDrawNumber, i);
+            rs.SetData(data::kFName, "First " + std::to_string(i));
+            rs.SetData(data::kLName, "Swimmer " + std::to_string(i));
+            rs.SetData(data::kAffilId, shape.teams > 0 ? 2 + i % shape.teams : 1);
+            rs.SetData(data::kAgeGroup, shape.ageGroup);
+            rs.SetData(data::kTimePenalties, shape.timePenalty);
+            rs.SetData(data::kStatus, i == shape.current ? 1 : 0);
+            const bool scored = i <= scoredUpTo;
+            rs.SetData(data::kTechnical, scored ? 40.0 + i % 7 : 0.0);
+            rs.SetData(data::kArtistic, scored ? 41.5 : 0.0);
+            for (int j = 0; j < shape.judgesMarked && scored; ++j) {
+                rs.SetData(data::kJudgeColumns[j], 8.0);
+                rs.SetData(data::kJudgeColumns[9 + j], 8.5);
+            }
+            rs.Update();
+        }
+    }
+    rs.Close();
+    if (!t.commit())
+        std::abort();
+}
+
+} // namespace bench

@@ -1,0 +1,44 @@
+#pragma once
+// Shared set-up of the benchmarks: a temporary folder and a meet database filled with teams and
+// entries of one event, written in one transaction through the station's own data layer.
+
+#include <string>
+
+class CVelADOConnection;
+
+namespace bench {
+
+// A fresh folder under the system's temporary folder, removed with the object. Aborts when it
+// cannot be made: a benchmark without its folder measures nothing.
+class TempFolder
+{
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// The entries addEntries() writes: `rows` per routine, both routines, DRAW_ORDER and
+// DRAW_NUMBER 1..rows, "First i" / "Swimmer i", AFFIL_ID cycling over the teams addTeams() made.
+struct EntryShape
+{
+    int eventId = 1;
+    int rows = 0;
+    int teams = 40;
+    int current = 0;        // the DRAW_ORDER whose STATUS is 1; 0 for none
+    int scoredUpTo = -1;    // rows 1..scoredUpTo carry TECHNICAL and ARTISTIC; -1 for all
+    int judgesMarked = 0;   // on scored rows, judges 1..n of both panels carry 8.0 and 8.5
+    std::string ageGroup;   // AGE_GROUP of every row
+    double timePenalty = 0; // TIME_PENALTIES of every row
+};
+
+// Adds teams "Team 0".."Team n-1" (abbreviations "T0".."Tn-1"); the first has AFFIL_ID 2.
+void addTeams(CVelADOConnection& c, int count);
+void addEntries(CVelADOConnection& c, const EntryShape& shape);
+
+} // namespace bench
