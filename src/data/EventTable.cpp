@@ -7,7 +7,10 @@
 #include "data/SqlTemplates.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
+#include "platform/velado/NameCase.h"
 #include "platform/velado/Transaction.h"
+
+#include <algorithm>
 
 namespace data {
 
@@ -86,6 +89,13 @@ std::vector<std::string> eventTitles(CVelADOConnection& c)
         titles.push_back(std::move(title));
     }
     return titles;
+}
+
+bool eventTitleTaken(CVelADOConnection& c, const std::string& title)
+{
+    const std::vector<std::string> titles = eventTitles(c);
+    return std::any_of(titles.begin(), titles.end(),
+                       [&](const std::string& t) { return velado::sameName(t, title); });
 }
 
 int addEvent(CVelADOConnection& c, int& newId)

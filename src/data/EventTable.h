@@ -26,6 +26,8 @@ struct EventRow
 std::vector<EventRow> listEvents(CVelADOConnection& c);
 // Every EVENT_TITLE in table order (for the wizard's title check). Short on a failed read.
 std::vector<std::string> eventTitles(CVelADOConnection& c);
+// Whether some event already has this title, letter case ignored as in every name check.
+bool eventTitleTaken(CVelADOConnection& c, const std::string& title);
 
 // Adds an empty EVENTS row and returns its EVENT_ID through `newId`.
 int addEvent(CVelADOConnection& c, int& newId);

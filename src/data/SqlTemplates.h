@@ -1,6 +1,8 @@
 #pragma once
 // Every SQL statement of the station is one of these templates: table and column names go in
-// through %s, integers through %d, text values between single quotes (see formatSql).
+// through %s, integers through %d, text values between single quotes (see formatSql). A text
+// value compares as a name: letter case ignored in every alphabet (the collation NAMECASE, see
+// platform/velado/NameCase.h).
 
 namespace sql {
 
@@ -16,14 +18,18 @@ inline constexpr const char* kSelectWhere3Int =
 inline constexpr const char* kSelectFromIntDesc =
     "SELECT * FROM %s WHERE %s >= %d AND %s = %d AND %s = %d ORDER BY %s DESC";
 inline constexpr const char* kSelectIntTextTextInt =
-    "SELECT * FROM %s WHERE %s = %d AND %s = '%s' AND %s = '%s' AND %s = %d";
+    "SELECT * FROM %s WHERE %s = %d AND %s = '%s' COLLATE NAMECASE AND %s = '%s' COLLATE NAMECASE "
+    "AND %s = %d";
 inline constexpr const char* kSelectIntIntTextTextInt =
-    "SELECT * FROM %s WHERE %s = %d AND %s = %d AND %s = '%s' AND %s = '%s' AND %s = %d";
+    "SELECT * FROM %s WHERE %s = %d AND %s = %d AND %s = '%s' COLLATE NAMECASE AND %s = '%s' "
+    "COLLATE NAMECASE AND %s = %d";
 inline constexpr const char* kSelectTextTextIntIntInt =
-    "SELECT * FROM %s WHERE %s = '%s' AND %s = '%s' AND %s = %d AND %s = %d AND %s = %d";
+    "SELECT * FROM %s WHERE %s = '%s' COLLATE NAMECASE AND %s = '%s' COLLATE NAMECASE AND %s = %d "
+    "AND %s = %d AND %s = %d";
 inline constexpr const char* kSelectIntTextTextIntInt =
-    "SELECT * FROM %s WHERE %s = %d AND %s = '%s' AND %s = '%s' AND %s = %d AND %s = %d";
-inline constexpr const char* kSelectWhereText = "SELECT * FROM %s WHERE %s = '%s'";
+    "SELECT * FROM %s WHERE %s = %d AND %s = '%s' COLLATE NAMECASE AND %s = '%s' COLLATE NAMECASE "
+    "AND %s = %d AND %s = %d";
+inline constexpr const char* kSelectWhereText = "SELECT * FROM %s WHERE %s = '%s' COLLATE NAMECASE";
 inline constexpr const char* kSelectWhereIntOrderBy3 =
     "SELECT * FROM %s WHERE %s = %d ORDER BY %s, %s, %s";
 inline constexpr const char* kDeleteWhereInt = "DELETE * FROM %s WHERE %s = %d";

@@ -12,21 +12,6 @@ const char* const EventCommands::kMsgDeleteOpenEvent = "Unable to delete an open
 const char* const EventCommands::kMsgConfirmDelete = "Are you sure?";
 const char* const EventCommands::kMsgDeleteFailed = "ERROR Deleting Event!";
 
-namespace {
-
-// Whether some event already has this title, without regard to letter case.
-bool titleTaken(CVelADOConnection& c, const std::string& title)
-{
-    const QString wanted = QString::fromStdString(title);
-    for (const std::string& existing : data::eventTitles(c)) {
-        if (QString::fromStdString(existing).compare(wanted, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 EventCommands::EventCommands(EventHost& host, CSorvEventWizard::Pictures pictures)
     : m_host(host), m_pictures(std::move(pictures))
 {
@@ -53,8 +38,8 @@ void EventCommands::newEvent()
     CVelADOConnection& c = m_host.connection();
     CSorvEventWizard wizard(
         CSorvEventWizard::Create, tagEventSetup(),
-        [&c](const std::string& name) { return titleTaken(c, name); }, m_host.dialogParent(),
-        m_pictures);
+        [&c](const std::string& name) { return data::eventTitleTaken(c, name); },
+        m_host.dialogParent(), m_pictures);
     if (wizard.exec() != QDialog::Accepted)
         return;
     int newId = -1;

@@ -4,6 +4,7 @@
 #include "data/Columns.h"
 #include "data/RosterTable.h"
 #include "platform/velado/CVelADOConnection.h"
+#include "platform/velado/NameCase.h"
 #include "platform/velado/Transaction.h"
 
 namespace events {
@@ -12,7 +13,7 @@ namespace {
 
 bool sameText(const std::string& a, const QString& b)
 {
-    return QString::fromStdString(a).compare(b, Qt::CaseInsensitive) == 0;
+    return velado::sameName(a, b.toStdString());
 }
 
 QString failed()
@@ -57,7 +58,7 @@ QString addTeam(CVelADOConnection& c, int affilId, const QString& name, const QS
 
 bool isUnattached(const QString& name)
 {
-    return name.compare(QString::fromLatin1(data::kUnattached), Qt::CaseInsensitive) == 0;
+    return velado::sameName(name.toStdString(), data::kUnattached);
 }
 
 QString deleteTeam(CVelADOConnection& c, int affilId)

@@ -236,6 +236,19 @@ TEST_F(AffiliationsPageTest, ClickEditSaveAddAndDelete)
     EXPECT_EQ(page.nameField()->text(), "UNATTACHED") << "the row now at the same index";
 }
 
+TEST_F(AffiliationsPageTest, ATeamNameInAnotherAlphabetsCaseIsRefused)
+{
+    int orebro = -1;
+    ASSERT_TRUE(data::addAffiliation(db.conn(), "Aqua Club Örebro", "ACO", orebro));
+    page.reload();
+    clickRow(rowOf("Sharks"));
+    page.nameField()->selectAll();
+    QTest::keyClicks(page.nameField(), "AQUA CLUB ÖREBRO");
+    QTest::mouseClick(page.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(Prompts::shown(), QStringList{events::kMsgTeamExists});
+    EXPECT_EQ(teamName(sharks), "Sharks");
+}
+
 TEST_F(AffiliationsPageTest, UnattachedCannotBeDeletedWhateverTheField)
 {
     clickRow(rowOf("UNATTACHED"));

@@ -1,5 +1,6 @@
 #include "platform/velado/CVelADOConnection.h"
 
+#include "platform/velado/NameCase.h"
 #include "platform/velado/SqlText.h"
 #include "platform/velado/SqliteHandles.h"
 
@@ -20,6 +21,12 @@ bool changesSchema(const std::string& sql)
             return true;
     }
     return false;
+}
+
+int compareNameTexts(void*, int aSize, const void* a, int bSize, const void* b)
+{
+    return velado::compareNames(static_cast<const char*>(a), static_cast<size_t>(aSize),
+                                static_cast<const char*>(b), static_cast<size_t>(bSize));
 }
 
 } // namespace
@@ -66,6 +73,13 @@ int CVelADOConnection::ConnectMSAccess(const std::string& path, int /*flags*/,
     }
     sqlite3_busy_timeout(db.get(), 2000);
     sqlite3_extended_result_codes(db.get(), 1);
+    // Name comparisons in the queries name this collation (see NameCase.h).
+    rc = sqlite3_create_collation_v2(db.get(), velado::kNameCollation, SQLITE_UTF8, nullptr,
+                                     compareNameTexts, nullptr);
+    if (rc != SQLITE_OK) {
+        m_lastError = sqlite3_errmsg(db.get());
+        return 0;
+    }
     // Closing would otherwise copy a write-ahead log left by another program into its file.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Reading the schema proves the file is a database and that no other program holds it
