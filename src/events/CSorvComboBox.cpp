@@ -19,6 +19,9 @@ void CSorvComboBox::complete(const QString& typed)
     m_lastTyped = typed;
     if (deleting || typed.isEmpty())
         return;
+    // Only typing at the end completes: a letter fixed inside the text (a capital) stays as typed.
+    if (lineEdit()->cursorPosition() != typed.size())
+        return;
     for (int i = 0; i < count(); ++i) {
         const QString entry = itemText(i);
         if (!entry.startsWith(typed, Qt::CaseInsensitive))

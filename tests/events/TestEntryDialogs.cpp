@@ -39,6 +39,14 @@ struct EntryDialogTest : EventTest
         };
         return ch;
     }
+    static EntryForm Names(const char* last, const char* first, const char* affiliation)
+    {
+        EntryForm f;
+        f.lastName = QString::fromUtf8(last);
+        f.firstName = QString::fromUtf8(first);
+        f.affiliation = QString::fromUtf8(affiliation);
+        return f;
+    }
     static void clickOk(QDialog& d)
     {
         QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
@@ -84,6 +92,21 @@ TEST_F(EntryDialogTest, ChoosingALastNameFillsTheEntryFromTheRoster)
     EXPECT_EQ(d.firstNameBox()->currentText(), "Ann");
     EXPECT_EQ(d.ageGroupBox()->currentIndex(), -1) << "no other row: cleared";
     EXPECT_TRUE(d.ageGroupBox()->isEnabled());
+}
+
+TEST_F(EntryDialogTest, ALetterFixedInsideTheNameIsNotCompletedAway)
+{
+    // The roster holds the name as it was first typed, in the wrong case.
+    EntryChoices ch = Choices();
+    ch.roster = {{1, 2, kDuet, "smith", "Ann"}};
+    CSorvAddDiverDlg d(EntryMode::Names, ch, Names("smith", "Ann", "Sharks"), nullptr);
+    d.show();
+    QLineEdit* last = d.lastNameBox()->lineEdit();
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Home);
+    QTest::keyClick(last, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClicks(last, "S");
+    EXPECT_EQ(d.lastNameBox()->currentText(), "Smith");
 }
 
 TEST_F(EntryDialogTest, OkRunsTheCheckAndStaysOpenOnRefusal)
