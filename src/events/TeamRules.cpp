@@ -47,8 +47,10 @@ QString addTeam(CVelADOConnection& c, int affilId, const QString& name, const QS
     const QString saved = saveTeam(c, affilId, name, abbreviation);
     if (!saved.isEmpty())
         return saved;
+    // The message names the team: the fields just saved may hold another name.
     if (data::findAffiliation(c, kNewTeam) >= 0)
-        return QString::fromLatin1(kMsgTeamExists);
+        return QString::fromLatin1(kMsgTeamExists) + QStringLiteral(": ") +
+               QString::fromLatin1(kNewTeam);
     int id = -1;
     if (!data::addAffiliation(c, kNewTeam, "", id) || !t.commit())
         return failed();

@@ -31,7 +31,7 @@ inline constexpr int kTeamAbbreviationLength = 5;
 QString saveTeam(CVelADOConnection& c, int affilId, const QString& name,
                  const QString& abbreviation);
 // Saves the fields as saveTeam does, then adds a "New Team" row; its id comes back in `newId`.
-// Refused while a "New Team" is still unnamed.
+// Refused while a "New Team" is still unnamed ("ERROR: Team already exists: New Team").
 QString addTeam(CVelADOConnection& c, int affilId, const QString& name, const QString& abbreviation,
                 int& newId);
 // Whether the name field names the protected team (letter case ignored).

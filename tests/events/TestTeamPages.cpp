@@ -113,8 +113,7 @@ TEST_F(TeamTest, OnlyOneUnnamedPlaceholderPerTeamAndPerList)
     int team = -1;
     EXPECT_EQ(events::addTeam(db.conn(), 0, "", "", team), QString());
     EXPECT_EQ(teamName(team), "New Team");
-    EXPECT_EQ(events::addTeam(db.conn(), 0, "", "", team),
-              QString::fromLatin1(events::kMsgTeamExists));
+    EXPECT_EQ(events::addTeam(db.conn(), 0, "", "", team), "ERROR: Team already exists: New Team");
     EXPECT_TRUE(events::isUnattached("Unattached"));
     EXPECT_FALSE(events::isUnattached("Unattached2"));
 }
@@ -234,6 +233,15 @@ TEST_F(AffiliationsPageTest, ClickEditSaveAddAndDelete)
     EXPECT_EQ(data::findAffiliation(db.conn(), "Sea Lions"), -1);
     EXPECT_EQ(page.teams().size(), 3u);
     EXPECT_EQ(page.nameField()->text(), "UNATTACHED") << "the row now at the same index";
+}
+
+TEST_F(AffiliationsPageTest, ASecondUnnamedNewTeamIsRefusedByName)
+{
+    QTest::mouseClick(page.addButton(), Qt::LeftButton);
+    EXPECT_EQ(page.nameField()->text(), "New Team");
+    QTest::mouseClick(page.addButton(), Qt::LeftButton);
+    EXPECT_EQ(Prompts::shown(), QStringList{"ERROR: Team already exists: New Team"});
+    EXPECT_EQ(page.teams().size(), 4u) << "UNATTACHED, Orcas, Sharks and one New Team";
 }
 
 TEST_F(AffiliationsPageTest, ATeamNameInAnotherAlphabetsCaseIsRefused)
