@@ -102,7 +102,17 @@ CSorvAddDiverDlg::CSorvAddDiverDlg(EntryMode mode, EntryChoices choices, const E
 
 void CSorvAddDiverDlg::setAgeGroup(const QString& ageGroup)
 {
-    m_ageGroup->setCurrentIndex(m_ageGroup->findText(ageGroup, Qt::MatchExactly));
+    // A group the event no longer lists (an entry's stored group, or one taken from the other
+    // routine) is kept and shown as one extra entry after the event's own, never dropped.
+    const int listed = static_cast<int>(m_choices.ageGroups.size());
+    while (m_ageGroup->count() > listed)
+        m_ageGroup->removeItem(m_ageGroup->count() - 1);
+    int at = m_ageGroup->findText(ageGroup, Qt::MatchExactly);
+    if (at < 0 && !ageGroup.isEmpty()) {
+        m_ageGroup->addItem(ageGroup);
+        at = m_ageGroup->count() - 1;
+    }
+    m_ageGroup->setCurrentIndex(at);
 }
 
 void CSorvAddDiverDlg::setTeamBonus(double bonus)
@@ -129,7 +139,7 @@ void CSorvAddDiverDlg::lastNameChosen(int index)
         setTeamBonus(other->teamBonus);
         m_ageGroup->setEnabled(false);
     } else {
-        m_ageGroup->setCurrentIndex(-1);
+        setAgeGroup(QString());
         m_ageGroup->setEnabled(true);
     }
 }

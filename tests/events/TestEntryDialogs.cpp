@@ -94,6 +94,40 @@ TEST_F(EntryDialogTest, ChoosingALastNameFillsTheEntryFromTheRoster)
     EXPECT_TRUE(d.ageGroupBox()->isEnabled());
 }
 
+TEST_F(EntryDialogTest, AnAgeGroupTheEventNoLongerListsIsKeptAndShown)
+{
+    EntryChoices ch = Choices();
+    ch.otherRoutineRow = [](const EntryForm&) -> std::optional<tagDRAWREC> {
+        tagDRAWREC r;
+        r.ageGroup = "10 & Under"; // renamed in the event since this row was added
+        return r;
+    };
+    CSorvAddDiverDlg d(EntryMode::Add, ch, EntryForm{}, nullptr);
+    d.show();
+    QTest::keyClicks(d.lastNameBox()->lineEdit(), "smi");
+    EXPECT_EQ(d.ageGroupBox()->currentText(), "10 & Under");
+    EXPECT_EQ(d.ageGroupBox()->count(), 3) << "the event's two groups and the kept one";
+    EXPECT_FALSE(d.ageGroupBox()->isEnabled());
+    clickOk(d);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.form().ageGroup, "10 & Under");
+}
+
+TEST_F(EntryDialogTest, EditAgeGroupShowsAStoredGroupTheEventNoLongerLists)
+{
+    EntryForm f;
+    f.lastName = "Smith";
+    f.ageGroup = "Masters";
+    CSorvAddDiverDlg d(EntryMode::AgeGroup, Choices(), f, nullptr);
+    d.show();
+    EXPECT_EQ(d.ageGroupBox()->currentText(), "Masters");
+    QTest::keyClick(d.ageGroupBox(), Qt::Key_Up);
+    EXPECT_EQ(d.ageGroupBox()->currentText(), "13-15");
+    QTest::keyClick(d.ageGroupBox(), Qt::Key_Down);
+    clickOk(d);
+    EXPECT_EQ(d.form().ageGroup, "Masters") << "OK without a change keeps the stored group";
+}
+
 TEST_F(EntryDialogTest, ALetterFixedInsideTheNameIsNotCompletedAway)
 {
     // The roster holds the name as it was first typed, in the wrong case.
