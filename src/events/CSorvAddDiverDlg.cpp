@@ -1,5 +1,6 @@
 #include "events/CSorvAddDiverDlg.h"
 
+#include "controls/CaptionedComboBox.h"
 #include "events/CSorvComboBox.h"
 #include "platform/prompts/Prompts.h"
 
@@ -32,7 +33,11 @@ CSorvAddDiverDlg::CSorvAddDiverDlg(EntryMode mode, EntryChoices choices, const E
     auto* layout = new QFormLayout(this);
     auto named = [](QWidget* w, const char* object, const char* name) {
         w->setObjectName(QString::fromLatin1(object));
-        w->setAccessibleName(QString::fromLatin1(name));
+        // A drop-down is announced by its caption, not by the text it shows.
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            controls::nameByCaption(box, QString::fromLatin1(name));
+        else
+            w->setAccessibleName(QString::fromLatin1(name));
         return w;
     };
     m_lastName = new CSorvComboBox(this);

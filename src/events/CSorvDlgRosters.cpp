@@ -1,6 +1,7 @@
 #include "events/CSorvDlgRosters.h"
 
 #include "controls/CKtGridListCtrl.h"
+#include "controls/CaptionedComboBox.h"
 #include "controls/GridTableModel.h"
 #include "data/AffiliationTable.h"
 #include "data/RosterTable.h"
@@ -26,6 +27,7 @@ CSorvDlgRosters::CSorvDlgRosters(CVelADOConnection& connection, QWidget* parent)
         return w;
     };
     m_affiliation = named(new QComboBox(this), "rosterAffiliation", "Affiliation");
+    controls::nameByCaption(m_affiliation, m_affiliation->accessibleName());
     m_model = new controls::GridTableModel(this);
     m_model->setContents({QStringLiteral("Last Name"), QStringLiteral("First Name"),
                           QStringLiteral("Affil"), QStringLiteral("Event")},
@@ -39,6 +41,7 @@ CSorvDlgRosters::CSorvDlgRosters(CVelADOConnection& connection, QWidget* parent)
     m_last = named(new QLineEdit(this), "rosterLastName", "Last Name");
     m_first = named(new QLineEdit(this), "rosterFirstName", "First Name");
     m_eventType = named(new QComboBox(this), "rosterEventType", "Event Type");
+    controls::nameByCaption(m_eventType, m_eventType->accessibleName());
     for (const char* type : kEventTypeNames)
         m_eventType->addItem(QString::fromLatin1(type));
 

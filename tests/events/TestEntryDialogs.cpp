@@ -9,6 +9,7 @@
 #include "events/CSorvFiguresDlg.h"
 #include "events/EntryCommandIds.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -141,6 +142,31 @@ TEST_F(EntryDialogTest, ALetterFixedInsideTheNameIsNotCompletedAway)
     QTest::keyClick(last, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClicks(last, "S");
     EXPECT_EQ(d.lastNameBox()->currentText(), "Smith");
+}
+
+TEST_F(EntryDialogTest, DropDownsAreNamedByTheirCaptions)
+{
+    CSorvAddDiverDlg d(EntryMode::Add, Choices(true), Names("Smyth", "Zoë", "Orcas"), nullptr);
+    d.show();
+    const std::pair<QComboBox*, const char*> boxes[] = {{d.lastNameBox(), "Last name"},
+                                                        {d.firstNameBox(), "First name"},
+                                                        {d.affiliationBox(), "Affiliation"},
+                                                        {d.ageGroupBox(), "Age group"},
+                                                        {d.teamBonusBox(), "Team bonus"}};
+    for (const auto& [box, caption] : boxes) {
+        QAccessibleInterface* itf = QAccessible::queryAccessibleInterface(box);
+        ASSERT_TRUE(itf) << caption;
+        EXPECT_EQ(itf->text(QAccessible::Name), caption);
+        EXPECT_EQ(itf->role(), QAccessible::ComboBox) << caption;
+        EXPECT_EQ(itf->text(QAccessible::Value), box->currentText()) << caption;
+        if (box->lineEdit()) {
+            QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(box->lineEdit());
+            ASSERT_TRUE(edit);
+            EXPECT_EQ(edit->text(QAccessible::Name), caption) << "the box's own text field";
+        }
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(d.lastNameBox())->text(QAccessible::Value),
+              "Smyth");
 }
 
 TEST_F(EntryDialogTest, OkRunsTheCheckAndStaysOpenOnRefusal)

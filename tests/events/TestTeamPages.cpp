@@ -9,6 +9,7 @@
 #include "events/CSorvDlgRosters.h"
 #include "events/TeamRules.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -273,6 +274,28 @@ TEST_F(AffiliationsPageTest, UnattachedCannotBeDeletedWhateverTheField)
                                              events::kMsgConfirmDelete, events::kMsgUnattached,
                                              events::kMsgConfirmDelete}));
     EXPECT_EQ(data::readAffiliations(db.conn()).size(), 3u);
+}
+
+// The name a screen reader announces for a control, and the caption labelling it.
+QString accessibleName(QWidget* w)
+{
+    QAccessibleInterface* itf = QAccessible::queryAccessibleInterface(w);
+    return itf ? itf->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+TEST_F(TeamTest, RostersPageDropDownsAreNamedByTheirCaptions)
+{
+    CSorvDlgRosters page(db.conn());
+    page.show();
+    page.reloadAffiliations();
+    page.chooseAffiliation(page.affiliationBox()->findText("Sharks"));
+    page.eventTypeBox()->setCurrentIndex(kTeam);
+    EXPECT_EQ(accessibleName(page.eventTypeBox()), "Event Type");
+    EXPECT_EQ(accessibleName(page.affiliationBox()), "Affiliation");
+    QAccessibleInterface* itf = QAccessible::queryAccessibleInterface(page.eventTypeBox());
+    ASSERT_TRUE(itf);
+    EXPECT_EQ(itf->role(), QAccessible::ComboBox);
+    EXPECT_EQ(itf->text(QAccessible::Value), "Team");
 }
 
 TEST_F(TeamTest, RostersPageChoosesATeamAndKeepsItsSwimmers)
