@@ -129,6 +129,12 @@ QWidget* CKtGridListCtrl::openEditor(QWidget* editor, QWidget* focusPart, const 
             open->finish();
     }
     editor->setGeometry(rect);
+    const QString name = editorName(row, column);
+    if (!name.isEmpty()) {
+        editor->setAccessibleName(name);
+        if (focusPart != editor)
+            focusPart->setAccessibleName(name);
+    }
     new controls::InPlaceEditor(
         editor, focusPart, this, row, column, std::move(result),
         [this](int r, int c, const QString* text) {
@@ -151,6 +157,7 @@ QWidget* CKtGridListCtrl::createTextEditor(int row, int column, const QString& t
     if (width > 0)
         r.setWidth(width);
     auto* edit = new QLineEdit(text, viewport());
+    edit->setObjectName(QStringLiteral("cellEditor"));
     edit->setAccessibleName(QStringLiteral("Cell editor"));
     edit->selectAll();
     return openEditor(edit, edit, r, row, column, [edit] { return edit->text(); });
@@ -226,6 +233,11 @@ QWidget* CKtGridListCtrl::createDateTimeEditor(int row, int column, const QStrin
 }
 
 void CKtGridListCtrl::columnClicked(int) {}
+
+QString CKtGridListCtrl::editorName(int, int) const
+{
+    return {};
+}
 
 void CKtGridListCtrl::setFocusCell(int row, int column)
 {

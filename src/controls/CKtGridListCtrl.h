@@ -82,6 +82,9 @@ protected:
     // The base gives the grid the focus back and redraws the row.
     virtual void endEdit(int row, int column, const QString* text);
     virtual void columnClicked(int column);
+    // The accessible name of an editor opened over a cell, which screen readers announce when it
+    // takes the focus; empty keeps the editor's generic name ("Cell editor").
+    virtual QString editorName(int row, int column) const;
 
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

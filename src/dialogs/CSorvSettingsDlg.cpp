@@ -9,17 +9,23 @@ CSorvSettingsDlg::CSorvSettingsDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("chooseSettingsDialog"));
     setWindowTitle(QStringLiteral("Choose settings:"));
-    auto* text = new QLabel(QStringLiteral("Warning: Settings between Aquavox and the Console are "
-                                           "different, choose which to use:"),
-                            this);
+    const QString warning = QStringLiteral("Warning: Settings between Aquavox and the Console are "
+                                           "different, choose which to use:");
+    auto* text = new QLabel(warning, this);
+    text->setObjectName(QStringLiteral("settingsWarning"));
     text->setWordWrap(true);
-    text->setAccessibleName(QStringLiteral("Settings warning"));
+    // A screen reader reads the warning itself, on the text and as the dialog's description.
+    text->setAccessibleName(warning);
+    setAccessibleDescription(warning);
+    // Each button is announced by its caption; what it does is its description.
     auto* console = new QPushButton(QStringLiteral("Console"), this);
     console->setObjectName(QStringLiteral("useConsoleButton"));
-    console->setAccessibleName(QStringLiteral("Use the console's settings"));
+    console->setAccessibleName(console->text());
+    console->setAccessibleDescription(QStringLiteral("Use the console's settings"));
     auto* station = new QPushButton(QStringLiteral("Vov Arivodod"), this);
     station->setObjectName(QStringLiteral("useStationButton"));
-    station->setAccessibleName(QStringLiteral("Use the station's settings"));
+    station->setAccessibleName(station->text());
+    station->setAccessibleDescription(QStringLiteral("Use the station's settings"));
     connect(console, &QPushButton::clicked, this, [this] { done(kConsole); });
     connect(station, &QPushButton::clicked, this, [this] { done(kStation); });
     auto* buttons = new QHBoxLayout;

@@ -187,6 +187,7 @@ void CSorvDlgEventOrder::buildEntryMenu()
     addCommand(m_entryMenu, cmd::kMakeCurrent, QStringLiteral("Make Current"));
     QMenu* edit = m_entryMenu->addMenu(QStringLiteral("Edit Score"));
     edit->setObjectName(QStringLiteral("editScoreMenu"));
+    edit->setAccessibleName(QStringLiteral("Edit Score"));
     addCommand(edit, cmd::kEditTechnicalScore, QStringLiteral("Technical Score"));
     addCommand(edit, cmd::kEditArtisticScore, QStringLiteral("Artistic Score"));
     addCommand(edit, cmd::kEditPenalties, QStringLiteral("Penalties"));

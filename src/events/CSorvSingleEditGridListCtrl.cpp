@@ -76,3 +76,8 @@ void CSorvSingleEditGridListCtrl::keyPressEvent(QKeyEvent* event)
     }
     CKtGridListCtrl::keyPressEvent(event);
 }
+
+QString CSorvSingleEditGridListCtrl::editorName(int row, int) const
+{
+    return QStringLiteral("Figures score, row %1").arg(row + 1);
+}

@@ -23,6 +23,7 @@ protected:
     void endEdit(int row, int column, const QString* text) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QString editorName(int row, int column) const override;
 
 private:
     // Opens the editor on the focused row (row 0 when none), once the event that gave the

@@ -9,8 +9,10 @@
 #include "link/MessageFrames.h"
 #include "platform/prompts/Prompts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -169,6 +171,26 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ChooseSettings,
                                            ChoiceCase{"Station", "useStationButton", 1},
                                            ChoiceCase{"Escape", nullptr, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LinkDialogs, ChooseSettingsReadsItsWarningAndNamesButtonsByTheirCaptions)
+{
+    CSorvSettingsDlg dlg;
+    dlg.show();
+    const QString warning = "Warning: Settings between Aquavox and the Console are different, "
+                            "choose which to use:";
+    auto* label = dlg.findChild<QLabel*>("settingsWarning");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), warning);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&dlg)->text(QAccessible::Description), warning);
+    for (const char* name : {"useConsoleButton", "useStationButton"}) {
+        auto* button = dlg.findChild<QPushButton*>(name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                  button->text());
+    }
+    EXPECT_EQ(dlg.findChild<QPushButton*>("useConsoleButton")->text(), "Console");
+    EXPECT_EQ(dlg.findChild<QPushButton*>("useStationButton")->text(), "Vov Arivodod");
+}
 
 TEST_F(LinkDialogs, PortSetupTakesATypedPathAndBaudRate)
 {

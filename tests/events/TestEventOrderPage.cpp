@@ -6,6 +6,7 @@
 #include "events/EntryCommandIds.h"
 #include "events/EventOrderModel.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
@@ -181,4 +182,34 @@ TEST_F(EventOrderPageTest, EntryMenuOpensOnTheListWithEveryCommandDisabled)
     QApplication::sendEvent(viewport, &request);
     EXPECT_TRUE(page.entryMenu()->isVisible());
     page.entryMenu()->close();
+}
+
+TEST_F(EventOrderPageTest, EntryMenuIsAnAccessiblePopupWithNamedItems)
+{
+    page.reload(db.conn(), eventId, kTechRoutine);
+    QWidget* viewport = page.drawList()->viewport();
+    // The menu key opens it as a right click does.
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(20, 20),
+                              viewport->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(viewport, &request);
+    QMenu* menu = page.entryMenu();
+    ASSERT_TRUE(menu->isVisible());
+    QAccessibleInterface* itf = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_TRUE(itf);
+    EXPECT_EQ(menu->objectName(), "entryMenu");
+    EXPECT_EQ(itf->text(QAccessible::Name), "Entry commands");
+    EXPECT_EQ(itf->role(), QAccessible::PopupMenu);
+    QStringList items;
+    for (int i = 0; i < itf->childCount(); ++i)
+        items << itf->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(items, (QStringList{"Add Swimmer", "Insert Swimmer", "Remove Swimmer", "Move Up",
+                                  "Move Down", "Back To Next", "Make Current", "Edit Score",
+                                  "Edit Age Group", "Edit Draw Order", "Edit Names"}));
+    auto* scores = menu->findChild<QMenu*>("editScoreMenu");
+    ASSERT_TRUE(scores);
+    QAccessibleInterface* sub = QAccessible::queryAccessibleInterface(scores);
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->text(QAccessible::Name), "Edit Score");
+    EXPECT_EQ(sub->childCount(), 5);
+    menu->close();
 }

@@ -7,6 +7,7 @@
 #include "events/CSorvDlgEditFullFigures.h"
 #include "events/CSorvSingleEditGridListCtrl.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +121,33 @@ TEST_F(FiguresGridTest, ShowsTheRoutineAndSavesAColumnToBothRoutines)
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(figures(kTechRoutine), (std::vector<double>{71, 72.25, 73}));
     EXPECT_EQ(figures(kFreeRoutine), (std::vector<double>{71, 72.25, 73}));
+}
+
+TEST_F(FiguresGridTest, TheEditorIsAnAccessibleChildNamedForItsRow)
+{
+    CSorvDlgEditFullFigures d(db.conn(), eventId, kTechRoutine);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    type(d, "71"); // Enter: on to the second row
+    QLineEdit* e = editor(d);
+    ASSERT_TRUE(e);
+    QAccessibleInterface* itf = QAccessible::queryAccessibleInterface(e);
+    ASSERT_TRUE(itf);
+    EXPECT_EQ(itf->text(QAccessible::Name), "Figures score, row 2");
+    EXPECT_EQ(itf->role(), QAccessible::EditableText);
+    EXPECT_TRUE(itf->state().focused);
+    EXPECT_EQ(itf->text(QAccessible::Value), "51.000");
+    // Its parent lists it among its children, and the parents lead up to the dialog.
+    QAccessibleInterface* parent = itf->parent();
+    ASSERT_TRUE(parent);
+    const int at = parent->indexOfChild(itf);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(parent->child(at), itf);
+    QAccessibleInterface* up = parent;
+    for (int i = 0; up && up->object() != &d && i < 5; ++i)
+        up = up->parent();
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->object(), &d);
 }
 
 TEST_F(FiguresGridTest, CancelStoresNothing)
