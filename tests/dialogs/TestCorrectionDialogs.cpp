@@ -81,6 +81,51 @@ TEST(EditScores, StoredMarksShowAndAFailedStoreKeepsTheDialogOpen)
     EXPECT_TRUE(dlg.isVisible());
 }
 
+// Marks that are not numbers: refused in the box (red frame, description), holding no mark, so
+// the score keeps the stored mark and Accept never writes what the text might read as.
+struct MarkCase
+{
+    const char* name;
+    const char* typed;
+    const char* shown;
+    double written; // 0: the stored mark stays
+};
+
+class EditScoresMark : public testing::TestWithParam<MarkCase>
+{
+};
+
+TEST_P(EditScoresMark, TypedMarkIsReadByTheRule)
+{
+    CSorvEditScores::Values v;
+    v.marks = {8.0, 7.5, 9.0, 8.5, 7.0, -1.0, -1.0, -1.0, -1.0};
+    v.score = 40.0;
+    CSorvEditScores::Values given;
+    CSorvEditScores dlg(0, 5, v, [&](const CSorvEditScores::Values& g) {
+        given = g;
+        return true;
+    });
+    showActive(dlg);
+    typeInto(dlg.markBox(2), QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(dlg.markBox(2)->text(), QString::fromUtf8(GetParam().shown));
+    const bool refused = GetParam().written == 0.0;
+    EXPECT_EQ(dlg.markBox(2)->isRefused(), refused);
+    EXPECT_EQ(dlg.markBox(2)->accessibleDescription().isEmpty(), !refused);
+    if (refused)
+        EXPECT_EQ(dlg.scoreBox()->text(), "40.000"); // judge 2 keeps 7.5
+    QTest::mouseClick(dlg.findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(given.marks[1], GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditScoresMark,
+    testing::Values(MarkCase{"decimal_comma", "9,5", "9.5", 9.5},
+                    MarkCase{"tenths", "75", "7.5", 7.5}, MarkCase{"nan", "NaN", "NaN", 0.0},
+                    MarkCase{"inf", "inf", "inf", 0.0}, MarkCase{"exponent", "1e5", "1e5", 0.0},
+                    MarkCase{"negative", "-5", "-5", 0.0},
+                    MarkCase{"pointed_above_ten", "10.5", "10.5", 0.0}),
+    [](const testing::TestParamInfo<MarkCase>& i) { return std::string(i.param.name); });
+
 TEST(EditPenalties, ShowsOneDecimalTeamOnlyForTeamsAndReadsLeadingNumbers)
 {
     CSorvDlgEditPenalties dlg(1.5, 10.0, 0.0, false);
