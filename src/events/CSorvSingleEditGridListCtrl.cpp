@@ -44,7 +44,7 @@ void CSorvSingleEditGridListCtrl::focusInEvent(QFocusEvent* event)
 void CSorvSingleEditGridListCtrl::endEdit(int row, int column, const QString* text)
 {
     if (text) {
-        const scoring::FiguresEntry e = scoring::normalizeFiguresCell(text->toStdString());
+        const scoring::FiguresEntry e = scoring::readFiguresScore(text->toStdString());
         if (!e.accepted()) {
             Prompts::message(this, QString::fromStdString(e.message));
         } else {

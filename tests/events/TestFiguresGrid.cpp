@@ -95,9 +95,12 @@ TEST_P(CellRule, NormalisesOrRefusesTheTypedScore)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CellRule,
     testing::Values(CellCase{"Whole", "85", "85.000"}, CellCase{"PointZero", "85.0", "85.000"},
-                    CellCase{"TwoPlaces", "85.5", "85.5"}, CellCase{"Empty", "", "0.000"},
+                    CellCase{"OneDecimal", "85.5", "85.500"},
+                    CellCase{"TwoDecimals", "9.25", "9.250"},
+                    CellCase{"DecimalComma", "72,5", "72.500"}, CellCase{"Empty", "", "0.000"},
                     CellCase{"Hundred", "100", "100.000"}, CellCase{"Negative", "-2", nullptr},
-                    CellCase{"AboveHundred", "100.5", nullptr}),
+                    CellCase{"AboveHundred", "100.5", nullptr},
+                    CellCase{"Letters", "abc", nullptr}),
     [](const testing::TestParamInfo<CellCase>& i) { return std::string(i.param.name); });
 
 TEST_F(FiguresGridTest, ShowsTheRoutineAndSavesAColumnToBothRoutines)
