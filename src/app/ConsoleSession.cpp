@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QThread>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 // Frames the monitor can show from memory; older ones are in the day's log file.
@@ -217,6 +219,17 @@ void ConsoleSession::logFrame(consolelink::FrameDirection direction, const std::
         store(r);
     }
     onWindowThread([this, r] { observe(r); });
+}
+
+void ConsoleSession::logNote(const std::string& text)
+{
+    const consolelink::FrameLogRecord r = stamp(consolelink::FrameDirection::In, std::string());
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.3f", r.monotonicMs);
+    std::lock_guard<std::mutex> lock(m_logMutex);
+    std::ofstream f(m_log.pathFor(QDate::currentDate().toString(Qt::ISODate).toStdString()),
+                    std::ios::out | std::ios::app | std::ios::binary);
+    f << ms << '\t' << r.wallTime << "\tnote\t" << consolelink::readableBytes(text) << '\n';
 }
 
 std::vector<std::string> ConsoleSession::logFiles() const

@@ -277,9 +277,9 @@ void SwimmerFlow::reloadCurrentMarks()
         return;
     for (int j = 1; j <= judges() && j <= kMaxJudges; ++j)
         for (int panel = 0; panel < kMaxPanels; ++panel) {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "%3.1f", row->judge(panel, j));
-            const scoring::BoxText box = scoring::NormalizeMarkText(buf);
+            // A mark not yet given (-1) shows an empty box.
+            const scoring::BoxText box =
+                scoring::NormalizeMarkText(scoring::FormatStoredMark(row->judge(panel, j)));
             m_scoring.setMarkText(panel, j, qs(box.text), box.value);
         }
     recompute();

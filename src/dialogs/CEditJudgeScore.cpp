@@ -3,12 +3,32 @@
 CEditJudgeScore::CEditJudgeScore(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignCenter);
+    connect(this, &QLineEdit::textEdited, this, [this] { showRefused(false); });
+}
+
+void CEditJudgeScore::setValue(double value)
+{
+    m_value = value;
+    showRefused(m_rule == MarkRule && value < 0.0 && !text().isEmpty());
+}
+
+void CEditJudgeScore::showRefused(bool refused)
+{
+    if (refused == m_refused)
+        return;
+    m_refused = refused;
+    const QString why =
+        refused ? QStringLiteral("Refused: not a mark from 0 to 10, please re-enter") : QString();
+    setStyleSheet(refused ? QStringLiteral("CEditJudgeScore { border: 2px solid red; }")
+                          : QString());
+    setToolTip(why);
+    setAccessibleDescription(why);
 }
 
 void CEditJudgeScore::clearScore()
 {
     clear();
-    m_value = -1.0;
+    setValue(-1.0);
 }
 
 void CEditJudgeScore::focusOutEvent(QFocusEvent* event)

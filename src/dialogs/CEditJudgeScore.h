@@ -18,7 +18,11 @@ public:
     explicit CEditJudgeScore(QWidget* parent = nullptr);
 
     double value() const { return m_value; }
-    void setValue(double value) { m_value = value; }
+    // Set after the text. A mark box whose text holds no value (-1.0) shows it is refused: a red
+    // frame, and a tooltip and accessible description saying so, until the next value is set or
+    // the text is edited.
+    void setValue(double value);
+    bool isRefused() const { return m_refused; }
     Rule rule() const { return m_rule; }
     void setRule(Rule rule) { m_rule = rule; }
     // Empties the text and the value.
@@ -32,8 +36,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void showRefused(bool refused);
+
     double m_value = -1.0;
     Rule m_rule = MarkRule;
+    bool m_refused = false;
 };
 
 // The main window's mark and score boxes.

@@ -2,12 +2,13 @@
 
 #include "dialogs/CEditJudgeScore.h"
 #include "scoring/MarkText.h"
-#include "scoring/Numbers.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 CSorvDlgEditPenalties::CSorvDlgEditPenalties(double tech, double time, double team,
                                              bool teamEnabled, QWidget* parent)
@@ -24,7 +25,11 @@ CSorvDlgEditPenalties::CSorvDlgEditPenalties(double tech, double time, double te
         box->setAccessibleName(QString::fromLatin1(names[i]));
         char buf[32];
         std::snprintf(buf, sizeof buf, "%3.1f", m_values[i]);
-        box->setText(QString::fromStdString(scoring::NormalizeMarkText(buf).text));
+        const scoring::BoxText shown = scoring::NormalizeMarkText(buf);
+        box->setText(QString::fromStdString(shown.text));
+        box->setValue(shown.value);
+        // Leaving a box shows its penalty by the mark rule, as the main window's lists do.
+        connect(box, &CEditJudgeScore::committed, this, [this, i] { normalize(i); });
         form->addRow(QString::fromLatin1(labels[i]), box);
         m_boxes[i] = box;
     }
@@ -39,9 +44,32 @@ CSorvDlgEditPenalties::CSorvDlgEditPenalties(double tech, double time, double te
     m_boxes[0]->selectAll();
 }
 
+bool CSorvDlgEditPenalties::normalize(int i)
+{
+    CSorvEditJudgeScore* box = m_boxes[i];
+    const scoring::BoxText t = scoring::NormalizeMarkText(box->text().toStdString());
+    box->setText(QString::fromStdString(t.text));
+    box->setValue(t.value);
+    box->setModified(false);
+    return !t.refused();
+}
+
 void CSorvDlgEditPenalties::accept()
 {
-    for (int i = 0; i < 3; ++i)
-        m_values[i] = scoring::readLeadingNumber(m_boxes[i]->text().toStdString());
+    // Every box through the mark rule, the one still being typed in too (15 is 1.5, empty 0). A
+    // refused text keeps the dialog open on its box, which shows it is refused.
+    double values[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (normalize(i)) {
+            values[i] = std::max(0.0, m_boxes[i]->value());
+        } else if (!m_boxes[i]->isEnabled()) {
+            values[i] = m_values[i]; // a box the operator cannot change keeps its penalty
+        } else {
+            m_boxes[i]->setFocus();
+            m_boxes[i]->selectAll();
+            return;
+        }
+    }
+    std::copy(std::begin(values), std::end(values), std::begin(m_values));
     QDialog::accept();
 }

@@ -14,7 +14,7 @@ public:
     CSorvDlgEditPenalties(double tech, double time, double team, bool teamEnabled,
                           QWidget* parent = nullptr);
 
-    // Each box's leading number (empty: 0), read on OK.
+    // Each box's penalty by the mark rule (empty: 0), read on OK.
     double techPenalty() const { return m_values[0]; }
     double timePenalty() const { return m_values[1]; }
     double teamPenalty() const { return m_values[2]; }
@@ -23,6 +23,9 @@ public:
     void accept() override;
 
 private:
+    // Box i through the mark rule; false when its text is refused.
+    bool normalize(int i);
+
     CSorvEditJudgeScore* m_boxes[3] = {};
     double m_values[3] = {};
 };

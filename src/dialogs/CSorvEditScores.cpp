@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 
 CSorvEditScores::CSorvEditScores(int panel, int judges, const std::optional<Values>& stored,
@@ -84,9 +85,10 @@ void CSorvEditScores::recompute()
 {
     scoring::PanelMarks marks;
     for (size_t j = 0; j < kMaxJudges; ++j) {
-        // An emptied box is never written, so the score counts the mark that stays stored.
+        // An emptied or refused box is never written, so the score counts the mark that stays
+        // stored.
         const CSorvEditJudgeScore* box = m_marks[j];
-        marks[j] = box->text().isEmpty() && m_stored[j] > 0.0 ? m_stored[j] : box->value();
+        marks[j] = box->value() < 0.0 && m_stored[j] > 0.0 ? m_stored[j] : box->value();
     }
     const double score = scoring::ComputePanelScore(marks, m_judges);
     m_score->setText(QString::fromStdString(scoring::FormatScore(score)));
@@ -114,9 +116,9 @@ void CSorvEditScores::acceptScores()
     if (typed)
         recompute();
     Values v;
+    // The marks the boxes hold after the mark rule: a refused text ("NaN", "1e5") holds none.
     for (int j = 0; j < kMaxJudges; ++j)
-        v.marks[static_cast<size_t>(j)] =
-            scoring::readLeadingNumber(m_marks[static_cast<size_t>(j)]->text().toStdString());
+        v.marks[static_cast<size_t>(j)] = std::max(0.0, m_marks[static_cast<size_t>(j)]->value());
     v.score = scoring::readLeadingNumber(m_score->text().toStdString());
     if (m_store(v))
         accept();

@@ -29,6 +29,23 @@ void CSorvPenComboBox::showPenalty(const QString& text)
     const QSignalBlocker block(this);
     setCurrentIndex(findText(text));
     setEditText(text);
+    showRefused(QString());
+}
+
+void CSorvPenComboBox::showRefused(const QString& typed)
+{
+    const bool refused = !typed.isEmpty();
+    const QString why =
+        refused ? QStringLiteral("Refused \"%1\": not a penalty from 0 to 10, please re-enter")
+                      .arg(typed)
+                : QString();
+    if (why == m_refusedText)
+        return;
+    m_refusedText = why;
+    setStyleSheet(refused ? QStringLiteral("CSorvPenComboBox { border: 2px solid red; }")
+                          : QString());
+    setToolTip(why);
+    setAccessibleDescription(why);
 }
 
 void CSorvPenComboBox::focusOutEvent(QFocusEvent* event)
@@ -38,7 +55,11 @@ void CSorvPenComboBox::focusOutEvent(QFocusEvent* event)
         return;
     lineEdit()->setModified(false);
     const std::string typed = currentText().toUtf8().toStdString();
-    showPenalty(QString::fromStdString(scoring::NormalizeMarkText(typed).text));
+    const scoring::BoxText box = scoring::NormalizeMarkText(typed);
+    // A refused text is no penalty: the list empties (counting 0) and says what it refused.
+    showPenalty(box.refused() ? QString() : QString::fromStdString(box.text));
+    if (box.refused())
+        showRefused(QString::fromStdString(typed));
     emit penaltyChanged(true);
 }
 

@@ -12,6 +12,8 @@ public:
     double penalty() const;
     // Shows `text` (an empty text: no selection) without announcing a change.
     void showPenalty(const QString& text);
+    // True after a typed text was refused by the mark rule, until the next penalty is shown.
+    bool isRefused() const { return !m_refusedText.isEmpty(); }
 
 signals:
     // After a choice from the list (typed = false), or typing and leaving the box (typed =
@@ -22,4 +24,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Marks the list as refusing `typed` (red frame, tooltip, accessible description); an empty
+    // text clears the mark.
+    void showRefused(const QString& typed);
+
+    QString m_refusedText;
 };

@@ -56,9 +56,10 @@ CSorvDlgEditFullFigures::CSorvDlgEditFullFigures(CVelADOConnection& connection, 
 
 void CSorvDlgEditFullFigures::accept()
 {
-    // An editor still open ends first (it loses the focus), so the score being typed counts.
-    if (m_grid->activeEditor())
-        m_grid->setFocus();
+    // An editor still open ends first, so the score being typed counts; after a refused score
+    // the dialog stays open on that row for the score to be typed again.
+    if (!m_grid->commitEdit())
+        return;
     std::vector<FiguresGridRow> rows;
     for (int r = 0; r < m_model->rowCount(); ++r) {
         const controls::GridRow* g = m_model->rowAt(r);

@@ -28,26 +28,33 @@ CSorvFiguresDlg::CSorvFiguresDlg(double score, QWidget* parent) : QDialog(parent
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_box, &QLineEdit::editingFinished, this, &CSorvFiguresDlg::applyTextRule);
 
-    m_box->setText(
-        QString::fromStdString(scoring::NormalizeTotalText(scoring::FormatScore(score)).text));
+    m_box->setText(QString::fromStdString(scoring::FormatScore(score)));
+    m_box->setValue(score);
     m_box->setFocus();
     m_box->selectAll();
 }
 
 void CSorvFiguresDlg::applyTextRule()
 {
-    const scoring::BoxText t = scoring::NormalizeTotalText(m_box->text().toStdString());
-    m_box->setText(QString::fromStdString(t.text));
-    m_box->setValue(t.value);
+    // The figures rule, the grid's own: 72.5 shows 72.500. A refused text stays as typed until
+    // OK says so.
+    const scoring::FiguresEntry e = scoring::readFiguresScore(m_box->text().toStdString());
+    if (!e.accepted())
+        return;
+    m_box->setText(QString::fromStdString(e.text));
+    m_box->setValue(e.value);
 }
 
 void CSorvFiguresDlg::accept()
 {
-    const scoring::FiguresEntry e = scoring::checkFiguresEntry(m_box->text().toStdString());
-    m_score = e.value;
+    const scoring::FiguresEntry e = scoring::readFiguresScore(m_box->text().toStdString());
     if (!e.accepted()) {
         Prompts::message(this, QString::fromStdString(e.message));
+        m_box->setFocus();
+        m_box->selectAll();
         return;
     }
+    m_box->setText(QString::fromStdString(e.text));
+    m_score = e.value;
     QDialog::accept();
 }

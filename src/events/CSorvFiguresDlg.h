@@ -1,6 +1,7 @@
 #pragma once
-// "Enter Figures Score:": one score box under the score text rule (at most 7 characters). OK
-// keeps the leading number of the text; above 100.000 it is refused and the dialog stays open.
+// "Enter Figures Score:": one score box (at most 7 characters) under the figures rule that the
+// full figures grid uses too: the number typed, 0 to 100, shown with three decimals. OK with any
+// other text says "Invalid score, please re-enter" and the dialog stays open.
 
 #include <QDialog>
 

@@ -26,7 +26,7 @@ void CSorvSingleEditGridListCtrl::openSoon()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!hasFocus() || activeEditor() || m_model.rowCount() == 0)
+            if (!hasFocus() || activeEditor() || m_handingOn || m_model.rowCount() == 0)
                 return;
             if (focusRow() < 0)
                 selectCell(0, kFigureColumn);
@@ -43,21 +43,56 @@ void CSorvSingleEditGridListCtrl::focusInEvent(QFocusEvent* event)
 
 void CSorvSingleEditGridListCtrl::endEdit(int row, int column, const QString* text)
 {
+    bool lastRowDone = false;
+    m_refusedRow = -1; // a cancelled edit keeps the old text, which stands
     if (text) {
-        const scoring::FiguresEntry e = scoring::normalizeFiguresCell(text->toStdString());
+        const scoring::FiguresEntry e = scoring::readFiguresScore(text->toStdString());
         if (!e.accepted()) {
+            m_refusedRow = row;
             Prompts::message(this, QString::fromStdString(e.message));
         } else {
             m_model.setCellText(row, column, QString::fromStdString(e.text));
             if (column == kFigureColumn && row + 1 < m_model.rowCount())
                 selectCell(row + 1, kFigureColumn);
+            else
+                lastRowDone = true;
         }
     }
     viewport()->update();
-    // Enter gave the focus back to the list, which opens the editor on the row focused now;
-    // a focus moved elsewhere (a click on OK, Tab) stays where it went.
-    if (QApplication::focusWidget() == this)
+    // Enter gave the focus back to the list, which opens the editor on the row focused now,
+    // or, after the last row, hands the focus on to the next control; a focus moved elsewhere
+    // (a click on OK, Tab) stays where it went.
+    if (QApplication::focusWidget() != this)
+        return;
+    if (lastRowDone)
+        handOnSoon();
+    else
         openSoon();
+}
+
+void CSorvSingleEditGridListCtrl::handOnSoon()
+{
+    m_handingOn = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_handingOn = false;
+            if (hasFocus() && !activeEditor())
+                QWidget::focusNextPrevChild(true);
+        },
+        Qt::QueuedConnection);
+}
+
+bool CSorvSingleEditGridListCtrl::commitEdit()
+{
+    if (activeEditor())
+        setFocus(Qt::OtherFocusReason); // the editor ends as it loses the focus
+    if (m_refusedRow < 0)
+        return true;
+    selectCell(m_refusedRow, kFigureColumn);
+    setFocus(Qt::OtherFocusReason);
+    openSoon();
+    return false;
 }
 
 void CSorvSingleEditGridListCtrl::keyPressEvent(QKeyEvent* event)

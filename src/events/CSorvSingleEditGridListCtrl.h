@@ -1,7 +1,8 @@
 #pragma once
 // The figures grid's list: only the Figure column is edited, and the editor is always open on
 // the focused row while the list has the focus, so the operator types a whole column with
-// Enter after each score. A score outside 0 to 100 is refused and the cell keeps its text.
+// Enter after each score; Enter on the last row hands the focus on. A text that is not a score
+// from 0 to 100 is refused and the cell keeps its text.
 
 #include "controls/CKtGridListCtrl.h"
 
@@ -18,6 +19,10 @@ public:
     explicit CSorvSingleEditGridListCtrl(controls::GridTableModel& model,
                                          QWidget* parent = nullptr);
 
+    // Ends an editor still open, so the score being typed counts. False when the last edit was
+    // refused and not typed again since: the refused row is focused with its editor open again.
+    bool commitEdit();
+
 protected:
     void beginEdit(int row, int column) override;
     void endEdit(int row, int column, const QString* text) override;
@@ -29,6 +34,10 @@ private:
     // Opens the editor on the focused row (row 0 when none), once the event that gave the
     // focus is done, so a click's own selection counts.
     void openSoon();
+    // After the last row's score: the focus moves on to the next control (the dialog's buttons).
+    void handOnSoon();
 
     controls::GridTableModel& m_model;
+    int m_refusedRow = -1;    // the row whose last edit was refused, -1 when none
+    bool m_handingOn = false; // the focus is about to move on: no editor opens meanwhile
 };

@@ -2,6 +2,7 @@
 
 #include "scoring/TimeLimit.h"
 
+#include "dialogs/CSorvEditTime.h"
 #include "events/EventFieldRules.h"
 #include "platform/prompts/Prompts.h"
 
@@ -30,11 +31,20 @@ RoutineLimitsPage::RoutineLimitsPage(const QString& heading, const QString& rout
     setTitle(QStringLiteral("Event Setup"));
     setSubTitle(heading);
 
-    auto edit = [&](const char* objectName, const QString& what, int maxLength) {
-        auto* e = new QLineEdit(this);
+    auto named = [&](QLineEdit* e, const char* objectName, const QString& what, int maxLength) {
         e->setObjectName(QString::fromLatin1(objectName));
         e->setAccessibleName(what + QStringLiteral(", ") + routine);
         e->setMaxLength(maxLength);
+        return e;
+    };
+    auto edit = [&](const char* objectName, const QString& what, int maxLength) {
+        return named(new QLineEdit(this), objectName, what, maxLength);
+    };
+    // Times are clock boxes: leaving one shows the typed time by the clock rule (45 -> 0:45).
+    auto time = [&](const char* objectName, const QString& what) {
+        auto* e = new CSorvEditTime(this);
+        e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        named(e, objectName, what, kTimeLength);
         return e;
     };
     auto list = [&](const char* objectName, const QString& what, int from, int to) {
@@ -45,13 +55,13 @@ RoutineLimitsPage::RoutineLimitsPage(const QString& heading, const QString& rout
             box->addItem(QString::number(n));
         return box;
     };
-    m_deckTime = edit("deckTimeEdit", QStringLiteral("Deck time"), kTimeLength);
+    m_deckTime = time("deckTimeEdit", QStringLiteral("Deck time"));
     m_deckPenalty = edit("deckPenaltyEdit", QStringLiteral("Deck penalty"), kPenaltyLength);
-    m_routineTime = edit("routineTimeEdit", QStringLiteral("Routine time"), kTimeLength);
+    m_routineTime = time("routineTimeEdit", QStringLiteral("Routine time"));
     m_routinePenalty =
         edit("routinePenaltyEdit", QStringLiteral("Routine penalty"), kPenaltyLength);
-    m_allowance = edit("allowanceEdit", QStringLiteral("Routine allowance"), kTimeLength);
-    m_teamTime = edit("teamTimeEdit", QStringLiteral("Team time"), kTimeLength);
+    m_allowance = time("allowanceEdit", QStringLiteral("Routine allowance"));
+    m_teamTime = time("teamTimeEdit", QStringLiteral("Team time"));
     m_teamPenalty = edit("teamPenaltyEdit", QStringLiteral("Team penalty"), kPenaltyLength);
     m_judges = list("judgesBox", QStringLiteral("Judges"), events::kMinJudges, kMaxJudges);
     m_panels = list("panelsBox", QStringLiteral("Panels"), 1, kMaxPanels);

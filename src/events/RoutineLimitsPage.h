@@ -7,6 +7,7 @@
 
 #include <QWizardPage>
 
+class CSorvEditTime;
 class QComboBox;
 class QLineEdit;
 
@@ -27,12 +28,12 @@ public:
     bool validatePage() override;
 
 private:
-    QLineEdit* m_deckTime = nullptr;
+    CSorvEditTime* m_deckTime = nullptr;
     QLineEdit* m_deckPenalty = nullptr;
-    QLineEdit* m_routineTime = nullptr;
+    CSorvEditTime* m_routineTime = nullptr;
     QLineEdit* m_routinePenalty = nullptr;
-    QLineEdit* m_allowance = nullptr;
-    QLineEdit* m_teamTime = nullptr;
+    CSorvEditTime* m_allowance = nullptr;
+    CSorvEditTime* m_teamTime = nullptr;
     QLineEdit* m_teamPenalty = nullptr;
     QComboBox* m_judges = nullptr;
     QComboBox* m_panels = nullptr;

@@ -43,8 +43,11 @@ CSorvPOFiguresResults::CSorvPOFiguresResults(const ReportEvent& event,
     for (const tagDRAWREC& row : rows) {
         ++position;
         const std::string& team = affiliationName(affiliations, row.affilId);
-        const std::string figures = scoreText(row.figures);
-        const std::string weighted = scoreText(scoring::weightedPart(pct, row.figures));
+        // A missing figures score (-1) shows empty cells, as it weighs nothing in any total.
+        const bool scored = scoring::hasFiguresScore(row.figures);
+        const std::string figures = scored ? scoreText(row.figures) : std::string();
+        const std::string weighted =
+            scored ? scoreText(scoring::weightedFigures(pct, row.figures)) : std::string();
         body += "<TR><TD ALIGN=CENTER>" + std::to_string(position) + "</TD>";
         body.append("<TD>").append(nameCellText(row)).append(kNb).append(kNb).append("</TD>");
         body += "<TD>" + htmlEscape(team) + "</TD>";

@@ -1,31 +1,29 @@
 #include "scoring/FiguresRules.h"
 
 #include "scoring/Numbers.h"
+#include "scoring/Text.h"
+
+#include <optional>
 
 namespace scoring {
 
-FiguresEntry checkFiguresEntry(std::string_view text)
+FiguresEntry readFiguresScore(std::string_view text)
 {
+    std::string typed(trimBlanks(text));
+    for (char& c : typed)
+        if (c == ',')
+            c = '.';
+    const std::optional<double> number =
+        typed.empty() ? std::optional<double>(0.0) : readPlainDecimal(typed);
     FiguresEntry entry;
-    entry.value = readLeadingNumber(text);
-    entry.text = std::string(text);
-    if (!(entry.value <= kMaxFiguresScore))
-        entry.message = "ERROR: Score cannot be greater then 100.000!";
-    return entry;
-}
-
-FiguresEntry normalizeFiguresCell(std::string_view text)
-{
-    FiguresEntry entry;
-    entry.value = readLeadingNumber(text);
-    entry.text = entry.value > 0.0 ? std::string(text) : std::string("0.000");
-    const std::string& t = entry.text;
-    if (t.find('.') == std::string::npos)
-        entry.text += ".000";
-    else if (t.size() >= 2 && t.compare(t.size() - 2, 2, ".0") == 0)
-        entry.text += "00";
-    if (!(entry.value >= 0.0 && entry.value <= kMaxFiguresScore))
-        entry.message = "Invalid score, please re-enter";
+    if (!number || *number > kMaxFiguresScore) {
+        entry.value = number.value_or(0.0);
+        entry.text = std::string(text);
+        entry.message = kMsgInvalidFigures;
+        return entry;
+    }
+    entry.text = formatFixed(*number, 0, 3);
+    entry.value = readLeadingNumber(entry.text);
     return entry;
 }
 

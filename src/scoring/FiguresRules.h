@@ -1,5 +1,5 @@
 #pragma once
-// The value rules of a figures score: the single-score entry box and the full-event grid cell.
+// The one rule of a figures score, shared by the single-score entry box and the full-event grid.
 
 #include <string>
 #include <string_view>
@@ -18,17 +18,14 @@ struct FiguresEntry
 };
 
 inline constexpr double kMaxFiguresScore = 100.0;
+inline constexpr const char* kMsgInvalidFigures = "Invalid score, please re-enter";
 
-// Entry box on OK: the leading number of the text (0 when none); refused above 100.0 with
-// "ERROR: Score cannot be greater then 100.000!". No lower bound here: a negative entry passes.
-// text is the typed text unchanged.
-FiguresEntry checkFiguresEntry(std::string_view text);
-
-// Grid cell at the end of an edit: a value not greater than 0 makes the text "0.000"; a text with
-// a point ending in ".0" gets "00" appended (9.0 -> 9.000), one without a point gets ".000"
-// (85 -> 85.000), any other stays as typed (9.25). Accepted when 0.0 <= value <= 100.0, else
-// refused with "Invalid score, please re-enter" (the cell then keeps its old text).
-FiguresEntry normalizeFiguresCell(std::string_view text);
+// A figures score is the number typed (blanks around it dropped, a comma counting as a point),
+// from 0 to 100, shown with three decimals: 85 -> 85.000, 72.5 -> 72.500, 9.25 -> 9.250. The
+// value is the number as shown, so the box, the grid and the stored row agree. An empty text is
+// 0.000. Anything else (a sign, letters, an exponent, above 100) is refused with
+// "Invalid score, please re-enter"; the text is then the typed text.
+FiguresEntry readFiguresScore(std::string_view text);
 
 // A stored figures score in the grid: "%3.3f".
 std::string formatFiguresCell(double figures);

@@ -3,6 +3,8 @@
 #include "scoring/Numbers.h"
 #include "scoring/Text.h"
 
+#include <optional>
+
 namespace scoring {
 
 namespace {
@@ -32,9 +34,30 @@ BoxText boxText(std::string text)
     return box;
 }
 
-} // namespace
+BoxText refusedMark(std::string_view typed, const char* why)
+{
+    BoxText box;
+    box.text = std::string(typed);
+    box.refusal = why;
+    return box;
+}
 
-BoxText NormalizeMarkText(std::string_view in)
+// Why a mark text (blanks dropped, commas made points) is refused; null when it is a number the
+// length rule may take.
+const char* markRefusal(std::string_view text)
+{
+    const std::optional<double> number = readPlainDecimal(text);
+    if (!number) {
+        const bool negative =
+            text.size() > 1 && text.front() == '-' && readPlainDecimal(text.substr(1)).has_value();
+        return negative ? kMarkOutOfRange : kMarkNotANumber;
+    }
+    if (text.find('.') != std::string_view::npos && *number > 10.0)
+        return kMarkOutOfRange;
+    return nullptr;
+}
+
+BoxText lengthRule(std::string_view in)
 {
     if (!in.empty() && in.front() == '.')
         return boxText(std::string(in));
@@ -56,6 +79,24 @@ BoxText NormalizeMarkText(std::string_view in)
     default:
         return boxText(firstUtf8Char(in));
     }
+}
+
+} // namespace
+
+BoxText NormalizeMarkText(std::string_view in)
+{
+    std::string text(trimBlanks(in));
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    if (text.empty())
+        return boxText(std::string());
+    if (const char* why = markRefusal(text))
+        return refusedMark(in, why);
+    BoxText box = lengthRule(text);
+    if (!(box.value >= 0.0 && box.value <= 10.0))
+        return refusedMark(in, kMarkOutOfRange);
+    return box;
 }
 
 BoxText NormalizeTotalText(std::string_view in)
@@ -91,6 +132,8 @@ BoxText NormalizeTotalText(std::string_view in)
 
 std::string FormatStoredMark(double mark)
 {
+    if (mark < 0.0)
+        return std::string();
     return NormalizeMarkText(formatFixed(mark, 2, 1)).text;
 }
 

@@ -94,6 +94,23 @@ double readLeadingNumber(std::string_view text)
     return (negative ? -value : value) + 0.0;
 }
 
+std::optional<double> readPlainDecimal(std::string_view text)
+{
+    std::size_t digits = 0;
+    std::size_t points = 0;
+    for (char c : text) {
+        if (isDigit(c))
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0 || points > 1)
+        return std::nullopt;
+    return readLeadingNumber(text);
+}
+
 int readLeadingInt(std::string_view text)
 {
     std::size_t i = skipBlanks(text);

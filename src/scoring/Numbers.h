@@ -2,6 +2,7 @@
 // Locale-free number text: every score, mark and clock text of the station goes through these, so
 // a desktop set to a decimal comma never changes what is shown, stored or sent.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,12 @@ std::string formatFixedNoNegativeZero(double value, int width, int precision);
 // read 0.0. An exponent beyond the range of a double still gives an infinity of the number's sign
 // (or 0.0 for a tiny one), as the C reader does, so "1e999" is the one text that reads non-finite.
 double readLeadingNumber(std::string_view text);
+
+// The whole of `text` as a plain decimal: ASCII digits with at most one point and at least one
+// digit ("7", "7.", ".5", "72.25"); nothing else, no sign, no blank, no exponent. Empty when the
+// text is anything more or less. Used where a typed text must be a number, not merely start
+// with one.
+std::optional<double> readPlainDecimal(std::string_view text);
 
 // The leading decimal integer of text (blanks, optional sign, digits), 0 when there is none.
 // Saturates at the int range instead of overflowing.

@@ -18,7 +18,7 @@ Standings computeStandings(double figures, double techResult, double freeResult,
                            const tagEventSetup& event)
 {
     Standings standings;
-    standings.figures = weighted(figures, event.figuresPct);
+    standings.figures = figures > 0.0 ? weightedFigures(event.figuresPct, figures) : 0.0;
     standings.technical = weighted(techResult, event.techPct);
     standings.free = weighted(freeResult, event.freePct);
     standings.total = overallTotal(standings.figures, standings.technical, standings.free);

@@ -14,13 +14,20 @@ inline double weightedPart(int percent, double value)
     return percent / 100.0 * value + 0.0;
 }
 
-// The weighted figures part. A FIGURES of -1.0 is the "no figures score" mark and weighs as 0
-// instead of taking a point fraction off the total. Any other value, a negative one typed into
-// the figures entry box included, is weighted as it stands.
+// A FIGURES of -1.0 is the "no figures score" mark: it weighs 0 wherever figures are weighted
+// (rank tab, total results, the standings and the scoreboard) and the figures results show it as
+// empty cells.
 inline constexpr double kNoFiguresScore = -1.0;
+inline bool hasFiguresScore(double figures)
+{
+    return figures != kNoFiguresScore;
+}
+
+// The weighted figures part: 0 for a missing score instead of a point fraction off the total.
+// Any other value, a negative one stored by an older station included, is weighted as it stands.
 inline double weightedFigures(int figuresPct, double figures)
 {
-    return figures == kNoFiguresScore ? 0.0 : weightedPart(figuresPct, figures);
+    return hasFiguresScore(figures) ? weightedPart(figuresPct, figures) : 0.0;
 }
 
 // The overall total S = figures + technical + free of weighted parts, added in this order.

@@ -123,6 +123,46 @@ TEST_F(ConsoleLinkTest, ConsoleMarkLandsOnlyInAnOpenEntryAndOnlyForJudgesInUse)
     EXPECT_EQ((*scoring.drawn)[2].entered, 1);
 }
 
+// A console mark that is not a number from 0 to 10 is dropped (the box keeps what it had) and
+// the day's frame log says which mark and why; a decimal comma is a point.
+TEST_F(ConsoleLinkTest, ConsoleMarkThatIsNotAMarkIsDroppedAndLogged)
+{
+    writePortConfig(pty.slavePath());
+    seedEvent("Duet A", kTechRoutine, true);
+    StationController& c = start();
+    stationFrames(3);
+    c.station().setIdle(kTechRoutine, false);
+    send(consolesim::markFrame(2, 1, 8.0));
+    send(buildFrame("0027", "02", "5NaN "));
+    send(buildFrame("0027", "03", "5 -5 "));
+    send(buildFrame("0027", "04", "5inf "));
+    send(buildFrame("0027", "05", "59,5 "));
+    send(statusFrame("11111"));
+    ASSERT_TRUE(waitFor([&] { return scoring.drawn.has_value(); }, 5000));
+    EXPECT_EQ(scoring.markTexts[0][1], "8.0");
+    EXPECT_DOUBLE_EQ(scoring.marks[0][1], 8.0);
+    EXPECT_TRUE(scoring.markTexts[0][2].isEmpty());
+    EXPECT_DOUBLE_EQ(scoring.marks[0][2], -1.0);
+    EXPECT_TRUE(scoring.markTexts[0][3].isEmpty());
+    EXPECT_EQ(scoring.markTexts[0][4], "9.5");
+    EXPECT_DOUBLE_EQ(scoring.marks[0][4], 9.5);
+
+    const std::vector<std::string> logs = c.console().logFiles();
+    ASSERT_EQ(logs.size(), 1u);
+    std::ifstream f(logs[0]);
+    std::string notes;
+    for (std::string line; std::getline(f, line);)
+        if (line.find("\tnote\t") != std::string::npos)
+            notes += line.substr(line.find("\tnote\t") + 6) + "\n";
+    EXPECT_EQ(notes, "dropped mark: panel 1 judge 2 \"NaN\": not a number\n"
+                     "dropped mark: panel 1 judge 3 \"-5\": not a mark from 0 to 10\n"
+                     "dropped mark: panel 1 judge 4 \"inf\": not a number\n");
+    std::ifstream again(logs[0]);
+    const std::string text((std::istreambuf_iterator<char>(again)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_EQ(consolelink::inboundFrames(text).size(), 6u) << "notes are no frames to replay";
+}
+
 TEST_F(ConsoleLinkTest, GarbledFrameIsRefusedAndChangesNothing)
 {
     writePortConfig(pty.slavePath());

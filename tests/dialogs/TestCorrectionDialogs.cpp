@@ -81,7 +81,7 @@ TEST(EditScores, StoredMarksShowAndAFailedStoreKeepsTheDialogOpen)
     EXPECT_TRUE(dlg.isVisible());
 }
 
-TEST(EditPenalties, ShowsOneDecimalTeamOnlyForTeamsAndReadsLeadingNumbers)
+TEST(EditPenalties, ShowsOneDecimalTeamOnlyForTeamsAndReadsTheMarkRule)
 {
     CSorvDlgEditPenalties dlg(1.5, 10.0, 0.0, false);
     showActive(dlg);
@@ -91,12 +91,119 @@ TEST(EditPenalties, ShowsOneDecimalTeamOnlyForTeamsAndReadsLeadingNumbers)
     EXPECT_EQ(dlg.box(2)->text(), "0.0");
     EXPECT_FALSE(dlg.box(2)->isEnabled());
     typeInto(dlg.box(0), "");
-    typeInto(dlg.box(1), "2.5x");
+    typeInto(dlg.box(1), "2.5");
     dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(dlg.techPenalty(), 0.0);
     EXPECT_DOUBLE_EQ(dlg.timePenalty(), 2.5);
     EXPECT_DOUBLE_EQ(dlg.teamPenalty(), 0.0);
 }
+
+// A penalty typed into the correction dialog follows the mark rule of the main window's penalty
+// lists, whether the box was left (Tab) or OK came with the focus still in it (Enter).
+struct PenaltyCase
+{
+    const char* name;
+    const char* typed;
+    const char* shown; // after leaving the box
+    double value;      // -1: refused, OK keeps the dialog open
+};
+
+class EditPenaltiesText : public testing::TestWithParam<PenaltyCase>
+{
+};
+
+TEST_P(EditPenaltiesText, LeavingTheBoxShowsTheRule)
+{
+    CSorvDlgEditPenalties dlg(0.0, 0.0, 0.0, true);
+    showActive(dlg);
+    typeInto(dlg.box(0), QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(dlg.box(0)->text(), QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(dlg.box(0)->isRefused(), GetParam().value < 0);
+    EXPECT_EQ(dlg.box(0)->accessibleDescription().isEmpty(), GetParam().value >= 0);
+}
+
+TEST_P(EditPenaltiesText, EnterInTheBoxStoresTheRulesValue)
+{
+    CSorvDlgEditPenalties dlg(0.5, 2.0, 1.0, true);
+    showActive(dlg);
+    QWidget* box = dlg.box(2);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QString::fromUtf8(GetParam().typed));
+    QTest::keyClick(box, Qt::Key_Return);
+    if (GetParam().value < 0) {
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_NE(dlg.result(), QDialog::Accepted);
+        EXPECT_TRUE(dlg.box(2)->isRefused());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_DOUBLE_EQ(dlg.teamPenalty(), 1.0);
+        return;
+    }
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(dlg.techPenalty(), 0.5);
+    EXPECT_DOUBLE_EQ(dlg.timePenalty(), 2.0);
+    EXPECT_DOUBLE_EQ(dlg.teamPenalty(), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditPenaltiesText,
+    testing::Values(PenaltyCase{"fifteen_is_tenths", "15", "1.5", 1.5},
+                    PenaltyCase{"seventy_five", "75", "7.5", 7.5},
+                    PenaltyCase{"hundred_is_ten", "100", "10.0", 10.0},
+                    PenaltyCase{"one_digit", "2", "2.0", 2.0},
+                    PenaltyCase{"comma_is_a_point", "2,5", "2.5", 2.5},
+                    PenaltyCase{"empty_is_none", "", "", 0.0},
+                    PenaltyCase{"nan_refused", "NaN", "NaN", -1},
+                    PenaltyCase{"negative_refused", "-5", "-5", -1},
+                    PenaltyCase{"trailing_letter_refused", "2.5x", "2.5x", -1}),
+    [](const testing::TestParamInfo<PenaltyCase>& i) { return std::string(i.param.name); });
+
+// Marks that are not numbers: refused in the box (red frame, description), holding no mark, so
+// the score keeps the stored mark and Accept never writes what the text might read as.
+struct MarkCase
+{
+    const char* name;
+    const char* typed;
+    const char* shown;
+    double written; // 0: the stored mark stays
+};
+
+class EditScoresMark : public testing::TestWithParam<MarkCase>
+{
+};
+
+TEST_P(EditScoresMark, TypedMarkIsReadByTheRule)
+{
+    CSorvEditScores::Values v;
+    v.marks = {8.0, 7.5, 9.0, 8.5, 7.0, -1.0, -1.0, -1.0, -1.0};
+    v.score = 40.0;
+    CSorvEditScores::Values given;
+    CSorvEditScores dlg(0, 5, v, [&](const CSorvEditScores::Values& g) {
+        given = g;
+        return true;
+    });
+    showActive(dlg);
+    typeInto(dlg.markBox(2), QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(dlg.markBox(2)->text(), QString::fromUtf8(GetParam().shown));
+    const bool refused = GetParam().written == 0.0;
+    EXPECT_EQ(dlg.markBox(2)->isRefused(), refused);
+    EXPECT_EQ(dlg.markBox(2)->accessibleDescription().isEmpty(), !refused);
+    if (refused)
+        EXPECT_EQ(dlg.scoreBox()->text(), "40.000"); // judge 2 keeps 7.5
+    QTest::mouseClick(dlg.findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(given.marks[1], GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditScoresMark,
+    testing::Values(MarkCase{"decimal_comma", "9,5", "9.5", 9.5},
+                    MarkCase{"tenths", "75", "7.5", 7.5}, MarkCase{"nan", "NaN", "NaN", 0.0},
+                    MarkCase{"inf", "inf", "inf", 0.0}, MarkCase{"exponent", "1e5", "1e5", 0.0},
+                    MarkCase{"negative", "-5", "-5", 0.0},
+                    MarkCase{"pointed_above_ten", "10.5", "10.5", 0.0}),
+    [](const testing::TestParamInfo<MarkCase>& i) { return std::string(i.param.name); });
 
 } // namespace
 

@@ -69,4 +69,44 @@ TEST(PenComboBox, TypedPenaltyFollowsTheMarkRuleAndAnnouncesItself)
     EXPECT_DOUBLE_EQ(list->penalty(), 0.0);
 }
 
+// Texts the mark rule refuses leave no penalty in the list (it counts 0) and the list says what
+// it refused; a comma counts as a point.
+struct PenaltyCase
+{
+    const char* name;
+    const char* typed;
+    const char* shown;
+    bool refused;
+};
+
+class PenaltyListText : public testing::TestWithParam<PenaltyCase>
+{
+};
+
+TEST_P(PenaltyListText, IsShownOrRefusedByTheMarkRule)
+{
+    auto* list = new CSorvPenComboBox;
+    Pair p(list);
+    list->setFocus();
+    QTest::keyClicks(list->lineEdit(), QString::fromUtf8(GetParam().typed));
+    QTest::keyClick(list->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(list->currentText().toStdString(), GetParam().shown);
+    EXPECT_EQ(list->isRefused(), GetParam().refused);
+    EXPECT_EQ(list->accessibleDescription().contains(QString::fromUtf8(GetParam().typed)),
+              GetParam().refused);
+    list->showPenalty(QStringLiteral("1.0"));
+    EXPECT_FALSE(list->isRefused()) << "a penalty shown again clears the refusal";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PenaltyListText,
+                         testing::Values(PenaltyCase{"tenths", "15", "1.5", false},
+                                         PenaltyCase{"comma_is_a_point", "9,5", "9.5", false},
+                                         PenaltyCase{"nan_refused", "NaN", "", true},
+                                         PenaltyCase{"inf_refused", "inf", "", true},
+                                         PenaltyCase{"negative_refused", "-5", "", true},
+                                         PenaltyCase{"above_ten_refused", "10.5", "", true}),
+                         [](const testing::TestParamInfo<PenaltyCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
 } // namespace

@@ -259,16 +259,74 @@ TEST_F(EntryDialogTest, FiguresDialogTakesAtMostOneHundred)
     QTest::keyClicks(d.scoreBox(), "100.001");
     clickOk(d);
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(Prompts::shown(), QStringList{"ERROR: Score cannot be greater then 100.000!"});
+    EXPECT_EQ(Prompts::shown(), QStringList{"Invalid score, please re-enter"});
     d.scoreBox()->setFocus();
     d.scoreBox()->selectAll();
     QTest::keyClicks(d.scoreBox(), "85");
-    QTest::keyClick(d.scoreBox(), Qt::Key_Tab); // leaving the box applies the score rule
+    QTest::keyClick(d.scoreBox(), Qt::Key_Tab); // leaving the box applies the figures rule
     EXPECT_EQ(d.scoreBox()->text(), "85.000");
     clickOk(d);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(d.score(), 85.0);
 }
+
+// The figures box reads a score as the full grid does: the number typed, 0 to 100, three
+// decimals; anything else is refused with the grid's message and the dialog stays open.
+struct FiguresBoxCase
+{
+    const char* name;
+    const char* typed;
+    const char* shown; // after Tab; the typed text when refused
+    double score;      // -1: refused
+};
+
+struct FiguresBox : EntryDialogTest, testing::WithParamInterface<FiguresBoxCase>
+{
+};
+
+TEST_P(FiguresBox, TypedScoreIsTheNumberTyped)
+{
+    CSorvFiguresDlg d(50.0);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::keyClicks(d.scoreBox(), QString::fromLatin1(GetParam().typed));
+    QTest::keyClick(d.scoreBox(), Qt::Key_Tab);
+    EXPECT_EQ(d.scoreBox()->text(), QString::fromLatin1(GetParam().shown));
+    clickOk(d);
+    if (GetParam().score < 0) {
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(Prompts::shown(), QStringList{"Invalid score, please re-enter"});
+        return;
+    }
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(Prompts::shown().isEmpty());
+    EXPECT_DOUBLE_EQ(d.score(), GetParam().score);
+}
+
+TEST_P(FiguresBox, EnterWithoutLeavingTheBoxReadsTheSame)
+{
+    CSorvFiguresDlg d(50.0);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::keyClicks(d.scoreBox(), QString::fromLatin1(GetParam().typed));
+    QTest::keyClick(d.scoreBox(), Qt::Key_Return);
+    EXPECT_EQ(d.result() == QDialog::Accepted, GetParam().score >= 0);
+    if (GetParam().score >= 0)
+        EXPECT_DOUBLE_EQ(d.score(), GetParam().score);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FiguresBox,
+                         testing::Values(FiguresBoxCase{"Whole", "85", "85.000", 85.0},
+                                         FiguresBoxCase{"OneDecimal", "72.5", "72.500", 72.5},
+                                         FiguresBoxCase{"TwoDecimals", "9.25", "9.250", 9.25},
+                                         FiguresBoxCase{"DecimalComma", "72,5", "72.500", 72.5},
+                                         FiguresBoxCase{"Hundred", "100", "100.000", 100.0},
+                                         FiguresBoxCase{"AboveHundred", "100.5", "100.5", -1},
+                                         FiguresBoxCase{"Negative", "-5", "-5", -1},
+                                         FiguresBoxCase{"Letters", "abc", "abc", -1}),
+                         [](const testing::TestParamInfo<FiguresBoxCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 struct PageTest : EventTest
 {

@@ -217,11 +217,58 @@ TEST_P(EventWizardRoutinePage, NextChecksLimitsInOrder)
     ASSERT_EQ(w->currentId(), CSorvEventWizard::kTechPage) << lastShown().toStdString();
     QWidget* p2 = w->currentPage();
     const int k = GetParam();
-    for (int i = k; i < 7; ++i)
+    for (int i = k + 1; i < 7; ++i)
         type(child<QLineEdit>(p2, fields[i]), "-1");
-    next(*w);
+    // Field k last, and Next by Enter in it: a time box left shows the clock rule (-1 shows
+    // 0:01), so a negative time reaches the check only from the box still being typed in.
+    type(child<QLineEdit>(p2, fields[k]), "-1");
+    QTest::keyClick(child<QLineEdit>(p2, fields[k]), Qt::Key_Return);
     EXPECT_EQ(Prompts::shown(), QStringList{QString::fromLatin1(messages[k])});
     EXPECT_EQ(w->currentId(), CSorvEventWizard::kTechPage);
+}
+
+// The time boxes of the limits pages are clock boxes: a typed time is shown by the clock rule
+// when the box is left, and stored as the same time code.
+TEST_F(EventWizardTest, TimeBoxesShowTheClockRule)
+{
+    auto w = makeWizard(CSorvEventWizard::Create);
+    QWidget* p1 = w->page(CSorvEventWizard::kEventPage);
+    fillEventPage(*w, "Trio D");
+    typePercent(p1, "techPercentBox", "50%");
+    typePercent(p1, "freePercentBox", "50%");
+    next(*w);
+    ASSERT_EQ(w->currentId(), CSorvEventWizard::kTechPage) << lastShown().toStdString();
+    QWidget* p2 = w->currentPage();
+    const std::pair<const char*, const char*> typed[] = {{"deckTimeEdit", "45"},
+                                                         {"routineTimeEdit", "330"},
+                                                         {"allowanceEdit", "0:20"},
+                                                         {"teamTimeEdit", "1005"}};
+    for (const auto& [field, text] : typed) {
+        auto* box = child<QLineEdit>(p2, field);
+        type(box, QString::fromLatin1(text));
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    EXPECT_EQ(child<QLineEdit>(p2, "deckTimeEdit")->text(), "0:45");
+    EXPECT_EQ(child<QLineEdit>(p2, "routineTimeEdit")->text(), "3:30");
+    EXPECT_EQ(child<QLineEdit>(p2, "allowanceEdit")->text(), "0:20");
+    EXPECT_EQ(child<QLineEdit>(p2, "teamTimeEdit")->text(), "10:05");
+    EXPECT_EQ(child<QLineEdit>(p2, "deckTimeEdit")->accessibleName(),
+              "Deck time, technical routine");
+    EXPECT_EQ(child<QLineEdit>(p2, "deckTimeEdit")->maxLength(), 5);
+    next(*w);
+    ASSERT_EQ(w->currentId(), CSorvEventWizard::kFreePage) << lastShown().toStdString();
+    auto* freeDeck = child<QLineEdit>(w->currentPage(), "deckTimeEdit");
+    type(freeDeck, "7");
+    QTest::keyClick(freeDeck, Qt::Key_Tab);
+    EXPECT_EQ(freeDeck->text(), "0:07");
+    finish(*w);
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+    const tagEventSetup s = w->setup();
+    EXPECT_EQ(s.tech.deckTime, 45);
+    EXPECT_EQ(s.tech.routineTime, 330);
+    EXPECT_EQ(s.tech.allowance, 20);
+    EXPECT_EQ(s.tech.teamTime, 1005);
+    EXPECT_EQ(s.free.deckTime, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Order, EventWizardRoutinePage, testing::Range(0, 7));

@@ -96,9 +96,12 @@ TEST_P(CellRule, NormalisesOrRefusesTheTypedScore)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CellRule,
     testing::Values(CellCase{"Whole", "85", "85.000"}, CellCase{"PointZero", "85.0", "85.000"},
-                    CellCase{"TwoPlaces", "85.5", "85.5"}, CellCase{"Empty", "", "0.000"},
+                    CellCase{"OneDecimal", "85.5", "85.500"},
+                    CellCase{"TwoDecimals", "9.25", "9.250"},
+                    CellCase{"DecimalComma", "72,5", "72.500"}, CellCase{"Empty", "", "0.000"},
                     CellCase{"Hundred", "100", "100.000"}, CellCase{"Negative", "-2", nullptr},
-                    CellCase{"AboveHundred", "100.5", nullptr}),
+                    CellCase{"AboveHundred", "100.5", nullptr},
+                    CellCase{"Letters", "abc", nullptr}),
     [](const testing::TestParamInfo<CellCase>& i) { return std::string(i.param.name); });
 
 TEST_F(FiguresGridTest, ShowsTheRoutineAndSavesAColumnToBothRoutines)
@@ -148,6 +151,49 @@ TEST_F(FiguresGridTest, TheEditorIsAnAccessibleChildNamedForItsRow)
         up = up->parent();
     ASSERT_TRUE(up);
     EXPECT_EQ(up->object(), &d);
+}
+
+// OK while the editor holds a refused score: the message, and the dialog stays open on that row
+// with nothing stored; the score typed again is then saved.
+TEST_F(FiguresGridTest, OkOverARefusedCellStaysOpen)
+{
+    CSorvDlgEditFullFigures d(db.conn(), eventId, kTechRoutine);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QLineEdit* e = editor(d);
+    ASSERT_TRUE(e);
+    e->selectAll();
+    QTest::keyClicks(e, "-2");
+    QPushButton* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(Prompts::shown(), QStringList{"Invalid score, please re-enter"});
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_EQ(figures(kTechRoutine), (std::vector<double>{50, 51, 52}));
+    EXPECT_EQ(d.grid()->focusRow(), 0);
+    EXPECT_EQ(cell(d, 0), "50.000");
+    type(d, "60");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(figures(kTechRoutine), (std::vector<double>{60, 51, 52}));
+}
+
+// Enter after the last row's score hands the focus on to the buttons instead of opening the
+// editor there again.
+TEST_F(FiguresGridTest, LastRowHandsTheFocusOn)
+{
+    CSorvDlgEditFullFigures d(db.conn(), eventId, kTechRoutine);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    type(d, "71");
+    type(d, "72");
+    type(d, "73");
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.grid()->activeEditor(), nullptr);
+    EXPECT_FALSE(d.grid()->hasFocus());
+    EXPECT_TRUE(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+    EXPECT_EQ(cell(d, 2), "73.000");
 }
 
 TEST_F(FiguresGridTest, CancelStoresNothing)

@@ -148,10 +148,13 @@ TEST(ConsoleSettingsPackets, ColumnsUnderTheirIdentifiersInOrder)
                                                  "004103000", "005904000"}));
 }
 
-// A typed "-1.5" is cut to "-", which reads 0.0: the echo carries " 0.0", never "-0.0".
-TEST(Frame, MarkReducedToLoneMinusEchoesUnsignedZero)
+// The echo never carries "-0.0": the mark rule refuses every signed text ("-1.5", "-0", a lone
+// minus), so no mark read from text reaches the echo with a sign; a zero echoes " 0.0".
+TEST(Frame, SignedMarkTextsNeverReachTheEcho)
 {
-    const double mark = scoring::NormalizeMarkText("-1.5").value;
+    for (const char* text : {"-1.5", "-0", "-"})
+        EXPECT_TRUE(scoring::NormalizeMarkText(text).refused()) << text;
+    const double mark = scoring::NormalizeMarkText("0").value;
     EXPECT_EQ(judgesScoreFrame(1, 5, mark), "\x01"
                                             "006601005\x02"
                                             "5 0.0A7\x04");

@@ -61,7 +61,7 @@ TEST_F(ReportPages, FiguresResults)
     tagDRAWREC ann = Row("Ann", "Lee", 2, "12-13");
     ann.figures = 70.5;
     tagDRAWREC bea = Row("Bea", "Moss", 3, "");
-    bea.figures = -1.0; // no figures score
+    bea.figures = -1.0; // no figures score: its score and weighted cells stay empty
     const CSorvPOFiguresResults page(event, {ann, bea}, teams);
     const std::string expected = "<H2>Spring Solo</H2>"
                                  "<TABLE BORDER=0>" +
@@ -74,10 +74,13 @@ TEST_F(ReportPages, FiguresResults)
                                  "<TR><TD ALIGN=CENTER>2</TD><TD>Moss, Bea" +
                                  NB6 +
                                  "</TD><TD>Sharks</TD><TD></TD>"
-                                 "<TD ALIGN=CENTER>-1.000</TD><TD ALIGN=CENTER>-0.250</TD></TR>"
+                                 "<TD ALIGN=CENTER></TD><TD ALIGN=CENTER></TD></TR>"
                                  "</TABLE>";
     EXPECT_EQ(page.title(), " Figures Results ");
     EXPECT_EQ(page.body(), expected);
+    ASSERT_EQ(page.csv().size(), 3u);
+    EXPECT_EQ(page.csv()[2][5], "");
+    EXPECT_EQ(page.csv()[2][6], "");
 }
 
 TEST_F(ReportPages, TechnicalResultsByDraw)

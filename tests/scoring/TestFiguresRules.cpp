@@ -6,7 +6,6 @@ using namespace scoring;
 
 namespace {
 
-const std::string kTooHigh = "ERROR: Score cannot be greater then 100.000!";
 const std::string kInvalid = "Invalid score, please re-enter";
 
 struct FiguresCase
@@ -14,7 +13,7 @@ struct FiguresCase
     std::string name;
     std::string in;
     double value;
-    std::string text;
+    std::string text; // the typed text again when refused
     std::string message;
 };
 void PrintTo(const FiguresCase& c, std::ostream* os)
@@ -22,53 +21,42 @@ void PrintTo(const FiguresCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class FiguresEntryBox : public testing::TestWithParam<FiguresCase>
+// The entry box and the grid cell read a figures score by this one rule.
+class FiguresScore : public testing::TestWithParam<FiguresCase>
 {
 };
 
-TEST_P(FiguresEntryBox, RefusesOnlyAboveOneHundred)
+TEST_P(FiguresScore, IsTheNumberTypedFromZeroToOneHundred)
 {
-    const FiguresEntry entry = checkFiguresEntry(GetParam().in);
-    EXPECT_DOUBLE_EQ(entry.value, GetParam().value);
+    const FiguresEntry entry = readFiguresScore(GetParam().in);
     EXPECT_EQ(entry.text, GetParam().text);
     EXPECT_EQ(entry.message, GetParam().message);
-    EXPECT_EQ(entry.accepted(), GetParam().message.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, FiguresEntryBox,
-                         testing::Values(FiguresCase{"hundred", "100", 100.0, "100", ""},
-                                         FiguresCase{"above_hundred", "100.001", 100.001, "100.001",
-                                                     kTooHigh},
-                                         FiguresCase{"negative_passes", "-5", -5.0, "-5", ""},
-                                         FiguresCase{"empty_reads_zero", "", 0.0, "", ""},
-                                         FiguresCase{"exponent", "1e3", 1000.0, "1e3", kTooHigh}),
-                         TableName());
-
-class FiguresGridCell : public testing::TestWithParam<FiguresCase>
-{
-};
-
-TEST_P(FiguresGridCell, NormalisesAndChecksTheRange)
-{
-    const FiguresEntry entry = normalizeFiguresCell(GetParam().in);
-    EXPECT_DOUBLE_EQ(entry.value, GetParam().value);
-    EXPECT_EQ(entry.message, GetParam().message);
     if (entry.accepted()) {
-        EXPECT_EQ(entry.text, GetParam().text);
+        EXPECT_DOUBLE_EQ(entry.value, GetParam().value);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, FiguresGridCell,
+    Table, FiguresScore,
     testing::Values(FiguresCase{"whole", "85", 85.0, "85.000", ""},
                     FiguresCase{"one_decimal_zero", "85.0", 85.0, "85.000", ""},
-                    FiguresCase{"one_decimal", "85.5", 85.5, "85.5", ""},
-                    FiguresCase{"two_decimals", "9.25", 9.25, "9.25", ""},
+                    FiguresCase{"one_decimal", "72.5", 72.5, "72.500", ""},
+                    FiguresCase{"two_decimals", "9.25", 9.25, "9.250", ""},
+                    FiguresCase{"three_decimals_not_thousandths", "4.125", 4.125, "4.125", ""},
+                    FiguresCase{"value_is_what_is_shown", "72.1234", 72.123, "72.123", ""},
+                    FiguresCase{"comma_is_a_point", "72,5", 72.5, "72.500", ""},
+                    FiguresCase{"blanks_dropped", " 85 ", 85.0, "85.000", ""},
+                    FiguresCase{"leading_point", ".5", 0.5, "0.500", ""},
                     FiguresCase{"empty_is_zero", "", 0.0, "0.000", ""},
-                    FiguresCase{"letters_are_zero", "abc", 0.0, "0.000", ""},
+                    FiguresCase{"zero", "0", 0.0, "0.000", ""},
                     FiguresCase{"hundred", "100", 100.0, "100.000", ""},
-                    FiguresCase{"negative_refused", "-2", -2.0, "", kInvalid},
-                    FiguresCase{"above_hundred_refused", "100.5", 100.5, "", kInvalid}),
+                    FiguresCase{"above_hundred_refused", "100.5", 0.0, "100.5", kInvalid},
+                    FiguresCase{"just_above_hundred_refused", "100.001", 0.0, "100.001", kInvalid},
+                    FiguresCase{"negative_refused", "-2", 0.0, "-2", kInvalid},
+                    FiguresCase{"letters_refused", "abc", 0.0, "abc", kInvalid},
+                    FiguresCase{"trailing_letters_refused", "85x", 0.0, "85x", kInvalid},
+                    FiguresCase{"exponent_refused", "1e3", 0.0, "1e3", kInvalid},
+                    FiguresCase{"nan_refused", "nan", 0.0, "nan", kInvalid}),
     TableName());
 
 TEST(FiguresGridCell, StoredScoreShowsThreeDecimals)

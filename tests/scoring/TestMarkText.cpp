@@ -29,32 +29,70 @@ TEST_P(MarkRule, ShowsAndReads)
     EXPECT_DOUBLE_EQ(box.value, GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MarkRule,
-    testing::Values(TextCase{"empty_is_no_mark", "", "", -1.0},
-                    TextCase{"one_digit", "7", "7.0", 7.0}, TextCase{"lone_minus", "-", "-.0", 0.0},
-                    TextCase{"two_digits_are_tenths", "85", "8.5", 8.5},
-                    TextCase{"twelve_is_not_range_checked", "12", "1.2", 1.2},
-                    TextCase{"ten", "10", "10.0", 10.0},
-                    TextCase{"digit_and_point", "7.", "7.", 7.0},
-                    TextCase{"letters", "ab", "a.b", 0.0},
-                    TextCase{"leading_point", ".5", ".5", 0.5},
-                    TextCase{"three_with_point", "9.5", "9.5", 9.5},
-                    TextCase{"three_without_point", "100", "10.0", 10.0},
-                    TextCase{"comma_is_not_a_point", "8,5", "10.0", 10.0},
-                    TextCase{"four_ten", "10.0", "10.0", 10.0},
-                    TextCase{"four_keeps_first_char", "8.25", "8", 8.0},
-                    TextCase{"five_keeps_first_char", "12345", "1", 1.0},
-                    TextCase{"utf8_letter_is_one_char", "\xC3\xA9", "\xC3\xA9.0", 0.0},
-                    TextCase{"utf8_pair_split_between_chars",
-                             "\xC3\xA9"
-                             "5",
-                             "\xC3\xA9.5", 0.0},
-                    TextCase{"utf8_first_char_kept_whole",
-                             "\xC3\x9C"
-                             "1234",
-                             "\xC3\x9C", 0.0}),
-    TableName());
+INSTANTIATE_TEST_SUITE_P(Table, MarkRule,
+                         testing::Values(TextCase{"empty_is_no_mark", "", "", -1.0},
+                                         TextCase{"blanks_only_are_no_mark", "  ", "", -1.0},
+                                         TextCase{"one_digit", "7", "7.0", 7.0},
+                                         TextCase{"two_digits_are_tenths", "85", "8.5", 8.5},
+                                         TextCase{"twelve_is_not_range_checked", "12", "1.2", 1.2},
+                                         TextCase{"ten", "10", "10.0", 10.0},
+                                         TextCase{"digit_and_point", "7.", "7.", 7.0},
+                                         TextCase{"leading_point", ".5", ".5", 0.5},
+                                         TextCase{"three_with_point", "9.5", "9.5", 9.5},
+                                         TextCase{"three_without_point", "100", "10.0", 10.0},
+                                         TextCase{"three_digits_are_ten", "999", "10.0", 10.0},
+                                         TextCase{"comma_is_a_point", "8,5", "8.5", 8.5},
+                                         TextCase{"comma_in_ten", "10,0", "10.0", 10.0},
+                                         TextCase{"blanks_around_are_dropped", " 7 ", "7.0", 7.0},
+                                         TextCase{"four_ten", "10.0", "10.0", 10.0},
+                                         TextCase{"four_keeps_first_char", "8.25", "8", 8.0},
+                                         TextCase{"five_keeps_first_char", "12345", "1", 1.0}),
+                         TableName());
+
+// Texts that are not a mark from 0 to 10: the box keeps the text as typed and holds no value.
+struct RefusedCase
+{
+    std::string name;
+    std::string in;
+    std::string reason;
+};
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MarkRefused : public testing::TestWithParam<RefusedCase>
+{
+};
+
+TEST_P(MarkRefused, KeepsTheTextAndNoValue)
+{
+    const BoxText box = NormalizeMarkText(GetParam().in);
+    EXPECT_EQ(box.text, GetParam().in);
+    EXPECT_DOUBLE_EQ(box.value, -1.0);
+    EXPECT_EQ(box.refusal, GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MarkRefused,
+                         testing::Values(RefusedCase{"nan", "NaN", kMarkNotANumber},
+                                         RefusedCase{"inf", "inf", kMarkNotANumber},
+                                         RefusedCase{"exponent", "1e5", kMarkNotANumber},
+                                         RefusedCase{"letters", "ab", kMarkNotANumber},
+                                         RefusedCase{"lone_minus", "-", kMarkNotANumber},
+                                         RefusedCase{"lone_point", ".", kMarkNotANumber},
+                                         RefusedCase{"two_points", "1.2.", kMarkNotANumber},
+                                         RefusedCase{"point_and_comma", "9.5,", kMarkNotANumber},
+                                         RefusedCase{"plus_sign", "+5", kMarkNotANumber},
+                                         RefusedCase{"utf8_letter", "\xC3\xA9", kMarkNotANumber},
+                                         RefusedCase{"utf8_letter_and_digit",
+                                                     "\xC3\xA9"
+                                                     "5",
+                                                     kMarkNotANumber},
+                                         RefusedCase{"negative", "-5", kMarkOutOfRange},
+                                         RefusedCase{"negative_pointed", "-0.5", kMarkOutOfRange},
+                                         RefusedCase{"pointed_above_ten", "10.5", kMarkOutOfRange},
+                                         RefusedCase{"comma_above_ten", "12,5", kMarkOutOfRange}),
+                         TableName());
 
 class ScoreRule : public testing::TestWithParam<TextCase>
 {
@@ -95,7 +133,7 @@ TEST(StoredValues, MarksGoThroughTheMarkRule)
     EXPECT_EQ(FormatStoredMark(10.0), "10.0");
     EXPECT_EQ(FormatStoredMark(9.0), "9.0");
     EXPECT_EQ(FormatStoredMark(8.25), "8.2"); // "%2.1f" rounds the tie to even first
-    EXPECT_EQ(FormatStoredMark(-1.0), "-");   // "-1.0" has four characters
+    EXPECT_EQ(FormatStoredMark(-1.0), "");    // a missing mark shows an empty box
 }
 
 TEST(StoredValues, ScoresGoThroughTheScoreRule)
