@@ -316,6 +316,22 @@ CSorvEditTime* ScoreArea::clock(int id) const
     return qobject_cast<CSorvEditTime*>(control(id));
 }
 
+void ScoreArea::commitPendingEdit()
+{
+    // The window's focus widget, even while another window is active (an accessibility tool).
+    QWidget* focused = window()->focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return;
+    for (QWidget* w = focused; w && w != this; w = w->parentWidget()) {
+        if (auto* box = qobject_cast<CEditJudgeScore*>(w))
+            return box->commitEdit();
+        if (auto* list = qobject_cast<CSorvPenComboBox*>(w))
+            return list->commitEdit();
+        if (auto* time = qobject_cast<CSorvEditTime*>(w))
+            return time->commitEdit();
+    }
+}
+
 void ScoreArea::applyScoringControls(const ScoringControls& c)
 {
     for (int id : {ctl::kPanel1Score, ctl::kPanel2Score, ctl::kRoutineClock, ctl::kDeckClock,

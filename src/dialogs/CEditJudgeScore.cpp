@@ -14,6 +14,11 @@ void CEditJudgeScore::clearScore()
 void CEditJudgeScore::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    commitEdit();
+}
+
+void CEditJudgeScore::commitEdit()
+{
     if (!isModified())
         return;
     setModified(false);

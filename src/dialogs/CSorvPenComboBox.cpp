@@ -34,6 +34,11 @@ void CSorvPenComboBox::showPenalty(const QString& text)
 void CSorvPenComboBox::focusOutEvent(QFocusEvent* event)
 {
     QComboBox::focusOutEvent(event);
+    commitEdit();
+}
+
+void CSorvPenComboBox::commitEdit()
+{
     if (!lineEdit() || !lineEdit()->isModified())
         return;
     lineEdit()->setModified(false);

@@ -12,6 +12,8 @@ public:
     double penalty() const;
     // Shows `text` (an empty text: no selection) without announcing a change.
     void showPenalty(const QString& text);
+    // Takes the text typed into the list as leaving it would: through the mark rule, announced.
+    void commitEdit();
 
 signals:
     // After a choice from the list (typed = false), or typing and leaving the box (typed =
