@@ -96,8 +96,13 @@ void CSorvDlg::wireScoreArea()
         connect(m_score->button(id), &QPushButton::clicked, this,
                 [this, command = std::move(command)] { runCommand(command); });
     };
-    onClick(ctl::kTech, [](StationController& c) { c.switchRoutine(kTechRoutine); });
-    onClick(ctl::kFree, [](StationController& c) { c.switchRoutine(kFreeRoutine); });
+    // The latches run the switch on every change of their state, however it came (a click, the
+    // space bar, an accessibility tool's press or toggle); the controller draws them again.
+    for (int routine : {kTechRoutine, kFreeRoutine})
+        connect(m_score->button(routine == kTechRoutine ? ctl::kTech : ctl::kFree),
+                &QPushButton::toggled, this, [this, routine] {
+                    runCommand([routine](StationController& c) { c.switchRoutine(routine); });
+                });
     onClick(ctl::kReset, [](StationController& c) { c.resetClocks(); });
     onClick(ctl::kNext, [](StationController& c) { c.next(); });
     onClick(ctl::kAccept, [](StationController& c) { c.accept(); });

@@ -355,6 +355,9 @@ void ScoreArea::applyScoringControls(const ScoringControls& c)
 void ScoreArea::showRoutineLatches(int routine)
 {
     const bool free = routine == 1;
+    // Redrawn without announcing a toggle: only the operator's press runs the routine switch.
+    const QSignalBlocker tech(button(ctl::kTech));
+    const QSignalBlocker freeLatch(button(ctl::kFree));
     button(ctl::kTech)->setChecked(!free);
     button(ctl::kFree)->setChecked(free);
 }

@@ -246,6 +246,79 @@ INSTANTIATE_TEST_SUITE_P(
                                    }}),
     [](const ::testing::TestParamInfo<CommandRoute>& info) { return info.param.name; });
 
+// However a latch is pressed, the routine switches (or the switch is refused) and the latches
+// show the routine in force.
+struct LatchPress
+{
+    const char* name;
+    std::function<void(QPushButton*)> press;
+};
+
+void PrintTo(const LatchPress& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LatchPressed : public ScoreCommands, public ::testing::WithParamInterface<LatchPress>
+{
+};
+
+TEST_P(LatchPressed, SwitchesTheRoutineOrIsRefused)
+{
+    CSorvDlg& w = openWindow();
+    QPushButton* tech = button(ctl::kTech);
+    QPushButton* free = button(ctl::kFree);
+    ASSERT_TRUE(tech->isChecked());
+    GetParam().press(free);
+    ASSERT_TRUE(waitFor([&] { return w.routineState() == kFreeRoutine; }, 1000));
+    EXPECT_TRUE(free->isChecked());
+    EXPECT_FALSE(tech->isChecked());
+    EXPECT_EQ(query("SELECT EVENT_STATE FROM EVENTS WHERE EVENT_ID = " + std::to_string(eventId)),
+              kFreeRoutine);
+
+    // While an entry is scored the switch is refused and the latches show the routine in force.
+    GetParam().press(tech);
+    ASSERT_TRUE(waitFor([&] { return w.routineState() == kTechRoutine; }, 1000));
+    w.selectDrawEntry(0);
+    w.controller().entryCommand(cmd::kMakeCurrent);
+    QTest::mouseClick(button(ctl::kNext), Qt::LeftButton);
+    GetParam().press(free);
+    ASSERT_TRUE(waitFor([] { return !Prompts::shown().isEmpty(); }, 1000));
+    EXPECT_EQ(
+        Prompts::shown().value(0).toStdString(),
+        "Unable to change states when scoring is open! Finish scoring or choose Back to Next");
+    EXPECT_EQ(w.routineState(), kTechRoutine);
+    EXPECT_TRUE(tech->isChecked());
+    EXPECT_FALSE(free->isChecked());
+}
+
+void accessibleAction(QPushButton* b, const QString& action)
+{
+    QAccessibleInterface* itf = QAccessible::queryAccessibleInterface(b);
+    ASSERT_TRUE(itf && itf->actionInterface());
+    itf->actionInterface()->doAction(action);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, LatchPressed,
+    ::testing::Values(LatchPress{"MouseClick",
+                                 [](QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }},
+                      LatchPress{"SpaceBar",
+                                 [](QPushButton* b) {
+                                     b->setFocus();
+                                     QTest::keyClick(b, Qt::Key_Space);
+                                 }},
+                      LatchPress{"AccessiblePress",
+                                 [](QPushButton* b) {
+                                     accessibleAction(b, QAccessibleActionInterface::pressAction());
+                                 }},
+                      LatchPress{"AccessibleToggle",
+                                 [](QPushButton* b) {
+                                     accessibleAction(b,
+                                                      QAccessibleActionInterface::toggleAction());
+                                 }}),
+    [](const ::testing::TestParamInfo<LatchPress>& info) { return info.param.name; });
+
 // The window goes while a changed box has the focus: leaving the box reaches no controller.
 TEST_F(ScoreCommands, ClosingWithAChangedBoxFocusedCallsNothingAfterTheController)
 {
