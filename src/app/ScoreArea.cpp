@@ -10,6 +10,7 @@
 
 #include "scoring/MarkText.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -289,8 +290,19 @@ QPushButton* ScoreArea::addButton(int id, const QString& text, const QString& na
     b->setObjectName(QStringLiteral("button%1").arg(id));
     b->setAccessibleName(name);
     b->setFocusPolicy(Qt::TabFocus);
+    b->installEventFilter(this);
     m_controls[id] = b;
     return b;
+}
+
+bool ScoreArea::eventFilter(QObject* watched, QEvent* event)
+{
+    // Buttons that share a place take turns there (Next and Accept, a clock's Start and Stop):
+    // the second click of a double click lands on the button the first one revealed. A button
+    // runs its command once per double click.
+    if (event->type() == QEvent::MouseButtonDblClick && qobject_cast<QPushButton*>(watched))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget* ScoreArea::control(int id) const

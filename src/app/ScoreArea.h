@@ -73,6 +73,9 @@ signals:
     // penalty list changed.
     void scoresEdited();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     CSorvPenComboBox* penaltyList(Penalty which) const;
     QLabel* label(int id) const;

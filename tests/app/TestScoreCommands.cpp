@@ -246,6 +246,34 @@ INSTANTIATE_TEST_SUITE_P(
                                    }}),
     [](const ::testing::TestParamInfo<CommandRoute>& info) { return info.param.name; });
 
+// Accept and Next share a place: the second click of a double click on one never presses the
+// other.
+TEST_F(ScoreCommands, DoubleClickPressesOnlyTheButtonUnderTheFirstClick)
+{
+    CSorvDlg& w = openWindow();
+    auto doubleClick = [&w](QWidget* button) {
+        QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {},
+                           button->mapTo(&w, button->rect().center()));
+    };
+    doubleClick(button(ctl::kNext));
+    EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
+    ASSERT_TRUE(button(ctl::kAccept)->isVisible());
+    ASSERT_EQ(w.station().currentDrawOrder(), 1);
+
+    for (int panel = 0; panel < 2; ++panel)
+        for (int j = 1; j <= 5; ++j) {
+            typeOver(area().mark(panel, j), "8");
+            QTest::keyClick(area().mark(panel, j), Qt::Key_Tab);
+        }
+    doubleClick(button(ctl::kAccept));
+    EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
+    EXPECT_TRUE(w.station().idle(kTechRoutine)); // accepted, and Next not pressed after it
+    EXPECT_TRUE(button(ctl::kNext)->isVisible());
+    EXPECT_EQ(w.station().currentDrawOrder(), 1);
+    EXPECT_DOUBLE_EQ(storedRow(1).technical, 40.0);
+    EXPECT_EQ(query("SELECT STATUS FROM DRAW_ORDERS WHERE DRAW_ORDER = 2"), 0);
+}
+
 // However a latch is pressed, the routine switches (or the switch is refused) and the latches
 // show the routine in force.
 struct LatchPress
