@@ -8,6 +8,8 @@ CEditJudgeScore::CEditJudgeScore(QWidget* parent) : QLineEdit(parent)
 void CEditJudgeScore::clearScore()
 {
     clear();
+    // Emptied by the program, not typed: leaving the box untouched takes nothing.
+    setModified(false);
     m_value = -1.0;
 }
 

@@ -360,4 +360,31 @@ TEST_F(ScoreCommands, ClosingWithAChangedBoxFocusedCallsNothingAfterTheControlle
               -10); // never stored
 }
 
+// After Accept the boxes keep showing the accepted marks; the next entry's Next empties them.
+// Leaving one of them untouched then takes nothing: no recompute fills the score boxes with
+// the scores of empty marks.
+TEST_F(ScoreCommands, LeavingAnUntouchedBoxAfterAcceptRecomputesNothing)
+{
+    CSorvDlg& w = openWindow();
+    scoreWithMarks({"8", "75", "9", "85", "7"}, {"6", "6", "6", "6", "6"});
+    QTest::mouseClick(button(ctl::kAccept), Qt::LeftButton);
+    ASSERT_TRUE(w.station().idle(kTechRoutine));
+    ASSERT_EQ(text(ctl::kPanel1Score), "40.000");
+
+    QTest::mouseClick(button(ctl::kNext), Qt::LeftButton);
+    ASSERT_EQ(w.station().currentDrawOrder(), 2);
+    ASSERT_EQ(QApplication::focusWidget(), area().mark(0, 1));
+    for (int i = 0; i < 13; ++i) // every mark box and both panel scores, none typed in
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (int id : {ctl::kPanel1Score, ctl::kPanel2Score, ctl::kRoutineTotal})
+        EXPECT_EQ(text(id), "") << id;
+
+    // Marks typed afterwards are taken as ever.
+    for (const auto& [judge, mark] : {std::pair{1, "8"}, {2, "9"}, {3, "7"}}) {
+        typeOver(area().mark(0, judge), mark);
+        QTest::keyClick(area().mark(0, judge), Qt::Key_Tab);
+    }
+    EXPECT_EQ(text(ctl::kPanel1Score), "13.333"); // 8 of 8 9 7, over three
+}
+
 } // namespace
