@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -54,6 +56,35 @@ QFont boldFont(const char* face, int pixels)
     f.setPixelSize(pixels);
     f.setWeight(QFont::Bold);
     return f;
+}
+
+// The room a line edit gives its text: the style's contents rectangle less the text margins and
+// the edit's own two pixels on either side.
+int textRoom(const QLineEdit* box)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->contentsRect();
+    opt.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.state |= QStyle::State_Sunken;
+    const QRect r = box->style()
+                        ->subElementRect(QStyle::SE_LineEditContents, &opt, box)
+                        .marginsRemoved(box->textMargins());
+    return r.width() - 2 * 2;
+}
+
+// Gives the box `font`, a pixel smaller at a time until the widest text it shows (and the
+// cursor after it) fits whole: a mark of 10.0 must never scroll to read "0.0". Metrics are
+// those of the screen's scale, so the fit holds at any scale factor.
+void setFittingFont(QLineEdit* box, QFont font, const QString& widest)
+{
+    box->setFont(font);
+    while (font.pixelSize() > 8 &&
+           box->fontMetrics().horizontalAdvance(widest) + 1 > textRoom(box)) {
+        font.setPixelSize(font.pixelSize() - 1);
+        box->setFont(font);
+    }
 }
 
 // Raised, shaded faces; the routine latches shade more softly and show their pressed state.
@@ -128,7 +159,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
             addCaption(QString::number(j), {x, barY - 48, 45, 14})->setAlignment(Qt::AlignCenter);
             auto* box = new CSorvEditJudgeScore(this);
             box->setGeometry(x, barY - 33, 45, 31);
-            box->setFont(markFont);
+            setFittingFont(box, markFont, QStringLiteral("10.0"));
             box->setObjectName(QStringLiteral("markP%1J%2").arg(panel + 1).arg(j));
             box->setAccessibleName(QStringLiteral("Judge %1 mark, panel %2").arg(j).arg(panel + 1));
             box->setProperty("controlId", id);
@@ -146,7 +177,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         auto* score = new CSorvEditJudgeScore(this);
         score->setRule(CEditJudgeScore::ScoreRule);
         score->setGeometry(500, barY - 34, 110, 34);
-        score->setFont(scoreFont);
+        setFittingFont(score, scoreFont, QStringLiteral("50.000"));
         score->setObjectName(QStringLiteral("panel%1Score").arg(panel + 1));
         score->setAccessibleName(QStringLiteral("Panel %1 score").arg(panel + 1));
         connect(score, &CEditJudgeScore::committed, this, [this, score] {
@@ -160,7 +191,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
     auto* total = new CSorvEditJudgeScore(this);
     total->setRule(CEditJudgeScore::ScoreRule);
     total->setGeometry(630, 108, 130, 40);
-    total->setFont(scoreFont);
+    setFittingFont(total, scoreFont, QStringLiteral("100.000"));
     total->setObjectName(QStringLiteral("routineTotal"));
     total->setAccessibleName(QStringLiteral("Routine total"));
     connect(total, &CEditJudgeScore::committed, this, [this] { emit scoresEdited(); });
@@ -209,7 +240,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         auto* box = new CSorvEditTime(this);
         caption->setBuddy(box);
         box->setGeometry(x, 284, 72, 28);
-        box->setFont(markFont);
+        setFittingFont(box, markFont, QStringLiteral("59:59"));
         box->setObjectName(QStringLiteral("clock%1").arg(clocks[i].clock));
         box->setAccessibleName(QString::fromLatin1(clocks[i].name) + QStringLiteral(" clock"));
         m_controls[clocks[i].clock] = box;
