@@ -201,7 +201,7 @@ TEST_P(CommandStarted, TakesTheBoxBeingTypedInFirst)
     typeOver(area().mark(0, 1), "85");
     GetParam().run(*window);
     // An accessibility tool's press is an animated click: it lands a moment later.
-    EXPECT_TRUE(waitFor([this] { return area().mark(0, 1)->text() == "8.5"; }, 2000));
+    EXPECT_TRUE(waitFor([this] { return area().mark(0, 1)->text() == "8.5"; }));
     EXPECT_DOUBLE_EQ(area().mark(0, 1)->value(), 8.5);
     EXPECT_EQ(text(ctl::kPanel1Score), "40.833");
 }
@@ -298,7 +298,7 @@ TEST_P(LatchPressed, SwitchesTheRoutineOrIsRefused)
     QPushButton* free = button(ctl::kFree);
     ASSERT_TRUE(tech->isChecked());
     GetParam().press(free);
-    ASSERT_TRUE(waitFor([&] { return w.routineState() == kFreeRoutine; }, 1000));
+    ASSERT_TRUE(waitFor([&] { return w.routineState() == kFreeRoutine; }));
     EXPECT_TRUE(free->isChecked());
     EXPECT_FALSE(tech->isChecked());
     EXPECT_EQ(query("SELECT EVENT_STATE FROM EVENTS WHERE EVENT_ID = " + std::to_string(eventId)),
@@ -306,12 +306,12 @@ TEST_P(LatchPressed, SwitchesTheRoutineOrIsRefused)
 
     // While an entry is scored the switch is refused and the latches show the routine in force.
     GetParam().press(tech);
-    ASSERT_TRUE(waitFor([&] { return w.routineState() == kTechRoutine; }, 1000));
+    ASSERT_TRUE(waitFor([&] { return w.routineState() == kTechRoutine; }));
     w.selectDrawEntry(0);
     w.controller().entryCommand(cmd::kMakeCurrent);
     QTest::mouseClick(button(ctl::kNext), Qt::LeftButton);
     GetParam().press(free);
-    ASSERT_TRUE(waitFor([] { return !Prompts::shown().isEmpty(); }, 1000));
+    ASSERT_TRUE(waitFor([] { return !Prompts::shown().isEmpty(); }));
     EXPECT_EQ(
         Prompts::shown().value(0).toStdString(),
         "Unable to change states when scoring is open! Finish scoring or choose Back to Next");
