@@ -55,7 +55,12 @@ CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent) : QMainWind
     reloadRosterPages();
 }
 
-CSorvDlg::~CSorvDlg() = default;
+CSorvDlg::~CSorvDlg()
+{
+    // The widgets go later, with the window's base; what they announce meanwhile (a box left
+    // as the window closes) finds no controller.
+    m_controller.reset();
+}
 
 void CSorvDlg::buildTabs()
 {
@@ -64,13 +69,13 @@ void CSorvDlg::buildTabs()
     m_tabs->setProperty("controlId", ctl::kTabWindow);
     m_tabs->setMinimumHeight(300);
     m_eventOrder = new CSorvDlgEventOrder(m_tabs);
-    StationController* c = m_controller.get();
     connect(m_eventOrder, &CSorvDlgEventOrder::entryCommand, this,
-            [c](int id) { c->entryCommand(id); });
+            [this](int id) { runCommand([id](StationController& c) { c.entryCommand(id); }); });
     m_tabs->addTab(m_eventOrder, QStringLiteral("Event Order"));
     m_rank = new CSorvDlgRank(m_tabs);
     m_tabs->addTab(m_rank, QStringLiteral("Rank"));
-    c->setRankListener([rank = m_rank](const RankList& ranks) { rank->showRanks(ranks); });
+    m_controller->setRankListener(
+        [rank = m_rank](const RankList& ranks) { rank->showRanks(ranks); });
     m_rosters = new CSorvDlgRosters(m_controller->connection(), m_tabs);
     m_tabs->addTab(m_rosters, QStringLiteral("Rosters"));
     m_affiliations = new CSorvDlgAffiliations(m_controller->connection(), m_tabs);
@@ -87,19 +92,24 @@ void CSorvDlg::buildTabs()
 
 void CSorvDlg::wireScoreArea()
 {
-    StationController* c = m_controller.get();
-    connect(m_score->button(ctl::kTech), &QPushButton::clicked, this,
-            [c] { c->switchRoutine(kTechRoutine); });
-    connect(m_score->button(ctl::kFree), &QPushButton::clicked, this,
-            [c] { c->switchRoutine(kFreeRoutine); });
-    connect(m_score->button(ctl::kReset), &QPushButton::clicked, this, [c] { c->resetClocks(); });
-    connect(m_score->button(ctl::kNext), &QPushButton::clicked, this, [c] { c->next(); });
-    connect(m_score->button(ctl::kAccept), &QPushButton::clicked, this, [c] { c->accept(); });
+    auto onClick = [this](int id, std::function<void(StationController&)> command) {
+        connect(m_score->button(id), &QPushButton::clicked, this,
+                [this, command = std::move(command)] { runCommand(command); });
+    };
+    // The latches run the switch on every change of their state, however it came (a click, the
+    // space bar, an accessibility tool's press or toggle); the controller draws them again.
+    for (int routine : {kTechRoutine, kFreeRoutine})
+        connect(m_score->button(routine == kTechRoutine ? ctl::kTech : ctl::kFree),
+                &QPushButton::toggled, this, [this, routine] {
+                    runCommand([routine](StationController& c) { c.switchRoutine(routine); });
+                });
+    onClick(ctl::kReset, [](StationController& c) { c.resetClocks(); });
+    onClick(ctl::kNext, [](StationController& c) { c.next(); });
+    onClick(ctl::kAccept, [](StationController& c) { c.accept(); });
     const int display[] = {ctl::kShowTechnical, ctl::kShowArtistic, ctl::kShowTotal,
                            ctl::kShowBlank};
     for (int i = 0; i < 4; ++i)
-        connect(m_score->button(display[i]), &QPushButton::clicked, this,
-                [c, i] { c->showScoreboard(i); });
+        onClick(display[i], [i](StationController& c) { c.showScoreboard(i); });
     const struct
     {
         ClockId clock;
@@ -109,21 +119,36 @@ void CSorvDlg::wireScoreArea()
                   {ClockId::Team, ctl::kTeamStart, ctl::kTeamStop}};
     for (const auto& k : clocks) {
         const ClockId id = k.clock;
-        connect(m_score->button(k.start), &QPushButton::clicked, this,
-                [c, id] { c->startClock(id); });
-        connect(m_score->button(k.stop), &QPushButton::clicked, this,
-                [c, id] { c->stopClock(id); });
+        onClick(k.start, [id](StationController& c) { c.startClock(id); });
+        onClick(k.stop, [id](StationController& c) { c.stopClock(id); });
     }
-    connect(m_score, &ScoreArea::markTyped, this, [c](int panel, int judge, const QString& text) {
-        c->markCommitted(panel, judge, text.toUtf8().toStdString());
+    // The boxes' own commits: no command runs, and none once the controller is gone.
+    connect(m_score, &ScoreArea::markTyped, this,
+            [this](int panel, int judge, const QString& text) {
+                if (m_controller)
+                    m_controller->markCommitted(panel, judge, text.toUtf8().toStdString());
+            });
+    connect(m_score, &ScoreArea::scoresEdited, this, [this] {
+        if (m_controller)
+            m_controller->penaltiesChanged();
     });
-    connect(m_score, &ScoreArea::scoresEdited, this, [c] { c->penaltiesChanged(); });
     // The clocks keep their own time; this only redraws them.
     auto* tick = new QTimer(this);
     tick->setObjectName(QStringLiteral("clockTick"));
     tick->setInterval(1000);
-    connect(tick, &QTimer::timeout, this, [c] { c->tickClocks(); });
+    connect(tick, &QTimer::timeout, this, [this] {
+        if (m_controller)
+            m_controller->tickClocks();
+    });
     tick->start();
+}
+
+void CSorvDlg::runCommand(const std::function<void(StationController&)>& command)
+{
+    if (!m_controller)
+        return;
+    m_score->commitPendingEdit();
+    command(*m_controller);
 }
 
 QAction* CSorvDlg::addCommand(QMenu* menu, int id, const QString& text, bool built)
@@ -133,6 +158,8 @@ QAction* CSorvDlg::addCommand(QMenu* menu, int id, const QString& text, bool bui
     a->setData(id);
     // Commands whose work the station does not do yet are shown but cannot be chosen.
     a->setEnabled(built);
+    // Connected before the command's own handler, so the box being typed in is taken first.
+    connect(a, &QAction::triggered, m_score, &ScoreArea::commitPendingEdit);
     m_commands[id] = a;
     return a;
 }

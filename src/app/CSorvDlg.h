@@ -7,6 +7,7 @@
 #include "app/StationView.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -67,6 +68,10 @@ private:
     void buildTabs();
     void buildMenus();
     void wireScoreArea();
+    // Every command of the score area, the menus and the entry menu runs through here: the box
+    // being typed in is taken through its rule first, as leaving it would, so the command sees
+    // what the boxes show. Nothing runs once the controller is gone.
+    void runCommand(const std::function<void(StationController&)>& command);
     QAction* addCommand(QMenu* menu, int id, const QString& text, bool built);
     void showAbout();
     void showTimerDialog();

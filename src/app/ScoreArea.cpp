@@ -10,9 +10,12 @@
 
 #include "scoring/MarkText.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -53,6 +56,35 @@ QFont boldFont(const char* face, int pixels)
     f.setPixelSize(pixels);
     f.setWeight(QFont::Bold);
     return f;
+}
+
+// The room a line edit gives its text: the style's contents rectangle less the text margins and
+// the edit's own two pixels on either side.
+int textRoom(const QLineEdit* box)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->contentsRect();
+    opt.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.state |= QStyle::State_Sunken;
+    const QRect r = box->style()
+                        ->subElementRect(QStyle::SE_LineEditContents, &opt, box)
+                        .marginsRemoved(box->textMargins());
+    return r.width() - 2 * 2;
+}
+
+// Gives the box `font`, a pixel smaller at a time until the widest text it shows (and the
+// cursor after it) fits whole: a mark of 10.0 must never scroll to read "0.0". Metrics are
+// those of the screen's scale, so the fit holds at any scale factor.
+void setFittingFont(QLineEdit* box, QFont font, const QString& widest)
+{
+    box->setFont(font);
+    while (font.pixelSize() > 8 &&
+           box->fontMetrics().horizontalAdvance(widest) + 1 > textRoom(box)) {
+        font.setPixelSize(font.pixelSize() - 1);
+        box->setFont(font);
+    }
 }
 
 // Raised, shaded faces; the routine latches shade more softly and show their pressed state.
@@ -127,7 +159,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
             addCaption(QString::number(j), {x, barY - 48, 45, 14})->setAlignment(Qt::AlignCenter);
             auto* box = new CSorvEditJudgeScore(this);
             box->setGeometry(x, barY - 33, 45, 31);
-            box->setFont(markFont);
+            setFittingFont(box, markFont, QStringLiteral("10.0"));
             box->setObjectName(QStringLiteral("markP%1J%2").arg(panel + 1).arg(j));
             box->setAccessibleName(QStringLiteral("Judge %1 mark, panel %2").arg(j).arg(panel + 1));
             box->setProperty("controlId", id);
@@ -145,7 +177,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         auto* score = new CSorvEditJudgeScore(this);
         score->setRule(CEditJudgeScore::ScoreRule);
         score->setGeometry(500, barY - 34, 110, 34);
-        score->setFont(scoreFont);
+        setFittingFont(score, scoreFont, QStringLiteral("50.000"));
         score->setObjectName(QStringLiteral("panel%1Score").arg(panel + 1));
         score->setAccessibleName(QStringLiteral("Panel %1 score").arg(panel + 1));
         connect(score, &CEditJudgeScore::committed, this, [this, score] {
@@ -159,7 +191,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
     auto* total = new CSorvEditJudgeScore(this);
     total->setRule(CEditJudgeScore::ScoreRule);
     total->setGeometry(630, 108, 130, 40);
-    total->setFont(scoreFont);
+    setFittingFont(total, scoreFont, QStringLiteral("100.000"));
     total->setObjectName(QStringLiteral("routineTotal"));
     total->setAccessibleName(QStringLiteral("Routine total"));
     connect(total, &CEditJudgeScore::committed, this, [this] { emit scoresEdited(); });
@@ -208,7 +240,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         auto* box = new CSorvEditTime(this);
         caption->setBuddy(box);
         box->setGeometry(x, 284, 72, 28);
-        box->setFont(markFont);
+        setFittingFont(box, markFont, QStringLiteral("59:59"));
         box->setObjectName(QStringLiteral("clock%1").arg(clocks[i].clock));
         box->setAccessibleName(QString::fromLatin1(clocks[i].name) + QStringLiteral(" clock"));
         m_controls[clocks[i].clock] = box;
@@ -289,8 +321,19 @@ QPushButton* ScoreArea::addButton(int id, const QString& text, const QString& na
     b->setObjectName(QStringLiteral("button%1").arg(id));
     b->setAccessibleName(name);
     b->setFocusPolicy(Qt::TabFocus);
+    b->installEventFilter(this);
     m_controls[id] = b;
     return b;
+}
+
+bool ScoreArea::eventFilter(QObject* watched, QEvent* event)
+{
+    // Buttons that share a place take turns there (Next and Accept, a clock's Start and Stop):
+    // the second click of a double click lands on the button the first one revealed. A button
+    // runs its command once per double click.
+    if (event->type() == QEvent::MouseButtonDblClick && qobject_cast<QPushButton*>(watched))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget* ScoreArea::control(int id) const
@@ -316,6 +359,22 @@ CSorvEditTime* ScoreArea::clock(int id) const
     return qobject_cast<CSorvEditTime*>(control(id));
 }
 
+void ScoreArea::commitPendingEdit()
+{
+    // The window's focus widget, even while another window is active (an accessibility tool).
+    QWidget* focused = window()->focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return;
+    for (QWidget* w = focused; w && w != this; w = w->parentWidget()) {
+        if (auto* box = qobject_cast<CEditJudgeScore*>(w))
+            return box->commitEdit();
+        if (auto* list = qobject_cast<CSorvPenComboBox*>(w))
+            return list->commitEdit();
+        if (auto* time = qobject_cast<CSorvEditTime*>(w))
+            return time->commitEdit();
+    }
+}
+
 void ScoreArea::applyScoringControls(const ScoringControls& c)
 {
     for (int id : {ctl::kPanel1Score, ctl::kPanel2Score, ctl::kRoutineClock, ctl::kDeckClock,
@@ -339,6 +398,9 @@ void ScoreArea::applyScoringControls(const ScoringControls& c)
 void ScoreArea::showRoutineLatches(int routine)
 {
     const bool free = routine == 1;
+    // Redrawn without announcing a toggle: only the operator's press runs the routine switch.
+    const QSignalBlocker tech(button(ctl::kTech));
+    const QSignalBlocker freeLatch(button(ctl::kFree));
     button(ctl::kTech)->setChecked(!free);
     button(ctl::kFree)->setChecked(free);
 }

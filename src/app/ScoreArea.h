@@ -34,6 +34,9 @@ public:
     JudgeStatusBar* statusBar(int slot) const { return m_status[slot]; }
     LinkLight* linkLight() const { return m_link; }
     CSorvEditTime* clock(int id) const;
+    // The box being typed in (mark, score, total, penalty list or clock) takes its text as
+    // leaving it would: through its rule, announced. Runs before every command of the window.
+    void commitPendingEdit();
 
     // ScoringView
     void applyScoringControls(const ScoringControls& controls) override;
@@ -69,6 +72,9 @@ signals:
     // A panel score or total box left after typing (already through the score rule), or a
     // penalty list changed.
     void scoresEdited();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CSorvPenComboBox* penaltyList(Penalty which) const;

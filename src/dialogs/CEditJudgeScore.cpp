@@ -28,12 +28,19 @@ void CEditJudgeScore::showRefused(bool refused)
 void CEditJudgeScore::clearScore()
 {
     clear();
+    // Emptied by the program, not typed: leaving the box untouched takes nothing.
+    setModified(false);
     setValue(-1.0);
 }
 
 void CEditJudgeScore::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    commitEdit();
+}
+
+void CEditJudgeScore::commitEdit()
+{
     if (!isModified())
         return;
     setModified(false);

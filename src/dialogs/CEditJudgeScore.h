@@ -27,6 +27,9 @@ public:
     void setRule(Rule rule) { m_rule = rule; }
     // Empties the text and the value.
     void clearScore();
+    // Takes the text typed into the box as leaving the box would: committed when it was
+    // changed by hand since it was last taken or set.
+    void commitEdit();
 
 signals:
     // The box was left after its text was typed or changed by hand.

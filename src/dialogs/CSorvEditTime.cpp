@@ -32,6 +32,11 @@ void CSorvEditTime::advance()
 void CSorvEditTime::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    commitEdit();
+}
+
+void CSorvEditTime::commitEdit()
+{
     if (m_suppress) {
         m_suppress = false;
         return;

@@ -17,6 +17,8 @@ public:
     void advance();
     // The next leaving of the box keeps its text as it is.
     void suppressNextFormat() { m_suppress = true; }
+    // Takes the time typed into the box as leaving it would: shown again by the clock rule.
+    void commitEdit();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;

@@ -51,6 +51,11 @@ void CSorvPenComboBox::showRefused(const QString& typed)
 void CSorvPenComboBox::focusOutEvent(QFocusEvent* event)
 {
     QComboBox::focusOutEvent(event);
+    commitEdit();
+}
+
+void CSorvPenComboBox::commitEdit()
+{
     if (!lineEdit() || !lineEdit()->isModified())
         return;
     lineEdit()->setModified(false);

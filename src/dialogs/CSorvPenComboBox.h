@@ -14,6 +14,8 @@ public:
     void showPenalty(const QString& text);
     // True after a typed text was refused by the mark rule, until the next penalty is shown.
     bool isRefused() const { return !m_refusedText.isEmpty(); }
+    // Takes the text typed into the list as leaving it would: through the mark rule, announced.
+    void commitEdit();
 
 signals:
     // After a choice from the list (typed = false), or typing and leaving the box (typed =

@@ -5,9 +5,14 @@
 #include "app/ScoringControls.h"
 #include "app/StatusWidgets.h"
 #include "dialogs/CEditJudgeScore.h"
+#include "dialogs/CSorvEditTime.h"
 #include "link/LinkState.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +95,62 @@ TEST(ScoreArea, LinkLightTakesTheLinkStatesAndShowsAnUnknownOneAsLost)
     area.showLinkLight(7);
     EXPECT_EQ(area.linkLight()->state(), consolelink::kLightLost);
     EXPECT_EQ(area.linkLight()->accessibleName(), "Link: lost");
+}
+
+} // namespace
+
+namespace {
+
+// The room a line edit gives its text, as the line edit lays it out: the style's contents
+// rectangle less the text margins and the edit's own two pixels each side.
+int textRoom(const QLineEdit* e)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->contentsRect();
+    opt.lineWidth =
+        e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    r = r.marginsRemoved(e->textMargins());
+    return r.width() - 2 * 2;
+}
+
+// The width a text takes in a line edit: its advance and a pixel for the cursor after it. A text
+// wider than the room scrolls to keep the cursor in view and loses its first characters.
+int textNeed(const QLineEdit* e, const QString& text)
+{
+    return e->fontMetrics().horizontalAdvance(text) + 1;
+}
+
+// Run at 100%, and again at 150% and 200% (QT_SCALE_FACTOR, see CMakeLists.txt).
+TEST(ScoreAreaText, EveryBoxShowsItsWidestTextWhole)
+{
+    ScoreArea area;
+    area.show();
+    struct Box
+    {
+        QLineEdit* edit;
+        QString widest;
+    };
+    std::vector<Box> boxes;
+    for (int panel = 0; panel < 2; ++panel)
+        for (int j = 1; j <= 9; ++j)
+            boxes.push_back({area.mark(panel, j), "10.0"});
+    for (int id : {ctl::kPanel1Score, ctl::kPanel2Score})
+        boxes.push_back({static_cast<QLineEdit*>(area.control(id)), "50.000"});
+    boxes.push_back({static_cast<QLineEdit*>(area.control(ctl::kRoutineTotal)), "100.000"});
+    boxes.push_back({static_cast<QLineEdit*>(area.control(ctl::kRoutineTotal)), "-30.000"});
+    for (int id : {ctl::kTeamPenalty, ctl::kTimePenalty, ctl::kTechPenalty})
+        boxes.push_back({static_cast<QComboBox*>(area.control(id))->lineEdit(), "10.0"});
+    for (int id : {ctl::kRoutineClock, ctl::kDeckClock, ctl::kTeamClock})
+        boxes.push_back({area.clock(id), "59:59"});
+    for (const Box& b : boxes) {
+        EXPECT_LE(textNeed(b.edit, b.widest), textRoom(b.edit))
+            << b.edit->objectName().toStdString() << " " << b.widest.toStdString() << " at "
+            << qgetenv("QT_SCALE_FACTOR").toStdString() << " font " << b.edit->font().pixelSize();
+    }
 }
 
 } // namespace
