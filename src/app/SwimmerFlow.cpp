@@ -117,6 +117,10 @@ void SwimmerFlow::makeCurrent(int selected)
                 m_scoring.setMarkText(panel, j, qs(box.text), box.value);
             }
         m_keepMarks = true;
+    } else {
+        // An entry without stored marks starts from an empty score area, never another's marks.
+        m_keepMarks = false;
+        clearScoreArea();
     }
     m_view.selectDrawEntry(selected);
     m_justMadeCurrent = true;
