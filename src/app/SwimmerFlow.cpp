@@ -185,7 +185,9 @@ bool SwimmerFlow::accept()
             marks[panel][j - 1] = m_scoring.markValue(panel, j);
     const std::string p1 = utf8(m_scoring.panelScoreText(0));
     const std::string p2 = utf8(m_scoring.panelScoreText(1));
-    const std::string refusal = scoring::checkScoresComplete(marks[0], marks[1], judges(), p1, p2);
+    const int panels = m_station.setup().routine(m_station.routineState()).panels;
+    const std::string refusal =
+        scoring::checkScoresComplete(marks[0], marks[1], judges(), panels, p1, p2);
     if (!refusal.empty()) {
         Prompts::message(parent, qs(refusal));
         return false;

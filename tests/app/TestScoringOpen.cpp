@@ -86,4 +86,27 @@ TEST_F(ScoringOpen, MarksOfAScoredEntryNeverPassToAnUnscoredOne)
     EXPECT_DOUBLE_EQ(row(2).technical, 0.0);
 }
 
+// A routine of one panel is accepted with the marks of its one panel.
+TEST_F(ScoringOpen, OnePanelRoutineNeedsNoSecondPanelMarks)
+{
+    tagEventSetup s;
+    s.title = "Solo figures";
+    s.eventType = kSolo;
+    s.techPct = s.freePct = 50;
+    s.tech.judges = 5;
+    s.tech.panels = 1;
+    s.free.judges = 5;
+    s.free.panels = 2;
+    seedEntries(1, s);
+    StationController& c = start();
+    view.selected = 0;
+    c.entryCommand(cmd::kMakeCurrent);
+    c.next();
+    typeMarks(kFive, {});
+    EXPECT_TRUE(c.flow().accept()) << Prompts::shown().join("|").toStdString();
+    EXPECT_TRUE(Prompts::shown().isEmpty());
+    EXPECT_DOUBLE_EQ(row(1).technical, 40.0);
+    EXPECT_DOUBLE_EQ(row(1).judge(0, 5), 7.0);
+}
+
 } // namespace
