@@ -391,6 +391,7 @@ void StationController::entryCommand(int id)
     default:
         break;
     }
+    m_flow->checkOpenRow();
 }
 
 void StationController::editFullFigures()

@@ -74,6 +74,7 @@ void SwimmerFlow::startRoutine()
 {
     m_justMadeCurrent = false;
     m_keepMarks = false;
+    m_openRow.reset();
     setScoringIdle(true);
     m_hooks.resetClocks();
     clearScoreArea();
@@ -156,7 +157,8 @@ void SwimmerFlow::next()
         }
     }
     const int current = m_station.currentDrawOrder();
-    m_openEntry = currentRow();
+    m_openRow = data::findRowKey(m_station.connection(), m_station.openEventId(),
+                                 m_station.routineState(), current);
     setScoringIdle(false);
     m_station.setCurrentDrawOrder(current);
     if (m_keepMarks)
@@ -204,13 +206,11 @@ bool SwimmerFlow::accept()
     w.timePenalties = scoring::readLeadingNumber(utf8(m_scoring.penaltyText(Penalty::Time)));
     w.techPenalties = scoring::readLeadingNumber(utf8(m_scoring.penaltyText(Penalty::Tech)));
 
-    // The competitor whose scoring is open: the row must still be theirs when it is written.
-    const std::optional<tagDRAWREC>& row = m_openEntry;
+    // The row whose scoring is open, wherever its names went meanwhile; it must still be at
+    // its place when it is written.
     CVelADOConnection& c = m_station.connection();
     const data::StoreResult stored =
-        row ? data::storeRoutineScore(c, m_station.openEventId(), m_station.routineState(), current,
-                                      {row->firstName, row->lastName, row->affilId}, w)
-            : data::StoreResult::RowGone;
+        m_openRow ? data::storeRoutineScore(c, *m_openRow, w) : data::StoreResult::RowGone;
     if (stored == data::StoreResult::RowGone) {
         Prompts::message(parent,
                          QStringLiteral("The entry being scored is no longer in the draw order; "
@@ -225,6 +225,7 @@ bool SwimmerFlow::accept()
                          Prompts::Critical);
         return false;
     }
+    m_openRow.reset();
     m_hooks.refreshRanks();
     setScoringIdle(true);
     m_station.setCurrentDrawOrder(current);
@@ -242,11 +243,19 @@ void SwimmerFlow::backToNext()
     if (m_station.idle(m_station.routineState()))
         return;
     const int current = m_station.currentDrawOrder();
+    m_openRow.reset();
     sendEventToScore(2);
     setScoringIdle(true);
     m_station.setCurrentDrawOrder(current);
     countRemaining();
     refreshEntryPanel();
+}
+
+void SwimmerFlow::checkOpenRow()
+{
+    // A read that fails proves nothing; Accept checks again when it stores.
+    if (m_openRow && data::checkRowKey(m_station.connection(), *m_openRow) == data::RowCheck::Gone)
+        m_openRow.reset();
 }
 
 void SwimmerFlow::recompute()

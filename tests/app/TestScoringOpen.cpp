@@ -86,6 +86,112 @@ TEST_F(ScoringOpen, MarksOfAScoredEntryNeverPassToAnUnscoredOne)
     EXPECT_DOUBLE_EQ(row(2).technical, 0.0);
 }
 
+// A change of the draw order while entry 3 is scored, and whether Accept still stores there.
+struct RowChange
+{
+    const char* name;
+    std::function<void(StationController&, FakeStationView&)> change;
+    bool stored;
+};
+
+class RowChangeWhileOpen : public ScoringOpen, public ::testing::WithParamInterface<RowChange>
+{
+};
+
+TEST_P(RowChangeWhileOpen, AcceptFindsTheRowNextOpenedOnlyWhereItWas)
+{
+    const RowChange& p = GetParam();
+    seedEntries(3);
+    // Only the technical routine: the row being scored is the table's last, so a row added
+    // after it is gone could take its row id.
+    exec("DELETE FROM DRAW_ORDERS WHERE EVENT_TYPE = 1");
+    StationController& c = start();
+    view.selected = 2;
+    c.entryCommand(cmd::kMakeCurrent);
+    c.next();
+    typeMarks(kFive, kFive);
+    p.change(c, view);
+    view.reloadDrawList();
+    Prompts::clearShown();
+    EXPECT_EQ(c.flow().accept(), p.stored);
+    int scored = 0;
+    for (int order = 1; order <= 3; ++order)
+        scored += row(order).technical > 0.0 ? 1 : 0;
+    if (p.stored) {
+        EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
+        EXPECT_DOUBLE_EQ(row(3).technical, 40.0);
+        EXPECT_DOUBLE_EQ(row(3).judge(1, 2), 7.5);
+        EXPECT_EQ(scored, 1);
+    } else {
+        ASSERT_EQ(Prompts::shown().size(), 1);
+        EXPECT_TRUE(Prompts::shown()[0].contains("nothing was stored"));
+        EXPECT_FALSE(c.station().idle(kTechRoutine));
+        EXPECT_EQ(scored, 0);
+    }
+}
+
+data::Person third()
+{
+    return {"First3", "Last3", 1};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flow, RowChangeWhileOpen,
+    ::testing::Values(RowChange{"Renamed",
+                                [](StationController& c, FakeStationView&) {
+                                    ASSERT_TRUE(data::setPersonNames(c.connection(),
+                                                                     c.openEventId(), third(),
+                                                                     {"Renamed", "Person", 1}));
+                                },
+                                true},
+                      RowChange{"TeamCorrected",
+                                [](StationController& c, FakeStationView&) {
+                                    ASSERT_TRUE(data::setPersonNames(c.connection(),
+                                                                     c.openEventId(), third(),
+                                                                     {"First3", "Last3", 7}));
+                                },
+                                true},
+                      RowChange{"AgeGroupCorrected",
+                                [](StationController& c, FakeStationView&) {
+                                    ASSERT_TRUE(data::setPersonAgeGroup(
+                                        c.connection(), c.openEventId(), third(), "13-15"));
+                                },
+                                true},
+                      RowChange{"OtherEntriesMoved",
+                                [](StationController& c, FakeStationView& v) {
+                                    // A row of the other routine first: rows written anew
+                                    // would get new ids.
+                                    tagDRAWREC r;
+                                    r.drawOrder = 1;
+                                    r.firstName = "Free";
+                                    ASSERT_TRUE(data::insertDrawRec(c.connection(), c.openEventId(),
+                                                                    kFreeRoutine, r));
+                                    v.selected = 0;
+                                    c.entryCommand(cmd::kMoveDown);
+                                },
+                                true},
+                      RowChange{"MovedUp",
+                                [](StationController& c, FakeStationView& v) {
+                                    v.selected = 2;
+                                    c.entryCommand(cmd::kMoveUp);
+                                },
+                                false},
+                      RowChange{"RemovedAndAnotherAddedInItsPlace",
+                                [](StationController& c, FakeStationView& v) {
+                                    v.selected = 2;
+                                    Prompts::queueAnswer(Prompts::Yes);
+                                    c.entryCommand(cmd::kRemoveSwimmer);
+                                    tagDRAWREC r;
+                                    r.drawOrder = 3;
+                                    r.firstName = "Newcomer";
+                                    r.affilId = 1;
+                                    r.status = 1;
+                                    ASSERT_TRUE(data::insertDrawRec(c.connection(), c.openEventId(),
+                                                                    kTechRoutine, r));
+                                },
+                                false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A routine of one panel is accepted with the marks of its one panel.
 TEST_F(ScoringOpen, OnePanelRoutineNeedsNoSecondPanelMarks)
 {
