@@ -135,6 +135,9 @@ QWidget* StationController::dialogParent()
 
 void StationController::openEvent(int eventId)
 {
+    // Opening would close the entry's scoring behind the consoles' back and lose its marks.
+    if (m_flow->refuseWhileScoring())
+        return;
     if (!m_station.openEvent(eventId))
         return;
     m_view.setTitle(QStringLiteral("Aquavox - ") + QString::fromStdString(m_station.setup().title));
@@ -178,10 +181,7 @@ void StationController::switchRoutine(int routine)
 {
     if (m_station.openEventId() < 0)
         return;
-    if (!m_station.idle(m_station.routineState())) {
-        Prompts::message(dialogParent(), QStringLiteral("Unable to change states when scoring is "
-                                                        "open! Finish scoring or choose Back to "
-                                                        "Next"));
+    if (m_flow->refuseWhileScoring()) {
         m_scoring.showRoutineLatches(m_station.routineState());
         return;
     }
@@ -335,6 +335,11 @@ bool StationController::runFiguresDialog(double& score)
         return false;
     score = dialog.score();
     return true;
+}
+
+bool StationController::refuseWhileScoring()
+{
+    return m_flow->refuseWhileScoring();
 }
 
 void StationController::entryCommand(int id)

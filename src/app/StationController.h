@@ -123,6 +123,7 @@ public:
     void openEvent(int eventId) override;
     void reloadDrawList() override;
     void refreshScoringControls() override;
+    bool refuseWhileScoring() override;
 
     // DrawOrderHost (connection, parent, event and routine as above)
     const tagEventSetup& eventSetup() const override { return m_station.setup(); }

@@ -251,6 +251,16 @@ void SwimmerFlow::backToNext()
     refreshEntryPanel();
 }
 
+bool SwimmerFlow::refuseWhileScoring()
+{
+    if (m_station.idle(m_station.routineState()))
+        return false;
+    Prompts::message(m_view.dialogParent(),
+                     QStringLiteral("Unable to change states when scoring is open! Finish scoring "
+                                    "or choose Back to Next"));
+    return true;
+}
+
 void SwimmerFlow::checkOpenRow()
 {
     // A read that fails proves nothing; Accept checks again when it stores.

@@ -41,6 +41,10 @@ public:
     // True when the routine was stored and scoring closed.
     bool accept();
     void backToNext();
+    // While an entry's scoring is open nothing may replace or reopen the event, switch the
+    // routine or correct that entry's row under its live marks: true, after telling the
+    // operator, when that is the case.
+    bool refuseWhileScoring();
     // After the draw order changed: an entry being scored whose row was removed or moved is
     // forgotten, so that Accept never stores into a row that took its place later.
     void checkOpenRow();

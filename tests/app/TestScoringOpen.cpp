@@ -192,6 +192,79 @@ INSTANTIATE_TEST_SUITE_P(
                                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The Event menu's ways of reopening or replacing the open event, while its scoring is open.
+struct EventChange
+{
+    const char* name;
+    // Queues the work of the picker, if the command shows one, then runs the command.
+    std::function<void(EventCommands&)> run;
+};
+
+class EventChangeWhileOpen : public ScoringOpen, public ::testing::WithParamInterface<EventChange>
+{
+};
+
+// Chooses `title` in the event picker: a click and its action button, or a double click.
+void pickInPicker(const QString& title, bool doubleClick)
+{
+    whenModal(QStringLiteral("openEventDialog"), [title, doubleClick](QWidget* picker) {
+        auto* list = picker->findChild<QTableView*>(QStringLiteral("eventList"));
+        QAbstractItemModel* m = list->model();
+        const QModelIndex item =
+            m->match(m->index(0, 0), Qt::DisplayRole, title, 1, Qt::MatchExactly).value(0);
+        ASSERT_TRUE(item.isValid()) << title.toStdString();
+        const QPoint at = list->visualRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        if (doubleClick)
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("actionButton")),
+                              Qt::LeftButton);
+    });
+}
+
+TEST_P(EventChangeWhileOpen, IsRefusedAndChangesNothing)
+{
+    StationController& c = openScoring(2, 0);
+    seedEvent("Duet B", kTechRoutine, false);
+    const int open = c.openEventId();
+    GetParam().run(c.eventCommands());
+    closeModals();
+    EXPECT_EQ(Prompts::shown(), QStringList{kScoringOpen});
+    EXPECT_EQ(c.openEventId(), open);
+    EXPECT_EQ(c.station().setup().title, "Duet A");
+    EXPECT_FALSE(c.station().idle(kTechRoutine));
+    EXPECT_EQ(c.station().currentDrawOrder(), 1);
+    EXPECT_EQ(scoring.acceptShown, true);
+    EXPECT_EQ(scoring.markTexts[0][1], "7.5");
+    EXPECT_EQ(scoring.panelScores[1], "40.000");
+    // Accept still stores the marks into the entry.
+    Prompts::clearShown();
+    EXPECT_TRUE(c.flow().accept());
+    EXPECT_DOUBLE_EQ(row(1).technical, 40.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flow, EventChangeWhileOpen,
+    ::testing::Values(EventChange{"OpenEvent",
+                                  [](EventCommands& e) {
+                                      // Had the picker come up, it is closed unused.
+                                      whenModal(QStringLiteral("openEventDialog"),
+                                                [](QWidget* picker) { picker->close(); });
+                                      e.openEvent();
+                                  }},
+                      EventChange{"EditOfTheOpenEvent",
+                                  [](EventCommands& e) {
+                                      pickInPicker(QStringLiteral("Duet A"), false);
+                                      e.editEvent();
+                                  }},
+                      EventChange{"OpenFromTheDeletePicker",
+                                  [](EventCommands& e) {
+                                      pickInPicker(QStringLiteral("Duet B"), true);
+                                      e.deleteEvent();
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A routine of one panel is accepted with the marks of its one panel.
 TEST_F(ScoringOpen, OnePanelRoutineNeedsNoSecondPanelMarks)
 {
