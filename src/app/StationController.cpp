@@ -346,6 +346,13 @@ void StationController::entryCommand(int id)
 {
     if (m_station.openEventId() < 0)
         return;
+    // The entry being scored keeps its live marks: its stored marks, penalties and figures
+    // are corrected after Accept or Back To Next.
+    const bool correction = id == cmd::kEditTechnicalScore || id == cmd::kEditArtisticScore ||
+                            id == cmd::kEditPenalties || id == cmd::kEditFiguresScore;
+    if (correction && m_flow->isBeingScored(m_view.selectedDrawEntry() + 1) &&
+        m_flow->refuseWhileScoring())
+        return;
     DrawOrderCommands& c = *m_drawOrderCommands;
     switch (id) {
     case cmd::kAddSwimmer:

@@ -261,6 +261,12 @@ bool SwimmerFlow::refuseWhileScoring()
     return true;
 }
 
+bool SwimmerFlow::isBeingScored(int drawOrder) const
+{
+    return !m_station.idle(m_station.routineState()) && drawOrder >= 1 &&
+           drawOrder == m_station.currentDrawOrder();
+}
+
 void SwimmerFlow::checkOpenRow()
 {
     // A read that fails proves nothing; Accept checks again when it stores.

@@ -45,6 +45,8 @@ public:
     // routine or correct that entry's row under its live marks: true, after telling the
     // operator, when that is the case.
     bool refuseWhileScoring();
+    // Whether the row at `drawOrder` of the routine in force is the entry being scored.
+    bool isBeingScored(int drawOrder) const;
     // After the draw order changed: an entry being scored whose row was removed or moved is
     // forgotten, so that Accept never stores into a row that took its place later.
     void checkOpenRow();

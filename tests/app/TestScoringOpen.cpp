@@ -192,6 +192,52 @@ INSTANTIATE_TEST_SUITE_P(
                                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The corrections of the entry being scored are refused while its scoring is open, and offered
+// again once it is given up.
+class CorrectionWhileOpen : public ScoringOpen, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CorrectionWhileOpen, IsRefusedUntilBackToNext)
+{
+    StationController& c = openScoring(2, 0);
+    view.selected = 0;
+    EXPECT_FALSE(opensADialog([&] { c.entryCommand(GetParam()); }));
+    EXPECT_EQ(Prompts::shown(), QStringList{kScoringOpen});
+    EXPECT_FALSE(c.station().idle(kTechRoutine));
+    EXPECT_EQ(scoring.markTexts[0][1], "7.5");
+    EXPECT_EQ(scoring.panelScores[0], "40.000");
+
+    Prompts::clearShown();
+    c.entryCommand(cmd::kBackToNext);
+    EXPECT_TRUE(opensADialog([&] { c.entryCommand(GetParam()); }));
+    EXPECT_TRUE(Prompts::shown().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Flow, CorrectionWhileOpen,
+                         ::testing::Values(cmd::kEditTechnicalScore, cmd::kEditArtisticScore,
+                                           cmd::kEditPenalties, cmd::kEditFiguresScore),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case cmd::kEditTechnicalScore:
+                                 return std::string("TechnicalScore");
+                             case cmd::kEditArtisticScore:
+                                 return std::string("ArtisticScore");
+                             case cmd::kEditPenalties:
+                                 return std::string("Penalties");
+                             default:
+                                 return std::string("Figures");
+                             }
+                         });
+
+TEST_F(ScoringOpen, CorrectionOfAnotherEntryIsAllowed)
+{
+    StationController& c = openScoring(2, 0);
+    view.selected = 1;
+    EXPECT_TRUE(opensADialog([&] { c.entryCommand(cmd::kEditTechnicalScore); }));
+    EXPECT_TRUE(Prompts::shown().isEmpty());
+}
+
 // The Event menu's ways of reopening or replacing the open event, while its scoring is open.
 struct EventChange
 {
