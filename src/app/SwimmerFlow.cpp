@@ -240,8 +240,6 @@ bool SwimmerFlow::accept()
 
 void SwimmerFlow::backToNext()
 {
-    if (m_station.idle(m_station.routineState()))
-        return;
     const int current = m_station.currentDrawOrder();
     m_openRow.reset();
     sendEventToScore(2);

@@ -40,6 +40,8 @@ public:
     void next();
     // True when the routine was stored and scoring closed.
     bool accept();
+    // Tells the consoles the entry's scoring was given up ("0065" page 25 or 26) and goes idle;
+    // stores nothing. Sent while idle too.
     void backToNext();
     // While an entry's scoring is open nothing may replace or reopen the event, switch the
     // routine or correct that entry's row under its live marks: true, after telling the
