@@ -200,24 +200,42 @@ void StationController::resetClocks()
 {
     m_clocks.reset();
     m_scoring.resetClocks();
-    showClocks();
+    showClocks(false);
 }
 
-void StationController::showClocks()
+void StationController::takeTypedClockTimes()
 {
+    for (ClockId id : {ClockId::Routine, ClockId::Deck, ClockId::Team}) {
+        const auto c = static_cast<RoutineClocks::Clock>(id);
+        if (!m_clocks.counting(c))
+            m_clocks.setTime(c, m_scoring.clockText(id).toStdString());
+    }
+}
+
+void StationController::showClocks(bool keepTyped)
+{
+    // A clock that does not count shows what the operator left in it (a typed time is its
+    // time); only counting clocks are redrawn from the time they ran.
+    if (keepTyped)
+        takeTypedClockTimes();
     const bool routineRuns = m_clocks.counting(RoutineClocks::Routine);
     for (ClockId id : {ClockId::Routine, ClockId::Deck, ClockId::Team}) {
         const auto c = static_cast<RoutineClocks::Clock>(id);
         ClockColour colour = m_clocks.counting(c) ? ClockColour::Running : ClockColour::Stopped;
         if (id == ClockId::Deck && m_clocks.flagged(c) && !routineRuns)
             colour = ClockColour::Armed;
-        m_scoring.showClock(id, QString::fromStdString(m_clocks.text(c)), colour);
+        const QString text = !keepTyped || m_clocks.counting(c)
+                                 ? QString::fromStdString(m_clocks.text(c))
+                                 : m_scoring.clockText(id);
+        m_scoring.showClock(id, text, colour);
     }
 }
 
 void StationController::startClock(ClockId id)
 {
     const auto c = static_cast<RoutineClocks::Clock>(id);
+    // Armed clocks that start counting with this one go on from their typed times too.
+    takeTypedClockTimes();
     m_clocks.start(c, m_scoring.clockText(id).toStdString());
     m_scoring.showClockButtons(id, true);
     showClocks();

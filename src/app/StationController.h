@@ -147,7 +147,10 @@ private:
     void layoutJudgeStatus();
     // "0060" and "0064" for the routine being run, then the status bars laid out again.
     void announceJudges();
-    void showClocks();
+    // Draws the clocks; `keepTyped` false draws every clock from its time (after a reset).
+    void showClocks(bool keepTyped = true);
+    // The times shown in the clocks that do not count become their times.
+    void takeTypedClockTimes();
     // The corrections of the selected row: one panel's marks and score, or its penalties.
     void editScores(int panel);
     void editPenalties();
