@@ -424,6 +424,17 @@ void StationController::entryCommand(int id)
     m_flow->checkOpenRow();
 }
 
+void StationController::teamsChanged()
+{
+    // The ranking keeps the copy of the team names that the entry panel and the console frames
+    // read; the draw list shows them too.
+    refreshRanks();
+    if (m_station.openEventId() < 0)
+        return;
+    reloadDrawList();
+    m_flow->refreshEntryPanel();
+}
+
 void StationController::editFullFigures()
 {
     if (m_station.openEventId() < 0)

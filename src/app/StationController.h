@@ -80,6 +80,8 @@ public:
     void entryCommand(int id);
     // File > "Edit Figures...": the open event's figures grid; stored on OK.
     void editFullFigures();
+    // The teams changed (Affiliations page): the copies of their names are read again.
+    void teamsChanged();
 
     int linkLight() const { return m_linkLight; }
     void setLinkLight(int state);
