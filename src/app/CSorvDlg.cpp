@@ -83,6 +83,8 @@ void CSorvDlg::buildTabs()
     // Each page reloads the other after a change.
     connect(m_affiliations, &CSorvDlgAffiliations::teamsChanged, m_rosters,
             &CSorvDlgRosters::reloadAffiliations);
+    // The entry panel, the draw list and the console frames name teams too.
+    connect(m_affiliations, &CSorvDlgAffiliations::teamsChanged, this, [c] { c->teamsChanged(); });
     connect(m_rosters, &CSorvDlgRosters::rostersChanged, m_affiliations,
             &CSorvDlgAffiliations::reload);
     m_tabs->addTab(new CSorvDlgTest(m_tabs), QStringLiteral("Test"));

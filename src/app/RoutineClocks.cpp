@@ -65,6 +65,13 @@ void RoutineClocks::reset()
     }
 }
 
+void RoutineClocks::setTime(Clock c, const std::string& shownText)
+{
+    State& s = m_state[c];
+    s.baseMs = scoring::TimeCodeToSeconds(scoring::clockTimeCode(shownText)) * 1000;
+    s.sinceMs = m_clock.nowMs();
+}
+
 int RoutineClocks::seconds(Clock c) const
 {
     const State& s = m_state[c];

@@ -43,6 +43,8 @@ public:
     void stop(Clock c);
     // Every clock back to 0; running clocks go on from 0.
     void reset();
+    // The clock's time becomes the shown (typed) text; a counting clock goes on from it.
+    void setTime(Clock c, const std::string& shownText);
 
     // The running flag: the routine clock runs, a deck or team clock is armed or running.
     bool flagged(Clock c) const { return m_state[c].flagged; }

@@ -135,6 +135,9 @@ QWidget* StationController::dialogParent()
 
 void StationController::openEvent(int eventId)
 {
+    // Opening would close the entry's scoring behind the consoles' back and lose its marks.
+    if (m_flow->refuseWhileScoring())
+        return;
     if (!m_station.openEvent(eventId))
         return;
     m_view.setTitle(QStringLiteral("Aquavox - ") + QString::fromStdString(m_station.setup().title));
@@ -178,10 +181,7 @@ void StationController::switchRoutine(int routine)
 {
     if (m_station.openEventId() < 0)
         return;
-    if (!m_station.idle(m_station.routineState())) {
-        Prompts::message(dialogParent(), QStringLiteral("Unable to change states when scoring is "
-                                                        "open! Finish scoring or choose Back to "
-                                                        "Next"));
+    if (m_flow->refuseWhileScoring()) {
         m_scoring.showRoutineLatches(m_station.routineState());
         return;
     }
@@ -200,24 +200,42 @@ void StationController::resetClocks()
 {
     m_clocks.reset();
     m_scoring.resetClocks();
-    showClocks();
+    showClocks(false);
 }
 
-void StationController::showClocks()
+void StationController::takeTypedClockTimes()
 {
+    for (ClockId id : {ClockId::Routine, ClockId::Deck, ClockId::Team}) {
+        const auto c = static_cast<RoutineClocks::Clock>(id);
+        if (!m_clocks.counting(c))
+            m_clocks.setTime(c, m_scoring.clockText(id).toStdString());
+    }
+}
+
+void StationController::showClocks(bool keepTyped)
+{
+    // A clock that does not count shows what the operator left in it (a typed time is its
+    // time); only counting clocks are redrawn from the time they ran.
+    if (keepTyped)
+        takeTypedClockTimes();
     const bool routineRuns = m_clocks.counting(RoutineClocks::Routine);
     for (ClockId id : {ClockId::Routine, ClockId::Deck, ClockId::Team}) {
         const auto c = static_cast<RoutineClocks::Clock>(id);
         ClockColour colour = m_clocks.counting(c) ? ClockColour::Running : ClockColour::Stopped;
         if (id == ClockId::Deck && m_clocks.flagged(c) && !routineRuns)
             colour = ClockColour::Armed;
-        m_scoring.showClock(id, QString::fromStdString(m_clocks.text(c)), colour);
+        const QString text = !keepTyped || m_clocks.counting(c)
+                                 ? QString::fromStdString(m_clocks.text(c))
+                                 : m_scoring.clockText(id);
+        m_scoring.showClock(id, text, colour);
     }
 }
 
 void StationController::startClock(ClockId id)
 {
     const auto c = static_cast<RoutineClocks::Clock>(id);
+    // Armed clocks that start counting with this one go on from their typed times too.
+    takeTypedClockTimes();
     m_clocks.start(c, m_scoring.clockText(id).toStdString());
     m_scoring.showClockButtons(id, true);
     showClocks();
@@ -337,9 +355,21 @@ bool StationController::runFiguresDialog(double& score)
     return true;
 }
 
+bool StationController::refuseWhileScoring()
+{
+    return m_flow->refuseWhileScoring();
+}
+
 void StationController::entryCommand(int id)
 {
     if (m_station.openEventId() < 0)
+        return;
+    // The entry being scored keeps its live marks: its stored marks, penalties and figures
+    // are corrected after Accept or Back To Next.
+    const bool correction = id == cmd::kEditTechnicalScore || id == cmd::kEditArtisticScore ||
+                            id == cmd::kEditPenalties || id == cmd::kEditFiguresScore;
+    if (correction && m_flow->isBeingScored(m_view.selectedDrawEntry() + 1) &&
+        m_flow->refuseWhileScoring())
         return;
     DrawOrderCommands& c = *m_drawOrderCommands;
     switch (id) {
@@ -391,6 +421,18 @@ void StationController::entryCommand(int id)
     default:
         break;
     }
+    m_flow->checkOpenRow();
+}
+
+void StationController::teamsChanged()
+{
+    // The ranking keeps the copy of the team names that the entry panel and the console frames
+    // read; the draw list shows them too.
+    refreshRanks();
+    if (m_station.openEventId() < 0)
+        return;
+    reloadDrawList();
+    m_flow->refreshEntryPanel();
 }
 
 void StationController::editFullFigures()

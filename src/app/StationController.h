@@ -80,6 +80,8 @@ public:
     void entryCommand(int id);
     // File > "Edit Figures...": the open event's figures grid; stored on OK.
     void editFullFigures();
+    // The teams changed (Affiliations page): the copies of their names are read again.
+    void teamsChanged();
 
     int linkLight() const { return m_linkLight; }
     void setLinkLight(int state);
@@ -123,6 +125,7 @@ public:
     void openEvent(int eventId) override;
     void reloadDrawList() override;
     void refreshScoringControls() override;
+    bool refuseWhileScoring() override;
 
     // DrawOrderHost (connection, parent, event and routine as above)
     const tagEventSetup& eventSetup() const override { return m_station.setup(); }
@@ -146,7 +149,10 @@ private:
     void layoutJudgeStatus();
     // "0060" and "0064" for the routine being run, then the status bars laid out again.
     void announceJudges();
-    void showClocks();
+    // Draws the clocks; `keepTyped` false draws every clock from its time (after a reset).
+    void showClocks(bool keepTyped = true);
+    // The times shown in the clocks that do not count become their times.
+    void takeTypedClockTimes();
     // The corrections of the selected row: one panel's marks and score, or its penalties.
     void editScores(int panel);
     void editPenalties();

@@ -74,6 +74,7 @@ void SwimmerFlow::startRoutine()
 {
     m_justMadeCurrent = false;
     m_keepMarks = false;
+    m_openRow.reset();
     setScoringIdle(true);
     m_hooks.resetClocks();
     clearScoreArea();
@@ -117,6 +118,10 @@ void SwimmerFlow::makeCurrent(int selected)
                 m_scoring.setMarkText(panel, j, qs(box.text), box.value);
             }
         m_keepMarks = true;
+    } else {
+        // An entry without stored marks starts from an empty score area, never another's marks.
+        m_keepMarks = false;
+        clearScoreArea();
     }
     m_view.selectDrawEntry(selected);
     m_justMadeCurrent = true;
@@ -152,7 +157,8 @@ void SwimmerFlow::next()
         }
     }
     const int current = m_station.currentDrawOrder();
-    m_openEntry = currentRow();
+    m_openRow = data::findRowKey(m_station.connection(), m_station.openEventId(),
+                                 m_station.routineState(), current);
     setScoringIdle(false);
     m_station.setCurrentDrawOrder(current);
     if (m_keepMarks)
@@ -181,7 +187,9 @@ bool SwimmerFlow::accept()
             marks[panel][j - 1] = m_scoring.markValue(panel, j);
     const std::string p1 = utf8(m_scoring.panelScoreText(0));
     const std::string p2 = utf8(m_scoring.panelScoreText(1));
-    const std::string refusal = scoring::checkScoresComplete(marks[0], marks[1], judges(), p1, p2);
+    const int panels = m_station.setup().routine(m_station.routineState()).panels;
+    const std::string refusal =
+        scoring::checkScoresComplete(marks[0], marks[1], judges(), panels, p1, p2);
     if (!refusal.empty()) {
         Prompts::message(parent, qs(refusal));
         return false;
@@ -198,13 +206,11 @@ bool SwimmerFlow::accept()
     w.timePenalties = scoring::readLeadingNumber(utf8(m_scoring.penaltyText(Penalty::Time)));
     w.techPenalties = scoring::readLeadingNumber(utf8(m_scoring.penaltyText(Penalty::Tech)));
 
-    // The competitor whose scoring is open: the row must still be theirs when it is written.
-    const std::optional<tagDRAWREC>& row = m_openEntry;
+    // The row whose scoring is open, wherever its names went meanwhile; it must still be at
+    // its place when it is written.
     CVelADOConnection& c = m_station.connection();
     const data::StoreResult stored =
-        row ? data::storeRoutineScore(c, m_station.openEventId(), m_station.routineState(), current,
-                                      {row->firstName, row->lastName, row->affilId}, w)
-            : data::StoreResult::RowGone;
+        m_openRow ? data::storeRoutineScore(c, *m_openRow, w) : data::StoreResult::RowGone;
     if (stored == data::StoreResult::RowGone) {
         Prompts::message(parent,
                          QStringLiteral("The entry being scored is no longer in the draw order; "
@@ -219,6 +225,7 @@ bool SwimmerFlow::accept()
                          Prompts::Critical);
         return false;
     }
+    m_openRow.reset();
     m_hooks.refreshRanks();
     setScoringIdle(true);
     m_station.setCurrentDrawOrder(current);
@@ -233,14 +240,36 @@ bool SwimmerFlow::accept()
 
 void SwimmerFlow::backToNext()
 {
-    if (m_station.idle(m_station.routineState()))
-        return;
     const int current = m_station.currentDrawOrder();
+    m_openRow.reset();
     sendEventToScore(2);
     setScoringIdle(true);
     m_station.setCurrentDrawOrder(current);
     countRemaining();
     refreshEntryPanel();
+}
+
+bool SwimmerFlow::refuseWhileScoring()
+{
+    if (m_station.idle(m_station.routineState()))
+        return false;
+    Prompts::message(m_view.dialogParent(),
+                     QStringLiteral("Unable to change states when scoring is open! Finish scoring "
+                                    "or choose Back to Next"));
+    return true;
+}
+
+bool SwimmerFlow::isBeingScored(int drawOrder) const
+{
+    return !m_station.idle(m_station.routineState()) && drawOrder >= 1 &&
+           drawOrder == m_station.currentDrawOrder();
+}
+
+void SwimmerFlow::checkOpenRow()
+{
+    // A read that fails proves nothing; Accept checks again when it stores.
+    if (m_openRow && data::checkRowKey(m_station.connection(), *m_openRow) == data::RowCheck::Gone)
+        m_openRow.reset();
 }
 
 void SwimmerFlow::recompute()

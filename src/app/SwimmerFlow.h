@@ -4,6 +4,7 @@
 // scoreboard pages. Reads and fills the score area through ScoringView, the list through
 // StationView, and hands its frames to the console link; no widgets of its own.
 
+#include "data/DrawOrderTable.h"
 #include "data/Records.h"
 
 #include <functional>
@@ -39,7 +40,18 @@ public:
     void next();
     // True when the routine was stored and scoring closed.
     bool accept();
+    // Tells the consoles the entry's scoring was given up ("0065" page 25 or 26) and goes idle;
+    // stores nothing. Sent while idle too.
     void backToNext();
+    // While an entry's scoring is open nothing may replace or reopen the event, switch the
+    // routine or correct that entry's row under its live marks: true, after telling the
+    // operator, when that is the case.
+    bool refuseWhileScoring();
+    // Whether the row at `drawOrder` of the routine in force is the entry being scored.
+    bool isBeingScored(int drawOrder) const;
+    // After the draw order changed: an entry being scored whose row was removed or moved is
+    // forgotten, so that Accept never stores into a row that took its place later.
+    void checkOpenRow();
     // Scoring open (false) or idle (true) for the routine in force.
     void setScoringIdle(bool idle);
     // A freshly opened event or routine: idle, clocks at zero, score area cleared.
@@ -72,8 +84,9 @@ private:
     ScoringView& m_scoring;
     RankList& m_ranks;
     Hooks m_hooks;
-    // The competitor whose scoring "Next" opened; Accept writes only into their row.
-    std::optional<tagDRAWREC> m_openEntry;
+    // The row whose scoring "Next" opened; Accept writes only into it, and only while it is
+    // still at its place.
+    std::optional<data::RowKey> m_openRow;
     bool m_justMadeCurrent = false;
     bool m_keepMarks = false;
     int m_remaining = 0;

@@ -43,6 +43,30 @@ std::string rowQuery(int eventId, int routine, int drawOrder)
                      {kDrawOrders, kEventId, eventId, kEventType, routine, kDrawOrder, drawOrder});
 }
 
+// The row a RowKey names, only while it is at its place.
+std::string keyQuery(const char* tmpl, const RowKey& k)
+{
+    return formatSql(tmpl, {kDrawOrders, k.rowId, kEventId, k.eventId, kEventType, k.routine,
+                            kDrawOrder, k.drawOrder});
+}
+
+// The table's columns as a comma-separated list, each a checked plain name; empty when they
+// cannot be read.
+std::string columnList(CVelADOConnection& c, const char* table)
+{
+    std::vector<std::string> names;
+    if (!c.QueryTexts(formatSql(sql::kColumnNames, {table}), names))
+        return {};
+    std::string list;
+    for (const std::string& name : names) {
+        const std::string checked = formatSql("%s", {name});
+        if (checked.empty())
+            return {};
+        list += (list.empty() ? "" : ", ") + checked;
+    }
+    return list;
+}
+
 // Writes every column of `r` into the recordset's current (or new) row.
 int writeDrawRec(CVelADORecordset& rs, int eventId, int routine, const tagDRAWREC& r)
 {
@@ -195,12 +219,16 @@ MoveResult moveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawO
         if (!rs.Open(rowQuery(eventId, routine, order), c.GetConnection()) || rs.GetEOF())
             return MoveResult::NoNeighbour;
     }
-    // Every row of the routine is removed and written again with all of its columns, the two
-    // orders exchanged. The copy is a temporary table of this connection, gone with the
-    // transaction whatever happens.
+    const std::string columns = columnList(c, kDrawOrders);
+    if (columns.empty())
+        return MoveResult::WriteFailed;
+    // Every row of the routine is removed and written again with all of its columns and its row
+    // id (an entry being scored is known by it), the two orders exchanged. The copy is a
+    // temporary table of this connection, gone with the transaction whatever happens.
     const char* const copy = "MOVED_ROUTINE";
+    const char* const key = "MOVED_ROWID";
     if (!c.Execute(formatSql(sql::kCopyRoutineRows,
-                             {copy, kDrawOrders, kEventId, eventId, kEventType, routine})) ||
+                             {copy, key, kDrawOrders, kEventId, eventId, kEventType, routine})) ||
         !c.Execute(formatSql(sql::kSetIntWhereInt, {copy, kDrawOrder, -1, kDrawOrder, other})) ||
         !c.Execute(
             formatSql(sql::kSetIntWhereInt, {copy, kDrawOrder, other, kDrawOrder, drawOrder})) ||
@@ -209,7 +237,9 @@ MoveResult moveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawO
     if (!c.Execute(formatSql(sql::kDeleteWhere2Int,
                              {kDrawOrders, kEventId, eventId, kEventType, routine})))
         return MoveResult::DeleteFailed;
-    if (!c.Execute(formatSql(sql::kInsertAllFrom, {kDrawOrders, copy})) ||
+    if (!c.Execute(formatSql(sql::kInsertKeptRowsInto, {kDrawOrders}) + columns +
+                   formatSql(sql::kInsertKeptRowsSelect, {key}) + columns +
+                   formatSql(sql::kInsertKeptRowsFrom, {copy})) ||
         !c.Execute(formatSql(sql::kDropTable, {copy})))
         return MoveResult::WriteFailed;
     return t.commit() ? MoveResult::Moved : MoveResult::WriteFailed;
@@ -350,19 +380,41 @@ int advanceCurrent(CVelADOConnection& c, int eventId, int routine, int& current)
     return 1;
 }
 
-StoreResult storeRoutineScore(CVelADOConnection& c, int eventId, int routine, int drawOrder,
-                              const Person& expected, const RoutineScoreWrite& s)
+std::optional<RowKey> findRowKey(CVelADOConnection& c, int eventId, int routine, int drawOrder)
+{
+    RowKey key{-1, eventId, routine, drawOrder};
+    if (!c.QueryInt(
+            formatSql(sql::kSelectRowIdWhere3Int,
+                      {kDrawOrders, kEventId, eventId, kEventType, routine, kDrawOrder, drawOrder}),
+            key.rowId))
+        return std::nullopt;
+    return key;
+}
+
+RowCheck checkRowKey(CVelADOConnection& c, const RowKey& row)
+{
+    int found = 0;
+    if (!c.QueryInt(keyQuery(sql::kCountByRowIdWhere3Int, row), found))
+        return RowCheck::Failed;
+    return found > 0 ? RowCheck::Holds : RowCheck::Gone;
+}
+
+StoreResult storeRoutineScore(CVelADOConnection& c, const RowKey& row, const RoutineScoreWrite& s)
 {
     velado::Transaction t(c);
-    CVelADORecordset rs;
-    if (!t.active() || !rs.Open(rowQuery(eventId, routine, drawOrder), c.GetConnection()))
+    if (!t.active())
         return StoreResult::Failed;
-    tagDRAWREC row;
-    if (rs.GetEOF() || !readDrawRec(rs, row))
+    switch (checkRowKey(c, row)) {
+    case RowCheck::Failed:
+        return StoreResult::Failed;
+    case RowCheck::Gone:
         return StoreResult::RowGone;
-    if (row.firstName != expected.firstName || row.lastName != expected.lastName ||
-        row.affilId != expected.affilId)
-        return StoreResult::RowGone;
+    case RowCheck::Holds:
+        break;
+    }
+    CVelADORecordset rs;
+    if (!rs.Open(keyQuery(sql::kSelectByRowIdWhere3Int, row), c.GetConnection()) || rs.GetEOF())
+        return StoreResult::Failed;
     int ok = 1;
     if (s.judges >= 3 && s.judges <= kMaxJudges) {
         for (int j = 1; j <= s.judges && ok; ++j) {

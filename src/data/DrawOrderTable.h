@@ -89,6 +89,25 @@ int markCurrent(CVelADOConnection& c, int eventId, int routine, int drawOrder);
 // order, or -1 when there was no current row or it was the last. One transaction.
 int advanceCurrent(CVelADOConnection& c, int eventId, int routine, int& current);
 
+// One row of DRAW_ORDERS as a flow holds on to it: its row id (kept by every edit and move of
+// the table) and the place it had (event, routine, draw order).
+struct RowKey
+{
+    int rowId = -1;
+    int eventId = -1;
+    int routine = kTechRoutine;
+    int drawOrder = 0;
+};
+// The key of the row at `drawOrder`; none when no row is there or it cannot be read.
+std::optional<RowKey> findRowKey(CVelADOConnection& c, int eventId, int routine, int drawOrder);
+enum class RowCheck
+{
+    Holds, // the row is still at its place
+    Gone,  // removed, or moved to another place
+    Failed // the table could not be read
+};
+RowCheck checkRowKey(CVelADOConnection& c, const RowKey& row);
+
 // What an accepted routine writes to its row.
 struct RoutineScoreWrite
 {
@@ -103,12 +122,13 @@ struct RoutineScoreWrite
 enum class StoreResult
 {
     Stored,
-    RowGone, // no row at the draw order, or another competitor's: nothing written
+    RowGone, // the row is gone or no longer at its place: nothing written
     Failed   // the write or its commit failed: nothing written
 };
-// Stores an accepted routine into the row at `drawOrder`, but only while that row is still the
-// competitor `expected`, so a row moved or removed meanwhile never receives another's marks.
-// Committed before it returns: the row holds the old values or all the new ones.
+// Stores an accepted routine into the row `row` names, but only while it is still at its place,
+// so a row moved or removed meanwhile never receives another's marks; corrections of its names,
+// team or age group do not matter. Committed before it returns: the row holds the old values or
+// all the new ones.
 // A correction of one panel of the row at `drawOrder` (0 first panel, 1 second): each mark
 // above 0 replaces the judge's stored mark and a score above 0 the panel score; the rest is
 // kept, so a stored mark is never cleared. 1 also when no row is there (nothing to correct).
@@ -118,7 +138,7 @@ int correctPanel(CVelADOConnection& c, int eventId, int routine, int drawOrder, 
 int setRowPenalties(CVelADOConnection& c, int eventId, int routine, int drawOrder,
                     double techPenalties, double timePenalties, double teamPenalties);
 
-StoreResult storeRoutineScore(CVelADOConnection& c, int eventId, int routine, int drawOrder,
-                              const Person& expected, const RoutineScoreWrite& score);
+StoreResult storeRoutineScore(CVelADOConnection& c, const RowKey& row,
+                              const RoutineScoreWrite& score);
 
 } // namespace data

@@ -34,6 +34,13 @@ inline constexpr const char* kSelectWhereIntOrderBy3 =
     "SELECT * FROM %s WHERE %s = %d ORDER BY %s, %s, %s";
 inline constexpr const char* kDeleteWhereInt = "DELETE * FROM %s WHERE %s = %d";
 inline constexpr const char* kDeleteWhere2Int = "DELETE * FROM %s WHERE %s = %d AND %s = %d";
+// One row by its id, still at its place (event, routine, draw order).
+inline constexpr const char* kSelectRowIdWhere3Int =
+    "SELECT rowid FROM %s WHERE %s = %d AND %s = %d AND %s = %d";
+inline constexpr const char* kSelectByRowIdWhere3Int =
+    "SELECT * FROM %s WHERE rowid = %d AND %s = %d AND %s = %d AND %s = %d";
+inline constexpr const char* kCountByRowIdWhere3Int =
+    "SELECT count(*) FROM %s WHERE rowid = %d AND %s = %d AND %s = %d AND %s = %d";
 inline constexpr const char* kDeleteWhere3Int =
     "DELETE * FROM %s WHERE %s = %d AND %s = %d AND %s = %d";
 
@@ -43,11 +50,17 @@ inline constexpr const char* kShiftUpFrom =
 inline constexpr const char* kShiftDownAfter =
     "UPDATE %s SET %s = %s - 1 WHERE %s = %d AND %s = %d AND %s > %d";
 
-// A routine's rows written again through a copy (the move of one entry).
+// A routine's rows written again through a copy (the move of one entry). The copy keeps each
+// row's id in its first column, so the rows come back under the ids they had.
 inline constexpr const char* kCopyRoutineRows =
-    "CREATE TEMP TABLE %s AS SELECT * FROM %s WHERE %s = %d AND %s = %d";
+    "CREATE TEMP TABLE %s AS SELECT rowid AS %s, * FROM %s WHERE %s = %d AND %s = %d";
+inline constexpr const char* kColumnNames = "SELECT name FROM pragma_table_info('%s')";
+// The copy's rows back under their ids: these three pieces with the column list after the
+// first and the second.
+inline constexpr const char* kInsertKeptRowsInto = "INSERT INTO %s (rowid, ";
+inline constexpr const char* kInsertKeptRowsSelect = ") SELECT %s, ";
+inline constexpr const char* kInsertKeptRowsFrom = " FROM %s";
 inline constexpr const char* kSetIntWhereInt = "UPDATE %s SET %s = %d WHERE %s = %d";
-inline constexpr const char* kInsertAllFrom = "INSERT INTO %s SELECT * FROM %s";
 inline constexpr const char* kDropTable = "DROP TABLE %s";
 
 // Pieces the reports append to a template.

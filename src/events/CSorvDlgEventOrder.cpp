@@ -75,16 +75,14 @@ CSorvDlgEventOrder::CSorvDlgEventOrder(QWidget* parent) : QWidget(parent)
     add->setShortcutContext(Qt::WindowShortcut);
     addAction(add);
     connect(add, &QAction::triggered, this, [this] { emit entryCommand(cmd::kAddSwimmer); });
-    // Ctrl+B closes an open scoring without storing, from anywhere in the window.
+    // Ctrl+B does "Back To Next" from anywhere in the window: an open scoring is closed without
+    // storing, and the consoles hear it in either state.
     auto* back = new QAction(QStringLiteral("Back To Next"), this);
     back->setObjectName(QStringLiteral("backToNextShortcut"));
     back->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     back->setShortcutContext(Qt::WindowShortcut);
     addAction(back);
-    connect(back, &QAction::triggered, this, [this] {
-        if (m_scoringOpen)
-            emit entryCommand(cmd::kBackToNext);
-    });
+    connect(back, &QAction::triggered, this, [this] { emit entryCommand(cmd::kBackToNext); });
 }
 
 void CSorvDlgEventOrder::buildButtons(QVBoxLayout* layout)
@@ -145,10 +143,8 @@ void CSorvDlgEventOrder::updateCommandStates()
     const bool row = open && selectedIndex() >= 0;
     for (const auto& [id, action] : m_commands) {
         bool on = false;
-        if (id == cmd::kAddSwimmer)
+        if (id == cmd::kAddSwimmer || id == cmd::kBackToNext)
             on = open;
-        else if (id == cmd::kBackToNext)
-            on = open && m_scoringOpen;
         else if (id == cmd::kMakeCurrent)
             on = row && !m_scoringOpen;
         else if (id == cmd::kEditFiguresScore)

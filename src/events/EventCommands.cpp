@@ -49,6 +49,8 @@ void EventCommands::newEvent()
 
 void EventCommands::openEvent()
 {
+    if (m_host.refuseWhileScoring())
+        return;
     const int id = pickEvent(QStringLiteral("Open Event"), QStringLiteral("Open"));
     if (id > 0)
         m_host.openEvent(id);
@@ -77,6 +79,8 @@ void EventCommands::editEvent()
     if (id <= 0)
         return;
     const bool isOpen = id == m_host.openEventId();
+    if (isOpen && m_host.refuseWhileScoring())
+        return;
     if (isOpen && Prompts::question(m_host.dialogParent(),
                                     QString::fromLatin1(kMsgReopenCurrent)) != Prompts::Yes)
         return;

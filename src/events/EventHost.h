@@ -24,4 +24,7 @@ public:
     virtual void reloadDrawList() = 0;
     // Re-enables or disables the scoring controls for the current state (after Delete).
     virtual void refreshScoringControls() = 0;
+    // True, after telling the operator, while an entry's scoring is open: the open event may
+    // then be neither reopened nor edited until that entry is accepted or given up.
+    virtual bool refuseWhileScoring() = 0;
 };

@@ -55,9 +55,11 @@ double ComputeRoutineResult(const tagDRAWREC& row);
 double reportRoutineScore(const tagDRAWREC& row);
 
 // The "Accept" check on the score area. Returns the message to show, or an empty text when the
-// routine may be stored: every mark of judges 1..N of both panels must be greater than 0 (a judge
-// count outside 3..9 passes), and neither panel-score text may be empty.
+// routine may be stored: every mark of judges 1..N of each panel the routine has must be greater
+// than 0 (a judge count outside 3..9 passes), and no panel score of those panels may be empty. A
+// routine of one panel (`panels` 1) has no second panel to check; any other count checks both.
 std::string checkScoresComplete(const PanelMarks& panel1, const PanelMarks& panel2, int judges,
-                                std::string_view panel1Text, std::string_view panel2Text);
+                                int panels, std::string_view panel1Text,
+                                std::string_view panel2Text);
 
 } // namespace scoring

@@ -26,7 +26,6 @@ data::RoutineScoreWrite scores(double mark)
 TEST_F(AcceptDurability, KilledMidwayLeavesTheOldOrAllOfTheNewRow)
 {
     seedEntries(1);
-    const data::Person person{"First1", "Last1", 1};
     std::mt19937 random(7);
     int stored = 0;
     for (int round = 0; round < 8; ++round) {
@@ -36,9 +35,11 @@ TEST_F(AcceptDurability, KilledMidwayLeavesTheOldOrAllOfTheNewRow)
             CVelADOConnection c;
             if (!c.ConnectMSAccess(dbPath(), 0, ""))
                 ::_exit(1);
+            const std::optional<data::RowKey> key = data::findRowKey(c, eventId, kTechRoutine, 1);
+            if (!key)
+                ::_exit(1);
             for (int i = 0;; ++i)
-                data::storeRoutineScore(c, eventId, kTechRoutine, 1, person,
-                                        scores(i % 2 ? 9.0 : 7.0));
+                data::storeRoutineScore(c, *key, scores(i % 2 ? 9.0 : 7.0));
         }
         ::usleep(20'000 + random() % 60'000);
         ::kill(child, SIGKILL);

@@ -107,7 +107,7 @@ namespace {
 
 using Window = MainWindowFixture;
 
-// Ctrl+B gives up an open scoring from anywhere in the window, and only then.
+// Ctrl+B gives up an open scoring from anywhere in the window; while idle it asks nothing.
 TEST_F(Window, CtrlBGoesBackToNextWhileScoringIsOpen)
 {
     const int id = seedEvent("Duet A", kTechRoutine, true);

@@ -57,6 +57,8 @@ TEST(RoutineClocks, StartGoesOnFromTheShownTextAndResetKeepsRunningFromZero)
     EXPECT_EQ(c.text(RoutineClocks::Routine), "0:03");
 }
 
+using SwimmerFlowClocks = FlowFixture;
+
 // Stopping the routine clock fills the time and team penalties from the event's limits.
 struct ClockCase
 {
@@ -121,5 +123,99 @@ INSTANTIATE_TEST_SUITE_P(
                                 "2.0"},
                       ClockCase{"TeamTooShortElsewhere", 170, 10, 29, kDuet, "0.0", "0.0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RoutineClocks, SetTimeIsWhereACountingClockGoesOnFrom)
+{
+    ManualClock t;
+    RoutineClocks c(t);
+    c.start(RoutineClocks::Routine, "00:00");
+    t.now += 4'000;
+    c.setTime(RoutineClocks::Routine, "2:35");
+    EXPECT_EQ(c.text(RoutineClocks::Routine), "2:35");
+    t.now += 5'000;
+    EXPECT_EQ(c.text(RoutineClocks::Routine), "2:40");
+    c.setTime(RoutineClocks::Deck, "0:11");
+    t.now += 5'000;
+    EXPECT_EQ(c.text(RoutineClocks::Deck), "0:11") << "a stopped clock does not count";
+}
+
+// A time typed into a clock that does not count, then another clock started or stopped: the
+// typed time stays, and the clock goes on from it when it starts.
+struct TypedCase
+{
+    const char* name;
+    ClockId typed;
+    const char* text;
+    ClockId other;
+    bool stopOther; // the other clock runs before the typing and is stopped after it
+    const char* fiveSecondsLater;
+};
+
+class TypedClockTime : public FlowFixture, public ::testing::WithParamInterface<TypedCase>
+{
+};
+
+TEST_P(TypedClockTime, StaysWhenAnotherClockStartsOrStops)
+{
+    const TypedCase& p = GetParam();
+    seedEntries(1);
+    StationController& c = start();
+    view.selected = 0;
+    c.entryCommand(cmd::kMakeCurrent);
+    c.next();
+    if (p.stopOther)
+        c.startClock(p.other);
+    scoring.clockTexts[int(p.typed)] = p.text;
+    if (p.stopOther)
+        c.stopClock(p.other);
+    else
+        c.startClock(p.other);
+    EXPECT_EQ(scoring.clockTexts[int(p.typed)], p.text);
+    c.startClock(p.typed);
+    time.now += 5'000;
+    c.tickClocks();
+    EXPECT_EQ(scoring.clockTexts[int(p.typed)], p.fiveSecondsLater);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flow, TypedClockTime,
+    ::testing::Values(TypedCase{"RoutineWhenTheDeckStarts", ClockId::Routine, "2:35", ClockId::Deck,
+                                false, "2:40"},
+                      TypedCase{"RoutineWhenTheDeckStops", ClockId::Routine, "2:35", ClockId::Deck,
+                                true, "2:40"},
+                      TypedCase{"RoutineWhenTheTeamClockStarts", ClockId::Routine, "1:00",
+                                ClockId::Team, false, "1:05"},
+                      TypedCase{"DeckWhenTheRoutineStarts", ClockId::Deck, "0:11", ClockId::Routine,
+                                false, "0:16"},
+                      TypedCase{"TeamWhenTheRoutineStarts", ClockId::Team, "0:20", ClockId::Routine,
+                                false, "0:25"},
+                      // Stopping the routine clock stops the others: the deck clock then only arms.
+                      TypedCase{"DeckWhenTheRoutineStops", ClockId::Deck, "0:11", ClockId::Routine,
+                                true, "0:11"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The penalties are judged by a time typed into a stopped clock.
+TEST_F(SwimmerFlowClocks, TypedDeckTimeCountsForThePenalty)
+{
+    tagEventSetup s;
+    s.title = "Limits";
+    s.eventType = kDuet;
+    s.techPct = s.freePct = 50;
+    s.tech.judges = 5;
+    s.tech.panels = 2;
+    s.tech.deckTime = 10; // 0:10, one point
+    s.tech.deckPenalty = 1;
+    seedEntries(1, s);
+    StationController& c = start();
+    view.selected = 0;
+    c.entryCommand(cmd::kMakeCurrent);
+    c.next();
+    scoring.clockTexts[int(ClockId::Deck)] = "0:11";
+    c.startClock(ClockId::Routine);
+    time.now += 60'000;
+    c.stopClock(ClockId::Routine);
+    EXPECT_EQ(scoring.clockTexts[int(ClockId::Deck)], "0:11");
+    EXPECT_EQ(scoring.penalties[int(Penalty::Time)], "1.0");
+}
 
 } // namespace

@@ -34,6 +34,7 @@ public:
     }
     void reloadDrawList() override { ++drawListReloads; }
     void refreshScoringControls() override { ++scoringRefreshes; }
+    bool refuseWhileScoring() override { return false; }
 
     int openId = -1;
     std::vector<int> opened;

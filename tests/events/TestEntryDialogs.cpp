@@ -395,7 +395,7 @@ TEST_F(PageTest, MenuRulesFollowSelectionFiguresAndTeam)
     for (int id : {cmd::kMakeCurrent, cmd::kEditTechnicalScore, cmd::kEditArtisticScore,
                    cmd::kEditPenalties})
         EXPECT_TRUE(s[id]) << id;
-    EXPECT_FALSE(s[cmd::kBackToNext]) << "nothing is being scored";
+    EXPECT_TRUE(s[cmd::kBackToNext]) << "told to the consoles while idle too";
     page.setScoringOpen(true);
     s = menuStates();
     EXPECT_FALSE(s[cmd::kMakeCurrent]) << "not while scoring is open";
