@@ -84,7 +84,10 @@ void CSorvDlg::buildTabs()
     connect(m_affiliations, &CSorvDlgAffiliations::teamsChanged, m_rosters,
             &CSorvDlgRosters::reloadAffiliations);
     // The entry panel, the draw list and the console frames name teams too.
-    connect(m_affiliations, &CSorvDlgAffiliations::teamsChanged, this, [c] { c->teamsChanged(); });
+    connect(m_affiliations, &CSorvDlgAffiliations::teamsChanged, this, [this] {
+        if (m_controller)
+            m_controller->teamsChanged();
+    });
     connect(m_rosters, &CSorvDlgRosters::rostersChanged, m_affiliations,
             &CSorvDlgAffiliations::reload);
     m_tabs->addTab(new CSorvDlgTest(m_tabs), QStringLiteral("Test"));
