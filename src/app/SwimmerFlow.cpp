@@ -316,10 +316,12 @@ void SwimmerFlow::reloadCurrentMarks()
 
 void SwimmerFlow::countRemaining()
 {
-    const bool free = m_station.routineState() == kFreeRoutine;
+    // The free routine counts by its second panel's score, unless it has only the first panel.
+    const int routine = m_station.routineState();
+    const bool byPanel2 = routine == kFreeRoutine && m_station.setup().routine(routine).panels != 1;
     int n = 0;
     for (const tagDRAWREC& r : m_view.drawEntries())
-        n += (free ? r.artistic : r.technical) == 0.0 ? 1 : 0;
+        n += (byPanel2 ? r.artistic : r.technical) == 0.0 ? 1 : 0;
     m_remaining = n;
 }
 

@@ -334,4 +334,27 @@ TEST_F(ScoringOpen, OnePanelRoutineNeedsNoSecondPanelMarks)
     EXPECT_DOUBLE_EQ(row(1).judge(0, 5), 7.0);
 }
 
+// A one-panel free routine stores no second panel score: its accepted entries still count as
+// scored, so the entries remaining go down.
+TEST_F(ScoringOpen, OnePanelFreeRoutineCountsItsAcceptedEntriesAsDone)
+{
+    tagEventSetup s;
+    s.title = "Solo free";
+    s.eventType = kSolo;
+    s.techPct = s.freePct = 50;
+    s.tech.judges = s.free.judges = 5;
+    s.tech.panels = 2;
+    s.free.panels = 1;
+    seedEntries(2, s);
+    StationController& c = start();
+    c.switchRoutine(kFreeRoutine);
+    view.selected = 0;
+    c.entryCommand(cmd::kMakeCurrent);
+    EXPECT_EQ(c.flow().remaining(), 2);
+    c.next();
+    typeMarks(kFive, {});
+    ASSERT_TRUE(c.flow().accept()) << Prompts::shown().join("|").toStdString();
+    EXPECT_EQ(c.flow().remaining(), 1);
+}
+
 } // namespace
