@@ -549,7 +549,7 @@ void ScoreArea::forgetMarkValues()
 {
     for (auto& panel : m_marks)
         for (CSorvEditJudgeScore* box : panel)
-            box->setValue(-1.0);
+            box->forgetValue();
 }
 
 void ScoreArea::showEntryPanel(const EntryPanelTexts& t)

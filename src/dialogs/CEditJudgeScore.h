@@ -23,6 +23,8 @@ public:
     // the text is edited.
     void setValue(double value);
     bool isRefused() const { return m_refused; }
+    // Drops the value and keeps the text and its look: an accepted mark stays shown as it was.
+    void forgetValue() { m_value = -1.0; }
     Rule rule() const { return m_rule; }
     void setRule(Rule rule) { m_rule = rule; }
     // Empties the text and the value.

@@ -387,4 +387,20 @@ TEST_F(ScoreCommands, LeavingAnUntouchedBoxAfterAcceptRecomputesNothing)
     EXPECT_EQ(text(ctl::kPanel1Score), "13.333"); // 8 of 8 9 7, over three
 }
 
+// The accepted marks stay shown after Accept as marks, not as refused texts: their values are
+// forgotten, their look is not.
+TEST_F(ScoreCommands, AcceptedMarksAreNotShownRefused)
+{
+    CSorvDlg& w = openWindow();
+    scoreWithMarks({"8", "75", "9", "85", "7"}, {"6", "6", "6", "6", "6"});
+    QTest::mouseClick(button(ctl::kAccept), Qt::LeftButton);
+    ASSERT_TRUE(w.station().idle(kTechRoutine));
+    for (int panel = 0; panel < 2; ++panel)
+        for (int judge = 1; judge <= 5; ++judge) {
+            EXPECT_FALSE(area().mark(panel, judge)->isRefused()) << panel << " " << judge;
+            EXPECT_DOUBLE_EQ(area().mark(panel, judge)->value(), -1.0);
+        }
+    EXPECT_EQ(area().mark(0, 2)->text(), "7.5");
+}
+
 } // namespace
