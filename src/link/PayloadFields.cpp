@@ -1,5 +1,7 @@
 #include "link/PayloadFields.h"
 
+#include "scoring/MarkText.h"
+
 #include "link/FixedFormat.h"
 #include "link/NameRules.h"
 #include "link/Windows1252.h"
@@ -31,7 +33,10 @@ void appendPanels(std::string& out, const MarkBoxTexts& boxes)
 {
     for (int panel = 0; panel < kMaxPanels; ++panel) {
         for (const std::string& mark : boxes.marks[panel]) {
-            appendRight(out, utf8ToWindows1252(mark), 4); // "%4.4s"
+            // A text the mark rule refuses (shown in its box so it can be retyped) is no mark:
+            // the consoles and the scoreboard get a blank slot, never the typed letters.
+            const bool refused = scoring::NormalizeMarkText(mark).refused();
+            appendRight(out, refused ? std::string() : utf8ToWindows1252(mark), 4); // "%4.4s"
         }
         // "%7s": a longer text is cut so the frame keeps its declared length.
         appendRight(out, utf8ToWindows1252(boxes.results[panel]), 7);

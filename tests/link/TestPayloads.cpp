@@ -73,6 +73,24 @@ INSTANTIATE_TEST_SUITE_P(Texts, ZeroPenaltySum,
                                          std::array<const char*, 3>{"0.3", "-0.1", "-0.2"},
                                          std::array<const char*, 3>{"-0.01", "", ""}));
 
+// A box still showing a refused text sends a blank mark slot; the marks around it go as shown.
+class RefusedBoxText : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(RefusedBoxText, SendsABlankSlot)
+{
+    EventToScoreInput in = eventToScoreInput();
+    in.boxes.marks[0][1] = GetParam();
+    EXPECT_EQ(buildEventToScoreData(in), buildEventToScoreData([] {
+                  EventToScoreInput blank = eventToScoreInput();
+                  blank.boxes.marks[0][1].clear();
+                  return blank;
+              }()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedBoxText, testing::Values("NaN", "-5", "abc", "12.5"));
+
 TEST(EventToScoreData, MissingRowLeavesTextsBlankNumberZeroAndLengthExact)
 {
     EventToScoreInput in = eventToScoreInput();
