@@ -136,6 +136,26 @@ TEST_F(DispatchTest, JudgeOutsideOneToNineSetsNoBoxButRecomputes)
     EXPECT_EQ(rig.handler.recomputes, 2);
 }
 
+// The judge number of a mark is exactly two digits; anything looser is an invalid frame, refused
+// like a bad check, and reaches no judge.
+class HostileJudgeNumber : public DispatchTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(HostileJudgeNumber, IsRefusedAndReachesNoJudge)
+{
+    const std::string frame = buildFrame("0027", GetParam(), "5 8.5");
+    EXPECT_EQ(validateConsoleFrame(frame), FrameCheck::BadJudge);
+    EXPECT_EQ(rig.dispatch.OnConsoleFrame(frame), FrameOutcome::Rejected);
+    EXPECT_EQ(rig.port.writes, std::vector<std::string>{kNakFrame});
+    EXPECT_TRUE(rig.handler.marks.empty());
+    EXPECT_EQ(rig.handler.recomputes, 0);
+    EXPECT_EQ(inboundDiscardReason(frame), "judge number is not two digits");
+}
+
+INSTANTIATE_TEST_SUITE_P(Params, HostileJudgeNumber,
+                         testing::Values(" 1", "1 ", "+1", "1x", "-1", "\t1", "0x", "  "));
+
 // Holds the marks as the score area does (the keyboard text rule) and scores each panel over
 // the routine's judge count N.
 class ScoringHandler : public RecordingHandler
