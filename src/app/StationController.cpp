@@ -20,6 +20,7 @@
 #include "link/MessageFrames.h"
 #include "link/MessageIds.h"
 #include "link/SettingsExchange.h"
+#include "platform/DataPaths.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/ReportCommands.h"
 #include "scoring/MarkText.h"
@@ -70,18 +71,15 @@ void StationController::startUp()
 {
     // Single instance: a second station says so and closes as soon as its event loop runs,
     // without the quit question.
-    m_ownsProgram = m_lock.acquire();
-    if (!m_ownsProgram) {
-        const QString text =
-            QString::fromLatin1(kLockName) + QStringLiteral(" is already running!");
-        // Also on standard error, so a station started from a terminal or a service says why it
-        // went away.
-        std::cerr << "Aquavox: " << text.toStdString() << std::endl;
-        Prompts::message(dialogParent(), text);
-        m_view.closeSoon();
-    }
+    m_ownsProgram = acquireLocks();
     m_station.setRoutineState(kTechRoutine);
     setLinkLight(consolelink::kLightLost);
+    if (!m_ownsProgram) {
+        // A refused station never touches the meet file nor the port: it only closes.
+        showScoringControls(false);
+        m_view.setEventOrderEnabled(false);
+        return;
+    }
     // The window comes up either way; a database that cannot be used is reported once here
     // and every later operation on it fails quietly or with its own message.
     if (!m_station.connectDatabase())
@@ -109,6 +107,33 @@ void StationController::startUp()
     m_console->startHeartbeat();
     layoutJudgeStatus();
     m_console->writers().GeneralNoWait(consolelink::kIdRequestSettings, consolelink::kParamNone);
+}
+
+bool StationController::acquireLocks()
+{
+    QString text;
+    if (!m_lock.acquire()) {
+        text = QString::fromLatin1(kLockName) + QStringLiteral(" is already running!");
+    } else {
+        // The data folder's own lock: a station started with another runtime folder (another
+        // session, another user name on a shared folder) must not write this meet too.
+        const QString folder = QString::fromStdString(folderOf(m_station.databasePath()));
+        platform::makeFolderFor(m_station.databasePath());
+        m_meetLock = std::make_unique<InstanceLock>(folder, QStringLiteral("Sorv.db.lock"));
+        if (!m_meetLock->acquire()) {
+            text = QStringLiteral("The meet in ") + folder +
+                   QStringLiteral(" is already open in another Aquavox station.");
+            m_lock.release();
+        }
+    }
+    if (text.isEmpty())
+        return true;
+    // Also on standard error, so a station started from a terminal or a service says why it
+    // went away.
+    std::cerr << "Aquavox: " << text.toStdString() << std::endl;
+    Prompts::message(dialogParent(), text);
+    m_view.closeSoon();
+    return false;
 }
 
 bool StationController::confirmQuit()

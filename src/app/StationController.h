@@ -142,6 +142,9 @@ public:
     bool runFiguresDialog(double& score) override;
 
 private:
+    // The runtime folder's and the data folder's locks; false (said, and the window asked to
+    // close) when another station holds either.
+    bool acquireLocks();
     void showScoringControls(bool scoringOpen);
     void layoutJudgeStatus();
     // "0060" and "0064" for the routine being run, then the status bars laid out again.
@@ -156,6 +159,7 @@ private:
     ScoringView& m_scoring;
     Station m_station;
     InstanceLock m_lock;
+    std::unique_ptr<InstanceLock> m_meetLock; // in the data folder, taken at start-up
     bool m_ownsProgram = false;
     consolelink::JudgeStatusRecords m_judgeStatus{};
     int m_linkLight;
