@@ -1,5 +1,6 @@
 #include "app/ConsoleSession.h"
 
+#include "link/FrameValidation.h"
 #include "link/MessageIds.h"
 #include "platform/streams/PortConfigFile.h"
 
@@ -72,6 +73,13 @@ ConsoleSession::ConsoleSession(consolelink::ConsoleFrameHandler& handler, std::s
         onWindowThread([this, state] {
             if (m_lightListener)
                 m_lightListener(state);
+        });
+    });
+    // Said on the window's thread; the log itself runs under m_logMutex on either thread.
+    m_log.setStopListener([this](const std::string& text) {
+        m_context.post([this, text] {
+            if (m_logStopListener)
+                m_logStopListener(text);
         });
     });
     m_heartbeatTimer.setInterval(kHeartbeatPeriod);
@@ -171,6 +179,8 @@ int ConsoleSession::onStreamEvent(int event, const char* data, std::size_t count
         std::lock_guard<std::mutex> lock(m_logMutex);
         for (std::string& f : m_inboundCutter.feed(std::string_view(data, count))) {
             consolelink::FrameLogRecord r = stamp(consolelink::FrameDirection::In, std::move(f));
+            // The log says which frames the station dropped unread, and why.
+            r.discarded = consolelink::inboundDiscardReason(r.frame);
             store(r);
             m_context.post([this, r] { observe(r); });
         }

@@ -52,6 +52,13 @@ public:
         m_frameObserver = std::move(observer);
     }
 
+    // Called on the window's thread, once for each stop of the frame log (daily cap, low free
+    // space, a failed write), with a sentence for the operator.
+    void setLogStopListener(std::function<void(const std::string&)> listener)
+    {
+        m_logStopListener = std::move(listener);
+    }
+
     // Start-up: restores the port from "PortCfg.dat"; true when the file could be opened.
     bool loadPortConfig();
     bool configurationLoaded() const { return m_configLoaded; }
@@ -118,6 +125,7 @@ private:
     int m_cookie = 0;
     std::function<void(int)> m_lightListener;
     std::function<void(const consolelink::FrameLogRecord&)> m_frameObserver;
+    std::function<void(const std::string&)> m_logStopListener;
 
     mutable std::mutex m_logMutex; // the log and the recent frames: both threads write
     consolelink::FrameCutter m_inboundCutter;

@@ -57,6 +57,10 @@ StationController::StationController(std::string databasePath, StationView& view
     // "PortCfg.dat" and the frame logs live beside the meet database.
     m_console = std::make_unique<ConsoleSession>(*this, folderOf(m_station.databasePath()));
     m_console->setLightListener([this](int state) { setLinkLight(state); });
+    // The frame log stops before the disk is full; the operator hears of it once, and scores on.
+    m_console->setLogStopListener([this](const std::string& text) {
+        Prompts::message(dialogParent(), QString::fromStdString(text), Prompts::Warning);
+    });
     SwimmerFlow::Hooks hooks;
     hooks.writers = [this]() -> consolelink::ConsoleWriters& { return m_console->writers(); };
     hooks.showControls = [this](bool open) { showScoringControls(open); };
