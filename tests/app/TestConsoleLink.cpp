@@ -137,6 +137,12 @@ TEST_F(ConsoleLinkTest, GarbledFrameIsRefusedAndChangesNothing)
     EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0000"});
     for (int j = 0; j < 9; ++j)
         EXPECT_TRUE(scoring.markTexts[0][j].isEmpty());
+    // The log and the monitor show it as dropped, with the reason, not as taken.
+    std::string reason = "<not logged>";
+    for (const consolelink::FrameLogRecord& r : c.console().recentFrames())
+        if (r.direction == consolelink::FrameDirection::In && r.frame == garbled.frames[0])
+            reason = r.discarded;
+    EXPECT_EQ(reason, "check characters differ");
 }
 
 struct SettingsCase
