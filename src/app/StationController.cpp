@@ -122,7 +122,7 @@ bool StationController::acquireLocks()
         // The data folder's own lock: a station started with another runtime folder (another
         // session, another user name on a shared folder) must not write this meet too.
         const QString folder = QString::fromStdString(folderOf(m_station.databasePath()));
-        platform::makeFolderFor(m_station.databasePath());
+        platform::makePrivateFolderFor(m_station.databasePath());
         m_meetLock = std::make_unique<InstanceLock>(folder, QStringLiteral("Sorv.db.lock"));
         if (!m_meetLock->acquire()) {
             text = QStringLiteral("The meet in ") + folder +

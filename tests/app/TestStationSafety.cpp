@@ -1,13 +1,18 @@
 // The meet's safety at the station: one station per meet (leftover lock files never block, a
-// second station on the same data folder refuses even with a runtime folder of its own).
+// second station on the same data folder refuses even with a runtime folder of its own), and the
+// meet's files private to the user.
 #include "FakeViews.h"
 #include "MainWindowFixture.h"
 
+#include "app/ConsoleSession.h"
 #include "app/StationController.h"
+#include "link/FrameLog.h"
 #include "support/TempDatabase.h"
 
 #include <QDir>
+#include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -74,6 +79,36 @@ TEST_F(StationLocks, SecondStationWithItsOwnRuntimeFolderRefusesTheSameDataFolde
     EXPECT_FALSE(second.station().connection().IsOpen());
     EXPECT_EQ(second.openEventId(), -1);
     EXPECT_EQ(first.openEventId(), id);
+}
+
+int modeOf(const std::string& path)
+{
+    struct stat st = {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+// Swimmers' names are personal data: whatever the umask, the meet's folder and files are the
+// user's alone.
+TEST_F(StationLocks, MeetFolderAndFilesArePrivateToTheUser)
+{
+    const mode_t old = ::umask(022);
+    {
+        StationController c(dbPath(), view, scoring);
+        c.startUp();
+        ASSERT_TRUE(c.station().connection().IsOpen());
+        ASSERT_TRUE(c.console().savePortConfig());
+        consolelink::FrameLogFiles log(dataFolder());
+        consolelink::FrameLogRecord r;
+        r.frame = "\x01x\x04";
+        ASSERT_TRUE(log.append("2026-03-01", r));
+        ASSERT_TRUE(c.station().connection().BackupTo(dataFolder() + "/copy.db"));
+        for (const char* name : {"Sorv.db", "Sorv.db-wal", "Sorv.db-shm", "PortCfg.dat",
+                                 "Frames-2026-03-01.log", "copy.db", "Sorv.db.lock"})
+            EXPECT_EQ(modeOf(dataFolder() + "/" + name), 0600) << name;
+    }
+    ::umask(old);
+    EXPECT_EQ(modeOf(dataFolder()), 0700);
+    EXPECT_EQ(modeOf(m_data.path() + "/velmora"), 0700);
 }
 
 } // namespace

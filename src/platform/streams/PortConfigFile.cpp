@@ -70,6 +70,11 @@ bool writePortConfigFile(const std::string& path, const PortConfigContents& c)
         std::ofstream f(temp, std::ios::out | std::ios::binary | std::ios::trunc);
         if (!f.is_open())
             return false;
+        // The meet's files are the user's alone; set before any byte is written.
+        std::error_code pec;
+        std::filesystem::permissions(
+            temp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+            std::filesystem::perm_options::replace, pec);
         f.write(reinterpret_cast<const char*>(c.classId.data()), c.classId.size());
         const std::uint64_t s = c.state.size();
         for (int i = 0; i < 8; ++i)

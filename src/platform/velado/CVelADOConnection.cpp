@@ -4,8 +4,10 @@
 #include "platform/velado/SqliteHandles.h"
 
 #include <cctype>
+#include <fcntl.h>
 #include <filesystem>
 #include <strings.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +31,19 @@ void CVelADOConnection::DbCloser::operator()(sqlite3* db) const
     sqlite3_close_v2(db);
 }
 
+namespace {
+// Creates an empty file readable and writable by the user alone (swimmers' names are personal
+// data); SQLite gives its -wal and -shm files the same mode. True when the file was created.
+bool createPrivateFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+} // namespace
+
 CVelADOConnection::CVelADOConnection() : m_statements(std::make_unique<velado::StatementCache>()) {}
 
 CVelADOConnection::~CVelADOConnection()
@@ -51,8 +66,8 @@ int CVelADOConnection::ConnectMSAccess(const std::string& path, int /*flags*/,
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
     int openFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
-    if (!exists)
-        openFlags |= SQLITE_OPEN_CREATE;
+    if (!exists && !createPrivateFile(path))
+        openFlags |= SQLITE_OPEN_CREATE; // let the engine say why it cannot create it
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, openFlags, nullptr);
     std::unique_ptr<sqlite3, DbCloser> db(raw);
@@ -175,11 +190,15 @@ int CVelADOConnection::BackupTo(const std::string& path)
     velado::CachedStatement* entry = statement("VACUUM INTO ?");
     if (!entry)
         return 0;
+    // VACUUM INTO fills an empty file: the copy is private from its first byte.
+    const bool created = createPrivateFile(path);
     sqlite3_stmt* st = entry->stmt.get();
     velado::ResetOnExit reset(st);
     sqlite3_bind_text(st, 1, path.c_str(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(st) != SQLITE_DONE) {
         takeEngineError("backup");
+        if (created)
+            ::unlink(path.c_str());
         return 0;
     }
     return 1;
