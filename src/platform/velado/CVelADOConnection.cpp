@@ -53,7 +53,8 @@ CVelADOConnection::~CVelADOConnection()
 
 void CVelADOConnection::takeEngineError(const char* what)
 {
-    m_lastError = std::string(what) + ": " + (m_db ? sqlite3_errmsg(m_db.get()) : "not connected");
+    m_lastError =
+        std::string(what) + ": " + (m_db ? velado::errorInWords(m_db.get()) : "not connected");
 }
 
 int CVelADOConnection::ConnectMSAccess(const std::string& path, int /*flags*/,
@@ -72,7 +73,7 @@ int CVelADOConnection::ConnectMSAccess(const std::string& path, int /*flags*/,
     int rc = sqlite3_open_v2(path.c_str(), &raw, openFlags, nullptr);
     std::unique_ptr<sqlite3, DbCloser> db(raw);
     if (rc != SQLITE_OK) {
-        m_lastError = raw ? sqlite3_errmsg(raw) : "cannot open the file";
+        m_lastError = raw ? velado::errorInWords(raw) : "cannot open the file";
         return 0;
     }
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
@@ -89,7 +90,7 @@ int CVelADOConnection::ConnectMSAccess(const std::string& path, int /*flags*/,
         char* err = nullptr;
         rc = sqlite3_exec(db.get(), pragma, nullptr, nullptr, &err);
         if (rc != SQLITE_OK) {
-            m_lastError = err ? err : sqlite3_errstr(rc);
+            m_lastError = velado::errorInWords(rc, err);
             sqlite3_free(err);
             return 0;
         }
@@ -113,13 +114,15 @@ int CVelADOConnection::Execute(const std::string& sql)
         m_lastError = "not connected";
         return 0;
     }
+    if (transactionLost())
+        return 0;
     char* err = nullptr;
     const std::string text = velado::translateSql(sql);
     if (changesSchema(text))
         m_statements->clear();
     int rc = sqlite3_exec(m_db.get(), text.c_str(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
-        m_lastError = err ? err : sqlite3_errstr(rc);
+        m_lastError = velado::errorInWords(sqlite3_extended_errcode(m_db.get()), err);
         sqlite3_free(err);
         return 0;
     }
@@ -210,6 +213,8 @@ velado::CachedStatement* CVelADOConnection::statement(const std::string& sql)
         m_lastError = "not connected";
         return nullptr;
     }
+    if (transactionLost())
+        return nullptr;
     velado::CachedStatement* entry = m_statements->get(m_db.get(), sql);
     if (!entry)
         takeEngineError("query");
@@ -237,12 +242,26 @@ int CVelADOConnection::CommitTrans()
         m_lastError = "no transaction";
         return 0;
     }
+    // The engine undid the whole transaction after a full disk or an I/O error: nothing is left
+    // to commit, and the cause already stands in the last error.
+    if (transactionLost())
+        return 0;
     const std::string sql =
         m_transDepth == 1 ? std::string("COMMIT") : "RELEASE sp" + std::to_string(m_transDepth - 1);
     if (!Execute(sql))
         return 0;
     --m_transDepth;
     return 1;
+}
+
+bool CVelADOConnection::transactionLost()
+{
+    if (m_transDepth == 0 || !m_db || sqlite3_get_autocommit(m_db.get()) == 0)
+        return false;
+    // Statements run now would each commit on their own: the rest of the change is refused.
+    if (m_lastError.empty())
+        m_lastError = "the change was undone by the database engine";
+    return true;
 }
 
 int CVelADOConnection::RollbackTrans()
@@ -254,7 +273,13 @@ int CVelADOConnection::RollbackTrans()
     const std::string sp = "sp" + std::to_string(m_transDepth - 1);
     const std::string sql =
         m_transDepth == 1 ? std::string("ROLLBACK") : "ROLLBACK TO " + sp + "; RELEASE " + sp;
-    const int ok = Execute(sql);
+    // The caller reads why the change failed, not why the undo did: keep the first cause.
+    const std::string cause = m_lastError;
+    // A full disk or an I/O error may already have made the engine undo the whole transaction.
+    const bool undoneByEngine = m_db && sqlite3_get_autocommit(m_db.get()) != 0;
+    const int ok = undoneByEngine ? 1 : Execute(sql);
+    if (!cause.empty())
+        m_lastError = cause;
     ++m_rollbacks;  // rows read inside the undone part are no longer current
     --m_transDepth; // the level is gone either way: a failed rollback leaves nothing to commit
     return ok;
