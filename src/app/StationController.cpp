@@ -473,13 +473,21 @@ void StationController::compareConsoleSettings(const consolelink::ConsoleSetting
     case consolelink::SettingsReply::Choose:
         break;
     }
-    switch (m_view.chooseSettings()) {
+    // One "Choose settings:" at a time: a report arriving while it is open (its modal loop runs
+    // the link) only updates what "console" means when the operator answers.
+    m_consoleReport = reported;
+    if (m_choosingSettings)
+        return;
+    m_choosingSettings = true;
+    const int choice = m_view.chooseSettings();
+    m_choosingSettings = false;
+    switch (choice) {
     case StationView::kUseStation:
         sendTimerSettings();
         break;
     case StationView::kUseConsole: {
         TimerSettings s = m_station.timerSettings();
-        consolelink::takeConsoleSettings(s, reported);
+        consolelink::takeConsoleSettings(s, m_consoleReport);
         m_station.saveTimerSettings(s);
         break;
     }

@@ -167,6 +167,8 @@ private:
     std::unique_ptr<DrawOrderCommands> m_drawOrderCommands;
     std::unique_ptr<ConsoleSession> m_console;
     bool m_settingsSent = false;
+    bool m_choosingSettings = false;              // "Choose settings:" is open
+    consolelink::ConsoleSettings m_consoleReport; // the latest differing report
     RankList m_ranks;
     std::function<void(const RankList&)> m_rankListener;
     RoutineClocks m_clocks;

@@ -30,8 +30,11 @@ public:
     int chooseSettings() override
     {
         ++settingsChoices;
+        if (whileChoosing)
+            whileChoosing();
         return choice;
     }
+    std::function<void()> whileChoosing; // runs while "Choose settings:" is open
 
     QString title;
     int drawListReloads = 0;

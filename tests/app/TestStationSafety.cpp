@@ -81,6 +81,26 @@ TEST_F(StationLocks, SecondStationWithItsOwnRuntimeFolderRefusesTheSameDataFolde
     EXPECT_EQ(first.openEventId(), id);
 }
 
+// Twenty differing reports while the question is open: one question, answered for the latest.
+TEST_F(StationLocks, OneChooseSettingsAtATimeAndTheLatestReportCounts)
+{
+    StationController c(dbPath(), view, scoring);
+    c.startUp();
+    view.choice = StationView::kUseConsole;
+    view.whileChoosing = [&] {
+        for (int lines = 2; lines <= 20; ++lines)
+            c.compareConsoleSettings({lines, 1, 2, 1, 2, 1});
+    };
+    c.compareConsoleSettings({21, 1, 2, 1, 2, 1});
+    EXPECT_EQ(view.settingsChoices, 1);
+    EXPECT_EQ(c.station().timerSettings().numLines, 20);
+    EXPECT_EQ(c.storedTimerSettings().value().numLines, 20);
+    // Once answered, the next differing report asks again.
+    view.whileChoosing = nullptr;
+    c.compareConsoleSettings({7, 1, 2, 1, 2, 1});
+    EXPECT_EQ(view.settingsChoices, 2);
+}
+
 int modeOf(const std::string& path)
 {
     struct stat st = {};
