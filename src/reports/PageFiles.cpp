@@ -152,6 +152,14 @@ PageWrite writePageFiles(const QString& eventFolder, const CatalogueEntry& entry
     add(folder.filePath(QString::fromStdString(csvFileName(entry))),
         QByteArray::fromStdString(csvBytes));
     add(logoPath, logo);
+    if (entry.ownFileName) {
+        // The report under its own name too, so a later routine report never takes its place;
+        // the browser is handed this one.
+        const QString own = folder.filePath(QString::fromUtf8(entry.ownFileName));
+        add(own, QByteArray::fromStdString(pageBytes));
+        add(folder.filePath(QString::fromStdString(csvFileName(std::string(entry.ownFileName)))),
+            QByteArray::fromStdString(csvBytes));
+    }
 
     // Every file whole beside its place first; then the renames. A failure replaces nothing.
     for (const Pending& p : files) {
@@ -174,6 +182,8 @@ PageWrite writePageFiles(const QString& eventFolder, const CatalogueEntry& entry
             return result;
         }
     }
+    if (entry.ownFileName)
+        result.pagePath = folder.filePath(QString::fromUtf8(entry.ownFileName));
     result.ok = true;
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Writing one page into an event's folder: the HTML page under its catalogue name, the CSV beside
-// it, and the logo under the name the page's IMG SRC gives. Every file is first written whole
+// it, and the logo under the name the page's IMG SRC gives; a routine report also as a page and
+// CSV under its own name. Every file is first written whole
 // beside its place under a temporary name and only then renamed over the old one, all of them or
 // none: a failed write (a full disk) never leaves half a page nor loses the page written before.
 // Temporary files left by a write that was killed are removed at the next write in the folder.
