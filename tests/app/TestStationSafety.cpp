@@ -101,6 +101,42 @@ TEST_F(StationLocks, OneChooseSettingsAtATimeAndTheLatestReportCounts)
     EXPECT_EQ(view.settingsChoices, 2);
 }
 
+// Bytes flipped in the middle of the file (a failing stick, a bad copy): refused at start, by
+// name, and nothing is opened on it.
+TEST_F(StationLocks, MeetFileWithBytesFlippedInTheMiddleIsRefusedAtStart)
+{
+    const int id = seedEvent("Duet A", kTechRoutine, true);
+    {
+        CVelADOConnection c;
+        ASSERT_TRUE(c.ConnectMSAccess(dbPath(), 0, ""));
+        for (int i = 0; i < 400; ++i)
+            ASSERT_TRUE(c.Execute("INSERT INTO DRAW_ORDERS (EVENT_ID, DRAW_ORDER, FNAME, LNAME) "
+                                  "VALUES (" +
+                                  std::to_string(id) + ", " + std::to_string(i + 1) +
+                                  ", 'Swimmer', 'Number " + std::to_string(i) + "')"));
+        ASSERT_TRUE(c.Execute("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    const auto size = std::filesystem::file_size(dbPath());
+    const long pageSize = 4096;
+    const long middle = static_cast<long>(size) / pageSize / 2 * pageSize;
+    ASSERT_GT(middle, 0);
+    {
+        std::fstream f(dbPath(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(middle);
+        const std::string junk(32, '\xA5');
+        f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    StationController c(dbPath(), view, scoring);
+    c.startUp();
+    ASSERT_EQ(Prompts::shown().size(), 1);
+    EXPECT_TRUE(Prompts::shown()[0].contains(QString::fromStdString(dbPath())))
+        << Prompts::shown()[0].toStdString();
+    EXPECT_TRUE(Prompts::shown()[0].contains("the meet file is damaged"))
+        << Prompts::shown()[0].toStdString();
+    EXPECT_FALSE(c.station().connection().IsOpen());
+    EXPECT_EQ(c.openEventId(), -1);
+}
+
 int modeOf(const std::string& path)
 {
     struct stat st = {};

@@ -67,7 +67,7 @@ int CVelADOConnection::ConnectMSAccess(const std::string& path, int /*flags*/,
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
     int openFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
-    if (!exists && !createPrivateFile(path))
+    if (!exists && path != ":memory:" && !createPrivateFile(path))
         openFlags |= SQLITE_OPEN_CREATE; // let the engine say why it cannot create it
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, openFlags, nullptr);
