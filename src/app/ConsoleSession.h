@@ -12,6 +12,7 @@
 #include "link/FrameLog.h"
 #include "link/FrameSender.h"
 #include "link/Heartbeat.h"
+#include "link/InboundQueue.h"
 #include "link/LinkState.h"
 #include "link/ReceivePath.h"
 #include "platform/streams/SerialStream.h"
@@ -19,6 +20,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -58,6 +60,14 @@ public:
     {
         m_logStopListener = std::move(listener);
     }
+
+    // Called on the window's thread when received frames were dropped because the window
+    // could not keep up, with a sentence for the link light's tooltip.
+    void setOverloadListener(std::function<void(const std::string&)> listener)
+    {
+        m_overloadListener = std::move(listener);
+    }
+    const consolelink::InboundQueue& inboundQueue() const { return m_inbound; }
 
     // Start-up: restores the port from "PortCfg.dat"; true when the file could be opened.
     bool loadPortConfig();
@@ -105,6 +115,8 @@ private:
     // Numbers the record and keeps it; m_logMutex held.
     void store(consolelink::FrameLogRecord& record);
     void observe(const consolelink::FrameLogRecord& record);
+    // Reader thread: a frame was dropped; the window hears of it once per burst.
+    void noteOverload();
     // Runs fn on the window's thread: at once when already there, else queued.
     void onWindowThread(std::function<void()> fn);
 
@@ -112,6 +124,9 @@ private:
     streams::SerialStream m_stream;
     std::unique_ptr<Port> m_port;
     std::unique_ptr<EventLoopWait> m_wait;
+    consolelink::InboundQueue m_inbound;     // frames posted to the window, bounded
+    std::atomic<std::size_t> m_observing{0}; // monitor copies posted, bounded too
+    std::atomic<bool> m_overloadNoticeWaiting{false};
     consolelink::LinkState m_state;
     consolelink::FrameSender m_sender;
     consolelink::ConsoleWriters m_writers;
@@ -126,6 +141,7 @@ private:
     std::function<void(int)> m_lightListener;
     std::function<void(const consolelink::FrameLogRecord&)> m_frameObserver;
     std::function<void(const std::string&)> m_logStopListener;
+    std::function<void(const std::string&)> m_overloadListener;
 
     mutable std::mutex m_logMutex; // the log and the recent frames: both threads write
     consolelink::FrameCutter m_inboundCutter;

@@ -57,6 +57,9 @@ StationController::StationController(std::string databasePath, StationView& view
     // "PortCfg.dat" and the frame logs live beside the meet database.
     m_console = std::make_unique<ConsoleSession>(*this, folderOf(m_station.databasePath()));
     m_console->setLightListener([this](int state) { setLinkLight(state); });
+    m_console->setOverloadListener([this](const std::string& text) {
+        m_scoring.showLinkNote(QStringLiteral("Link ") + QString::fromStdString(text));
+    });
     // The frame log stops before the disk is full; the operator hears of it once, and scores on.
     m_console->setLogStopListener([this](const std::string& text) {
         Prompts::message(dialogParent(), QString::fromStdString(text), Prompts::Warning);

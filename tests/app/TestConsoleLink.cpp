@@ -25,6 +25,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <thread>
+
 namespace {
 
 using consolelink::buildFrame;
@@ -121,6 +123,36 @@ TEST_F(ConsoleLinkTest, ConsoleMarkLandsOnlyInAnOpenEntryAndOnlyForJudgesInUse)
     EXPECT_EQ(scoring.markTexts[1][1], "10.0");
     EXPECT_FALSE(scoring.panelScores[0].isEmpty()); // recomputed
     EXPECT_EQ((*scoring.drawn)[2].entered, 1);
+}
+
+// A flood the window cannot keep up with: what waits for the window is bounded, status and
+// garbage go first, and a judge's mark sent after the flood still lands; the link light's
+// tooltip and the monitor say frames were dropped.
+TEST_F(ConsoleLinkTest, FloodIsBoundedAndAMarkSentAfterItStillLands)
+{
+    writePortConfig(pty.slavePath());
+    seedEvent("Duet A", kTechRoutine, true);
+    StationController& c = start();
+    stationFrames(3);
+    c.station().setIdle(kTechRoutine, false);
+    constexpr int kFlood = 3000;
+    std::string flood;
+    for (int i = 0; i < kFlood; ++i)
+        flood += i % 3 ? statusFrame("000000000000000000") : std::string("\x01zz\x04");
+    send(flood + consolesim::markFrame(3, 1, 7.5));
+    // The window's thread is held here while the reader takes the whole flood.
+    const consolelink::InboundQueue& q = c.console().inboundQueue();
+    QDeadlineTimer deadline(20000);
+    while (q.waiting() + q.dropped() < kFlood + 1u && !deadline.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(q.waiting() + q.dropped(), kFlood + 1u);
+    EXPECT_LE(q.waiting(), consolelink::InboundQueue::kDefaultLimit + 1);
+    ASSERT_TRUE(waitFor([&] { return scoring.markTexts[0][2] == "7.5"; }, 10000));
+    EXPECT_TRUE(scoring.linkNote.contains("frames dropped")) << scoring.linkNote.toStdString();
+    bool monitorTold = false;
+    for (const consolelink::FrameLogRecord& r : c.console().recentFrames())
+        monitorTold = monitorTold || r.discarded.find("frames dropped") != std::string::npos;
+    EXPECT_TRUE(monitorTold);
 }
 
 TEST_F(ConsoleLinkTest, GarbledFrameIsRefusedAndChangesNothing)
