@@ -23,6 +23,7 @@
 #include "platform/DataPaths.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/ReportCommands.h"
+#include "safety/BackupFeature.h"
 #include "scoring/MarkText.h"
 #include "scoring/PanelScore.h"
 #include "scoring/TimePenalties.h"
@@ -69,6 +70,7 @@ StationController::StationController(std::string databasePath, StationView& view
     hooks.showControls = [this](bool open) { showScoringControls(open); };
     hooks.refreshRanks = [this] { refreshRanks(); };
     hooks.resetClocks = [this] { resetClocks(); };
+    hooks.accepted = [this] { publish(&MeetListener::entryAccepted); };
     m_flow = std::make_unique<SwimmerFlow>(m_station, view, scoring, m_ranks, std::move(hooks));
 }
 
@@ -95,6 +97,13 @@ void StationController::startUp()
     m_station.loadTimerSettings();
     m_station.setCurrentDrawOrder(-1);
     resetClocks();
+    // Rolling backups follow the meet from here on.
+    if (m_backupsEnabled && m_station.connection().IsOpen() && !m_backups) {
+        m_backups = std::make_unique<safety::BackupFeature>(
+            m_station.databasePath(), dialogParent(),
+            [this](const std::function<bool()>& swap) { return reopenMeet(swap); });
+        addMeetListener(m_backups.get());
+    }
 
     showScoringControls(false);
     m_view.setEventOrderEnabled(false);
@@ -143,6 +152,33 @@ bool StationController::acquireLocks()
     return false;
 }
 
+void StationController::publish(void (MeetListener::*what)(int))
+{
+    for (MeetListener* l : m_listeners)
+        (l->*what)(m_station.openEventId());
+}
+
+bool StationController::reopenMeet(const std::function<bool()>& swap)
+{
+    m_station.saveOpenEventState();
+    m_station.connection().Close();
+    const bool ok = swap();
+    if (!m_station.connectDatabase()) {
+        Prompts::message(dialogParent(), QString::fromStdString(m_station.databaseError()),
+                         Prompts::Critical);
+        return ok;
+    }
+    m_station.loadTimerSettings();
+    int state = kTechRoutine;
+    const int active = m_station.findActiveEvent(state);
+    if (active >= 0)
+        openEvent(active);
+    else
+        reloadDrawList();
+    refreshRanks();
+    return ok;
+}
+
 bool StationController::confirmQuit()
 {
     if (!m_ownsProgram)
@@ -178,6 +214,7 @@ void StationController::openEvent(int eventId)
     // An event opens idle in its routine: Next scores its current entry.
     refreshRanks();
     m_flow->startRoutine();
+    publish(&MeetListener::eventCommandDone);
 }
 
 void StationController::reloadDrawList()
@@ -191,6 +228,7 @@ void StationController::refreshScoringControls()
     showScoringControls(!m_station.idle(m_station.routineState()));
     if (m_station.openEventId() >= 0)
         announceJudges();
+    publish(&MeetListener::eventCommandDone);
 }
 
 void StationController::showScoringControls(bool scoringOpen)
@@ -343,11 +381,13 @@ void StationController::showDrawList(int selectIndex)
     reloadDrawList();
     if (selectIndex >= 0)
         m_view.selectDrawEntry(selectIndex);
+    publish(&MeetListener::drawOrderChanged);
 }
 
 void StationController::reloadRosterPages()
 {
     m_view.reloadRosterPages();
+    publish(&MeetListener::eventCommandDone);
 }
 
 bool StationController::runEntryDialog(EntryMode mode, const EntryChoices& choices, EntryForm& form,

@@ -10,6 +10,7 @@
 #include "app/ScoringView.h"
 #include "app/Station.h"
 #include "app/SwimmerFlow.h"
+#include "data/MeetListener.h"
 #include "dialogs/CSorvTimerDlg.h"
 #include "events/DrawOrderHost.h"
 #include "events/EventHost.h"
@@ -24,6 +25,9 @@
 #include <string>
 
 class DrawOrderCommands;
+namespace safety {
+class BackupFeature;
+}
 class ConsoleSession;
 class EventCommands;
 class ScoringView;
@@ -80,6 +84,13 @@ public:
     void entryCommand(int id);
     // File > "Edit Figures...": the open event's figures grid; stored on OK.
     void editFullFigures();
+
+    // Features that follow the meet (backups, ...) hear of each stored change here; they must
+    // outlive the controller or be removed first.
+    void addMeetListener(MeetListener* listener) { m_listeners.push_back(listener); }
+    // Turns the rolling backups off for this station (before startUp); on by default.
+    void setBackupsEnabled(bool enabled) { m_backupsEnabled = enabled; }
+    safety::BackupFeature* backups() { return m_backups.get(); }
 
     int linkLight() const { return m_linkLight; }
     void setLinkLight(int state);
@@ -145,6 +156,10 @@ private:
     // The runtime folder's and the data folder's locks; false (said, and the window asked to
     // close) when another station holds either.
     bool acquireLocks();
+    // Tells every listener; `what` is one of MeetListener's calls.
+    void publish(void (MeetListener::*what)(int));
+    // Closes the meet file, runs `swap` on it (a restore), and opens the meet again.
+    bool reopenMeet(const std::function<bool()>& swap);
     void showScoringControls(bool scoringOpen);
     void layoutJudgeStatus();
     // "0060" and "0064" for the routine being run, then the status bars laid out again.
@@ -173,4 +188,7 @@ private:
     std::function<void(const RankList&)> m_rankListener;
     RoutineClocks m_clocks;
     std::unique_ptr<SwimmerFlow> m_flow;
+    std::vector<MeetListener*> m_listeners;
+    bool m_backupsEnabled = true;
+    std::unique_ptr<safety::BackupFeature> m_backups; // last: stops its worker first
 };

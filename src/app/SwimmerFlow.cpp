@@ -220,6 +220,8 @@ bool SwimmerFlow::accept()
         return false;
     }
     m_hooks.refreshRanks();
+    if (m_hooks.accepted)
+        m_hooks.accepted();
     setScoringIdle(true);
     m_station.setCurrentDrawOrder(current);
     sendEventToScore(1);
