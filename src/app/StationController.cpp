@@ -30,6 +30,7 @@
 
 #include <QFileInfo>
 #include <QString>
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -91,19 +92,22 @@ void StationController::startUp()
     }
     // The window comes up either way; a database that cannot be used is reported once here
     // and every later operation on it fails quietly or with its own message.
-    if (!m_station.connectDatabase())
-        Prompts::message(dialogParent(), QString::fromStdString(m_station.databaseError()),
-                         Prompts::Critical);
+    if (!m_station.connectDatabase()) {
+        QString text = QString::fromStdString(m_station.databaseError());
+        // A damaged file is not the end of the meet: say where the latest copy is.
+        const std::string latest = safety::latestBackup(m_station.databasePath());
+        if (!latest.empty())
+            text += QStringLiteral("\n\nThe latest backup is %1. To put it in place (the "
+                                   "current file is saved aside first), quit and run:\n"
+                                   "aquavox restore \"%1\"")
+                        .arg(QString::fromStdString(latest));
+        Prompts::message(dialogParent(), text, Prompts::Critical);
+    }
     m_station.loadTimerSettings();
     m_station.setCurrentDrawOrder(-1);
     resetClocks();
     // Rolling backups follow the meet from here on.
-    if (m_backupsEnabled && m_station.connection().IsOpen() && !m_backups) {
-        m_backups = std::make_unique<safety::BackupFeature>(
-            m_station.databasePath(), dialogParent(),
-            [this](const std::function<bool()>& swap) { return reopenMeet(swap); });
-        addMeetListener(m_backups.get());
-    }
+    startBackups();
 
     showScoringControls(false);
     m_view.setEventOrderEnabled(false);
@@ -150,6 +154,28 @@ bool StationController::acquireLocks()
     Prompts::message(dialogParent(), text);
     m_view.closeSoon();
     return false;
+}
+
+void StationController::startBackups()
+{
+    if (!m_backupsEnabled || !m_ownsProgram || !m_station.connection().IsOpen() || m_backups)
+        return;
+    m_backups = std::make_unique<safety::BackupFeature>(
+        m_station.databasePath(), dialogParent(),
+        [this](const std::function<bool()>& swap) { return reopenMeet(swap); });
+    addMeetListener(m_backups.get());
+}
+
+void StationController::setBackupsEnabled(bool enabled)
+{
+    m_backupsEnabled = enabled;
+    if (enabled) {
+        startBackups();
+    } else if (m_backups) {
+        m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), m_backups.get()),
+                          m_listeners.end());
+        m_backups.reset();
+    }
 }
 
 void StationController::publish(void (MeetListener::*what)(int))

@@ -88,8 +88,9 @@ public:
     // Features that follow the meet (backups, ...) hear of each stored change here; they must
     // outlive the controller or be removed first.
     void addMeetListener(MeetListener* listener) { m_listeners.push_back(listener); }
-    // Turns the rolling backups off for this station (before startUp); on by default.
-    void setBackupsEnabled(bool enabled) { m_backupsEnabled = enabled; }
+    // Turns the rolling backups on or off for this station; on by default (they start with
+    // the meet file at start-up).
+    void setBackupsEnabled(bool enabled);
     safety::BackupFeature* backups() { return m_backups.get(); }
 
     int linkLight() const { return m_linkLight; }
@@ -160,6 +161,7 @@ private:
     void publish(void (MeetListener::*what)(int));
     // Closes the meet file, runs `swap` on it (a restore), and opens the meet again.
     bool reopenMeet(const std::function<bool()>& swap);
+    void startBackups();
     void showScoringControls(bool scoringOpen);
     void layoutJudgeStatus();
     // "0060" and "0064" for the routine being run, then the status bars laid out again.

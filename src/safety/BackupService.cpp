@@ -174,6 +174,16 @@ std::vector<BackupInfo> BackupService::list() const
     return out;
 }
 
+std::string latestBackup(const std::string& databasePath)
+{
+    std::string newest;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(BackupService::configuredFolder(databasePath), ec))
+        if (parseBackupFileName(e.path().filename().string()) && e.path().string() > newest)
+            newest = e.path().string();
+    return newest;
+}
+
 std::string checkMeetFileAt(const std::string& databasePath)
 {
     std::error_code ec;

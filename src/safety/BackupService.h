@@ -87,6 +87,9 @@ private:
 bool restoreFromBackup(const std::string& backup, const std::string& databasePath,
                        const std::string& folder, std::string& savedAside, std::string& error);
 
+// The newest copy in the configured backup folder of the meet file; empty when there is none.
+std::string latestBackup(const std::string& databasePath);
+
 // The meet file's soundness, reading only: "" when sound, else the reason.
 std::string checkMeetFileAt(const std::string& databasePath);
 

@@ -7,6 +7,7 @@
 #include "app/ConsoleSession.h"
 #include "app/StationController.h"
 #include "link/FrameLog.h"
+#include "safety/BackupService.h"
 #include "support/TempDatabase.h"
 
 #include <QDir>
@@ -116,6 +117,9 @@ TEST_F(StationLocks, MeetFileWithBytesFlippedInTheMiddleIsRefusedAtStart)
                                   ", 'Swimmer', 'Number " + std::to_string(i) + "')"));
         ASSERT_TRUE(c.Execute("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
+    std::string error;
+    const std::string copy = safety::BackupService(dbPath()).backupNow(error);
+    ASSERT_FALSE(copy.empty()) << error;
     const auto size = std::filesystem::file_size(dbPath());
     const long pageSize = 4096;
     const long middle = static_cast<long>(size) / pageSize / 2 * pageSize;
@@ -132,6 +136,9 @@ TEST_F(StationLocks, MeetFileWithBytesFlippedInTheMiddleIsRefusedAtStart)
     EXPECT_TRUE(Prompts::shown()[0].contains(QString::fromStdString(dbPath())))
         << Prompts::shown()[0].toStdString();
     EXPECT_TRUE(Prompts::shown()[0].contains("the meet file is damaged"))
+        << Prompts::shown()[0].toStdString();
+    // The latest backup is offered.
+    EXPECT_TRUE(Prompts::shown()[0].contains(QString::fromStdString("aquavox restore \"" + copy)))
         << Prompts::shown()[0].toStdString();
     EXPECT_FALSE(c.station().connection().IsOpen());
     EXPECT_EQ(c.openEventId(), -1);
