@@ -92,6 +92,7 @@ void BackupFeature::backUpNow()
 void BackupFeature::backupSettings()
 {
     QDialog dialog(m_window);
+    dialog.setObjectName(QStringLiteral("backupSettingsDialog"));
     dialog.setWindowTitle(QStringLiteral("Backup Settings"));
     auto* edit = new QLineEdit(qs(m_service.folder()), &dialog);
     edit->setObjectName(QStringLiteral("backupFolderEdit"));
@@ -143,6 +144,7 @@ void BackupFeature::restoreFromBackup()
         return;
     }
     QDialog dialog(m_window);
+    dialog.setObjectName(QStringLiteral("restoreDialog"));
     dialog.setWindowTitle(QStringLiteral("Restore from Backup"));
     auto* list = new QTreeWidget(&dialog);
     list->setObjectName(QStringLiteral("backupList"));

@@ -4,13 +4,20 @@
 #include "FakeViews.h"
 #include "MainWindowFixture.h"
 
+#include "app/CSorvDlg.h"
 #include "app/ConsoleSession.h"
 #include "app/StationController.h"
 #include "link/FrameLog.h"
 #include "safety/BackupService.h"
 #include "support/TempDatabase.h"
 
+#include "support/ModalDialogs.h"
+
+#include <QAction>
 #include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -142,6 +149,55 @@ TEST_F(StationLocks, MeetFileWithBytesFlippedInTheMiddleIsRefusedAtStart)
         << Prompts::shown()[0].toStdString();
     EXPECT_FALSE(c.station().connection().IsOpen());
     EXPECT_EQ(c.openEventId(), -1);
+}
+
+int eventsIn(const std::string& path)
+{
+    CVelADOConnection c;
+    int n = -1;
+    return c.ConnectMSAccess(path, 0, "") && c.QueryInt("SELECT count(*) FROM EVENTS", n) ? n : -1;
+}
+
+// File > Back Up Now, a later change, then File > Restore from Backup... in the window: the
+// meet opens again as the copy had it, and the file it replaced is kept.
+TEST_F(StationLocks, RestoreFromBackupInTheWindowSavesTheCurrentFileAsideAndReopens)
+{
+    seedEvent("Duet A", kTechRoutine, true);
+    CSorvDlg w(dbPath());
+    w.show();
+    auto* backUp = w.findChild<QAction*>(QStringLiteral("backUpNow"));
+    auto* restore = w.findChild<QAction*>(QStringLiteral("restoreFromBackup"));
+    ASSERT_TRUE(backUp && restore && w.findChild<QAction*>(QStringLiteral("backupSettings")));
+    backUp->trigger();
+    ASSERT_EQ(Prompts::shown().size(), 1);
+    EXPECT_TRUE(Prompts::shown()[0].startsWith("The meet was backed up to "));
+    seedEvent("Added later", kTechRoutine, false);
+    ASSERT_EQ(eventsIn(dbPath()), 2);
+
+    Prompts::clearShown();
+    bool listed = false;
+    whenModal(QStringLiteral("restoreDialog"), [&](QWidget* dialog) {
+        auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("backupList"));
+        // The newest copy first: the one Back Up Now took, or one taken after it.
+        listed = list && list->topLevelItemCount() >= 1;
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("restoreButton")),
+                          Qt::LeftButton);
+    });
+    restore->trigger();
+    EXPECT_TRUE(listed);
+    ASSERT_EQ(Prompts::shown().size(), 1);
+    EXPECT_TRUE(Prompts::shown()[0].startsWith("The meet was restored from "))
+        << Prompts::shown()[0].toStdString();
+    EXPECT_EQ(eventsIn(dbPath()), 1);
+    EXPECT_GT(w.controller().openEventId(), 0);
+    EXPECT_TRUE(w.controller().station().connection().IsOpen());
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dataFolder() + "/backups"))
+        if (e.path().filename().string().rfind("Sorv-before-restore-", 0) == 0) {
+            ++aside;
+            EXPECT_EQ(eventsIn(e.path().string()), 2);
+        }
+    EXPECT_EQ(aside, 1);
 }
 
 int modeOf(const std::string& path)
