@@ -110,7 +110,8 @@ std::string BackupService::backupNow(std::string& error)
     for (const auto& e : fs::directory_iterator(dir, ec)) {
         const std::string n = e.path().filename().string();
         names.push_back(n);
-        if (n.size() > 5 && n.compare(n.size() - 5, 5, ".part") == 0 && e.path() != path + ".part")
+        // "<copy>.db.part" and its engine files, as a killed copy leaves them.
+        if (n.find(".db.part") != std::string::npos)
             fs::remove(e.path(), ec);
     }
     for (const std::string& n : backupsToRemove(names))

@@ -32,6 +32,14 @@ Db openDb(const std::string& path, int flags, std::string& error)
     return db;
 }
 
+// Why a copy's own file failed: the operating system's words when it refused ("No space left
+// on device"), else the engine's.
+std::string copyError(sqlite3* db, int rc)
+{
+    const int sys = sqlite3_system_errno(db);
+    return sys ? std::string(std::strerror(sys)) : std::string(sqlite3_errstr(rc));
+}
+
 // Copies every page of `from` into `to` in one step (one read snapshot of the source, one write
 // transaction of the destination).
 bool copyPages(sqlite3* from, sqlite3* to, std::string& error)
@@ -47,7 +55,7 @@ bool copyPages(sqlite3* from, sqlite3* to, std::string& error)
     } while (rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
     sqlite3_backup_finish(b);
     if (rc != SQLITE_DONE) {
-        error = errorInWords(rc, sqlite3_errmsg(to));
+        error = copyError(to, rc);
         return false;
     }
     return true;
@@ -74,9 +82,11 @@ bool backupFile(const std::string& sourcePath, const std::string& destPath, std:
         Db to = openDb(part, SQLITE_OPEN_READWRITE, error);
         ok = to && copyPages(from.get(), to.get(), error);
         // A copy is one file: no write-ahead log beside it.
-        if (ok && sqlite3_exec(to.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) !=
-                      SQLITE_OK) {
-            error = errorInWords(to.get());
+        const int rc =
+            ok ? sqlite3_exec(to.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr)
+               : SQLITE_OK;
+        if (rc != SQLITE_OK) {
+            error = copyError(to.get(), rc);
             ok = false;
         }
     }
@@ -85,7 +95,8 @@ bool backupFile(const std::string& sourcePath, const std::string& destPath, std:
         ok = false;
     }
     if (!ok)
-        ::unlink(part.c_str());
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            ::unlink((part + suffix).c_str());
     return ok;
 }
 
