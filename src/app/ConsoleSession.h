@@ -68,6 +68,13 @@ public:
         m_overloadListener = std::move(listener);
     }
     const consolelink::InboundQueue& inboundQueue() const { return m_inbound; }
+    // The frame log's limits (tests give small ones, or a full disk).
+    void setLogLimits(consolelink::FrameLogLimits limits,
+                      consolelink::FrameLogFiles::FreeSpace freeSpace = {})
+    {
+        std::lock_guard<std::mutex> lock(m_logMutex);
+        m_log.setLimits(limits, std::move(freeSpace));
+    }
 
     // Start-up: restores the port from "PortCfg.dat"; true when the file could be opened.
     bool loadPortConfig();

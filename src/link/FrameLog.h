@@ -83,6 +83,13 @@ public:
     bool append(std::string_view date, const FrameLogRecord& record);
     // Writes the count line of a run in progress.
     void flush();
+    // Replaces the limits (and the free-space query when given); from the next line on.
+    void setLimits(FrameLogLimits limits, FreeSpace freeSpace = {})
+    {
+        m_limits = limits;
+        if (freeSpace)
+            m_freeSpace = std::move(freeSpace);
+    }
     // Called once for each stop of the log (daily cap reached, free space under the reserve, a
     // failed write), with a sentence for the operator.
     void setStopListener(std::function<void(const std::string&)> listener)

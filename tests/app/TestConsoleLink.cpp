@@ -155,6 +155,25 @@ TEST_F(ConsoleLinkTest, FloodIsBoundedAndAMarkSentAfterItStillLands)
     EXPECT_TRUE(monitorTold);
 }
 
+// With the disk nearly full the frame log stops, the window says so once, and the link and the
+// scores go on.
+TEST_F(ConsoleLinkTest, FrameLogStopsOnALowDiskAndTheWindowSaysSoOnce)
+{
+    writePortConfig(pty.slavePath());
+    StationController& c = start();
+    stationFrames(1);
+    c.console().setLogLimits({}, [](const std::string&) { return std::uint64_t{1} << 20; });
+    for (int i = 0; i < 5; ++i)
+        send(statusFrame(i % 2 ? "100000000000000000" : "010000000000000000"));
+    ASSERT_TRUE(waitFor([&] { return !Prompts::shown().isEmpty(); }, 5000));
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(Prompts::shown().size(), 1);
+    EXPECT_TRUE(Prompts::shown()[0].contains("the frame log stops"))
+        << Prompts::shown()[0].toStdString();
+    EXPECT_TRUE(scoring.drawn.has_value()); // the status reports were still handled
+}
+
 TEST_F(ConsoleLinkTest, GarbledFrameIsRefusedAndChangesNothing)
 {
     writePortConfig(pty.slavePath());
