@@ -47,39 +47,37 @@ TEST(Backups, CopyKilledWhileBeingWrittenLeavesTheMeetAndEveryFinishedCopySound)
 {
     TempDatabase db;
     ASSERT_TRUE(db.conn().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                                  "WHERE i < 20000) INSERT INTO DRAW_ORDERS (EVENT_ID, "
+                                  "WHERE i < 60000) INSERT INTO DRAW_ORDERS (EVENT_ID, "
                                   "DRAW_ORDER, FNAME, LNAME) SELECT 1, i, 'Swimmer', "
                                   "hex(randomblob(40)) FROM n"));
     const std::string folder = db.folder() + "/backups";
-    fs::create_directories(folder);
     for (int trial = 0; trial < 4; ++trial) {
+        // "aquavox backup" over and over, as a process group of its own, killed at once.
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int i = 0;; ++i) {
-                std::string error;
-                velado::backupFile(
-                    db.path(),
-                    folder + "/" +
-                        safety::backupFileName({2026, 3, 1, 10, trial, i % 60, (i / 60) % 1000}),
-                    error);
-            }
+            ::setpgid(0, 0);
+            ::setenv("AQUAVOX_DATA_DIR", db.folder().c_str(), 1);
+            ::execl("/bin/sh", "sh", "-c", "while :; do \"$0\" backup \"$1\" >/dev/null; done",
+                    AQUAVOX_BIN, folder.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
         }
+        ::setpgid(child, child);
         // Wherever the copy is when the kill lands, the assertions below hold.
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 37 * trial));
-        ::kill(child, SIGKILL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150 + 45 * trial));
+        ::kill(-child, SIGKILL);
         ::waitpid(child, nullptr, 0);
     }
     std::string error;
     EXPECT_TRUE(velado::quickCheckFile(db.path(), error)) << error;
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM DRAW_ORDERS"), 20000);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM DRAW_ORDERS"), 60000);
     int finished = 0;
     for (const auto& e : fs::directory_iterator(folder)) {
         if (!safety::parseBackupFileName(e.path().filename().string()))
             continue;
         ++finished;
         EXPECT_TRUE(velado::quickCheckFile(e.path().string(), error)) << e.path() << error;
-        EXPECT_EQ(countRows(e.path().string(), "DRAW_ORDERS"), 20000) << e.path();
+        EXPECT_EQ(countRows(e.path().string(), "DRAW_ORDERS"), 60000) << e.path();
     }
     EXPECT_GT(finished, 0);
     // The next copy clears what the killed ones left.
