@@ -186,9 +186,17 @@ void StationController::publish(void (MeetListener::*what)(int))
 
 bool StationController::reopenMeet(const std::function<bool()>& swap)
 {
+    if (!m_station.idle(m_station.routineState())) {
+        Prompts::message(dialogParent(), QStringLiteral("Unable to restore a backup while scoring "
+                                                        "is open! Finish scoring or choose Back "
+                                                        "to Next"));
+        return false;
+    }
     m_station.saveOpenEventState();
     m_station.connection().Close();
     const bool ok = swap();
+    // The event that was open belongs to the file that was replaced.
+    m_station.forgetOpenEvent();
     if (!m_station.connectDatabase()) {
         Prompts::message(dialogParent(), QString::fromStdString(m_station.databaseError()),
                          Prompts::Critical);

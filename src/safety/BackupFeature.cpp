@@ -185,10 +185,12 @@ void BackupFeature::restoreFromBackup()
         return safety::restoreFromBackup(chosen, m_service.databasePath(), m_service.folder(),
                                          savedAside, error);
     });
-    if (!ok)
-        Prompts::message(m_window, QStringLiteral("The backup was not restored: ") + qs(error),
-                         Prompts::Critical);
-    else
+    if (!ok) {
+        // Refused before the swap (scoring open): the station has said why.
+        if (!error.empty())
+            Prompts::message(m_window, QStringLiteral("The backup was not restored: ") + qs(error),
+                             Prompts::Critical);
+    } else
         Prompts::message(m_window,
                          QStringLiteral("The meet was restored from ") + qs(chosen) +
                              QStringLiteral(". The file it replaced is kept as ") + qs(savedAside),
