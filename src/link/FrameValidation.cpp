@@ -44,8 +44,18 @@ std::string inboundDiscardReason(std::string_view frame)
     if (frame.size() >= 5 && (frame.substr(1, 4) == kIdAck || frame.substr(1, 4) == kIdNak))
         return {};
     switch (validateConsoleFrame(frame)) {
-    case FrameCheck::Valid:
+    case FrameCheck::Valid: {
+        // Valid, yet nothing the dispatch acts on.
+        const int id = scoring::readLeadingInt(frame.substr(1, 4));
+        if (id != kMsgRedLight && id != kMsgJudgeStatus && id != kMsgJudgeMark &&
+            id != kMsgConsoleSettings)
+            return "not a message the station takes";
+        const std::size_t dataAt = kHeaderSize;
+        if (id == kMsgJudgeMark &&
+            (frame.size() <= dataAt + 2 || (frame[dataAt] != '5' && frame[dataAt] != '6')))
+            return "no panel code 5 or 6";
         return {};
+    }
     case FrameCheck::BadStart:
         return "no SOH or STX where the frame format has them";
     case FrameCheck::BadLength:
