@@ -17,6 +17,7 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
 #include "platform/velado/Transaction.h"
+#include "safety/BackupFeature.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -104,6 +105,32 @@ void BM_Accept(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Accept)->Unit(benchmark::kMillisecond);
+
+// Accept with the rolling backups off (0) and on (1): the copy runs on its own thread from a
+// snapshot of the file, so Accept pays only for asking for it. Each Accept starts with no copy
+// running, as at the pool where scores come a minute apart.
+void BM_AcceptWithBackups(benchmark::State& state)
+{
+    BenchMeet meet;
+    Desk desk(meet);
+    StationController& c = desk.window.controller();
+    c.setBackupsEnabled(state.range(0) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (c.backups())
+            c.backups()->service().waitIdle();
+        desk.makeCurrent(kRows / 2);
+        c.next();
+        desk.typeMarks();
+        if (c.backups())
+            c.backups()->service().waitIdle();
+        state.ResumeTiming();
+        if (!c.flow().accept())
+            state.SkipWithError("not stored");
+    }
+    state.counters["backups"] = c.backups() ? 1 : 0;
+}
+BENCHMARK(BM_AcceptWithBackups)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_MakeCurrentOfAScoredEntry(benchmark::State& state)
 {

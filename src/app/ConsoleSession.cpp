@@ -1,5 +1,6 @@
 #include "app/ConsoleSession.h"
 
+#include "link/FrameValidation.h"
 #include "link/MessageIds.h"
 #include "platform/streams/PortConfigFile.h"
 
@@ -62,18 +63,32 @@ private:
 ConsoleSession::ConsoleSession(consolelink::ConsoleFrameHandler& handler, std::string dataFolder)
     : m_dataFolder(std::move(dataFolder)), m_port(std::make_unique<Port>(*this)),
       m_wait(std::make_unique<EventLoopWait>()), m_sender(*m_port, *m_wait, m_state),
-      m_writers(m_sender),
-      m_receive(m_state, m_writers,
-                [this](std::string frame) {
-                    // Under the receive path's lock on the reader thread: only queue.
-                    m_context.post([this, f = std::move(frame)] { m_dispatch.OnConsoleFrame(f); });
-                }),
+      m_writers(m_sender), m_receive(m_state, m_writers,
+                                     [this](std::string frame) {
+                                         // Under the receive path's lock on the reader thread: only
+                                         // queue, within the bound.
+                                         if (!m_inbound.admit(frame)) {
+                                             noteOverload();
+                                             return;
+                                         }
+                                         m_context.post([this, f = std::move(frame)] {
+                                             m_inbound.taken();
+                                             m_dispatch.OnConsoleFrame(f);
+                                         });
+                                     }),
       m_heartbeat(m_state, m_writers), m_dispatch(m_writers, m_state, handler), m_log(m_dataFolder)
 {
     m_state.setIndicatorListener([this](int state) {
         onWindowThread([this, state] {
             if (m_lightListener)
                 m_lightListener(state);
+        });
+    });
+    // Said on the window's thread; the log itself runs under m_logMutex on either thread.
+    m_log.setStopListener([this](const std::string& text) {
+        m_context.post([this, text] {
+            if (m_logStopListener)
+                m_logStopListener(text);
         });
     });
     m_heartbeatTimer.setInterval(kHeartbeatPeriod);
@@ -173,14 +188,49 @@ int ConsoleSession::onStreamEvent(int event, const char* data, std::size_t count
         std::lock_guard<std::mutex> lock(m_logMutex);
         for (std::string& f : m_inboundCutter.feed(std::string_view(data, count))) {
             consolelink::FrameLogRecord r = stamp(consolelink::FrameDirection::In, std::move(f));
+            // The log says which frames the station dropped unread, and why.
+            r.discarded = consolelink::inboundDiscardReason(r.frame);
             store(r);
-            m_context.post([this, r] { observe(r); });
+            // The monitor's copies are bounded like the frames: under a flood it shows the
+            // overload note instead of every frame.
+            if (m_observing.load() < consolelink::InboundQueue::kDefaultLimit) {
+                ++m_observing;
+                m_context.post([this, r] {
+                    --m_observing;
+                    observe(r);
+                });
+            }
         }
     }
     m_receive.OnLinkData(data, count);
     if (m_state.wakeUp().isSet())
         m_context.post([this] { m_wait->wake(); });
     return 0;
+}
+
+void ConsoleSession::noteOverload()
+{
+    // Reader thread: one notice waits at a time, however many frames are dropped meanwhile.
+    if (m_overloadNoticeWaiting.exchange(true))
+        return;
+    m_context.post([this] {
+        m_overloadNoticeWaiting = false;
+        const std::string text =
+            "overloaded at " +
+            QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString() + ": " +
+            std::to_string(m_inbound.dropped()) +
+            " frames dropped so far (garbage, status, heartbeats); no judge's mark was dropped";
+        // The monitor and the log show it as a line of its own.
+        consolelink::FrameLogRecord r = stamp(consolelink::FrameDirection::In, std::string());
+        r.discarded = text;
+        {
+            std::lock_guard<std::mutex> lock(m_logMutex);
+            store(r);
+        }
+        observe(r);
+        if (m_overloadListener)
+            m_overloadListener(text);
+    });
 }
 
 consolelink::FrameLogRecord ConsoleSession::stamp(consolelink::FrameDirection direction,

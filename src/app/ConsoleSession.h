@@ -12,6 +12,7 @@
 #include "link/FrameLog.h"
 #include "link/FrameSender.h"
 #include "link/Heartbeat.h"
+#include "link/InboundQueue.h"
 #include "link/LinkState.h"
 #include "link/ReceivePath.h"
 #include "platform/streams/SerialStream.h"
@@ -19,6 +20,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -50,6 +52,28 @@ public:
     void setFrameObserver(std::function<void(const consolelink::FrameLogRecord&)> observer)
     {
         m_frameObserver = std::move(observer);
+    }
+
+    // Called on the window's thread, once for each stop of the frame log (daily cap, low free
+    // space, a failed write), with a sentence for the operator.
+    void setLogStopListener(std::function<void(const std::string&)> listener)
+    {
+        m_logStopListener = std::move(listener);
+    }
+
+    // Called on the window's thread when received frames were dropped because the window
+    // could not keep up, with a sentence for the link light's tooltip.
+    void setOverloadListener(std::function<void(const std::string&)> listener)
+    {
+        m_overloadListener = std::move(listener);
+    }
+    const consolelink::InboundQueue& inboundQueue() const { return m_inbound; }
+    // The frame log's limits (tests give small ones, or a full disk).
+    void setLogLimits(consolelink::FrameLogLimits limits,
+                      consolelink::FrameLogFiles::FreeSpace freeSpace = {})
+    {
+        std::lock_guard<std::mutex> lock(m_logMutex);
+        m_log.setLimits(limits, std::move(freeSpace));
     }
 
     // Start-up: restores the port from "PortCfg.dat"; true when the file could be opened.
@@ -101,6 +125,8 @@ private:
     // Numbers the record and keeps it; m_logMutex held.
     void store(consolelink::FrameLogRecord& record);
     void observe(const consolelink::FrameLogRecord& record);
+    // Reader thread: a frame was dropped; the window hears of it once per burst.
+    void noteOverload();
     // Runs fn on the window's thread: at once when already there, else queued.
     void onWindowThread(std::function<void()> fn);
 
@@ -108,6 +134,9 @@ private:
     streams::SerialStream m_stream;
     std::unique_ptr<Port> m_port;
     std::unique_ptr<EventLoopWait> m_wait;
+    consolelink::InboundQueue m_inbound;     // frames posted to the window, bounded
+    std::atomic<std::size_t> m_observing{0}; // monitor copies posted, bounded too
+    std::atomic<bool> m_overloadNoticeWaiting{false};
     consolelink::LinkState m_state;
     consolelink::FrameSender m_sender;
     consolelink::ConsoleWriters m_writers;
@@ -121,6 +150,8 @@ private:
     int m_cookie = 0;
     std::function<void(int)> m_lightListener;
     std::function<void(const consolelink::FrameLogRecord&)> m_frameObserver;
+    std::function<void(const std::string&)> m_logStopListener;
+    std::function<void(const std::string&)> m_overloadListener;
 
     mutable std::mutex m_logMutex; // the log and the recent frames: both threads write
     consolelink::FrameCutter m_inboundCutter;

@@ -446,6 +446,11 @@ void ScoreArea::showLinkLight(int state)
     m_link->setState(state);
 }
 
+void ScoreArea::showLinkNote(const QString& note)
+{
+    m_link->setToolTip(note);
+}
+
 void ScoreArea::setRoutineCaptions(int routine)
 {
     button(ctl::kShowTechnical)

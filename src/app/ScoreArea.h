@@ -49,6 +49,7 @@ public:
     void placeJudgeStatus(const consolelink::JudgeStatusRecords& records) override;
     void drawJudgeStatus(const consolelink::JudgeStatusRecords& records) override;
     void showLinkLight(int state) override;
+    void showLinkNote(const QString& note) override;
     void setMarkText(int panel, int judge, const QString& text, double value) override;
     double markValue(int panel, int judge) const override;
     void showPanelScore(int panel, const QString& text, double value) override;

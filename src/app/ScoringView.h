@@ -63,6 +63,8 @@ public:
     virtual void drawJudgeStatus(const consolelink::JudgeStatusRecords& records) = 0;
     // consolelink::kLightDataArrived, kLightWaiting or kLightLost.
     virtual void showLinkLight(int state) = 0;
+    // A note the light carries in its tooltip (the link overloaded); empty for none.
+    virtual void showLinkNote(const QString& note) = 0;
 
     // Mark box `judge` (1 to 9) of `panel` (0 or 1) shows `text`, already through the mark text
     // rule, and holds `value` (-1.0 when empty).

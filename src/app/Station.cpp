@@ -14,7 +14,7 @@ Station::Station(std::string databasePath) : m_databasePath(std::move(databasePa
 bool Station::connectDatabase()
 {
     m_databaseError.clear();
-    if (!platform::makeFolderFor(m_databasePath)) {
+    if (!platform::makePrivateFolderFor(m_databasePath)) {
         m_databaseError = "Unable to create the data folder for " + m_databasePath;
         std::cerr << "Aquavox: " << m_databaseError << std::endl;
         return false;

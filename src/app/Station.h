@@ -34,6 +34,13 @@ public:
     bool openEvent(int eventId);
     // Saves EVENT_ACTIVE and EVENT_STATE of the open event (at quit).
     bool saveOpenEventState();
+    // No event is open any more (the meet file was replaced): nothing is written for it.
+    void forgetOpenEvent()
+    {
+        m_openEventId = -1;
+        m_currentDrawOrder = -1;
+        m_idle[0] = m_idle[1] = true;
+    }
 
     int openEventId() const { return m_openEventId; }
     const tagEventSetup& setup() const { return m_setup; }

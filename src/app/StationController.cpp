@@ -20,14 +20,17 @@
 #include "link/MessageFrames.h"
 #include "link/MessageIds.h"
 #include "link/SettingsExchange.h"
+#include "platform/DataPaths.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/ReportCommands.h"
+#include "safety/BackupFeature.h"
 #include "scoring/MarkText.h"
 #include "scoring/PanelScore.h"
 #include "scoring/TimePenalties.h"
 
 #include <QFileInfo>
 #include <QString>
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -56,11 +59,19 @@ StationController::StationController(std::string databasePath, StationView& view
     // "PortCfg.dat" and the frame logs live beside the meet database.
     m_console = std::make_unique<ConsoleSession>(*this, folderOf(m_station.databasePath()));
     m_console->setLightListener([this](int state) { setLinkLight(state); });
+    m_console->setOverloadListener([this](const std::string& text) {
+        m_scoring.showLinkNote(QStringLiteral("Link ") + QString::fromStdString(text));
+    });
+    // The frame log stops before the disk is full; the operator hears of it once, and scores on.
+    m_console->setLogStopListener([this](const std::string& text) {
+        Prompts::message(dialogParent(), QString::fromStdString(text), Prompts::Warning);
+    });
     SwimmerFlow::Hooks hooks;
     hooks.writers = [this]() -> consolelink::ConsoleWriters& { return m_console->writers(); };
     hooks.showControls = [this](bool open) { showScoringControls(open); };
     hooks.refreshRanks = [this] { refreshRanks(); };
     hooks.resetClocks = [this] { resetClocks(); };
+    hooks.accepted = [this] { publish(&MeetListener::entryAccepted); };
     m_flow = std::make_unique<SwimmerFlow>(m_station, view, scoring, m_ranks, std::move(hooks));
 }
 
@@ -70,26 +81,33 @@ void StationController::startUp()
 {
     // Single instance: a second station says so and closes as soon as its event loop runs,
     // without the quit question.
-    m_ownsProgram = m_lock.acquire();
-    if (!m_ownsProgram) {
-        const QString text =
-            QString::fromLatin1(kLockName) + QStringLiteral(" is already running!");
-        // Also on standard error, so a station started from a terminal or a service says why it
-        // went away.
-        std::cerr << "Aquavox: " << text.toStdString() << std::endl;
-        Prompts::message(dialogParent(), text);
-        m_view.closeSoon();
-    }
+    m_ownsProgram = acquireLocks();
     m_station.setRoutineState(kTechRoutine);
     setLinkLight(consolelink::kLightLost);
+    if (!m_ownsProgram) {
+        // A refused station never touches the meet file nor the port: it only closes.
+        showScoringControls(false);
+        m_view.setEventOrderEnabled(false);
+        return;
+    }
     // The window comes up either way; a database that cannot be used is reported once here
     // and every later operation on it fails quietly or with its own message.
-    if (!m_station.connectDatabase())
-        Prompts::message(dialogParent(), QString::fromStdString(m_station.databaseError()),
-                         Prompts::Critical);
+    if (!m_station.connectDatabase()) {
+        QString text = QString::fromStdString(m_station.databaseError());
+        // A damaged file is not the end of the meet: say where the latest copy is.
+        const std::string latest = safety::latestBackup(m_station.databasePath());
+        if (!latest.empty())
+            text += QStringLiteral("\n\nThe latest backup is %1. To put it in place (the "
+                                   "current file is saved aside first), quit and run:\n"
+                                   "aquavox restore \"%1\"")
+                        .arg(QString::fromStdString(latest));
+        Prompts::message(dialogParent(), text, Prompts::Critical);
+    }
     m_station.loadTimerSettings();
     m_station.setCurrentDrawOrder(-1);
     resetClocks();
+    // Rolling backups follow the meet from here on.
+    startBackups();
 
     showScoringControls(false);
     m_view.setEventOrderEnabled(false);
@@ -109,6 +127,90 @@ void StationController::startUp()
     m_console->startHeartbeat();
     layoutJudgeStatus();
     m_console->writers().GeneralNoWait(consolelink::kIdRequestSettings, consolelink::kParamNone);
+}
+
+bool StationController::acquireLocks()
+{
+    QString text;
+    if (!m_lock.acquire()) {
+        text = QString::fromLatin1(kLockName) + QStringLiteral(" is already running!");
+    } else {
+        // The data folder's own lock: a station started with another runtime folder (another
+        // session, another user name on a shared folder) must not write this meet too.
+        const QString folder = QString::fromStdString(folderOf(m_station.databasePath()));
+        platform::makePrivateFolderFor(m_station.databasePath());
+        m_meetLock = std::make_unique<InstanceLock>(folder, QStringLiteral("Sorv.db.lock"));
+        if (!m_meetLock->acquire()) {
+            text = QStringLiteral("The meet in ") + folder +
+                   QStringLiteral(" is already open in another Aquavox station.");
+            m_lock.release();
+        }
+    }
+    if (text.isEmpty())
+        return true;
+    // Also on standard error, so a station started from a terminal or a service says why it
+    // went away.
+    std::cerr << "Aquavox: " << text.toStdString() << std::endl;
+    Prompts::message(dialogParent(), text);
+    m_view.closeSoon();
+    return false;
+}
+
+void StationController::startBackups()
+{
+    if (!m_backupsEnabled || !m_ownsProgram || !m_station.connection().IsOpen() || m_backups)
+        return;
+    m_backups = std::make_unique<safety::BackupFeature>(
+        m_station.databasePath(), dialogParent(),
+        [this](const std::function<bool()>& swap) { return reopenMeet(swap); });
+    addMeetListener(m_backups.get());
+}
+
+void StationController::setBackupsEnabled(bool enabled)
+{
+    m_backupsEnabled = enabled;
+    if (enabled) {
+        startBackups();
+    } else if (m_backups) {
+        m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), m_backups.get()),
+                          m_listeners.end());
+        m_backups.reset();
+    }
+}
+
+void StationController::publish(void (MeetListener::*what)(int))
+{
+    for (MeetListener* l : m_listeners)
+        (l->*what)(m_station.openEventId());
+}
+
+bool StationController::reopenMeet(const std::function<bool()>& swap)
+{
+    if (!m_station.idle(m_station.routineState())) {
+        Prompts::message(dialogParent(), QStringLiteral("Unable to restore a backup while scoring "
+                                                        "is open! Finish scoring or choose Back "
+                                                        "to Next"));
+        return false;
+    }
+    m_station.saveOpenEventState();
+    m_station.connection().Close();
+    const bool ok = swap();
+    // The event that was open belongs to the file that was replaced.
+    m_station.forgetOpenEvent();
+    if (!m_station.connectDatabase()) {
+        Prompts::message(dialogParent(), QString::fromStdString(m_station.databaseError()),
+                         Prompts::Critical);
+        return ok;
+    }
+    m_station.loadTimerSettings();
+    int state = kTechRoutine;
+    const int active = m_station.findActiveEvent(state);
+    if (active >= 0)
+        openEvent(active);
+    else
+        reloadDrawList();
+    refreshRanks();
+    return ok;
 }
 
 bool StationController::confirmQuit()
@@ -149,6 +251,7 @@ void StationController::openEvent(int eventId)
     // An event opens idle in its routine: Next scores its current entry.
     refreshRanks();
     m_flow->startRoutine();
+    publish(&MeetListener::eventCommandDone);
 }
 
 void StationController::reloadDrawList()
@@ -162,6 +265,7 @@ void StationController::refreshScoringControls()
     showScoringControls(!m_station.idle(m_station.routineState()));
     if (m_station.openEventId() >= 0)
         announceJudges();
+    publish(&MeetListener::eventCommandDone);
 }
 
 void StationController::showScoringControls(bool scoringOpen)
@@ -329,11 +433,13 @@ void StationController::showDrawList(int selectIndex)
     reloadDrawList();
     if (selectIndex >= 0)
         m_view.selectDrawEntry(selectIndex);
+    publish(&MeetListener::drawOrderChanged);
 }
 
 void StationController::reloadRosterPages()
 {
     m_view.reloadRosterPages();
+    publish(&MeetListener::eventCommandDone);
 }
 
 bool StationController::runEntryDialog(EntryMode mode, const EntryChoices& choices, EntryForm& form,
@@ -492,13 +598,21 @@ void StationController::compareConsoleSettings(const consolelink::ConsoleSetting
     case consolelink::SettingsReply::Choose:
         break;
     }
-    switch (m_view.chooseSettings()) {
+    // One "Choose settings:" at a time: a report arriving while it is open (its modal loop runs
+    // the link) only updates what "console" means when the operator answers.
+    m_consoleReport = reported;
+    if (m_choosingSettings)
+        return;
+    m_choosingSettings = true;
+    const int choice = m_view.chooseSettings();
+    m_choosingSettings = false;
+    switch (choice) {
     case StationView::kUseStation:
         sendTimerSettings();
         break;
     case StationView::kUseConsole: {
         TimerSettings s = m_station.timerSettings();
-        consolelink::takeConsoleSettings(s, reported);
+        consolelink::takeConsoleSettings(s, m_consoleReport);
         m_station.saveTimerSettings(s);
         break;
     }

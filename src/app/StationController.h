@@ -10,6 +10,7 @@
 #include "app/ScoringView.h"
 #include "app/Station.h"
 #include "app/SwimmerFlow.h"
+#include "data/MeetListener.h"
 #include "dialogs/CSorvTimerDlg.h"
 #include "events/DrawOrderHost.h"
 #include "events/EventHost.h"
@@ -24,6 +25,9 @@
 #include <string>
 
 class DrawOrderCommands;
+namespace safety {
+class BackupFeature;
+}
 class ConsoleSession;
 class EventCommands;
 class ScoringView;
@@ -82,6 +86,14 @@ public:
     void editFullFigures();
     // The teams changed (Affiliations page): the copies of their names are read again.
     void teamsChanged();
+
+    // Features that follow the meet (backups, ...) hear of each stored change here; they must
+    // outlive the controller or be removed first.
+    void addMeetListener(MeetListener* listener) { m_listeners.push_back(listener); }
+    // Turns the rolling backups on or off for this station; on by default (they start with
+    // the meet file at start-up).
+    void setBackupsEnabled(bool enabled);
+    safety::BackupFeature* backups() { return m_backups.get(); }
 
     int linkLight() const { return m_linkLight; }
     void setLinkLight(int state);
@@ -145,6 +157,14 @@ public:
     bool runFiguresDialog(double& score) override;
 
 private:
+    // The runtime folder's and the data folder's locks; false (said, and the window asked to
+    // close) when another station holds either.
+    bool acquireLocks();
+    // Tells every listener; `what` is one of MeetListener's calls.
+    void publish(void (MeetListener::*what)(int));
+    // Closes the meet file, runs `swap` on it (a restore), and opens the meet again.
+    bool reopenMeet(const std::function<bool()>& swap);
+    void startBackups();
     void showScoringControls(bool scoringOpen);
     void layoutJudgeStatus();
     // "0060" and "0064" for the routine being run, then the status bars laid out again.
@@ -162,6 +182,7 @@ private:
     ScoringView& m_scoring;
     Station m_station;
     InstanceLock m_lock;
+    std::unique_ptr<InstanceLock> m_meetLock; // in the data folder, taken at start-up
     bool m_ownsProgram = false;
     consolelink::JudgeStatusRecords m_judgeStatus{};
     int m_linkLight;
@@ -169,8 +190,13 @@ private:
     std::unique_ptr<DrawOrderCommands> m_drawOrderCommands;
     std::unique_ptr<ConsoleSession> m_console;
     bool m_settingsSent = false;
+    bool m_choosingSettings = false;              // "Choose settings:" is open
+    consolelink::ConsoleSettings m_consoleReport; // the latest differing report
     RankList m_ranks;
     std::function<void(const RankList&)> m_rankListener;
     RoutineClocks m_clocks;
     std::unique_ptr<SwimmerFlow> m_flow;
+    std::vector<MeetListener*> m_listeners;
+    bool m_backupsEnabled = true;
+    std::unique_ptr<safety::BackupFeature> m_backups; // last: stops its worker first
 };

@@ -227,6 +227,8 @@ bool SwimmerFlow::accept()
     }
     m_openRow.reset();
     m_hooks.refreshRanks();
+    if (m_hooks.accepted)
+        m_hooks.accepted();
     setScoringIdle(true);
     m_station.setCurrentDrawOrder(current);
     sendEventToScore(1);

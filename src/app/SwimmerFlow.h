@@ -29,6 +29,7 @@ public:
         std::function<void(bool scoringOpen)> showControls; // the scoring-controls rule
         std::function<void()> refreshRanks;
         std::function<void()> resetClocks;
+        std::function<void()> accepted; // after a score is stored
     };
 
     SwimmerFlow(Station& station, StationView& view, ScoringView& scoring, RankList& ranks,

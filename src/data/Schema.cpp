@@ -172,6 +172,60 @@ int upgrade(CVelADOConnection& c, const SchemaPlan& plan, int from, SchemaReport
     return refuse(c, reason);
 }
 
+// "NAME TYPE" of each column of `table`, in order.
+int columnsOf(CVelADOConnection& c, const std::string& table, std::vector<std::string>& out)
+{
+    return c.QueryTexts(
+        "SELECT upper(name) || ' ' || upper(type) FROM pragma_table_info('" + table + "')", out);
+}
+
+// The file is sound when the engine finds no damage, every table of the plan has the plan's
+// columns with their types, and no numeric column holds text. The plan's columns come from its
+// own create step, run in memory. Reads only.
+int checkSound(CVelADOConnection& c, const SchemaPlan& plan)
+{
+    std::vector<std::string> check;
+    if (!c.QueryTexts("PRAGMA quick_check", check))
+        return 0; // the engine's words already say "damaged" when it is
+    if (check.size() != 1 || check[0] != "ok")
+        return refuse(c, "the meet file is damaged (" + (check.empty() ? "" : check[0]) + ")");
+    CVelADOConnection expected;
+    if (!expected.ConnectMSAccess(":memory:", 0, "") || !plan.create(expected))
+        return refuse(c, "the expected tables cannot be made: " + expected.GetLastError());
+    for (const std::string& table : plan.tables) {
+        std::vector<std::string> want;
+        std::vector<std::string> have;
+        if (!columnsOf(expected, table, want) || !columnsOf(c, table, have))
+            return 0;
+        for (const std::string& column : want) {
+            const std::string name = column.substr(0, column.find(' '));
+            const auto found = std::find_if(have.begin(), have.end(), [&](const std::string& h) {
+                return h.substr(0, h.find(' ')) == name;
+            });
+            if (found == have.end())
+                return refuse(c, "the meet file is damaged (column " + table + "." + name +
+                                     " is missing)");
+            if (*found != column)
+                return refuse(c, "the meet file is damaged (column " + table + "." + name +
+                                     " has type " + found->substr(found->find(' ') + 1) + ", not " +
+                                     column.substr(column.find(' ') + 1) + ")");
+            const std::string type = column.substr(column.find(' ') + 1);
+            if (type != "INTEGER" && type != "REAL")
+                continue;
+            int bad = 0;
+            if (!c.QueryInt("SELECT count(*) FROM " + table + " WHERE typeof(" + name +
+                                ") IN ('text', 'blob')",
+                            bad))
+                return 0;
+            if (bad > 0)
+                return refuse(c, "the meet file is damaged (" + std::to_string(bad) +
+                                     (bad == 1 ? " row of " : " rows of ") + table +
+                                     " hold text in the number column " + name + ")");
+        }
+    }
+    return 1;
+}
+
 bool hasPath(const SchemaPlan& plan, int from)
 {
     for (int v = from; v < plan.version; ++v) {
@@ -238,6 +292,8 @@ int ensureSchema(CVelADOConnection& c, const SchemaPlan& plan, SchemaReport* rep
         const std::vector<std::string> missing = missingTables(tables, plan);
         if (!missing.empty())
             return refuse(c, "tables missing: " + joined(missing));
+        if (!checkSound(c, plan))
+            return 0;
     }
     // Known to be ours from here on.
     if (!c.UseWriteAheadLog())
@@ -248,6 +304,13 @@ int ensureSchema(CVelADOConnection& c, const SchemaPlan& plan, SchemaReport* rep
 int ensureSchema(CVelADOConnection& c, SchemaReport* report)
 {
     return ensureSchema(c, stationSchema(), report);
+}
+
+int checkMeetFile(CVelADOConnection& c)
+{
+    if (!c.IsOpen())
+        return refuse(c, "not connected");
+    return checkSound(c, stationSchema());
 }
 
 } // namespace data

@@ -48,4 +48,10 @@ struct SchemaReport
 int ensureSchema(CVelADOConnection& connection, SchemaReport* report = nullptr);
 int ensureSchema(CVelADOConnection& connection, const SchemaPlan& plan, SchemaReport* report);
 
+// Checks a current meet file without writing: the engine's quick check, every table's columns
+// and their types, and no text in a number column. 1 when sound; else the connection's last
+// error says what is damaged ("the meet file is damaged (...)"). ensureSchema runs the same
+// check on every current file before it is used.
+int checkMeetFile(CVelADOConnection& connection);
+
 } // namespace data

@@ -57,7 +57,13 @@ void MonitorWindow::addFrame(const consolelink::FrameLogRecord& r)
     item->setText(0, QString::fromStdString(r.wallTime));
     item->setText(1, r.direction == consolelink::FrameDirection::In ? QStringLiteral("in")
                                                                     : QStringLiteral("out"));
-    item->setText(2, QString::fromLatin1(consolelink::readableBytes(r.frame)));
+    QString shown = QString::fromLatin1(consolelink::readableBytes(r.frame));
+    // A collapsed run and a frame the station dropped say so beside the bytes.
+    if (r.count > 1)
+        shown += QStringLiteral("   (x%1)").arg(r.count);
+    if (!r.discarded.empty())
+        shown += QStringLiteral("   [discarded: %1]").arg(QString::fromStdString(r.discarded));
+    item->setText(2, shown);
     while (m_frames->topLevelItemCount() > kMaxRows)
         delete m_frames->takeTopLevelItem(0);
     m_frames->scrollToItem(item);

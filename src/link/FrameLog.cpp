@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace consolelink {
 
@@ -102,6 +103,14 @@ std::string formatFrameLogLine(const FrameLogRecord& r)
     line += r.direction == FrameDirection::In ? "in" : "out";
     line += '\t';
     line += readableBytes(r.frame);
+    if (!r.discarded.empty()) {
+        // The reason is ours, but keep the line's shape whatever it says.
+        line += "\tdiscarded=";
+        for (char c : r.discarded)
+            line += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+    }
+    if (r.count > 1)
+        line += "\tcount=" + std::to_string(r.count);
     return line;
 }
 
@@ -109,9 +118,22 @@ std::optional<FrameLogRecord> parseFrameLogLine(std::string_view line)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    const std::vector<std::string_view> f = splitTabs(line, 4);
+    std::vector<std::string_view> f = splitTabs(line, 4);
     if (f.size() != 4 || f[0].empty())
         return std::nullopt;
+    // Optional fields after the bytes (which never hold a tab).
+    std::vector<std::string_view> extra;
+    if (const std::size_t tab = f[3].find('\t'); tab != std::string_view::npos) {
+        std::string_view rest = f[3].substr(tab + 1);
+        f[3] = f[3].substr(0, tab);
+        while (true) {
+            const std::size_t t = rest.find('\t');
+            extra.push_back(rest.substr(0, t));
+            if (t == std::string_view::npos)
+                break;
+            rest.remove_prefix(t + 1);
+        }
+    }
     FrameLogRecord r;
     const std::string stamp(f[0]);
     char* end = nullptr;
@@ -129,6 +151,18 @@ std::optional<FrameLogRecord> parseFrameLogLine(std::string_view line)
     if (!bytes)
         return std::nullopt;
     r.frame = std::move(*bytes);
+    for (std::string_view e : extra) {
+        if (e.rfind("discarded=", 0) == 0) {
+            r.discarded = std::string(e.substr(10));
+        } else if (e.rfind("count=", 0) == 0) {
+            const std::string n(e.substr(6));
+            char* nend = nullptr;
+            const unsigned long long c = std::strtoull(n.c_str(), &nend, 10);
+            if (n.empty() || nend != n.c_str() + n.size() || c < 1)
+                return std::nullopt;
+            r.count = c;
+        }
+    }
     return r;
 }
 
@@ -146,9 +180,64 @@ std::vector<FrameLogRecord> inboundFrames(std::string_view text)
     return out;
 }
 
-FrameLogFiles::FrameLogFiles(std::string folder, int keepDays)
-    : m_folder(std::move(folder)), m_keepDays(keepDays < 1 ? 1 : keepDays)
+std::optional<long> dayNumber(std::string_view d)
 {
+    if (d.size() != 10 || d[4] != '-' || d[7] != '-')
+        return std::nullopt;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (d[i] < '0' || d[i] > '9')
+            return std::nullopt;
+    const auto num = [&](std::size_t at, std::size_t n) {
+        long v = 0;
+        for (std::size_t i = at; i < at + n; ++i)
+            v = v * 10 + (d[i] - '0');
+        return v;
+    };
+    long y = num(0, 4);
+    const long m = num(5, 2);
+    const long day = num(8, 2);
+    if (m < 1 || m > 12 || day < 1 || day > 31)
+        return std::nullopt;
+    // Days from civil (proleptic Gregorian), epoch 1970-01-01.
+    y -= m <= 2;
+    const long era = y / 400;
+    const long yoe = y - era * 400;
+    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+namespace {
+enum StopReason
+{
+    kStopCap = 1,
+    kStopSpace = 2,
+    kStopWrite = 4,
+};
+
+std::uint64_t freeSpaceOf(const std::string& folder)
+{
+    std::error_code ec;
+    const std::filesystem::space_info si = std::filesystem::space(folder, ec);
+    return ec ? std::numeric_limits<std::uint64_t>::max() : si.available;
+}
+
+std::string mebibytes(std::uint64_t bytes)
+{
+    return std::to_string(bytes >> 20) + " MiB";
+}
+} // namespace
+
+FrameLogFiles::FrameLogFiles(std::string folder, int keepDays, FrameLogLimits limits,
+                             FreeSpace freeSpace)
+    : m_folder(std::move(folder)), m_keepDays(keepDays < 1 ? 1 : keepDays), m_limits(limits),
+      m_freeSpace(freeSpace ? std::move(freeSpace) : FreeSpace(freeSpaceOf))
+{
+}
+
+FrameLogFiles::~FrameLogFiles()
+{
+    flush();
 }
 
 std::string FrameLogFiles::fileName(std::string_view date)
@@ -163,18 +252,89 @@ std::string FrameLogFiles::pathFor(std::string_view date) const
 
 bool FrameLogFiles::append(std::string_view date, const FrameLogRecord& record)
 {
-    std::ofstream f(pathFor(date), std::ios::out | std::ios::app | std::ios::binary);
-    if (!f.is_open())
-        return false;
-    f << formatFrameLogLine(record) << '\n';
-    f.flush();
-    const bool ok = f.good();
-    f.close();
     if (date != m_lastDate) {
+        flush();
+        m_lastWritten.reset();
         m_lastDate = std::string(date);
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(pathFor(date), ec);
+        m_bytesToday = ec ? 0 : size;
+        m_stopsSaid &= ~kStopCap; // a new day's file has room again
         prune();
     }
+    if (m_lastWritten && m_lastWritten->direction == record.direction) {
+        const bool bothDropped = !record.discarded.empty() && !m_lastWritten->discarded.empty();
+        const bool sameFrame = record.discarded.empty() && m_lastWritten->discarded.empty() &&
+                               record.frame == m_lastWritten->frame;
+        if (bothDropped || sameFrame) {
+            m_runLast = record;
+            m_runCount += record.count;
+            return true;
+        }
+    }
+    flush();
+    const bool ok = writeLine(record);
+    if (ok)
+        m_lastWritten = record;
+    else
+        m_lastWritten.reset();
     return ok;
+}
+
+void FrameLogFiles::flush()
+{
+    if (m_runCount == 0)
+        return;
+    FrameLogRecord run = m_runLast;
+    run.count = m_runCount;
+    m_runCount = 0;
+    writeLine(run);
+}
+
+bool FrameLogFiles::writeLine(const FrameLogRecord& record)
+{
+    const std::string line = formatFrameLogLine(record) + '\n';
+    if (m_bytesToday + line.size() > m_limits.dailyCap) {
+        stopped(kStopCap, "The frame log of " + m_lastDate + " reached its limit of " +
+                              mebibytes(m_limits.dailyCap) + "; no more frames are logged today.");
+        return false;
+    }
+    if (m_freeSpace(m_folder) < m_limits.freeSpaceReserve) {
+        stopped(kStopSpace, "Less than " + mebibytes(m_limits.freeSpaceReserve) +
+                                " is free beside the meet file; the frame log stops so that "
+                                "scores can still be stored.");
+        return false;
+    }
+    const std::string path = pathFor(m_lastDate);
+    std::error_code ec;
+    const bool fresh = !std::filesystem::exists(path, ec);
+    std::ofstream f(path, std::ios::out | std::ios::app | std::ios::binary);
+    if (fresh && f.is_open()) {
+        // Swimmers' names pass the link: the log is the user's alone.
+        std::filesystem::permissions(
+            path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+            std::filesystem::perm_options::replace, ec);
+    }
+    if (f.is_open()) {
+        f << line;
+        f.flush();
+    }
+    if (!f.is_open() || !f.good()) {
+        stopped(kStopWrite, "The frame log " + path + " cannot be written.");
+        return false;
+    }
+    m_bytesToday += line.size();
+    m_stopsSaid &= ~kStopWrite;
+    return true;
+}
+
+void FrameLogFiles::stopped(int reason, const std::string& text)
+{
+    if (m_stopsSaid & reason)
+        return;
+    m_stopsSaid |= reason;
+    if (m_stopListener)
+        m_stopListener(text);
 }
 
 std::vector<std::string> FrameLogFiles::files() const
@@ -193,12 +353,17 @@ std::vector<std::string> FrameLogFiles::files() const
 
 void FrameLogFiles::prune()
 {
-    std::vector<std::string> all = files();
-    if (all.size() <= static_cast<std::size_t>(m_keepDays))
+    // By age against the day being written: today's file and any dated later stay.
+    const std::optional<long> today = dayNumber(m_lastDate);
+    if (!today)
         return;
     std::error_code ec;
-    for (std::size_t i = 0; i + m_keepDays < all.size(); ++i)
-        std::filesystem::remove(all[i], ec);
+    for (const std::string& path : files()) {
+        const std::string name = std::filesystem::path(path).filename().string();
+        const std::optional<long> day = dayNumber(std::string_view(name).substr(7, 10));
+        if (day && *day <= *today - m_keepDays)
+            std::filesystem::remove(path, ec);
+    }
 }
 
 } // namespace consolelink

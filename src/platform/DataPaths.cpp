@@ -3,6 +3,7 @@
 #include <QStandardPaths>
 #include <QtGlobal>
 #include <filesystem>
+#include <vector>
 
 namespace platform {
 
@@ -33,6 +34,27 @@ bool makeFolderFor(const std::string& filePath)
 {
     const std::filesystem::path parent = std::filesystem::path(filePath).parent_path();
     return parent.empty() || makeFolder(parent.string());
+}
+
+bool makePrivateFolderFor(const std::string& filePath)
+{
+    namespace fs = std::filesystem;
+    const fs::path parent = fs::path(filePath).parent_path();
+    if (parent.empty())
+        return true;
+    std::error_code ec;
+    // Outermost missing folder first, each made private before anything goes into it.
+    std::vector<fs::path> missing;
+    for (fs::path p = parent; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path())
+            break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        fs::create_directory(*it, ec);
+        fs::permissions(*it, fs::perms::owner_all, fs::perm_options::replace, ec);
+    }
+    return fs::is_directory(parent, ec);
 }
 
 } // namespace platform

@@ -18,5 +18,8 @@ std::string databasePath();
 bool makeFolder(const std::string& path);
 // Creates the folder that holds `filePath`.
 bool makeFolderFor(const std::string& filePath);
+// The same for the meet's own folders: every folder it creates is the user's alone (0700);
+// folders that exist already keep their mode.
+bool makePrivateFolderFor(const std::string& filePath);
 
 } // namespace platform

@@ -6,13 +6,13 @@ const std::array<CatalogueEntry, kReportKindCount> kCatalogue = {{
     {ReportKind::StartList, "Starting List", "Start List.html", "Start List"},
     {ReportKind::FiguresResults, "Figures Results", "Figures Results.html", " Figures Results "},
     {ReportKind::TechnicalByDraw, "Technical Results(By Draw)", " - FreeResults.html",
-     "Technical Results - By Draw "},
+     "Technical Results - By Draw ", "Technical Results by Draw.html"},
     {ReportKind::TechnicalByRank, "Technical Results(By Rank)", " - FreeResults.html",
-     "Technical Results - By Rank "},
+     "Technical Results - By Rank ", "Technical Results by Rank.html"},
     {ReportKind::FreeByDraw, "Free Results(By Draw)", " - FreeResults.html",
-     "Free Results - By Draw "},
+     "Free Results - By Draw ", "Free Results by Draw.html"},
     {ReportKind::FreeByRank, "Free Results(By Rank)", " - FreeResults.html",
-     "Free Results - By Rank "},
+     "Free Results - By Rank ", "Free Results by Rank.html"},
     {ReportKind::TotalResults, "Total Results", "Total Results.html", "Total Results"},
 }};
 
@@ -23,7 +23,12 @@ const CatalogueEntry& catalogueFor(ReportKind kind)
 
 std::string csvFileName(const CatalogueEntry& entry)
 {
-    std::string name = entry.fileName;
+    return csvFileName(std::string(entry.fileName));
+}
+
+std::string csvFileName(const std::string& pageName)
+{
+    std::string name = pageName;
     const std::string html = ".html";
     if (name.size() >= html.size() &&
         name.compare(name.size() - html.size(), html.size(), html) == 0)

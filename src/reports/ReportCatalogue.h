@@ -25,15 +25,19 @@ struct CatalogueEntry
     const char* dialogName; // the dialog's list entry
     const char* fileName;   // the page's file name, the same for every event
     const char* title;      // the page's H1
+    // A routine report is also written under a name of its own, so that one routine report
+    // never silently replaces another; null for the other reports.
+    const char* ownFileName = nullptr;
 };
 
-// Every report, in dialog order. The four routine results share one file name, so the page of one
-// replaces the page of another in the same event's folder.
+// Every report, in dialog order. The four routine results share one file name (each run replaces
+// it) and each also has a file of its own beside it.
 extern const std::array<CatalogueEntry, kReportKindCount> kCatalogue;
 
 const CatalogueEntry& catalogueFor(ReportKind kind);
 
 // The file name of the CSV written beside a page: the page's name with ".csv" for ".html".
 std::string csvFileName(const CatalogueEntry& entry);
+std::string csvFileName(const std::string& pageName);
 
 } // namespace reports

@@ -30,8 +30,11 @@ public:
     int chooseSettings() override
     {
         ++settingsChoices;
+        if (whileChoosing)
+            whileChoosing();
         return choice;
     }
+    std::function<void()> whileChoosing; // runs while "Choose settings:" is open
 
     QString title;
     int drawListReloads = 0;
@@ -62,6 +65,8 @@ public:
     void placeJudgeStatus(const consolelink::JudgeStatusRecords& r) override { placed = r; }
     void drawJudgeStatus(const consolelink::JudgeStatusRecords& r) override { drawn = r; }
     void showLinkLight(int state) override { light = state; }
+    void showLinkNote(const QString& note) override { linkNote = note; }
+    QString linkNote;
     void setMarkText(int panel, int judge, const QString& text, double value) override
     {
         markTexts[panel][judge - 1] = text;

@@ -25,6 +25,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <thread>
+
 namespace {
 
 using consolelink::buildFrame;
@@ -163,6 +165,55 @@ TEST_F(ConsoleLinkTest, ConsoleMarkThatIsNotAMarkIsDroppedAndLogged)
     EXPECT_EQ(consolelink::inboundFrames(text).size(), 6u) << "notes are no frames to replay";
 }
 
+// A flood the window cannot keep up with: what waits for the window is bounded, status and
+// garbage go first, and a judge's mark sent after the flood still lands; the link light's
+// tooltip and the monitor say frames were dropped.
+TEST_F(ConsoleLinkTest, FloodIsBoundedAndAMarkSentAfterItStillLands)
+{
+    writePortConfig(pty.slavePath());
+    seedEvent("Duet A", kTechRoutine, true);
+    StationController& c = start();
+    stationFrames(3);
+    c.station().setIdle(kTechRoutine, false);
+    constexpr int kFlood = 3000;
+    std::string flood;
+    for (int i = 0; i < kFlood; ++i)
+        flood += i % 3 ? statusFrame("000000000000000000") : std::string("\x01zz\x04");
+    send(flood + consolesim::markFrame(3, 1, 7.5));
+    // The window's thread is held here while the reader takes the whole flood.
+    const consolelink::InboundQueue& q = c.console().inboundQueue();
+    QDeadlineTimer deadline(20000);
+    while (q.waiting() + q.dropped() < kFlood + 1u && !deadline.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(q.waiting() + q.dropped(), kFlood + 1u);
+    EXPECT_LE(q.waiting(), consolelink::InboundQueue::kDefaultLimit + 1);
+    ASSERT_TRUE(waitFor([&] { return scoring.markTexts[0][2] == "7.5"; }, 10000));
+    EXPECT_TRUE(scoring.linkNote.contains("frames dropped")) << scoring.linkNote.toStdString();
+    bool monitorTold = false;
+    for (const consolelink::FrameLogRecord& r : c.console().recentFrames())
+        monitorTold = monitorTold || r.discarded.find("frames dropped") != std::string::npos;
+    EXPECT_TRUE(monitorTold);
+}
+
+// With the disk nearly full the frame log stops, the window says so once, and the link and the
+// scores go on.
+TEST_F(ConsoleLinkTest, FrameLogStopsOnALowDiskAndTheWindowSaysSoOnce)
+{
+    writePortConfig(pty.slavePath());
+    StationController& c = start();
+    stationFrames(1);
+    c.console().setLogLimits({}, [](const std::string&) { return std::uint64_t{1} << 20; });
+    for (int i = 0; i < 5; ++i)
+        send(statusFrame(i % 2 ? "100000000000000000" : "010000000000000000"));
+    ASSERT_TRUE(waitFor([&] { return !Prompts::shown().isEmpty(); }, 5000));
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(Prompts::shown().size(), 1);
+    EXPECT_TRUE(Prompts::shown()[0].contains("the frame log stops"))
+        << Prompts::shown()[0].toStdString();
+    EXPECT_TRUE(scoring.drawn.has_value()); // the status reports were still handled
+}
+
 TEST_F(ConsoleLinkTest, GarbledFrameIsRefusedAndChangesNothing)
 {
     writePortConfig(pty.slavePath());
@@ -177,6 +228,12 @@ TEST_F(ConsoleLinkTest, GarbledFrameIsRefusedAndChangesNothing)
     EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0000"});
     for (int j = 0; j < 9; ++j)
         EXPECT_TRUE(scoring.markTexts[0][j].isEmpty());
+    // The log and the monitor show it as dropped, with the reason, not as taken.
+    std::string reason = "<not logged>";
+    for (const consolelink::FrameLogRecord& r : c.console().recentFrames())
+        if (r.direction == consolelink::FrameDirection::In && r.frame == garbled.frames[0])
+            reason = r.discarded;
+    EXPECT_EQ(reason, "check characters differ");
 }
 
 struct SettingsCase

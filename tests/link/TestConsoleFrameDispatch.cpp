@@ -1,6 +1,7 @@
 #include "LinkFakes.h"
 
 #include "link/Frame.h"
+#include "link/FrameLog.h"
 #include "link/FrameValidation.h"
 #include "link/MessageFrames.h"
 #include "scoring/MarkText.h"
@@ -135,6 +136,46 @@ TEST_F(DispatchTest, JudgeOutsideOneToNineSetsNoBoxButRecomputes)
     EXPECT_TRUE(rig.handler.marks.empty());
     EXPECT_EQ(rig.handler.recomputes, 2);
 }
+
+// The judge number of a mark is exactly two digits; anything looser is an invalid frame, refused
+// like a bad check, and reaches no judge.
+class HostileJudgeNumber : public DispatchTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(HostileJudgeNumber, IsRefusedAndReachesNoJudge)
+{
+    const std::string frame = buildFrame("0027", GetParam(), "5 8.5");
+    EXPECT_EQ(validateConsoleFrame(frame), FrameCheck::BadJudge);
+    EXPECT_EQ(rig.dispatch.OnConsoleFrame(frame), FrameOutcome::Rejected);
+    EXPECT_EQ(rig.port.writes, std::vector<std::string>{kNakFrame});
+    EXPECT_TRUE(rig.handler.marks.empty());
+    EXPECT_EQ(rig.handler.recomputes, 0);
+    EXPECT_EQ(inboundDiscardReason(frame), "judge number is not two digits");
+}
+
+// What the frame log says of each kind of frame the station leaves unread.
+TEST(InboundDiscardReason, NamesWhyAFrameWasLeftUnread)
+{
+    const struct
+    {
+        std::string frame;
+        std::string reason;
+    } cases[] = {
+        {buildFrame("0027", "03", "5 8.5"), ""},
+        {buildFrame("0026", "00", "100000000000000000"), ""},
+        {buildFrame("0001", "00", ""), ""},
+        {buildFrame("0042", "00", "xyz"), "not a message the station takes"},
+        {buildFrame("0027", "03", "7 8.5"), "no panel code 5 or 6"},
+        {replaced(kGood, kGood.size() - 3, "00"), "check characters differ"},
+        {"\x01zz\x04", "no SOH or STX where the frame format has them"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(inboundDiscardReason(c.frame), c.reason) << readableBytes(c.frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Params, HostileJudgeNumber,
+                         testing::Values(" 1", "1 ", "+1", "1x", "-1", "\t1", "0x", "  "));
 
 // Holds the marks as the score area does (the keyboard text rule) and scores each panel over
 // the routine's judge count N.

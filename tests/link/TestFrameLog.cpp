@@ -112,6 +112,133 @@ TEST(FrameLog, OneFilePerDayAndOnlyTheNewestDaysKept)
     std::filesystem::remove_all(dir);
 }
 
+class FrameLogFolder : public ::testing::Test
+{
+protected:
+    FrameLogFolder()
+        : m_dir(std::filesystem::path(::testing::TempDir()) /
+                ("aquavox-framelog-" +
+                 std::to_string(std::chrono::steady_clock::now().time_since_epoch().count())))
+    {
+        std::filesystem::create_directories(m_dir);
+    }
+    ~FrameLogFolder() override { std::filesystem::remove_all(m_dir); }
+    std::string text(const std::string& date) const
+    {
+        std::ifstream f(m_dir / FrameLogFiles::fileName(date));
+        std::stringstream t;
+        t << f.rdbuf();
+        return t.str();
+    }
+    static std::vector<FrameLogRecord> lines(const std::string& text)
+    {
+        std::vector<FrameLogRecord> out;
+        std::stringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (auto r = parseFrameLogLine(line))
+                out.push_back(*r);
+        return out;
+    }
+    static FrameLogRecord frame(std::string bytes, std::string discarded = {})
+    {
+        FrameLogRecord r;
+        r.frame = std::move(bytes);
+        r.discarded = std::move(discarded);
+        return r;
+    }
+    std::filesystem::path m_dir;
+};
+
+// Future-dated files (a clock set wrong once) used to count among the newest days, and today's
+// file was pruned.
+TEST_F(FrameLogFolder, PruningKeepsTodayAndDatedLaterFilesAndRemovesOnlyOldDays)
+{
+    for (const char* day : {"2026-03-01", "2026-02-20", "2026-02-19", "2026-02-01", "2027-01-01",
+                            "2027-01-02", "2027-01-03", "2030-12-31"})
+        std::ofstream(m_dir / FrameLogFiles::fileName(day)) << "x\n";
+    FrameLogFiles log(m_dir.string(), 10);
+    ASSERT_TRUE(log.append("2026-03-01", frame(heartbeatFrame())));
+    std::vector<std::string> names;
+    for (const std::string& f : log.files())
+        names.push_back(std::filesystem::path(f).filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"Frames-2026-02-20.log", "Frames-2026-03-01.log",
+                                               "Frames-2027-01-01.log", "Frames-2027-01-02.log",
+                                               "Frames-2027-01-03.log", "Frames-2030-12-31.log"}));
+}
+
+TEST(FrameLog, DiscardedFrameCarriesItsReasonAndARunItsCount)
+{
+    FrameLogRecord r;
+    r.monotonicMs = 2;
+    r.wallTime = "t";
+    r.frame = "\x01zz\x04";
+    r.discarded = "check characters differ";
+    r.count = 12;
+    const std::string line = formatFrameLogLine(r);
+    EXPECT_EQ(line, "2.000\tt\tin\t<SOH>zz<EOT>\tdiscarded=check characters differ\tcount=12");
+    const auto back = parseFrameLogLine(line);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->frame, r.frame);
+    EXPECT_EQ(back->discarded, r.discarded);
+    EXPECT_EQ(back->count, 12u);
+    EXPECT_FALSE(parseFrameLogLine("1\tt\tin\ta\tcount=0").has_value());
+}
+
+// A flood of noise or of one repeated frame writes two lines, not one per frame.
+TEST_F(FrameLogFolder, RunsOfIdenticalOrDiscardedFramesCollapseIntoACount)
+{
+    {
+        FrameLogFiles log(m_dir.string());
+        for (int i = 0; i < 1000; ++i)
+            log.append("2026-03-01", frame(heartbeatFrame()));
+        for (int i = 0; i < 500; ++i)
+            log.append("2026-03-01", frame("\x01" + std::to_string(i) + "\x04", "no EOT"));
+        log.append("2026-03-01", frame(resetConsoleFrame()));
+    }
+    const std::vector<FrameLogRecord> l = lines(text("2026-03-01"));
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[0].count, 1u);
+    EXPECT_EQ(l[1].count, 999u);
+    EXPECT_EQ(l[1].frame, heartbeatFrame());
+    EXPECT_EQ(l[2].discarded, "no EOT");
+    EXPECT_EQ(l[3].count, 499u);
+    EXPECT_EQ(l[3].frame, "\x01"
+                          "499\x04");
+    EXPECT_EQ(l[4].frame, resetConsoleFrame());
+}
+
+struct LogStop
+{
+    const char* name;
+    FrameLogLimits limits;
+    std::uint64_t free;
+    std::size_t linesWritten;
+};
+
+class FrameLogStops : public FrameLogFolder, public ::testing::WithParamInterface<LogStop>
+{
+};
+
+// The log stops, and says so once, at its daily cap or when free space runs under the reserve.
+TEST_P(FrameLogStops, AtTheLimitAndSaysSoOnce)
+{
+    std::vector<std::string> said;
+    FrameLogFiles log(m_dir.string(), 30, GetParam().limits,
+                      [&](const std::string&) { return GetParam().free; });
+    log.setStopListener([&](const std::string& text) { said.push_back(text); });
+    for (int i = 0; i < 200; ++i)
+        log.append("2026-03-01", frame("\x01" + std::to_string(100 + i) + "\x04"));
+    EXPECT_EQ(lines(text("2026-03-01")).size(), GetParam().linesWritten);
+    EXPECT_EQ(said.size(), 1u);
+    EXPECT_LE(text("2026-03-01").size(), GetParam().limits.dailyCap);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, FrameLogStops,
+    ::testing::Values(LogStop{"DailyCap", FrameLogLimits{10 * 24 + 5, 100}, 1000, 10},
+                      LogStop{"FreeSpaceUnderTheReserve", FrameLogLimits{1 << 20, 1000}, 999, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FrameCutter, CutsFramesAcrossDeliveriesAndDropsStrayBytes)
 {
     FrameCutter cut;

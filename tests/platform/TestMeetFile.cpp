@@ -95,7 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
                               "DROP TABLE ROSTERS; DROP TABLE AFFILIATIONS",
                               {"ROSTERS", "AFFILIATIONS"}},
                       Refusal{"NewerVersion", "PRAGMA user_version = 7", {"7", "1"}},
-                      Refusal{"NoVersion", "PRAGMA user_version = 0", {"version 0"}}),
+                      Refusal{"NoVersion", "PRAGMA user_version = 0", {"version 0"}},
+                      // A value the columns cannot hold would hide rows from every list.
+                      Refusal{"TextInANumberColumn",
+                              "INSERT INTO DRAW_ORDERS (EVENT_ID, DRAW_ORDER) VALUES (1, 'abc')",
+                              {"the meet file is damaged", "DRAW_ORDERS", "DRAW_ORDER"}},
+                      Refusal{"ColumnOfAnotherType",
+                              "ALTER TABLE ROSTERS RENAME TO R2; CREATE TABLE ROSTERS "
+                              "(SWIMMER_ID INTEGER PRIMARY KEY, AFFIL_ID TEXT, EVENT_TYPE "
+                              "INTEGER, L_NAME TEXT, F_NAME TEXT); DROP TABLE R2",
+                              {"the meet file is damaged", "ROSTERS.AFFIL_ID", "TEXT"}},
+                      Refusal{"ColumnMissing",
+                              "ALTER TABLE DRAW_ORDERS DROP COLUMN STATUS",
+                              {"the meet file is damaged", "DRAW_ORDERS.STATUS"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MeetFile, ForeignDatabaseIsRefusedUntouched)

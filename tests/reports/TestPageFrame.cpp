@@ -62,6 +62,15 @@ TEST(Catalogue, FileNamesAndTitlesInDialogOrder)
         EXPECT_EQ(kCatalogue[k].fileName, expected[k][1]);
         EXPECT_EQ(kCatalogue[k].title, expected[k][2]);
     }
+    const std::vector<std::string> own = {"",
+                                          "",
+                                          "Technical Results by Draw.html",
+                                          "Technical Results by Rank.html",
+                                          "Free Results by Draw.html",
+                                          "Free Results by Rank.html",
+                                          ""};
+    for (std::size_t k = 0; k < own.size(); ++k)
+        EXPECT_EQ(kCatalogue[k].ownFileName ? kCatalogue[k].ownFileName : "", own[k]);
     EXPECT_EQ(csvFileName(catalogueFor(ReportKind::FreeByRank)), " - FreeResults.csv");
     EXPECT_EQ(csvFileName(catalogueFor(ReportKind::StartList)), "Start List.csv");
 }

@@ -267,7 +267,9 @@ TEST_F(ReportsDialog, UnsafeTitleStaysInsideTheReportFolder)
     EXPECT_FALSE(QDir(QString::fromStdString(m_out.path()) + QStringLiteral("/Escape")).exists());
 }
 
-TEST_F(ReportsDialog, RoutineResultsShareOneFileAndTheLastRunStays)
+// The shared file holds the last run; each routine report also stays under a name of its own,
+// and that is the page the browser gets.
+TEST_F(ReportsDialog, RoutineResultsShareOneFileAndEachKeepsOneOfItsOwn)
 {
     const int id = addEvent("Solo", 0, 50, 50);
     ASSERT_TRUE(reporttest::AddDrawRows(db.conn(), id, kTechRoutine,
@@ -279,11 +281,17 @@ TEST_F(ReportsDialog, RoutineResultsShareOneFileAndTheLastRunStays)
     chooseReport(*dialog, 4);
     clickCreate(*dialog);
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0].path, opened[1].path);
+    EXPECT_EQ(opened[0].path, pagePath("Solo", "Technical Results by Rank.html"));
+    EXPECT_EQ(opened[1].path, pagePath("Solo", "Free Results by Draw.html"));
     EXPECT_TRUE(opened[0].bytes.contains("<H1>Technical Results - By Rank </H1>"));
-    const QByteArray left = ReadAll(opened[1].path);
-    EXPECT_TRUE(left.contains("<H1>Free Results - By Draw </H1>"));
-    EXPECT_FALSE(left.contains("Lee, Ann"));
+    const QByteArray shared = ReadAll(pagePath("Solo", " - FreeResults.html"));
+    EXPECT_TRUE(shared.contains("<H1>Free Results - By Draw </H1>"));
+    EXPECT_FALSE(shared.contains("Lee, Ann"));
+    EXPECT_EQ(ReadAll(opened[0].path), opened[0].bytes);
+    EXPECT_EQ(ReadAll(opened[1].path), shared);
+    for (const char* csv :
+         {" - FreeResults.csv", "Technical Results by Rank.csv", "Free Results by Draw.csv"})
+        EXPECT_TRUE(QFile::exists(pagePath("Solo", csv))) << csv;
 }
 
 TEST_F(ReportsDialog, ChoosingAReportPutsTheFocusBackOnTheClickedEvent)

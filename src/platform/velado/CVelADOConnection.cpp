@@ -5,8 +5,10 @@
 #include "platform/velado/SqliteHandles.h"
 
 #include <cctype>
+#include <fcntl.h>
 #include <filesystem>
 #include <strings.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +38,19 @@ void CVelADOConnection::DbCloser::operator()(sqlite3* db) const
     sqlite3_close_v2(db);
 }
 
+namespace {
+// Creates an empty file readable and writable by the user alone (swimmers' names are personal
+// data); SQLite gives its -wal and -shm files the same mode. True when the file was created.
+bool createPrivateFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+} // namespace
+
 CVelADOConnection::CVelADOConnection() : m_statements(std::make_unique<velado::StatementCache>()) {}
 
 CVelADOConnection::~CVelADOConnection()
@@ -45,7 +60,8 @@ CVelADOConnection::~CVelADOConnection()
 
 void CVelADOConnection::takeEngineError(const char* what)
 {
-    m_lastError = std::string(what) + ": " + (m_db ? sqlite3_errmsg(m_db.get()) : "not connected");
+    m_lastError =
+        std::string(what) + ": " + (m_db ? velado::errorInWords(m_db.get()) : "not connected");
 }
 
 int CVelADOConnection::ConnectMSAccess(const std::string& path, int /*flags*/,
@@ -58,13 +74,13 @@ int CVelADOConnection::ConnectMSAccess(const std::string& path, int /*flags*/,
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
     int openFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
-    if (!exists)
-        openFlags |= SQLITE_OPEN_CREATE;
+    if (!exists && path != ":memory:" && !createPrivateFile(path))
+        openFlags |= SQLITE_OPEN_CREATE; // let the engine say why it cannot create it
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, openFlags, nullptr);
     std::unique_ptr<sqlite3, DbCloser> db(raw);
     if (rc != SQLITE_OK) {
-        m_lastError = raw ? sqlite3_errmsg(raw) : "cannot open the file";
+        m_lastError = raw ? velado::errorInWords(raw) : "cannot open the file";
         return 0;
     }
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
@@ -88,7 +104,7 @@ int CVelADOConnection::ConnectMSAccess(const std::string& path, int /*flags*/,
         char* err = nullptr;
         rc = sqlite3_exec(db.get(), pragma, nullptr, nullptr, &err);
         if (rc != SQLITE_OK) {
-            m_lastError = err ? err : sqlite3_errstr(rc);
+            m_lastError = velado::errorInWords(rc, err);
             sqlite3_free(err);
             return 0;
         }
@@ -112,13 +128,15 @@ int CVelADOConnection::Execute(const std::string& sql)
         m_lastError = "not connected";
         return 0;
     }
+    if (transactionLost())
+        return 0;
     char* err = nullptr;
     const std::string text = velado::translateSql(sql);
     if (changesSchema(text))
         m_statements->clear();
     int rc = sqlite3_exec(m_db.get(), text.c_str(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
-        m_lastError = err ? err : sqlite3_errstr(rc);
+        m_lastError = velado::errorInWords(sqlite3_extended_errcode(m_db.get()), err);
         sqlite3_free(err);
         return 0;
     }
@@ -189,11 +207,15 @@ int CVelADOConnection::BackupTo(const std::string& path)
     velado::CachedStatement* entry = statement("VACUUM INTO ?");
     if (!entry)
         return 0;
+    // VACUUM INTO fills an empty file: the copy is private from its first byte.
+    const bool created = createPrivateFile(path);
     sqlite3_stmt* st = entry->stmt.get();
     velado::ResetOnExit reset(st);
     sqlite3_bind_text(st, 1, path.c_str(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(st) != SQLITE_DONE) {
         takeEngineError("backup");
+        if (created)
+            ::unlink(path.c_str());
         return 0;
     }
     return 1;
@@ -205,6 +227,8 @@ velado::CachedStatement* CVelADOConnection::statement(const std::string& sql)
         m_lastError = "not connected";
         return nullptr;
     }
+    if (transactionLost())
+        return nullptr;
     velado::CachedStatement* entry = m_statements->get(m_db.get(), sql);
     if (!entry)
         takeEngineError("query");
@@ -232,12 +256,26 @@ int CVelADOConnection::CommitTrans()
         m_lastError = "no transaction";
         return 0;
     }
+    // The engine undid the whole transaction after a full disk or an I/O error: nothing is left
+    // to commit, and the cause already stands in the last error.
+    if (transactionLost())
+        return 0;
     const std::string sql =
         m_transDepth == 1 ? std::string("COMMIT") : "RELEASE sp" + std::to_string(m_transDepth - 1);
     if (!Execute(sql))
         return 0;
     --m_transDepth;
     return 1;
+}
+
+bool CVelADOConnection::transactionLost()
+{
+    if (m_transDepth == 0 || !m_db || sqlite3_get_autocommit(m_db.get()) == 0)
+        return false;
+    // Statements run now would each commit on their own: the rest of the change is refused.
+    if (m_lastError.empty())
+        m_lastError = "the change was undone by the database engine";
+    return true;
 }
 
 int CVelADOConnection::RollbackTrans()
@@ -249,7 +287,13 @@ int CVelADOConnection::RollbackTrans()
     const std::string sp = "sp" + std::to_string(m_transDepth - 1);
     const std::string sql =
         m_transDepth == 1 ? std::string("ROLLBACK") : "ROLLBACK TO " + sp + "; RELEASE " + sp;
-    const int ok = Execute(sql);
+    // The caller reads why the change failed, not why the undo did: keep the first cause.
+    const std::string cause = m_lastError;
+    // A full disk or an I/O error may already have made the engine undo the whole transaction.
+    const bool undoneByEngine = m_db && sqlite3_get_autocommit(m_db.get()) != 0;
+    const int ok = undoneByEngine ? 1 : Execute(sql);
+    if (!cause.empty())
+        m_lastError = cause;
     ++m_rollbacks;  // rows read inside the undone part are no longer current
     --m_transDepth; // the level is gone either way: a failed rollback leaves nothing to commit
     return ok;

@@ -73,6 +73,9 @@ private:
     };
 
     void takeEngineError(const char* what);
+    // True inside a transaction that the engine has already undone (a full disk, an I/O error);
+    // the first cause stays the last error.
+    bool transactionLost();
     // A compiled statement for `sql` from the cache, or null with the error kept.
     velado::CachedStatement* statement(const std::string& sql);
     // Grows whenever rows may have changed through this connection (a write or a rollback);

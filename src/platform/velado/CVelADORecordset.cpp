@@ -114,7 +114,7 @@ int CVelADORecordset::fail(const std::string& text)
 
 int CVelADORecordset::failEngine(const char* what)
 {
-    return fail(std::string(what) + ": " + sqlite3_errmsg(m_conn->engine()));
+    return fail(std::string(what) + ": " + velado::errorInWords(m_conn->engine()));
 }
 
 int CVelADORecordset::Open(const std::string& sql, CVelADOConnection* connection, int, int, int,

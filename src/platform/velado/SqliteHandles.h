@@ -13,6 +13,33 @@
 
 namespace velado {
 
+// The operator's words for an engine failure: the cause ("the disk is full", "the meet file is
+// read-only", "the meet file is damaged"), with the engine's own text after it for the rest.
+inline std::string errorInWords(int rc, const char* engineText)
+{
+    const std::string detail = engineText ? engineText : sqlite3_errstr(rc);
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+        return "the disk is full (" + detail + ")";
+    case SQLITE_READONLY:
+        return "the meet file is read-only (" + detail + ")";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return "the meet file is damaged (" + detail + ")";
+    case SQLITE_IOERR:
+        return "the meet file cannot be read or written (" + detail + ")";
+    case SQLITE_CANTOPEN:
+        return "the meet file cannot be opened (" + detail + ")";
+    default:
+        return detail;
+    }
+}
+
+inline std::string errorInWords(sqlite3* db)
+{
+    return errorInWords(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
+}
+
 // Column names are ASCII identifiers: folding needs no locale.
 inline unsigned char fold(char c)
 {

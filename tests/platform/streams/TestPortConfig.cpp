@@ -4,8 +4,10 @@
 #include "platform/streams/PortSettings.h"
 #include "support/TempDatabase.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,6 +99,23 @@ TEST_F(PortConfigFileTest, DamagedFileOpensButRestoresNothing)
         out.state = "stale";
         EXPECT_TRUE(readPortConfigFile(path(), out)) << c.name;
         EXPECT_TRUE(out.state.empty()) << c.name;
+    }
+}
+
+// Something other than a regular file where the file belongs counts as missing, at once: a
+// FIFO used to hang start-up for good.
+TEST_F(PortConfigFileTest, FifoOrFolderInItsPlaceCountsAsMissingWithoutBlocking)
+{
+    for (const char* kind : {"fifo", "folder"}) {
+        std::filesystem::remove_all(path());
+        if (std::string(kind) == "fifo")
+            ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
+        else
+            std::filesystem::create_directory(path());
+        PortConfigContents out;
+        out.state = "untouched";
+        EXPECT_FALSE(readPortConfigFile(path(), out)) << kind;
+        EXPECT_EQ(out.state, "untouched") << kind;
     }
 }
 

@@ -1,0 +1,96 @@
+#pragma once
+// Rolling backups of the meet: consistent copies taken with the engine's online backup into a
+// backup folder (by default "backups" beside the meet file), on a worker thread of their own,
+// each from one snapshot of the file, so a copy never delays the operator. The newest copies
+// and one per hour are kept (BackupPolicy). A copy that cannot be written is said once, and
+// scoring goes on.
+
+#include "platform/streams/ThreadInbox.h"
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace safety {
+
+struct BackupInfo
+{
+    std::string path;
+    std::string time; // "2026-03-01 14:15:03"
+    int events = -1;  // -1 when the copy cannot be read
+    int scored = -1;  // rows with stored marks
+};
+
+class BackupService
+{
+public:
+    explicit BackupService(std::string databasePath);
+    ~BackupService();
+    BackupService(const BackupService&) = delete;
+    BackupService& operator=(const BackupService&) = delete;
+
+    static std::string defaultFolder(const std::string& databasePath);
+    // The folder in the settings store ("backup/folder"), else the default.
+    static std::string configuredFolder(const std::string& databasePath);
+    static void saveConfiguredFolder(const std::string& folder);
+
+    void setFolder(std::string folder);
+    std::string folder() const;
+    const std::string& databasePath() const { return m_databasePath; }
+
+    // Window's thread: a copy is taken soon on the worker; requests made while one runs make one
+    // more copy after it, not one each.
+    void request();
+    // Any thread: takes a copy here and now and prunes old ones; the new copy's path, or empty
+    // with `error` set.
+    std::string backupNow(std::string& error);
+    // Blocks until no copy is running or asked for.
+    void waitIdle();
+
+    // Called on the window's thread: once when copies start failing (a sentence for the
+    // operator; said again only after one succeeded), and after each background copy.
+    void setNoticeListener(std::function<void(const std::string&)> listener)
+    {
+        m_noticeListener = std::move(listener);
+    }
+    void setFinishedListener(std::function<void(bool ok)> listener)
+    {
+        m_finishedListener = std::move(listener);
+    }
+
+    // The copies in the folder, newest first.
+    std::vector<BackupInfo> list() const;
+
+private:
+    void run();
+
+    const std::string m_databasePath;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::string m_folder;
+    bool m_requested = false;
+    bool m_running = false;
+    bool m_stop = false;
+    bool m_failing = false; // window's thread only
+    std::function<void(const std::string&)> m_noticeListener;
+    std::function<void(bool)> m_finishedListener;
+    streams::ThreadInbox m_window; // results cross to the window's thread here
+    std::thread m_worker;
+};
+
+// Restore: checks `backup` (the engine's quick check and the meet-file check), saves the current
+// meet file aside into `folder` as "Sorv-before-restore-....db" (nothing is deleted), then puts
+// the copy's contents in place. No connection may be open on the meet file. False with `error`.
+bool restoreFromBackup(const std::string& backup, const std::string& databasePath,
+                       const std::string& folder, std::string& savedAside, std::string& error);
+
+// The newest copy in the configured backup folder of the meet file; empty when there is none.
+std::string latestBackup(const std::string& databasePath);
+
+// The meet file's soundness, reading only: "" when sound, else the reason.
+std::string checkMeetFileAt(const std::string& databasePath);
+
+} // namespace safety

@@ -1,0 +1,233 @@
+// The meet's safety at the station: one station per meet (leftover lock files never block, a
+// second station on the same data folder refuses even with a runtime folder of its own), and the
+// meet's files private to the user.
+#include "FakeViews.h"
+#include "MainWindowFixture.h"
+
+#include "app/CSorvDlg.h"
+#include "app/ConsoleSession.h"
+#include "app/StationController.h"
+#include "link/FrameLog.h"
+#include "safety/BackupService.h"
+#include "support/TempDatabase.h"
+
+#include "support/ModalDialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace {
+
+class StationLocks : public MainWindowFixture
+{
+protected:
+    std::string dataFolder() const { return m_data.path() + "/velmora/Aquavox"; }
+    FakeStationView view;
+    FakeScoringView scoring;
+};
+
+struct LeftoverLock
+{
+    const char* name;
+    std::string contents;
+};
+
+class LeftoverLockFiles : public StationLocks, public ::testing::WithParamInterface<LeftoverLock>
+{
+};
+
+// What a power cut right after start, or a killed station, leaves behind.
+TEST_P(LeftoverLockFiles, DoNotMeanAlreadyRunning)
+{
+    platform::makeFolder(dataFolder());
+    std::ofstream(m_runtime.path() + "/Sorv.lock") << GetParam().contents;
+    std::ofstream(dataFolder() + "/Sorv.db.lock") << GetParam().contents;
+    StationController c(dbPath(), view, scoring);
+    c.startUp();
+    EXPECT_TRUE(c.ownsProgram());
+    EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
+    EXPECT_EQ(view.closeRequests, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LeftoverLockFiles,
+                         ::testing::Values(LeftoverLock{"Empty", ""},
+                                           LeftoverLock{"Garbage", "\x7f\x01zz\n\n\n\n"},
+                                           LeftoverLock{"LivePidOfAnotherProgram", "1\naquavox\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StationLocks, SecondStationWithItsOwnRuntimeFolderRefusesTheSameDataFolder)
+{
+    const int id = seedEvent("Duet A", kTechRoutine, true);
+    StationController first(dbPath(), view, scoring);
+    first.startUp();
+    ASSERT_TRUE(first.ownsProgram());
+
+    TempFolder otherRuntime;
+    QDir().mkpath(QString::fromStdString(otherRuntime.path()));
+    QFile::setPermissions(QString::fromStdString(otherRuntime.path()),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(otherRuntime.path()));
+    FakeStationView secondView;
+    FakeScoringView secondScoring;
+    StationController second(dbPath(), secondView, secondScoring);
+    second.startUp();
+
+    EXPECT_FALSE(second.ownsProgram());
+    ASSERT_EQ(Prompts::shown().size(), 1);
+    EXPECT_TRUE(Prompts::shown()[0].contains(QString::fromStdString(dataFolder())))
+        << Prompts::shown()[0].toStdString();
+    EXPECT_EQ(secondView.closeRequests, 1);
+    // The refused station never opened the meet.
+    EXPECT_FALSE(second.station().connection().IsOpen());
+    EXPECT_EQ(second.openEventId(), -1);
+    EXPECT_EQ(first.openEventId(), id);
+}
+
+// Twenty differing reports while the question is open: one question, answered for the latest.
+TEST_F(StationLocks, OneChooseSettingsAtATimeAndTheLatestReportCounts)
+{
+    StationController c(dbPath(), view, scoring);
+    c.startUp();
+    view.choice = StationView::kUseConsole;
+    view.whileChoosing = [&] {
+        for (int lines = 2; lines <= 20; ++lines)
+            c.compareConsoleSettings({lines, 1, 2, 1, 2, 1});
+    };
+    c.compareConsoleSettings({21, 1, 2, 1, 2, 1});
+    EXPECT_EQ(view.settingsChoices, 1);
+    EXPECT_EQ(c.station().timerSettings().numLines, 20);
+    EXPECT_EQ(c.storedTimerSettings().value().numLines, 20);
+    // Once answered, the next differing report asks again.
+    view.whileChoosing = nullptr;
+    c.compareConsoleSettings({7, 1, 2, 1, 2, 1});
+    EXPECT_EQ(view.settingsChoices, 2);
+}
+
+// Bytes flipped in the middle of the file (a failing stick, a bad copy): refused at start, by
+// name, and nothing is opened on it.
+TEST_F(StationLocks, MeetFileWithBytesFlippedInTheMiddleIsRefusedAtStart)
+{
+    const int id = seedEvent("Duet A", kTechRoutine, true);
+    {
+        CVelADOConnection c;
+        ASSERT_TRUE(c.ConnectMSAccess(dbPath(), 0, ""));
+        for (int i = 0; i < 400; ++i)
+            ASSERT_TRUE(c.Execute("INSERT INTO DRAW_ORDERS (EVENT_ID, DRAW_ORDER, FNAME, LNAME) "
+                                  "VALUES (" +
+                                  std::to_string(id) + ", " + std::to_string(i + 1) +
+                                  ", 'Swimmer', 'Number " + std::to_string(i) + "')"));
+        ASSERT_TRUE(c.Execute("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    std::string error;
+    const std::string copy = safety::BackupService(dbPath()).backupNow(error);
+    ASSERT_FALSE(copy.empty()) << error;
+    const auto size = std::filesystem::file_size(dbPath());
+    const long pageSize = 4096;
+    const long middle = static_cast<long>(size) / pageSize / 2 * pageSize;
+    ASSERT_GT(middle, 0);
+    {
+        std::fstream f(dbPath(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(middle);
+        const std::string junk(32, '\xA5');
+        f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    StationController c(dbPath(), view, scoring);
+    c.startUp();
+    ASSERT_EQ(Prompts::shown().size(), 1);
+    EXPECT_TRUE(Prompts::shown()[0].contains(QString::fromStdString(dbPath())))
+        << Prompts::shown()[0].toStdString();
+    EXPECT_TRUE(Prompts::shown()[0].contains("the meet file is damaged"))
+        << Prompts::shown()[0].toStdString();
+    // The latest backup is offered.
+    EXPECT_TRUE(Prompts::shown()[0].contains(QString::fromStdString("aquavox restore \"" + copy)))
+        << Prompts::shown()[0].toStdString();
+    EXPECT_FALSE(c.station().connection().IsOpen());
+    EXPECT_EQ(c.openEventId(), -1);
+}
+
+int eventsIn(const std::string& path)
+{
+    CVelADOConnection c;
+    int n = -1;
+    return c.ConnectMSAccess(path, 0, "") && c.QueryInt("SELECT count(*) FROM EVENTS", n) ? n : -1;
+}
+
+// File > Back Up Now, a later change, then File > Restore from Backup... in the window: the
+// meet opens again as the copy had it, and the file it replaced is kept.
+TEST_F(StationLocks, RestoreFromBackupInTheWindowSavesTheCurrentFileAsideAndReopens)
+{
+    seedEvent("Duet A", kTechRoutine, true);
+    CSorvDlg w(dbPath());
+    w.show();
+    auto* backUp = w.findChild<QAction*>(QStringLiteral("backUpNow"));
+    auto* restore = w.findChild<QAction*>(QStringLiteral("restoreFromBackup"));
+    ASSERT_TRUE(backUp && restore && w.findChild<QAction*>(QStringLiteral("backupSettings")));
+    backUp->trigger();
+    ASSERT_EQ(Prompts::shown().size(), 1);
+    EXPECT_TRUE(Prompts::shown()[0].startsWith("The meet was backed up to "));
+    seedEvent("Added later", kTechRoutine, false);
+    ASSERT_EQ(eventsIn(dbPath()), 2);
+
+    Prompts::clearShown();
+    bool listed = false;
+    whenModal(QStringLiteral("restoreDialog"), [&](QWidget* dialog) {
+        auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("backupList"));
+        // The newest copy first: the one Back Up Now took, or one taken after it.
+        listed = list && list->topLevelItemCount() >= 1;
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("restoreButton")),
+                          Qt::LeftButton);
+    });
+    restore->trigger();
+    EXPECT_TRUE(listed);
+    ASSERT_EQ(Prompts::shown().size(), 1);
+    EXPECT_TRUE(Prompts::shown()[0].startsWith("The meet was restored from "))
+        << Prompts::shown()[0].toStdString();
+    EXPECT_EQ(eventsIn(dbPath()), 1);
+    EXPECT_GT(w.controller().openEventId(), 0);
+    EXPECT_TRUE(w.controller().station().connection().IsOpen());
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dataFolder() + "/backups"))
+        if (e.path().filename().string().rfind("Sorv-before-restore-", 0) == 0) {
+            ++aside;
+            EXPECT_EQ(eventsIn(e.path().string()), 2);
+        }
+    EXPECT_EQ(aside, 1);
+}
+
+int modeOf(const std::string& path)
+{
+    struct stat st = {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+// Swimmers' names are personal data: whatever the umask, the meet's folder and files are the
+// user's alone.
+TEST_F(StationLocks, MeetFolderAndFilesArePrivateToTheUser)
+{
+    const mode_t old = ::umask(022);
+    {
+        StationController c(dbPath(), view, scoring);
+        c.startUp();
+        ASSERT_TRUE(c.station().connection().IsOpen());
+        ASSERT_TRUE(c.console().savePortConfig());
+        consolelink::FrameLogFiles log(dataFolder());
+        consolelink::FrameLogRecord r;
+        r.frame = "\x01x\x04";
+        ASSERT_TRUE(log.append("2026-03-01", r));
+        ASSERT_TRUE(c.station().connection().BackupTo(dataFolder() + "/copy.db"));
+        for (const char* name : {"Sorv.db", "Sorv.db-wal", "Sorv.db-shm", "PortCfg.dat",
+                                 "Frames-2026-03-01.log", "copy.db", "Sorv.db.lock"})
+            EXPECT_EQ(modeOf(dataFolder() + "/" + name), 0600) << name;
+    }
+    ::umask(old);
+    EXPECT_EQ(modeOf(dataFolder()), 0700);
+    EXPECT_EQ(modeOf(m_data.path() + "/velmora"), 0700);
+}
+
+} // namespace
