@@ -273,13 +273,14 @@ void ConsoleSession::logFrame(consolelink::FrameDirection direction, const std::
 
 void ConsoleSession::logNote(const std::string& text)
 {
-    const consolelink::FrameLogRecord r = stamp(consolelink::FrameDirection::In, std::string());
-    char ms[32];
-    std::snprintf(ms, sizeof ms, "%.3f", r.monotonicMs);
-    std::lock_guard<std::mutex> lock(m_logMutex);
-    std::ofstream f(m_log.pathFor(QDate::currentDate().toString(Qt::ISODate).toStdString()),
-                    std::ios::out | std::ios::app | std::ios::binary);
-    f << ms << '\t' << r.wallTime << "\tnote\t" << consolelink::readableBytes(text) << '\n';
+    // A line of its own, like the overload notice: bounded with the frames, shown in the monitor.
+    consolelink::FrameLogRecord r = stamp(consolelink::FrameDirection::In, std::string());
+    r.discarded = text;
+    {
+        std::lock_guard<std::mutex> lock(m_logMutex);
+        store(r);
+    }
+    onWindowThread([this, r] { observe(r); });
 }
 
 std::vector<std::string> ConsoleSession::logFiles() const

@@ -107,8 +107,8 @@ public:
     consolelink::LinkState& linkState() { return m_state; }
     const std::string& dataFolder() const { return m_dataFolder; }
     std::string portConfigPath() const;
-    // A line of text in the day's frame log between the frames ("<ms>\t<wall time>\tnote\t<text>",
-    // control bytes shown readably); a replay and the log reader skip it as no frame.
+    // A line of its own in the day's frame log and the monitor: an empty inbound frame whose
+    // reason is `text`; a replay skips it as no frame.
     void logNote(const std::string& text);
     // Log files, oldest first, and the recent frames kept for the monitor.
     std::vector<std::string> logFiles() const;

@@ -574,7 +574,8 @@ void StationController::setConsoleMark(int panel, int judge, const std::string& 
     if (box.refused()) {
         // Not a mark: the box keeps what it holds; the log says what was dropped and why.
         m_console->logNote("dropped mark: panel " + std::to_string(panel + 1) + " judge " +
-                           std::to_string(judge) + " \"" + text + "\": " + box.refusal);
+                           std::to_string(judge) + " \"" + consolelink::readableBytes(text) +
+                           "\": " + box.refusal);
         return;
     }
     m_scoring.setMarkText(panel, judge, QString::fromStdString(box.text), box.value);

@@ -174,7 +174,8 @@ std::vector<FrameLogRecord> inboundFrames(std::string_view text)
         const std::string_view line = text.substr(0, nl);
         text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
         std::optional<FrameLogRecord> r = parseFrameLogLine(line);
-        if (r && r->direction == FrameDirection::In)
+        // A note (an empty frame with its reason) is no frame to replay.
+        if (r && r->direction == FrameDirection::In && !r->frame.empty())
             out.push_back(std::move(*r));
     }
     return out;

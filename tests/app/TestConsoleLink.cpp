@@ -154,8 +154,8 @@ TEST_F(ConsoleLinkTest, ConsoleMarkThatIsNotAMarkIsDroppedAndLogged)
     std::ifstream f(logs[0]);
     std::string notes;
     for (std::string line; std::getline(f, line);)
-        if (line.find("\tnote\t") != std::string::npos)
-            notes += line.substr(line.find("\tnote\t") + 6) + "\n";
+        if (const auto r = consolelink::parseFrameLogLine(line); r && r->frame.empty())
+            notes += r->discarded + "\n";
     EXPECT_EQ(notes, "dropped mark: panel 1 judge 2 \"NaN\": not a number\n"
                      "dropped mark: panel 1 judge 3 \"-5\": not a mark from 0 to 10\n"
                      "dropped mark: panel 1 judge 4 \"inf\": not a number\n");
