@@ -579,6 +579,7 @@ void StationController::setConsoleMark(int panel, int judge, const std::string& 
         return;
     }
     m_scoring.setMarkText(panel, judge, QString::fromStdString(box.text), box.value);
+    m_flow->markReceived(panel, judge);
 }
 
 void StationController::recomputePanels()
@@ -700,7 +701,8 @@ void StationController::editScores(int panel)
     CSorvEditScores dialog(
         panel, m_station.judges(), stored,
         [&](const CSorvEditScores::Values& v) {
-            return data::correctPanel(c, eventId, routine, index + 1, panel, v.marks, v.score) != 0;
+            return data::correctPanel(c, eventId, routine, index + 1, panel, v.marks, v.score,
+                                      {"Edit Score", v.reason}) != 0;
         },
         dialogParent());
     if (dialog.exec() != QDialog::Accepted)
@@ -733,7 +735,8 @@ void StationController::editPenalties()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!data::setRowPenalties(c, eventId, routine, index + 1, dialog.techPenalty(),
-                               dialog.timePenalty(), dialog.teamPenalty()))
+                               dialog.timePenalty(), dialog.teamPenalty(),
+                               {"Edit Penalties", dialog.reason()}))
         Prompts::message(dialogParent(),
                          QStringLiteral("The penalties could not be stored: ") +
                              QString::fromStdString(c.GetLastError()),

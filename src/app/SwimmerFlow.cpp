@@ -84,6 +84,7 @@ void SwimmerFlow::startRoutine()
 
 void SwimmerFlow::clearScoreArea()
 {
+    m_markSources.fill(std::string());
     m_scoring.clearScoreArea();
 }
 
@@ -116,6 +117,7 @@ void SwimmerFlow::makeCurrent(int selected)
                 const scoring::BoxText box =
                     scoring::NormalizeMarkText(scoring::FormatStoredMark(r.judge(panel, j)));
                 m_scoring.setMarkText(panel, j, qs(box.text), box.value);
+                m_markSources[static_cast<size_t>(panel * kMaxJudges + j - 1)] = "stored row";
             }
         m_keepMarks = true;
     } else {
@@ -205,6 +207,7 @@ bool SwimmerFlow::accept()
     w.teamPenalties = scoring::readLeadingNumber(utf8(m_scoring.penaltyText(Penalty::Team)));
     w.timePenalties = scoring::readLeadingNumber(utf8(m_scoring.penaltyText(Penalty::Time)));
     w.techPenalties = scoring::readLeadingNumber(utf8(m_scoring.penaltyText(Penalty::Tech)));
+    w.markSources = m_markSources;
 
     // The row whose scoring is open, wherever its names went meanwhile; it must still be at
     // its place when it is written.
@@ -295,10 +298,19 @@ void SwimmerFlow::markCommitted(int panel, int judge, const std::string& typed)
 {
     const scoring::BoxText box = scoring::NormalizeMarkText(typed);
     m_scoring.setMarkText(panel, judge, qs(box.text), box.value);
+    if (panel >= 0 && panel < kMaxPanels && judge >= 1 && judge <= kMaxJudges)
+        m_markSources[static_cast<size_t>(panel * kMaxJudges + judge - 1)] = "typed at the desk";
     recompute();
     // An emptied box has no mark to echo.
     if (box.value >= 0.0)
         m_hooks.writers().WriteJudgesScore(judge, panel == 0 ? 5 : 6, box.value);
+}
+
+void SwimmerFlow::markReceived(int panel, int judge)
+{
+    if (panel >= 0 && panel < kMaxPanels && judge >= 1 && judge <= kMaxJudges)
+        m_markSources[static_cast<size_t>(panel * kMaxJudges + judge - 1)] =
+            "console of judge " + std::to_string(judge);
 }
 
 void SwimmerFlow::reloadCurrentMarks()
@@ -312,6 +324,7 @@ void SwimmerFlow::reloadCurrentMarks()
             const scoring::BoxText box =
                 scoring::NormalizeMarkText(scoring::FormatStoredMark(row->judge(panel, j)));
             m_scoring.setMarkText(panel, j, qs(box.text), box.value);
+            m_markSources[static_cast<size_t>(panel * kMaxJudges + j - 1)] = "stored row";
         }
     recompute();
 }

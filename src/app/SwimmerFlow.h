@@ -7,6 +7,7 @@
 #include "data/DrawOrderTable.h"
 #include "data/Records.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,6 +65,9 @@ public:
     void recompute();
     // A mark typed into a box: through the mark rule, recomputed, echoed to the consoles.
     void markCommitted(int panel, int judge, const std::string& typed);
+    // A judge's console filled the box of `judge` (1..9) of `panel` (0 or 1); Accept records
+    // that mark as the console's.
+    void markReceived(int panel, int judge);
     // The current entry's stored marks shown again (after a correction).
     void reloadCurrentMarks();
     void refreshEntryPanel();
@@ -88,6 +92,8 @@ private:
     // The row whose scoring "Next" opened; Accept writes only into it, and only while it is
     // still at its place.
     std::optional<data::RowKey> m_openRow;
+    // Where each box's mark came from, [panel * 9 + judge - 1], for the change record.
+    std::array<std::string, kMaxJudges * kMaxPanels> m_markSources{};
     bool m_justMadeCurrent = false;
     bool m_keepMarks = false;
     int m_remaining = 0;

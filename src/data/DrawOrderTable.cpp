@@ -100,6 +100,31 @@ int editRows(CVelADOConnection& c, const std::string& query,
     return t.commit();
 }
 
+// editRows, with one change record per changed scored value of each row, in the same
+// transaction.
+int editRowsRecorded(CVelADOConnection& c, const std::string& query,
+                     const std::function<int(CVelADORecordset&)>& edit, const AuditSource& how)
+{
+    velado::Transaction t(c);
+    CVelADORecordset rs;
+    if (!t.active() || !rs.Open(query, c.GetConnection()))
+        return 0;
+    for (; !rs.GetEOF(); rs.MoveNext()) {
+        tagDRAWREC before;
+        tagDRAWREC after;
+        int eventId = 0;
+        int routine = 0;
+        if (!readDrawRec(rs, before) || !rs.GetData(kEventId, eventId) ||
+            !rs.GetData(kEventType, routine) || !edit(rs) || !rs.Update() ||
+            !readDrawRec(rs, after) ||
+            !appendAudit(c, eventId, routine, after, rowChanges(before, after, how.source), 1,
+                         how.reason))
+            return 0;
+    }
+    rs.Close();
+    return t.commit();
+}
+
 } // namespace
 
 int readDrawRec(CVelADORecordset& rs, tagDRAWREC& out)
@@ -245,10 +270,12 @@ MoveResult moveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawO
     return t.commit() ? MoveResult::Moved : MoveResult::WriteFailed;
 }
 
-int setPersonFigures(CVelADOConnection& c, int eventId, const Person& person, double figures)
+int setPersonFigures(CVelADOConnection& c, int eventId, const Person& person, double figures,
+                     const AuditSource& how)
 {
-    return editRows(c, personQuery(eventId, person),
-                    [&](CVelADORecordset& rs) { return rs.SetData(kFigures, figures); });
+    return editRowsRecorded(
+        c, personQuery(eventId, person),
+        [&](CVelADORecordset& rs) { return rs.SetData(kFigures, figures); }, how);
 }
 
 int setPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
@@ -273,34 +300,43 @@ int setDrawNumber(CVelADOConnection& c, int eventId, int routine, int drawOrder,
 }
 
 int correctPanel(CVelADOConnection& c, int eventId, int routine, int drawOrder, int panel,
-                 const std::array<double, kMaxJudges>& marks, double score)
+                 const std::array<double, kMaxJudges>& marks, double score, const AuditSource& how)
 {
-    return editRows(c, rowQuery(eventId, routine, drawOrder), [&](CVelADORecordset& rs) {
-        int ok = 1;
-        for (int j = 0; j < kMaxJudges && ok; ++j)
-            if (marks[static_cast<size_t>(j)] > 0.0)
-                ok = rs.SetData(kJudgeColumns[panel * kMaxJudges + j],
-                                marks[static_cast<size_t>(j)]);
-        if (ok && score > 0.0)
-            ok = rs.SetData(panel == 0 ? kTechnical : kArtistic, score);
-        return ok;
-    });
+    return editRowsRecorded(
+        c, rowQuery(eventId, routine, drawOrder),
+        [&](CVelADORecordset& rs) {
+            int ok = 1;
+            for (int j = 0; j < kMaxJudges && ok; ++j)
+                if (marks[static_cast<size_t>(j)] > 0.0)
+                    ok = rs.SetData(kJudgeColumns[panel * kMaxJudges + j],
+                                    marks[static_cast<size_t>(j)]);
+            if (ok && score > 0.0)
+                ok = rs.SetData(panel == 0 ? kTechnical : kArtistic, score);
+            return ok;
+        },
+        how);
 }
 
 int setRowPenalties(CVelADOConnection& c, int eventId, int routine, int drawOrder,
-                    double techPenalties, double timePenalties, double teamPenalties)
+                    double techPenalties, double timePenalties, double teamPenalties,
+                    const AuditSource& how)
 {
-    return editRows(c, rowQuery(eventId, routine, drawOrder), [&](CVelADORecordset& rs) {
-        return rs.SetData(kTechPenalties, techPenalties) &&
-               rs.SetData(kTimePenalties, timePenalties) &&
-               rs.SetData(kTeamPenalties, teamPenalties);
-    });
+    return editRowsRecorded(
+        c, rowQuery(eventId, routine, drawOrder),
+        [&](CVelADORecordset& rs) {
+            return rs.SetData(kTechPenalties, techPenalties) &&
+                   rs.SetData(kTimePenalties, timePenalties) &&
+                   rs.SetData(kTeamPenalties, teamPenalties);
+        },
+        how);
 }
 
-int setTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, double bonus)
+int setTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, double bonus,
+                 const AuditSource& how)
 {
-    return editRows(c, rowQuery(eventId, routine, drawOrder),
-                    [&](CVelADORecordset& rs) { return rs.SetData(kTeamBonus, bonus); });
+    return editRowsRecorded(
+        c, rowQuery(eventId, routine, drawOrder),
+        [&](CVelADORecordset& rs) { return rs.SetData(kTeamBonus, bonus); }, how);
 }
 
 } // namespace data
@@ -308,9 +344,10 @@ int setTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, 
 namespace data {
 
 int updateEventFigures(CVelADOConnection& c, int eventId,
-                       const std::function<std::optional<double>(const tagDRAWREC&)>& figuresOf)
+                       const std::function<std::optional<double>(const tagDRAWREC&)>& figuresOf,
+                       const AuditSource& how)
 {
-    return editRows(
+    return editRowsRecorded(
         c, formatSql(sql::kSelectWhereIntOrderBy, {kDrawOrders, kEventId, eventId, kDrawOrder}),
         [&](CVelADORecordset& rs) {
             tagDRAWREC r;
@@ -318,7 +355,8 @@ int updateEventFigures(CVelADOConnection& c, int eventId,
                 return 0;
             const std::optional<double> figures = figuresOf(r);
             return !figures || rs.SetData(kFigures, *figures) ? 1 : 0;
-        });
+        },
+        how);
 }
 
 } // namespace data
@@ -399,6 +437,46 @@ RowCheck checkRowKey(CVelADOConnection& c, const RowKey& row)
     return found > 0 ? RowCheck::Holds : RowCheck::Gone;
 }
 
+namespace {
+
+// What an Accept records: each accepted mark with its source, the two panel scores, the three
+// penalties and the Accept with the routine total, each against the value stored before.
+std::vector<AuditChange> acceptChanges(const tagDRAWREC& before, const RoutineScoreWrite& s)
+{
+    std::vector<AuditChange> out;
+    out.reserve(kMaxJudges * kMaxPanels + 6);
+    if (s.judges >= 3 && s.judges <= kMaxJudges) {
+        for (int panel = 0; panel < kMaxPanels; ++panel)
+            for (int j = 1; j <= s.judges; ++j) {
+                const size_t i = static_cast<size_t>(panel * kMaxJudges + j - 1);
+                out.push_back({"Mark", panel + 1, j, auditMark(before.judge(panel, j)),
+                               auditMark(s.marks[i]),
+                               s.markSources[i].empty() ? "typed at the desk" : s.markSources[i]});
+            }
+    }
+    out.push_back(
+        {"Panel score", 1, 0, auditScore(before.technical), auditScore(s.technical), "the desk"});
+    out.push_back(
+        {"Panel score", 2, 0, auditScore(before.artistic), auditScore(s.artistic), "the desk"});
+    out.push_back({"Technical penalty", 0, 0, auditPenalty(before.techPenalties),
+                   auditPenalty(s.techPenalties), "the desk"});
+    out.push_back({"Time penalty", 0, 0, auditPenalty(before.timePenalties),
+                   auditPenalty(s.timePenalties), "the desk"});
+    out.push_back({"Team penalty", 0, 0, auditPenalty(before.teamPenalties),
+                   auditPenalty(s.teamPenalties), "the desk"});
+    const double oldTotal = before.technical + before.artistic -
+                            (before.techPenalties + before.timePenalties + before.teamPenalties);
+    const double newTotal =
+        s.technical + s.artistic - (s.techPenalties + s.timePenalties + s.teamPenalties);
+    out.push_back(
+        {"Accept", 0, 0,
+         before.technical == 0.0 && before.artistic == 0.0 ? std::string() : auditScore(oldTotal),
+         auditScore(newTotal), "the desk"});
+    return out;
+}
+
+} // namespace
+
 StoreResult storeRoutineScore(CVelADOConnection& c, const RowKey& row, const RoutineScoreWrite& s)
 {
     velado::Transaction t(c);
@@ -413,7 +491,9 @@ StoreResult storeRoutineScore(CVelADOConnection& c, const RowKey& row, const Rou
         break;
     }
     CVelADORecordset rs;
-    if (!rs.Open(keyQuery(sql::kSelectByRowIdWhere3Int, row), c.GetConnection()) || rs.GetEOF())
+    tagDRAWREC before;
+    if (!rs.Open(keyQuery(sql::kSelectByRowIdWhere3Int, row), c.GetConnection()) || rs.GetEOF() ||
+        !readDrawRec(rs, before))
         return StoreResult::Failed;
     int ok = 1;
     if (s.judges >= 3 && s.judges <= kMaxJudges) {
@@ -428,7 +508,8 @@ StoreResult storeRoutineScore(CVelADOConnection& c, const RowKey& row, const Rou
          rs.SetData(kTeamPenalties, s.teamPenalties) &&
          rs.SetData(kTimePenalties, s.timePenalties) &&
          rs.SetData(kTechPenalties, s.techPenalties) && rs.Update();
-    if (!ok)
+    if (!ok || (s.record && !appendAudit(c, row.eventId, row.routine, before,
+                                         acceptChanges(before, s), 0, std::string())))
         return StoreResult::Failed;
     rs.Close();
     return t.commit() ? StoreResult::Stored : StoreResult::Failed;

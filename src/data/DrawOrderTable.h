@@ -4,6 +4,7 @@
 // change of more than one row runs in one transaction: it happens whole or not at all, so
 // DRAW_ORDER stays 1..n without gaps in every event and routine.
 
+#include "data/AuditTable.h"
 #include "data/Records.h"
 
 #include <functional>
@@ -69,9 +70,14 @@ enum class MoveResult
 // below) by writing the routine's rows again, every column kept. One transaction.
 MoveResult moveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder, int step);
 
+// Every edit below that changes a mark, panel score, penalty, figures score or team bonus writes
+// one change record per changed value (AuditTable.h) in its own transaction, marked as a
+// correction with `how`'s source and reason.
+
 // Single-field edits. The person edits touch every row of the person in the event, both
 // routines, in one transaction; the row edits the routine's row at `drawOrder`.
-int setPersonFigures(CVelADOConnection& c, int eventId, const Person& person, double figures);
+int setPersonFigures(CVelADOConnection& c, int eventId, const Person& person, double figures,
+                     const AuditSource& how = {"figures grid", ""});
 int setPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
                       const std::string& ageGroup);
 int setPersonNames(CVelADOConnection& c, int eventId, const Person& from, const Person& to);
@@ -79,8 +85,10 @@ int setDrawNumber(CVelADOConnection& c, int eventId, int routine, int drawOrder,
 // Walks every row of the event (both routines) by DRAW_ORDER and stores the figures score
 // `figuresOf` gives for it (none: the row keeps its score). One transaction.
 int updateEventFigures(CVelADOConnection& c, int eventId,
-                       const std::function<std::optional<double>(const tagDRAWREC&)>& figuresOf);
-int setTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, double bonus);
+                       const std::function<std::optional<double>(const tagDRAWREC&)>& figuresOf,
+                       const AuditSource& how = {"figures dialog", ""});
+int setTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, double bonus,
+                 const AuditSource& how = {"draw list", ""});
 
 // The current entry of a routine is its row with STATUS 1. Moves the mark to the row at
 // `drawOrder` (no row there: no row keeps it). One transaction.
@@ -118,6 +126,11 @@ struct RoutineScoreWrite
     double teamPenalties = 0.0;
     double timePenalties = 0.0;
     double techPenalties = 0.0;
+    // Where each mark came from, [panel * 9 + judge - 1]: "console of judge N" or "typed at
+    // the desk" (the default when empty).
+    std::array<std::string, kMaxJudges * kMaxPanels> markSources{};
+    // The Accept's change records are written with it; false only to measure what they cost.
+    bool record = true;
 };
 enum class StoreResult
 {
@@ -128,15 +141,18 @@ enum class StoreResult
 // Stores an accepted routine into the row `row` names, but only while it is still at its place,
 // so a row moved or removed meanwhile never receives another's marks; corrections of its names,
 // team or age group do not matter. Committed before it returns: the row holds the old values or
-// all the new ones.
+// all the new ones, with their change records: each accepted mark with its source, the panel
+// scores, the three penalties and the Accept itself (new value: the routine total).
 // A correction of one panel of the row at `drawOrder` (0 first panel, 1 second): each mark
 // above 0 replaces the judge's stored mark and a score above 0 the panel score; the rest is
 // kept, so a stored mark is never cleared. 1 also when no row is there (nothing to correct).
 int correctPanel(CVelADOConnection& c, int eventId, int routine, int drawOrder, int panel,
-                 const std::array<double, kMaxJudges>& marks, double score);
+                 const std::array<double, kMaxJudges>& marks, double score,
+                 const AuditSource& how = {"Edit Score", ""});
 // The three penalties of the row at `drawOrder`.
 int setRowPenalties(CVelADOConnection& c, int eventId, int routine, int drawOrder,
-                    double techPenalties, double timePenalties, double teamPenalties);
+                    double techPenalties, double timePenalties, double teamPenalties,
+                    const AuditSource& how = {"Edit Penalties", ""});
 
 StoreResult storeRoutineScore(CVelADOConnection& c, const RowKey& row,
                               const RoutineScoreWrite& score);

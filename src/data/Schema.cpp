@@ -1,5 +1,7 @@
 #include "data/Schema.h"
 
+#include "data/AuditTable.h"
+
 #include "data/Columns.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/Transaction.h"
@@ -73,7 +75,13 @@ int createStationTables(CVelADOConnection& c)
            c.Execute(timerTable()) &&
            c.Execute("INSERT INTO AFFILIATIONS (AFFIL_ID, AFFIL_LOC, AFFIL_ABBR) "
                      "VALUES (1, 'UNATTACHED', 'UNATT')") &&
-           c.Execute("INSERT INTO TIMER (NUM_LINES) VALUES (10)");
+           c.Execute("INSERT INTO TIMER (NUM_LINES) VALUES (10)") && createAuditTable(c);
+}
+
+// Version 1 to 2: the record of changes starts empty; every row of the meet is kept.
+int addAuditLog(CVelADOConnection& c)
+{
+    return createAuditTable(c);
 }
 
 std::string joined(const std::vector<std::string>& names)
@@ -242,9 +250,9 @@ const SchemaPlan& stationSchema()
 {
     static const SchemaPlan plan{
         kSchemaVersion,
-        {kEvents, kDrawOrders, kRosters, kAffiliations, kTimer},
+        {kEvents, kDrawOrders, kRosters, kAffiliations, kTimer, kAuditLog},
         createStationTables,
-        {},
+        {{1, addAuditLog}},
     };
     return plan;
 }
@@ -310,7 +318,23 @@ int checkMeetFile(CVelADOConnection& c)
 {
     if (!c.IsOpen())
         return refuse(c, "not connected");
-    return checkSound(c, stationSchema());
+    const SchemaPlan& plan = stationSchema();
+    int version = 0;
+    if (!c.QueryInt("PRAGMA user_version", version))
+        return 0;
+    if (version >= plan.version || !hasPath(plan, version))
+        return checkSound(c, plan);
+    // An older file (a backup taken before an upgrade) is checked on the tables it has; the
+    // upgrade adds the others when it is opened.
+    std::vector<std::string> present;
+    if (!listTables(c, present))
+        return 0;
+    SchemaPlan older = plan;
+    older.tables.clear();
+    for (const std::string& t : plan.tables)
+        if (holds(present, t))
+            older.tables.push_back(t);
+    return checkSound(c, older);
 }
 
 } // namespace data

@@ -8,7 +8,7 @@ class CVelADOConnection;
 
 namespace data {
 
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2; // 2: AUDIT_LOG, the record of changes
 
 // One step of the upgrade path: turns a file of version `from` into version `from + 1`. Runs
 // inside the upgrade's transaction; 1 on success.
@@ -28,7 +28,7 @@ struct SchemaPlan
     std::vector<SchemaUpgrade> upgrades;
 };
 
-// This station's schema. Version 1 is the first, so there is no upgrade step yet.
+// This station's schema and its upgrade steps (1 to 2 adds the record of changes).
 const SchemaPlan& stationSchema();
 
 // What EnsureSchema did to an accepted file.

@@ -1,6 +1,8 @@
 #include "safety/CommandLine.h"
 
+#include "data/AuditTable.h"
 #include "platform/InstanceLock.h"
+#include "platform/velado/CVelADOConnection.h"
 #include "safety/BackupService.h"
 
 #include <filesystem>
@@ -16,7 +18,8 @@ const char* const kUsage =
     "Commands (on the meet file of the data folder, $AQUAVOX_DATA_DIR when set):\n"
     "  backup [DIR]    take a consistent copy of the meet into DIR (default: the backup folder\n"
     "                  of the settings, normally \"backups\" beside the meet file)\n"
-    "  check           check the meet file; exit 0 when it is sound, else the reason on stderr\n"
+    "  check           check the meet file and its record of changes; exit 0 when both are\n"
+    "                  sound, else the reason (the first record that does not fit) on stderr\n"
     "  restore FILE    check FILE, save the current meet file aside into the backup folder,\n"
     "                  then put FILE's contents in place (the station must not be running)\n"
     "  --help          show this text\n";
@@ -45,6 +48,21 @@ int runCommandLine(const std::vector<std::string>& args, const std::string& data
         if (!problem.empty()) {
             err << "aquavox: " << databasePath << ": " << problem << std::endl;
             return 1;
+        }
+        // A sound file whose change record was edited by hand is reported by that record.
+        CVelADOConnection c;
+        int version = 0;
+        if (c.ConnectMSAccess(databasePath, 0, "") && c.QueryInt("PRAGMA user_version", version) &&
+            version >= 2) {
+            const data::ChainCheck chain = data::verifyAuditChain(c);
+            if (!chain.readable || chain.brokenAt != 0) {
+                err << "aquavox: " << databasePath << ": " << data::chainVerdict(chain)
+                    << (chain.readable ? "" : ": " + c.GetLastError()) << std::endl;
+                return 1;
+            }
+            out << databasePath << ": sound, " << data::chainVerdict(chain) << " (" << chain.records
+                << (chain.records == 1 ? " record)" : " records)") << std::endl;
+            return 0;
         }
         out << databasePath << ": sound" << std::endl;
         return 0;

@@ -1,0 +1,48 @@
+#include "audit/AuditRecord.h"
+
+#include "audit/Sha256.h"
+
+namespace audit {
+
+namespace {
+
+void put(std::string& out, const std::string& field)
+{
+    out += std::to_string(field.size());
+    out += ':';
+    out += field;
+    out += ';';
+}
+
+void put(std::string& out, int value)
+{
+    put(out, std::to_string(value));
+}
+
+} // namespace
+
+std::string recordHash(const AuditRecord& r)
+{
+    std::string text;
+    text.reserve(256);
+    put(text, r.prevHash);
+    put(text, r.recordId);
+    put(text, r.timeUtc);
+    put(text, r.timeLocal);
+    put(text, r.eventId);
+    put(text, r.routine);
+    put(text, r.drawOrder);
+    put(text, r.firstName);
+    put(text, r.lastName);
+    put(text, r.what);
+    put(text, r.panel);
+    put(text, r.judge);
+    put(text, r.oldValue);
+    put(text, r.newValue);
+    put(text, r.source);
+    put(text, r.correction);
+    put(text, r.reason);
+    return sha256Hex(text);
+}
+
+} // namespace audit

@@ -1,0 +1,38 @@
+#pragma once
+// One record of the meet's change record: a change of one scored value of one entry, with the
+// hash that chains it to the record before it. Plain values only.
+
+#include <string>
+
+namespace audit {
+
+// The hash the first record of a meet chains to.
+inline const std::string kFirstPrevHash(64, '0');
+
+struct AuditRecord
+{
+    int recordId = 0;      // 1, 2, 3 ... in the order of writing
+    std::string timeUtc;   // "YYYY-MM-DD HH:MM:SS"
+    std::string timeLocal; // the station's local time of the same instant, same form
+    int eventId = -1;
+    int routine = 0; // DRAW_ORDERS.EVENT_TYPE: 0 technical, 1 free
+    int drawOrder = 0;
+    std::string firstName;
+    std::string lastName;
+    std::string what;     // "Mark", "Panel score", "Time penalty", "Accept" ...
+    int panel = 0;        // 1 or 2 for a mark or a panel score; 0 otherwise
+    int judge = 0;        // 1..9 for a mark; 0 otherwise
+    std::string oldValue; // as shown; empty for no value
+    std::string newValue;
+    std::string source;   // "console of judge 3", "typed at the desk", "Edit Score" ...
+    int correction = 0;   // 1 for a change made after Accept
+    std::string reason;   // the operator's reason of a correction; may be empty
+    std::string prevHash; // the hash of the record before it (kFirstPrevHash for the first)
+    std::string hash;     // recordHash of this record
+};
+
+// SHA-256 over every field but `hash`, each written with its length, so no two different
+// records share a text to hash.
+std::string recordHash(const AuditRecord& r);
+
+} // namespace audit

@@ -1,0 +1,12 @@
+#pragma once
+// SHA-256 of a byte string, as 64 lower-case hex digits. Pure: no Qt, no database, so the
+// table module can hash a record inside the transaction that writes it.
+
+#include <string>
+#include <string_view>
+
+namespace audit {
+
+std::string sha256Hex(std::string_view bytes);
+
+} // namespace audit

@@ -1,0 +1,240 @@
+#include "data/AuditTable.h"
+
+#include "data/SqlFormat.h"
+#include "platform/velado/CVelADOConnection.h"
+#include "platform/velado/CVelADORecordset.h"
+
+#include <cstdio>
+
+namespace data {
+
+namespace {
+
+// The statements of this table (texts in quotes take values, as in SqlTemplates.h).
+constexpr const char* kCreate =
+    "CREATE TABLE AUDIT_LOG (RECORD_ID INTEGER PRIMARY KEY, "
+    "TIME_UTC TEXT NOT NULL DEFAULT '', TIME_LOCAL TEXT NOT NULL DEFAULT '', "
+    "EVENT_ID INTEGER NOT NULL DEFAULT 0, ROUTINE INTEGER NOT NULL DEFAULT 0, "
+    "DRAW_ORDER INTEGER NOT NULL DEFAULT 0, FNAME TEXT NOT NULL DEFAULT '' COLLATE NOCASE, "
+    "LNAME TEXT NOT NULL DEFAULT '' COLLATE NOCASE, WHAT TEXT NOT NULL DEFAULT '', "
+    "PANEL INTEGER NOT NULL DEFAULT 0, JUDGE INTEGER NOT NULL DEFAULT 0, "
+    "OLD_VALUE TEXT NOT NULL DEFAULT '', NEW_VALUE TEXT NOT NULL DEFAULT '', "
+    "SOURCE TEXT NOT NULL DEFAULT '', CORRECTION INTEGER NOT NULL DEFAULT 0, "
+    "REASON TEXT NOT NULL DEFAULT '', PREV_HASH TEXT NOT NULL DEFAULT '', "
+    "HASH TEXT NOT NULL DEFAULT '')";
+constexpr const char* kCreateIndex =
+    "CREATE INDEX AUDIT_LOG_ENTRY ON AUDIT_LOG (EVENT_ID, ROUTINE, RECORD_ID)";
+constexpr const char* kNoUpdate = "CREATE TRIGGER AUDIT_LOG_NO_UPDATE BEFORE UPDATE ON AUDIT_LOG "
+                                  "BEGIN SELECT RAISE(ABORT, 'the change record only grows'); END";
+constexpr const char* kNoDelete = "CREATE TRIGGER AUDIT_LOG_NO_DELETE BEFORE DELETE ON AUDIT_LOG "
+                                  "BEGIN SELECT RAISE(ABORT, 'the change record only grows'); END";
+constexpr const char* kLast = "SELECT * FROM AUDIT_LOG ORDER BY RECORD_ID DESC LIMIT 1";
+constexpr const char* kInsert =
+    "INSERT INTO AUDIT_LOG (RECORD_ID, TIME_UTC, TIME_LOCAL, EVENT_ID, ROUTINE, DRAW_ORDER, "
+    "FNAME, LNAME, WHAT, PANEL, JUDGE, OLD_VALUE, NEW_VALUE, SOURCE, CORRECTION, REASON, "
+    "PREV_HASH, HASH) VALUES (%d, '%s', '%s', %d, %d, %d, '%s', '%s', '%s', %d, %d, '%s', '%s', "
+    "'%s', %d, '%s', '%s', '%s')";
+constexpr const char* kSelectRoutine =
+    "SELECT * FROM AUDIT_LOG WHERE EVENT_ID = %d AND ROUTINE = %d ORDER BY RECORD_ID";
+constexpr const char* kSelectPerson =
+    "SELECT * FROM AUDIT_LOG WHERE EVENT_ID = %d AND ROUTINE = %d AND FNAME = '%s' COLLATE "
+    "NAMECASE AND LNAME = '%s' COLLATE NAMECASE ORDER BY RECORD_ID";
+constexpr const char* kSelectAll = "SELECT * FROM AUDIT_LOG ORDER BY RECORD_ID";
+
+std::string printed(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string stamp(const std::tm& t)
+{
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &t);
+    return text;
+}
+
+int readRecord(CVelADORecordset& rs, audit::AuditRecord& r)
+{
+    return rs.GetData("RECORD_ID", r.recordId) && rs.GetData("TIME_UTC", r.timeUtc) &&
+           rs.GetData("TIME_LOCAL", r.timeLocal) && rs.GetData("EVENT_ID", r.eventId) &&
+           rs.GetData("ROUTINE", r.routine) && rs.GetData("DRAW_ORDER", r.drawOrder) &&
+           rs.GetData("FNAME", r.firstName) && rs.GetData("LNAME", r.lastName) &&
+           rs.GetData("WHAT", r.what) && rs.GetData("PANEL", r.panel) &&
+           rs.GetData("JUDGE", r.judge) && rs.GetData("OLD_VALUE", r.oldValue) &&
+           rs.GetData("NEW_VALUE", r.newValue) && rs.GetData("SOURCE", r.source) &&
+           rs.GetData("CORRECTION", r.correction) && rs.GetData("REASON", r.reason) &&
+           rs.GetData("PREV_HASH", r.prevHash) && rs.GetData("HASH", r.hash);
+}
+
+std::vector<audit::AuditRecord> readRecords(CVelADOConnection& c, const std::string& query,
+                                            bool* complete = nullptr)
+{
+    std::vector<audit::AuditRecord> out;
+    CVelADORecordset rs;
+    bool ok = rs.Open(query, c.GetConnection());
+    for (; ok && !rs.GetEOF(); rs.MoveNext()) {
+        audit::AuditRecord r;
+        if (!(ok = readRecord(rs, r)))
+            break;
+        out.push_back(std::move(r));
+    }
+    if (complete)
+        *complete = ok;
+    return out;
+}
+
+void addIfChanged(std::vector<AuditChange>& out, const std::string& what, int panel, int judge,
+                  const std::string& before, const std::string& after, const std::string& source)
+{
+    if (before != after)
+        out.push_back({what, panel, judge, before, after, source});
+}
+
+} // namespace
+
+int createAuditTable(CVelADOConnection& c)
+{
+    return c.Execute(kCreate) && c.Execute(kCreateIndex) && c.Execute(kNoUpdate) &&
+           c.Execute(kNoDelete);
+}
+
+std::string auditMark(double mark)
+{
+    return mark < 0.0 ? std::string() : printed("%.1f", mark);
+}
+
+std::string auditScore(double score)
+{
+    return printed("%.3f", score);
+}
+
+std::string auditPenalty(double penalty)
+{
+    return printed("%.1f", penalty);
+}
+
+std::string auditBonus(double bonus)
+{
+    return printed("%.2f", bonus);
+}
+
+std::vector<AuditChange> rowChanges(const tagDRAWREC& a, const tagDRAWREC& b,
+                                    const std::string& source)
+{
+    std::vector<AuditChange> out;
+    for (int panel = 0; panel < kMaxPanels; ++panel) {
+        for (int j = 1; j <= kMaxJudges; ++j)
+            addIfChanged(out, "Mark", panel + 1, j, auditMark(a.judge(panel, j)),
+                         auditMark(b.judge(panel, j)), source);
+        addIfChanged(out, "Panel score", panel + 1, 0, auditScore(panel ? a.artistic : a.technical),
+                     auditScore(panel ? b.artistic : b.technical), source);
+    }
+    addIfChanged(out, "Technical penalty", 0, 0, auditPenalty(a.techPenalties),
+                 auditPenalty(b.techPenalties), source);
+    addIfChanged(out, "Time penalty", 0, 0, auditPenalty(a.timePenalties),
+                 auditPenalty(b.timePenalties), source);
+    addIfChanged(out, "Team penalty", 0, 0, auditPenalty(a.teamPenalties),
+                 auditPenalty(b.teamPenalties), source);
+    addIfChanged(out, "Figures score", 0, 0, auditScore(a.figures), auditScore(b.figures), source);
+    addIfChanged(out, "Team bonus", 0, 0, auditBonus(a.teamBonus), auditBonus(b.teamBonus), source);
+    return out;
+}
+
+int appendAudit(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& row,
+                const std::vector<AuditChange>& changes, int correction, const std::string& reason,
+                std::time_t at)
+{
+    if (c.TransDepth() == 0) {
+        c.setLastError("a change record is written only with its change");
+        return 0;
+    }
+    if (changes.empty())
+        return 1;
+    audit::AuditRecord r;
+    r.prevHash = audit::kFirstPrevHash;
+    {
+        CVelADORecordset rs;
+        if (!rs.Open(kLast, c.GetConnection()))
+            return 0;
+        if (!rs.GetEOF() &&
+            !(rs.GetData("RECORD_ID", r.recordId) && rs.GetData("HASH", r.prevHash)))
+            return 0;
+    }
+    const std::time_t when = at ? at : std::time(nullptr);
+    std::tm utc{};
+    std::tm local{};
+    gmtime_r(&when, &utc);
+    localtime_r(&when, &local);
+    r.timeUtc = stamp(utc);
+    r.timeLocal = stamp(local);
+    r.eventId = eventId;
+    r.routine = routine;
+    r.drawOrder = row.drawOrder;
+    r.firstName = row.firstName;
+    r.lastName = row.lastName;
+    r.correction = correction;
+    r.reason = reason;
+    for (const AuditChange& change : changes) {
+        ++r.recordId;
+        r.what = change.what;
+        r.panel = change.panel;
+        r.judge = change.judge;
+        r.oldValue = change.oldValue;
+        r.newValue = change.newValue;
+        r.source = change.source;
+        r.hash = audit::recordHash(r);
+        if (!c.Execute(formatSql(kInsert, {r.recordId, r.timeUtc, r.timeLocal, r.eventId, r.routine,
+                                           r.drawOrder, r.firstName, r.lastName, r.what, r.panel,
+                                           r.judge, r.oldValue, r.newValue, r.source, r.correction,
+                                           r.reason, r.prevHash, r.hash})))
+            return 0;
+        r.prevHash = r.hash;
+    }
+    return 1;
+}
+
+std::vector<audit::AuditRecord> readAudit(CVelADOConnection& c, int eventId, int routine)
+{
+    return readRecords(c, formatSql(kSelectRoutine, {eventId, routine}));
+}
+
+std::vector<audit::AuditRecord> readAudit(CVelADOConnection& c, int eventId, int routine,
+                                          const std::string& firstName, const std::string& lastName)
+{
+    return readRecords(c, formatSql(kSelectPerson, {eventId, routine, firstName, lastName}));
+}
+
+ChainCheck verifyAuditChain(CVelADOConnection& c)
+{
+    ChainCheck check;
+    bool complete = false;
+    const std::vector<audit::AuditRecord> records = readRecords(c, kSelectAll, &complete);
+    check.readable = complete;
+    check.records = static_cast<int>(records.size());
+    std::string prev = audit::kFirstPrevHash;
+    for (const audit::AuditRecord& r : records) {
+        if (r.prevHash != prev)
+            check.problem = "it does not follow the record before it";
+        else if (audit::recordHash(r) != r.hash)
+            check.problem = "its fields do not match its hash";
+        if (!check.problem.empty()) {
+            check.brokenAt = r.recordId;
+            break;
+        }
+        prev = r.hash;
+    }
+    return check;
+}
+
+std::string chainVerdict(const ChainCheck& check)
+{
+    if (!check.readable)
+        return "record unreadable";
+    if (check.brokenAt == 0)
+        return "record verified";
+    return "record broken at record " + std::to_string(check.brokenAt) + " (" + check.problem + ")";
+}
+
+} // namespace data

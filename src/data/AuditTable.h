@@ -1,0 +1,78 @@
+#pragma once
+// AUDIT_LOG: the meet's record of every change of a scored value, one row per change, each
+// hashed over its fields and the row before it (audit::recordHash). Rows are only ever
+// appended, always inside the transaction of the change they describe, so no change lands
+// without its record; triggers refuse any UPDATE or DELETE of the table.
+
+#include "audit/AuditRecord.h"
+#include "data/Records.h"
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+class CVelADOConnection;
+
+namespace data {
+
+inline constexpr const char* kAuditLog = "AUDIT_LOG";
+
+// Creates the table, its index and its triggers (schema version 2).
+int createAuditTable(CVelADOConnection& c);
+
+// One change of a scored value of an entry.
+struct AuditChange
+{
+    std::string what;
+    int panel = 0; // 1 or 2
+    int judge = 0; // 1..9
+    std::string oldValue;
+    std::string newValue;
+    std::string source;
+};
+
+// How a correction is recorded: where it came from and the operator's reason.
+struct AuditSource
+{
+    std::string source;
+    std::string reason;
+};
+
+// The values as they are shown and recorded.
+std::string auditMark(double mark);       // "8.5"; empty for no mark (negative)
+std::string auditScore(double score);     // "40.000"
+std::string auditPenalty(double penalty); // "1.5"
+std::string auditBonus(double bonus);     // "0.25"
+
+// The changes between two states of one row: every mark, panel score, penalty, figures score
+// and team bonus that differs, as `source` made it.
+std::vector<AuditChange> rowChanges(const tagDRAWREC& before, const tagDRAWREC& after,
+                                    const std::string& source);
+
+// Appends one record per change for the entry `row` of the event and routine, chained to the
+// last record of the file. Must run inside the caller's transaction (refused otherwise);
+// `at` is the instant recorded (0: now).
+int appendAudit(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& row,
+                const std::vector<AuditChange>& changes, int correction, const std::string& reason,
+                std::time_t at = 0);
+
+// The records of an event and routine in the order written; with `person` only that
+// competitor's (names compared as names).
+std::vector<audit::AuditRecord> readAudit(CVelADOConnection& c, int eventId, int routine);
+std::vector<audit::AuditRecord> readAudit(CVelADOConnection& c, int eventId, int routine,
+                                          const std::string& firstName,
+                                          const std::string& lastName);
+
+// The whole chain checked from the first record to the last.
+struct ChainCheck
+{
+    bool readable = true; // false: the table could not be read (the connection says why)
+    int records = 0;
+    int brokenAt = 0;    // the first record that does not fit; 0 when the chain holds
+    std::string problem; // what is wrong with it
+};
+ChainCheck verifyAuditChain(CVelADOConnection& c);
+// "record verified", or "record broken at record N (...)" for the reports' footers and check.
+std::string chainVerdict(const ChainCheck& check);
+
+} // namespace data
