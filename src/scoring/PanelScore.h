@@ -17,6 +17,10 @@ using PanelMarks = std::array<double, kMaxJudges>;
 // Marks of judges beyond N never count. Returns 0.0 for N outside 3..9. Not rounded.
 double ComputePanelScore(const PanelMarks& marks, int judges);
 
+// Which judges' marks that same trimming removes: true at [judge - 1]. All false for N outside
+// 3..9 or N = 3; a missing mark is never dropped.
+std::array<bool, kMaxJudges> DroppedMarks(const PanelMarks& marks, int judges);
+
 // The nine marks of a stored row's panel (0 for panel 1, 1 for panel 2).
 PanelMarks marksOfPanel(const tagDRAWREC& row, int panel);
 

@@ -76,3 +76,50 @@ TEST(MarksOfPanel, ReadsTheRowsPanelInJudgeOrder)
 }
 
 } // namespace
+
+namespace {
+
+// The marks the trimming removes, as the marks report shows them: judges by number.
+struct DroppedCase
+{
+    std::string name;
+    PanelMarks marks;
+    int judges;
+    std::vector<int> dropped;
+};
+void PrintTo(const DroppedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PanelDropped : public testing::TestWithParam<DroppedCase>
+{
+};
+
+TEST_P(PanelDropped, NamesTheJudgesWhoseMarksTheTrimmingRemoves)
+{
+    const std::array<bool, kMaxJudges> flags = DroppedMarks(GetParam().marks, GetParam().judges);
+    std::vector<int> dropped;
+    for (int j = 1; j <= kMaxJudges; ++j)
+        if (flags[static_cast<size_t>(j - 1)])
+            dropped.push_back(j);
+    EXPECT_EQ(dropped, GetParam().dropped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PanelDropped,
+    testing::Values(
+        DroppedCase{"five_judges", {8.0, 7.5, 9.0, 8.5, 7.0, X, X, X, X}, 5, {3, 5}},
+        DroppedCase{"nine_judges_first_of_equals",
+                    {6.0, 7.0, 7.0, 8.0, 8.0, 8.0, 9.0, 9.0, 9.5},
+                    9,
+                    {1, 2, 7, 9}},
+        DroppedCase{"four_equal", {8.0, 8.0, 8.0, 8.0, X, X, X, X, X}, 4, {1, 2}},
+        DroppedCase{"eight_equal", {7.0, 7.0, 7.0, 7.0, 7.0, 7.0, 7.0, 7.0, X}, 8, {1, 2, 3, 4}},
+        DroppedCase{"missing_mark_never_dropped", {8.0, X, 9.0, 8.5, 7.0, X, X, X, X}, 5, {3, 5}},
+        DroppedCase{"three_judges_keep_all", {8.0, 8.5, 9.0, X, X, X, X, X, X}, 3, {}},
+        DroppedCase{"old_value_beyond_n", {8.0, 8.5, 9.0, 7.0, 1.0, X, X, X, X}, 4, {3, 4}},
+        DroppedCase{"judge_count_out_of_range", {8.0, 8.5, 9.0, X, X, X, X, X, X}, 2, {}}),
+    TableName());
+
+} // namespace
