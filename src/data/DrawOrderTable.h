@@ -77,7 +77,7 @@ MoveResult moveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawO
 // Single-field edits. The person edits touch every row of the person in the event, both
 // routines, in one transaction; the row edits the routine's row at `drawOrder`.
 int setPersonFigures(CVelADOConnection& c, int eventId, const Person& person, double figures,
-                     const AuditSource& how = {"figures grid", ""});
+                     const AuditSource& how = {"Figures dialog", ""});
 int setPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
                       const std::string& ageGroup);
 int setPersonNames(CVelADOConnection& c, int eventId, const Person& from, const Person& to);
@@ -86,7 +86,7 @@ int setDrawNumber(CVelADOConnection& c, int eventId, int routine, int drawOrder,
 // `figuresOf` gives for it (none: the row keeps its score). One transaction.
 int updateEventFigures(CVelADOConnection& c, int eventId,
                        const std::function<std::optional<double>(const tagDRAWREC&)>& figuresOf,
-                       const AuditSource& how = {"figures dialog", ""});
+                       const AuditSource& how = {"figures grid", ""});
 int setTeamBonus(CVelADOConnection& c, int eventId, int routine, int drawOrder, double bonus,
                  const AuditSource& how = {"draw list", ""});
 

@@ -1,6 +1,7 @@
 #include "dialogs/CSorvDlgEditPenalties.h"
 
 #include "dialogs/CEditJudgeScore.h"
+#include "dialogs/ReasonBox.h"
 #include "scoring/MarkText.h"
 
 #include <QDialogButtonBox>
@@ -34,6 +35,8 @@ CSorvDlgEditPenalties::CSorvDlgEditPenalties(double tech, double time, double te
         m_boxes[i] = box;
     }
     m_boxes[2]->setEnabled(teamEnabled);
+    m_reason = new ReasonBox(this);
+    form->addRow(QStringLiteral("Reason:"), m_reason);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));
@@ -42,6 +45,11 @@ CSorvDlgEditPenalties::CSorvDlgEditPenalties(double tech, double time, double te
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     m_boxes[0]->setFocus();
     m_boxes[0]->selectAll();
+}
+
+std::string CSorvDlgEditPenalties::reason() const
+{
+    return m_reason->reason();
 }
 
 bool CSorvDlgEditPenalties::normalize(int i)

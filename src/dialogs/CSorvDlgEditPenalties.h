@@ -4,7 +4,10 @@
 
 #include <QDialog>
 
+#include <string>
+
 class CSorvEditJudgeScore;
+class ReasonBox;
 
 class CSorvDlgEditPenalties : public QDialog
 {
@@ -19,6 +22,9 @@ public:
     double timePenalty() const { return m_values[1]; }
     double teamPenalty() const { return m_values[2]; }
     CSorvEditJudgeScore* box(int i) const { return m_boxes[i]; }
+    // The "Reason:" box's text (UTF-8, may be empty), read on OK.
+    std::string reason() const;
+    ReasonBox* reasonBox() const { return m_reason; }
 
     void accept() override;
 
@@ -28,4 +34,5 @@ private:
 
     CSorvEditJudgeScore* m_boxes[3] = {};
     double m_values[3] = {};
+    ReasonBox* m_reason = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/CSorvEditScores.h"
 
 #include "dialogs/CEditJudgeScore.h"
+#include "dialogs/ReasonBox.h"
 #include "scoring/MarkText.h"
 #include "scoring/Numbers.h"
 #include "scoring/PanelScore.h"
@@ -56,8 +57,13 @@ CSorvEditScores::CSorvEditScores(int panel, int judges, const std::optional<Valu
     cancel->setObjectName(QStringLiteral("cancelButton"));
     cancel->setAccessibleName(QStringLiteral("Cancel"));
     cancel->setAutoDefault(false);
-    grid->addWidget(accept, 3, 6, 1, 2);
-    grid->addWidget(cancel, 3, 8);
+    auto* reasonCaption = new QLabel(QStringLiteral("Reason:"), this);
+    m_reason = new ReasonBox(this);
+    reasonCaption->setBuddy(m_reason);
+    grid->addWidget(reasonCaption, 3, 0, 1, 2);
+    grid->addWidget(m_reason, 3, 2, 1, 7);
+    grid->addWidget(accept, 4, 6, 1, 2);
+    grid->addWidget(cancel, 4, 8);
     connect(accept, &QPushButton::clicked, this, &CSorvEditScores::acceptScores);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -120,6 +126,7 @@ void CSorvEditScores::acceptScores()
     for (int j = 0; j < kMaxJudges; ++j)
         v.marks[static_cast<size_t>(j)] = std::max(0.0, m_marks[static_cast<size_t>(j)]->value());
     v.score = scoring::readLeadingNumber(m_score->text().toStdString());
+    v.reason = m_reason->reason();
     if (m_store(v))
         accept();
 }

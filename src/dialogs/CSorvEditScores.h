@@ -9,8 +9,10 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 class CSorvEditJudgeScore;
+class ReasonBox;
 
 class CSorvEditScores : public QDialog
 {
@@ -20,6 +22,7 @@ public:
     {
         std::array<double, kMaxJudges> marks{}; // 0 or less: empty box
         double score = 0.0;
+        std::string reason; // the "Reason:" box, UTF-8; may be empty
     };
     // `store` gets the marks read from the boxes (0 for an empty box) and the panel score;
     // false keeps the dialog open.
@@ -31,6 +34,7 @@ public:
 
     CSorvEditJudgeScore* markBox(int judge) const { return m_marks[judge - 1]; }
     CSorvEditJudgeScore* scoreBox() const { return m_score; }
+    ReasonBox* reasonBox() const { return m_reason; }
 
 private:
     void recompute();
@@ -41,5 +45,6 @@ private:
     Store m_store;
     std::array<CSorvEditJudgeScore*, kMaxJudges> m_marks{};
     CSorvEditJudgeScore* m_score = nullptr;
+    ReasonBox* m_reason = nullptr;
     std::array<double, kMaxJudges> m_stored{}; // as read when the dialog opened
 };

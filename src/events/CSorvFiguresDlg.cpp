@@ -1,15 +1,18 @@
 #include "events/CSorvFiguresDlg.h"
 
 #include "dialogs/CEditJudgeScore.h"
+#include "dialogs/ReasonBox.h"
 #include "platform/prompts/Prompts.h"
 #include "scoring/FiguresRules.h"
 #include "scoring/MarkText.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CSorvFiguresDlg::CSorvFiguresDlg(double score, QWidget* parent) : QDialog(parent), m_score(score)
+CSorvFiguresDlg::CSorvFiguresDlg(double score, QWidget* parent, bool withReason)
+    : QDialog(parent), m_score(score)
 {
     setObjectName(QStringLiteral("figuresDialog"));
     setWindowTitle(QStringLiteral("Enter Figures Score:"));
@@ -23,6 +26,13 @@ CSorvFiguresDlg::CSorvFiguresDlg(double score, QWidget* parent) : QDialog(parent
     buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_box);
+    if (withReason) {
+        auto* caption = new QLabel(QStringLiteral("Reason:"), this);
+        m_reason = new ReasonBox(this);
+        caption->setBuddy(m_reason);
+        layout->addWidget(caption);
+        layout->addWidget(m_reason);
+    }
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &CSorvFiguresDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -32,6 +42,11 @@ CSorvFiguresDlg::CSorvFiguresDlg(double score, QWidget* parent) : QDialog(parent
     m_box->setValue(score);
     m_box->setFocus();
     m_box->selectAll();
+}
+
+std::string CSorvFiguresDlg::reason() const
+{
+    return m_reason ? m_reason->reason() : std::string();
 }
 
 void CSorvFiguresDlg::applyTextRule()

@@ -5,16 +5,22 @@
 
 #include <QDialog>
 
+#include <string>
+
 class CSorvEditJudgeScore;
+class ReasonBox;
 
 class CSorvFiguresDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CSorvFiguresDlg(double score, QWidget* parent = nullptr);
+    // With `withReason` (a correction of an entry's score) the dialog has a "Reason:" box.
+    explicit CSorvFiguresDlg(double score, QWidget* parent = nullptr, bool withReason = false);
 
     double score() const { return m_score; }
     CSorvEditJudgeScore* scoreBox() const { return m_box; }
+    // The "Reason:" box's text (UTF-8); empty without the box.
+    std::string reason() const;
 
     void accept() override;
 
@@ -22,5 +28,6 @@ private:
     void applyTextRule();
 
     CSorvEditJudgeScore* m_box = nullptr;
+    ReasonBox* m_reason = nullptr;
     double m_score = 0.0;
 };

@@ -354,9 +354,10 @@ void DrawOrderCommands::editFigures()
     const int eventId = m_host.openEventId();
     const auto rows = data::readPersonRows(c, eventId, person);
     double score = rows.empty() ? 0.0 : rows.front().figures;
-    if (!m_host.runFiguresDialog(score))
+    std::string reason;
+    if (!m_host.runFiguresCorrection(score, reason))
         return;
-    if (!data::setPersonFigures(c, eventId, person, score))
+    if (!data::setPersonFigures(c, eventId, person, score, {"Figures dialog", reason}))
         failed();
     m_host.refreshRanks();
 }

@@ -4,6 +4,7 @@
 // station controller implements it; tests use a fake that answers the dialogs.
 
 #include "events/EntryForm.h"
+#include <string>
 
 #include <vector>
 
@@ -36,4 +37,11 @@ public:
                                 const EntryCheck& check) = 0;
     // Runs "Enter Figures Score:" starting from `score`; true on OK with the score entered.
     virtual bool runFiguresDialog(double& score) = 0;
+    // The same dialog correcting an entry's figures score, with its "Reason:" box; `reason`
+    // holds what was typed there (may be empty).
+    virtual bool runFiguresCorrection(double& score, std::string& reason)
+    {
+        reason.clear();
+        return runFiguresDialog(score);
+    }
 };

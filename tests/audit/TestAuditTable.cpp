@@ -124,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    [](CVelADOConnection& c) {
                        return data::setPersonFigures(c, kEvent, {"Zoë", "O'Brien", -1}, 61.25,
-                                                     {"figures grid", "late sheet"});
+                                                     {"Figures dialog", "late sheet"});
                    },
-                   {"Figures score|0|0|0.000|61.250|figures grid|1|late sheet"}},
+                   {"Figures score|0|0|0.000|61.250|Figures dialog|1|late sheet"}},
         ChangeCase{"TeamBonus",
                    true,
                    [](CVelADOConnection& c) {

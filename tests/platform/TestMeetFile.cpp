@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"TwoMissing",
                               "DROP TABLE ROSTERS; DROP TABLE AFFILIATIONS",
                               {"ROSTERS", "AFFILIATIONS"}},
-                      Refusal{"NewerVersion", "PRAGMA user_version = 7", {"7", "1"}},
+                      Refusal{"NewerVersion", "PRAGMA user_version = 7", {"7", "2"}},
                       Refusal{"NoVersion", "PRAGMA user_version = 0", {"version 0"}},
                       // A value the columns cannot hold would hide rows from every list.
                       Refusal{"TextInANumberColumn",
@@ -182,7 +182,8 @@ TEST_F(MeetFile, OlderVersionIsUpgradedAfterABackupBesideIt)
     data::SchemaReport report;
     ASSERT_EQ(open(nextVersion(addEventNote), &report), "");
     EXPECT_EQ(report.upgradedFrom, data::kSchemaVersion);
-    EXPECT_EQ(report.backupPath, m_dir.path() + "/Sorv-v1-backup.db");
+    EXPECT_EQ(report.backupPath,
+              m_dir.path() + "/Sorv-v" + std::to_string(data::kSchemaVersion) + "-backup.db");
     EXPECT_EQ(queryFile(path(), "PRAGMA user_version"), data::kSchemaVersion + 1);
     EXPECT_EQ(queryFile(path(), "SELECT count(*) FROM EVENTS WHERE EVENT_NOTE = 'from v1'"), 1);
     // The copy is the file as it was: old version, same rows, no new column.
