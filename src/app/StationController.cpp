@@ -5,6 +5,7 @@
 #include "app/ScoringView.h"
 #include "app/StationView.h"
 #include "app/TimerRow.h"
+#include "audit/HistoryDialog.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
 #include "data/TimerTable.h"
@@ -461,6 +462,16 @@ bool StationController::runFiguresDialog(double& score)
     return true;
 }
 
+bool StationController::runFiguresCorrection(double& score, std::string& reason)
+{
+    CSorvFiguresDlg dialog(score, dialogParent(), true);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    score = dialog.score();
+    reason = dialog.reason();
+    return true;
+}
+
 bool StationController::refuseWhileScoring()
 {
     return m_flow->refuseWhileScoring();
@@ -511,6 +522,12 @@ void StationController::entryCommand(int id)
         break;
     case cmd::kMakeCurrent:
         m_flow->makeCurrent(m_view.selectedDrawEntry());
+        break;
+    case cmd::kShowHistory:
+        if (const int i = m_view.selectedDrawEntry();
+            i >= 0 && static_cast<size_t>(i) < m_view.drawEntries().size())
+            audit::showEntryHistory(connection(), m_station.openEventId(), m_station.routineState(),
+                                    m_view.drawEntries()[static_cast<size_t>(i)], dialogParent());
         break;
     case cmd::kBackToNext:
         m_flow->backToNext();

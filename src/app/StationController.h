@@ -155,6 +155,7 @@ public:
     bool runEntryDialog(EntryMode mode, const EntryChoices& choices, EntryForm& form,
                         const EntryCheck& check) override;
     bool runFiguresDialog(double& score) override;
+    bool runFiguresCorrection(double& score, std::string& reason) override;
 
 private:
     // The runtime folder's and the data folder's locks; false (said, and the window asked to

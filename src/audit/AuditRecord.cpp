@@ -21,6 +21,15 @@ void put(std::string& out, int value)
 
 } // namespace
 
+std::string describeWhat(const AuditRecord& r)
+{
+    if (r.judge > 0)
+        return r.what + ", panel " + std::to_string(r.panel) + ", judge " + std::to_string(r.judge);
+    if (r.panel > 0)
+        return r.what + " " + std::to_string(r.panel);
+    return r.what;
+}
+
 std::string recordHash(const AuditRecord& r)
 {
     std::string text;

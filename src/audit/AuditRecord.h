@@ -31,6 +31,10 @@ struct AuditRecord
     std::string hash;     // recordHash of this record
 };
 
+// What changed, as the history and the reports name it: "Mark, panel 1, judge 2",
+// "Panel score 2", "Time penalty", "Accept" ...
+std::string describeWhat(const AuditRecord& r);
+
 // SHA-256 over every field but `hash`, each written with its length, so no two different
 // records share a text to hash.
 std::string recordHash(const AuditRecord& r);

@@ -192,6 +192,7 @@ void CSorvDlgEventOrder::buildEntryMenu()
     addCommand(m_entryMenu, cmd::kEditAgeGroup, QStringLiteral("Edit Age Group"));
     addCommand(m_entryMenu, cmd::kEditDrawOrder, QStringLiteral("Edit Draw Order"));
     addCommand(m_entryMenu, cmd::kEditNames, QStringLiteral("Edit Names"));
+    addCommand(m_entryMenu, cmd::kShowHistory, QStringLiteral("History..."));
 }
 
 QAction* CSorvDlgEventOrder::command(int id) const

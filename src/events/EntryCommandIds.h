@@ -19,5 +19,6 @@ inline constexpr int kEditTeamBonus = 32814;
 inline constexpr int kEditAgeGroup = 32807;
 inline constexpr int kEditDrawOrder = 32811;
 inline constexpr int kEditNames = 32812;
+inline constexpr int kShowHistory = 32850; // "History...": the entry's change records
 
 } // namespace cmd

@@ -202,9 +202,10 @@ TEST_F(EventOrderPageTest, EntryMenuIsAnAccessiblePopupWithNamedItems)
     QStringList items;
     for (int i = 0; i < itf->childCount(); ++i)
         items << itf->child(i)->text(QAccessible::Name);
-    EXPECT_EQ(items, (QStringList{"Add Swimmer", "Insert Swimmer", "Remove Swimmer", "Move Up",
-                                  "Move Down", "Back To Next", "Make Current", "Edit Score",
-                                  "Edit Age Group", "Edit Draw Order", "Edit Names"}));
+    EXPECT_EQ(items,
+              (QStringList{"Add Swimmer", "Insert Swimmer", "Remove Swimmer", "Move Up",
+                           "Move Down", "Back To Next", "Make Current", "Edit Score",
+                           "Edit Age Group", "Edit Draw Order", "Edit Names", "History..."}));
     auto* scores = menu->findChild<QMenu*>("editScoreMenu");
     ASSERT_TRUE(scores);
     QAccessibleInterface* sub = QAccessible::queryAccessibleInterface(scores);

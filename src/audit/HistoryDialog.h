@@ -1,0 +1,62 @@
+#pragma once
+// "History": the change records of one entry, newest first, in a table a screen reader reads
+// cell by cell (a named view over HistoryModel).
+
+#include "audit/AuditRecord.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <vector>
+
+class CVelADOConnection;
+class QTableView;
+struct tagDRAWREC;
+
+namespace audit {
+
+class HistoryModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column
+    {
+        Time,
+        What,
+        Old,
+        New,
+        Source,
+        Reason,
+        ColumnCount
+    };
+    // `records` in the order written; the model shows them newest first.
+    explicit HistoryModel(std::vector<AuditRecord> records, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<AuditRecord> m_records; // newest first
+};
+
+class HistoryDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // `entryName` as "First Last".
+    HistoryDialog(const QString& entryName, std::vector<AuditRecord> records,
+                  QWidget* parent = nullptr);
+
+    QTableView* table() const { return m_table; }
+
+private:
+    QTableView* m_table = nullptr;
+};
+
+// Reads the records of the entry `row` of the event and routine and shows them modally.
+void showEntryHistory(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& row,
+                      QWidget* parent);
+
+} // namespace audit
