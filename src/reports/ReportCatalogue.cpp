@@ -14,6 +14,8 @@ const std::array<CatalogueEntry, kReportKindCount> kCatalogue = {{
     {ReportKind::FreeByRank, "Free Results(By Rank)", " - FreeResults.html",
      "Free Results - By Rank ", "Free Results by Rank.html"},
     {ReportKind::TotalResults, "Total Results", "Total Results.html", "Total Results"},
+    {ReportKind::MarksAndCorrections, "Marks and Corrections", "Marks and Corrections.html",
+     "Marks and Corrections"},
 }};
 
 const CatalogueEntry& catalogueFor(ReportKind kind)

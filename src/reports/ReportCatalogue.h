@@ -15,9 +15,10 @@ enum class ReportKind : int
     TechnicalByRank,
     FreeByDraw,
     FreeByRank,
-    TotalResults
+    TotalResults,
+    MarksAndCorrections
 };
-inline constexpr int kReportKindCount = 7;
+inline constexpr int kReportKindCount = 8;
 
 struct CatalogueEntry
 {

@@ -1,11 +1,13 @@
 #include "reports/ReportSource.h"
 
 #include "data/AffiliationTable.h"
+#include "data/AuditTable.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
 #include "reports/CSorvPOFiguresResults.h"
 #include "reports/CSorvPOFinalResults.h"
 #include "reports/CSorvPOFreeResults.h"
+#include "reports/CSorvPOMarksAndCorrections.h"
 #include "reports/CSorvPOStartList.h"
 
 namespace reports {
@@ -65,6 +67,12 @@ std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind k
             event, data::readRoutineRows(c, id, kTechRoutine, data::RoutineRowOrder::AgeGroup),
             data::readRoutineRows(c, id, kFreeRoutine, data::RoutineRowOrder::AgeGroup),
             readAffiliations(c));
+    case ReportKind::MarksAndCorrections:
+        return std::make_unique<CSorvPOMarksAndCorrections>(
+            event, data::readDrawOrders(c, id, kTechRoutine),
+            data::readDrawOrders(c, id, kFreeRoutine), data::readAudit(c, id, kTechRoutine),
+            data::readAudit(c, id, kFreeRoutine), readAffiliations(c),
+            data::chainVerdict(data::verifyAuditChain(c)));
     }
     return nullptr;
 }

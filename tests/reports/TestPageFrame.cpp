@@ -54,6 +54,7 @@ TEST(Catalogue, FileNamesAndTitlesInDialogOrder)
         {"Free Results(By Draw)", " - FreeResults.html", "Free Results - By Draw "},
         {"Free Results(By Rank)", " - FreeResults.html", "Free Results - By Rank "},
         {"Total Results", "Total Results.html", "Total Results"},
+        {"Marks and Corrections", "Marks and Corrections.html", "Marks and Corrections"},
     };
     ASSERT_EQ(kCatalogue.size(), expected.size());
     for (std::size_t k = 0; k < expected.size(); ++k) {

@@ -117,7 +117,7 @@ TEST_F(SeededEvent, EveryCatalogueEntryIsWrittenAndOpened)
     Prompts::queueAnswer(Prompts::Yes);
     for (int report = 0; report < reports::kReportKindCount; ++report)
         EXPECT_EQ(run.create(report, {{eventId, "Team 13-15"}}), 1) << report;
-    ASSERT_EQ(pages.size(), 7u);
+    ASSERT_EQ(pages.size(), 8u);
     for (const QByteArray& page : pages) {
         EXPECT_TRUE(page.startsWith("<HTML><STYLE>"));
         EXPECT_TRUE(page.contains("<H2>Team 13-15</H2>"));

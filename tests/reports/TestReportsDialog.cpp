@@ -129,7 +129,7 @@ TEST_F(ReportsDialog, ListsEventsAndOffersTheCatalogue)
     EXPECT_EQ(entries,
               (QStringList{"Starting List", "Figures Results", "Technical Results(By Draw)",
                            "Technical Results(By Rank)", "Free Results(By Draw)",
-                           "Free Results(By Rank)", "Total Results"}));
+                           "Free Results(By Rank)", "Total Results", "Marks and Corrections"}));
     EXPECT_EQ(combo->currentIndex(), -1);
     auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("eventList"));
     ASSERT_EQ(list->topLevelItemCount(), 2);

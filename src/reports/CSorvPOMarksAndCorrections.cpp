@@ -1,0 +1,160 @@
+#include "reports/CSorvPOMarksAndCorrections.h"
+
+#include "reports/HtmlText.h"
+#include "reports/PageCells.h"
+#include "reports/ReportCatalogue.h"
+#include "scoring/Numbers.h"
+#include "scoring/PanelScore.h"
+
+#include <cstdio>
+#include <unordered_map>
+
+namespace reports {
+
+namespace {
+
+// The long panel names of each routine, as the draw list shows them.
+const char* panelName(int routine, int panel)
+{
+    if (routine == kFreeRoutine)
+        return panel == 0 ? "Technical Merit" : "Artistic Impression";
+    return panel == 0 ? "Execution" : "Overall Impression";
+}
+
+std::string penaltyText(double penalty)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", penalty);
+    return text;
+}
+
+// A mark as printed: "--" when not given, in parentheses when the trimmed mean dropped it.
+std::string markText(double mark, bool dropped)
+{
+    if (mark < 0.0)
+        return "--";
+    const std::string shown = scoring::formatFixed(mark, 0, 1);
+    return dropped ? "(" + shown + ")" : shown;
+}
+
+std::string personKey(const std::string& first, const std::string& last)
+{
+    return first + '\x1f' + last;
+}
+
+} // namespace
+
+CSorvPOMarksAndCorrections::CSorvPOMarksAndCorrections(
+    const ReportEvent& event, const std::vector<tagDRAWREC>& techRows,
+    const std::vector<tagDRAWREC>& freeRows, const std::vector<audit::AuditRecord>& techRecords,
+    const std::vector<audit::AuditRecord>& freeRecords, const AffiliationNames& affiliations,
+    const std::string& verdict)
+    : CGenericPrintOut(catalogueFor(ReportKind::MarksAndCorrections).title)
+{
+    m_csv.push_back({"Routine",           "Draw",         "Last Name",    "First Name",
+                     "Affiliation",       "Panel",        "Judge 1",      "Judge 2",
+                     "Judge 3",           "Judge 4",      "Judge 5",      "Judge 6",
+                     "Judge 7",           "Judge 8",      "Judge 9",      "Score",
+                     "Technical Penalty", "Time Penalty", "Team Penalty", "Total"});
+    m_body += "<H2>" + htmlEscape(event.title) + "</H2>";
+    m_body += "<P>Marks in parentheses were dropped by the trimmed mean.</P>";
+    if (event.setup.techPct > 0)
+        appendRoutine(event, kTechRoutine, techRows, techRecords, affiliations);
+    if (event.setup.freePct > 0)
+        appendRoutine(event, kFreeRoutine, freeRows, freeRecords, affiliations);
+    m_body += "<P><B>Change record: " + htmlEscape(verdict) + "</B></P>";
+    m_csv.push_back({"Change record", verdict});
+}
+
+void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int routine,
+                                               const std::vector<tagDRAWREC>& rows,
+                                               const std::vector<audit::AuditRecord>& records,
+                                               const AffiliationNames& affiliations)
+{
+    const char* routineName = routine == kFreeRoutine ? "Free" : "Technical";
+    const int judges = event.setup.routine(routine).judges;
+    const int shown = shownJudges(judges);
+    // The corrections of each competitor, in the order written.
+    std::unordered_map<std::string, std::vector<const audit::AuditRecord*>> corrections;
+    for (const audit::AuditRecord& r : records)
+        if (r.correction)
+            corrections[personKey(r.firstName, r.lastName)].push_back(&r);
+
+    std::string& body = m_body;
+    body += std::string("<H3>") + routineName + " Routine</H3>";
+    body += "<TABLE BORDER=0 WIDTH=95%>";
+    body.append(kTh).append("Draw").append(kThEnd);
+    body.append(kTh).append("Swimmer").append(kThEnd);
+    body.append(kTh).append("Affiliation").append(kThEnd);
+    body.append(kTh).append("Panel").append(kThEnd);
+    for (int judge = 1; judge <= shown; ++judge)
+        body.append(kTh).append("&nbsp").append(std::to_string(judge)).append(kThEnd);
+    for (const char* head : {"Score", "Tech. Pen.", "Time Pen.", "Team Pen.", "Total"})
+        body.append(kTh).append(head).append(kThEnd);
+    const std::string span = std::to_string(shown + 8);
+    int position = 0;
+    for (const tagDRAWREC& row : rows) {
+        ++position;
+        const char* rowStart = position % 2 == 0 ? "<TR BGCOLOR=LIGHTBLUE>" : "<TR>";
+        const std::string& team = affiliationName(affiliations, row.affilId);
+        const bool scored = row.judge(0, 1) >= 0.0;
+        for (int panel = 0; panel < kMaxPanels; ++panel) {
+            const scoring::PanelMarks marks = scoring::marksOfPanel(row, panel);
+            const std::array<bool, kMaxJudges> dropped = scoring::DroppedMarks(marks, judges);
+            const double score = panel == 0 ? row.technical : row.artistic;
+            CsvRow csv = {routineName, std::to_string(position), row.lastName, row.firstName,
+                          team,        panelName(routine, panel)};
+            body += rowStart;
+            if (panel == 0) {
+                body += "<TD ALIGN=CENTER>" + std::to_string(position) + "</TD>";
+                body += "<TD>" + nameCellText(row) + "</TD>";
+                body += "<TD>" + htmlEscape(team) + "</TD>";
+            } else {
+                body += "<TD></TD><TD></TD><TD></TD>";
+            }
+            body += std::string("<TD>") + panelName(routine, panel) + "</TD>";
+            for (int judge = 1; judge <= kMaxJudges; ++judge) {
+                const size_t i = static_cast<size_t>(judge - 1);
+                const std::string mark = judge <= shown ? markText(marks[i], dropped[i]) : "";
+                if (judge <= shown)
+                    body += "<TD ALIGN=CENTER>" + mark + "</TD>";
+                csv.push_back(mark);
+            }
+            csv.push_back(scored ? scoreText(score) : "");
+            body += "<TD ALIGN=CENTER>" + (scored ? scoreText(score) : std::string("--")) + "</TD>";
+            if (panel == 0 && scored) {
+                const double total = row.technical + row.artistic -
+                                     (row.techPenalties + row.timePenalties + row.teamPenalties);
+                for (const std::string& cell :
+                     {penaltyText(row.techPenalties), penaltyText(row.timePenalties),
+                      penaltyText(row.teamPenalties), scoreText(total)}) {
+                    body += "<TD ALIGN=CENTER>" + cell + "</TD>";
+                    csv.push_back(cell);
+                }
+            } else {
+                body += "<TD></TD><TD></TD><TD></TD><TD></TD>";
+                csv.insert(csv.end(), 4, std::string());
+            }
+            body += "</TR>";
+            m_csv.push_back(std::move(csv));
+        }
+        const auto found = corrections.find(personKey(row.firstName, row.lastName));
+        if (found == corrections.end())
+            continue;
+        for (const audit::AuditRecord* r : found->second) {
+            std::string line = r->timeLocal + "  " + audit::describeWhat(*r) + ": " +
+                               (r->oldValue.empty() ? "none" : r->oldValue) + " \u2192 " +
+                               (r->newValue.empty() ? "none" : r->newValue) + " (" + r->source +
+                               (r->reason.empty() ? ")" : "; reason: " + r->reason + ")");
+            body += rowStart;
+            body += "<TD></TD><TD COLSPAN=" + span + ">Correction " + htmlEscape(line) + "</TD>";
+            body += "</TR>";
+            m_csv.push_back({routineName, std::to_string(position), row.lastName, row.firstName,
+                             "Correction", r->timeLocal, audit::describeWhat(*r), r->oldValue,
+                             r->newValue, r->source, r->reason});
+        }
+    }
+    body += "</TABLE>";
+}
+
+} // namespace reports
