@@ -4,6 +4,7 @@
 #include "BenchMeet.h"
 #include "ReportSeed.h"
 
+#include "data/DrawOrderTable.h"
 #include "data/Schema.h"
 #include "reports/CSorvPOFinalResults.h"
 #include "reports/CSorvPOFreeResults.h"
@@ -129,9 +130,8 @@ private:
     int m_eventId = -1;
 };
 
-void FromDatabase(benchmark::State& state, reports::ReportKind kind)
+void FromDatabase(benchmark::State& state, reports::ReportKind kind, BenchDatabase& db)
 {
-    BenchDatabase db;
     BenchFolder out;
     for (auto _ : state) {
         const std::unique_ptr<reports::CGenericPrintOut> page = reports::buildReport(
@@ -140,6 +140,12 @@ void FromDatabase(benchmark::State& state, reports::ReportKind kind)
             std::abort();
         Write(out, kind, *page);
     }
+}
+
+void FromDatabase(benchmark::State& state, reports::ReportKind kind)
+{
+    BenchDatabase db;
+    FromDatabase(state, kind, db);
 }
 
 void BM_TotalResultsFromDatabase(benchmark::State& state)
@@ -153,5 +159,36 @@ void BM_RoutineResultsByRankFromDatabase(benchmark::State& state)
     FromDatabase(state, reports::ReportKind::FreeByRank);
 }
 BENCHMARK(BM_RoutineResultsByRankFromDatabase)->Unit(benchmark::kMillisecond);
+
+// "Marks and Corrections" of the 1,000 competitors, both routines scored with their Accept
+// records and every tenth corrected once: read from the file, the chain checked, the page
+// built and written with its CSV. Goal: under 200 ms.
+void BM_MarksAndCorrectionsFromDatabase(benchmark::State& state)
+{
+    BenchDatabase db;
+    CVelADOConnection& c = db.conn();
+    const BenchEvent b = MakeEvent();
+    c.BeginTrans();
+    for (int routine : {kTechRoutine, kFreeRoutine}) {
+        const std::vector<tagDRAWREC>& rows = routine == kTechRoutine ? b.tech : b.free;
+        for (int d = 1; d <= kCompetitors; ++d) {
+            const tagDRAWREC& r = rows[static_cast<std::size_t>(d - 1)];
+            data::RoutineScoreWrite w;
+            w.judges = 9;
+            std::copy(r.judges.begin(), r.judges.end(), w.marks.begin());
+            w.technical = r.technical;
+            w.artistic = r.artistic;
+            const auto key = data::findRowKey(c, db.eventId(), routine, d);
+            if (!key || data::storeRoutineScore(c, *key, w) != data::StoreResult::Stored)
+                std::abort();
+            if (d % 10 == 0 && !data::setRowPenalties(c, db.eventId(), routine, d, 0.5, 0.0, 0.0,
+                                                      {"Edit Penalties", "late entry to the pool"}))
+                std::abort();
+        }
+    }
+    c.CommitTrans();
+    FromDatabase(state, reports::ReportKind::MarksAndCorrections, db);
+}
+BENCHMARK(BM_MarksAndCorrectionsFromDatabase)->Unit(benchmark::kMillisecond);
 
 } // namespace
