@@ -160,16 +160,17 @@ void BM_RoutineResultsByRankFromDatabase(benchmark::State& state)
 }
 BENCHMARK(BM_RoutineResultsByRankFromDatabase)->Unit(benchmark::kMillisecond);
 
-// "Marks and Corrections" of the 1,000 competitors, both routines scored with their Accept
-// records and every tenth corrected once: read from the file, the chain checked, the page
-// built and written with its CSV. Goal: under 200 ms.
+// "Marks and Corrections" of the 1,000 competitors, the technical routine (Arg 1: 1,000 scored
+// entries, 24,000 records) or both routines (Arg 2: 2,000 entries, 48,000 records) scored with
+// their Accept records and every tenth entry corrected once: read from the file, the whole
+// chain checked, the page built and written with its CSV. Goal: under 200 ms for 1,000.
 void BM_MarksAndCorrectionsFromDatabase(benchmark::State& state)
 {
     BenchDatabase db;
     CVelADOConnection& c = db.conn();
     const BenchEvent b = MakeEvent();
     c.BeginTrans();
-    for (int routine : {kTechRoutine, kFreeRoutine}) {
+    for (int routine = kTechRoutine; routine < state.range(0); ++routine) {
         const std::vector<tagDRAWREC>& rows = routine == kTechRoutine ? b.tech : b.free;
         for (int d = 1; d <= kCompetitors; ++d) {
             const tagDRAWREC& r = rows[static_cast<std::size_t>(d - 1)];
@@ -189,6 +190,6 @@ void BM_MarksAndCorrectionsFromDatabase(benchmark::State& state)
     c.CommitTrans();
     FromDatabase(state, reports::ReportKind::MarksAndCorrections, db);
 }
-BENCHMARK(BM_MarksAndCorrectionsFromDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarksAndCorrectionsFromDatabase)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

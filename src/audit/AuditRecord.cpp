@@ -32,6 +32,11 @@ std::string describeWhat(const AuditRecord& r)
 
 std::string recordHash(const AuditRecord& r)
 {
+    return sha256Hex(hashedText(r));
+}
+
+std::string hashedText(const AuditRecord& r)
+{
     std::string text;
     text.reserve(256);
     put(text, r.prevHash);
@@ -51,7 +56,7 @@ std::string recordHash(const AuditRecord& r)
     put(text, r.source);
     put(text, r.correction);
     put(text, r.reason);
-    return sha256Hex(text);
+    return text;
 }
 
 } // namespace audit

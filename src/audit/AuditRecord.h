@@ -35,8 +35,10 @@ struct AuditRecord
 // "Panel score 2", "Time penalty", "Accept" ...
 std::string describeWhat(const AuditRecord& r);
 
-// SHA-256 over every field but `hash`, each written with its length, so no two different
-// records share a text to hash.
+// The text a record's hash is taken over: every field but `hash`, prevHash first, each as
+// "<byte length>:<text>;" (numbers in decimal), so no two different records share a text.
+std::string hashedText(const AuditRecord& r);
+// SHA-256 of hashedText, 64 lower-case hex digits.
 std::string recordHash(const AuditRecord& r);
 
 } // namespace audit

@@ -40,6 +40,8 @@ constexpr const char* kSelectPerson =
     "SELECT * FROM AUDIT_LOG WHERE EVENT_ID = %d AND ROUTINE = %d AND FNAME = '%s' COLLATE "
     "NAMECASE AND LNAME = '%s' COLLATE NAMECASE ORDER BY RECORD_ID";
 constexpr const char* kSelectAll = "SELECT * FROM AUDIT_LOG ORDER BY RECORD_ID";
+constexpr const char* kSelectCorrections = "SELECT * FROM AUDIT_LOG WHERE EVENT_ID = %d AND "
+                                           "ROUTINE = %d AND CORRECTION = 1 ORDER BY RECORD_ID";
 
 std::string printed(const char* format, double value)
 {
@@ -204,6 +206,11 @@ std::vector<audit::AuditRecord> readAudit(CVelADOConnection& c, int eventId, int
                                           const std::string& firstName, const std::string& lastName)
 {
     return readRecords(c, formatSql(kSelectPerson, {eventId, routine, firstName, lastName}));
+}
+
+std::vector<audit::AuditRecord> readCorrections(CVelADOConnection& c, int eventId, int routine)
+{
+    return readRecords(c, formatSql(kSelectCorrections, {eventId, routine}));
 }
 
 ChainCheck verifyAuditChain(CVelADOConnection& c)

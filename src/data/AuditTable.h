@@ -63,6 +63,9 @@ std::vector<audit::AuditRecord> readAudit(CVelADOConnection& c, int eventId, int
                                           const std::string& firstName,
                                           const std::string& lastName);
 
+// Only the corrections (records made after Accept) of an event and routine, in the order written.
+std::vector<audit::AuditRecord> readCorrections(CVelADOConnection& c, int eventId, int routine);
+
 // The whole chain checked from the first record to the last.
 struct ChainCheck
 {

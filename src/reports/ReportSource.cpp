@@ -70,8 +70,8 @@ std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind k
     case ReportKind::MarksAndCorrections:
         return std::make_unique<CSorvPOMarksAndCorrections>(
             event, data::readDrawOrders(c, id, kTechRoutine),
-            data::readDrawOrders(c, id, kFreeRoutine), data::readAudit(c, id, kTechRoutine),
-            data::readAudit(c, id, kFreeRoutine), readAffiliations(c),
+            data::readDrawOrders(c, id, kFreeRoutine), data::readCorrections(c, id, kTechRoutine),
+            data::readCorrections(c, id, kFreeRoutine), readAffiliations(c),
             data::chainVerdict(data::verifyAuditChain(c)));
     }
     return nullptr;
