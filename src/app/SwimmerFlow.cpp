@@ -246,6 +246,12 @@ bool SwimmerFlow::accept()
 void SwimmerFlow::backToNext()
 {
     const int current = m_station.currentDrawOrder();
+    CVelADOConnection& c = m_station.connection();
+    if (m_openRow && !data::recordFlowStep(c, *m_openRow, "Back To Next"))
+        Prompts::message(m_view.dialogParent(),
+                         QStringLiteral("Back To Next could not be recorded: ") +
+                             qs(c.GetLastError()),
+                         Prompts::Critical);
     m_openRow.reset();
     sendEventToScore(2);
     setScoringIdle(true);

@@ -515,4 +515,28 @@ StoreResult storeRoutineScore(CVelADOConnection& c, const RowKey& row, const Rou
     return t.commit() ? StoreResult::Stored : StoreResult::Failed;
 }
 
+int recordFlowStep(CVelADOConnection& c, const RowKey& row, const std::string& what)
+{
+    velado::Transaction t(c);
+    if (!t.active())
+        return 0;
+    switch (checkRowKey(c, row)) {
+    case RowCheck::Failed:
+        return 0;
+    case RowCheck::Gone:
+        return 1;
+    case RowCheck::Holds:
+        break;
+    }
+    CVelADORecordset rs;
+    tagDRAWREC r;
+    if (!rs.Open(keyQuery(sql::kSelectByRowIdWhere3Int, row), c.GetConnection()) || rs.GetEOF() ||
+        !readDrawRec(rs, r))
+        return 0;
+    rs.Close();
+    return appendAudit(c, row.eventId, row.routine, r, {{what, 0, 0, "", "", "the desk"}}, 0,
+                       std::string()) &&
+           t.commit();
+}
+
 } // namespace data

@@ -157,4 +157,8 @@ int setRowPenalties(CVelADOConnection& c, int eventId, int routine, int drawOrde
 StoreResult storeRoutineScore(CVelADOConnection& c, const RowKey& row,
                               const RoutineScoreWrite& score);
 
+// Records a step of the swimmer flow that changes no stored value ("Back To Next") against the
+// row `row` names, in a transaction of its own. 1 also when the row is gone (nothing to record).
+int recordFlowStep(CVelADOConnection& c, const RowKey& row, const std::string& what);
+
 } // namespace data
