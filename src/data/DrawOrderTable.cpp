@@ -84,6 +84,12 @@ int writeDrawRec(CVelADORecordset& rs, int eventId, int routine, const tagDRAWRE
     return ok;
 }
 
+// A row that has been accepted: it holds a panel score.
+bool isScored(const tagDRAWREC& r)
+{
+    return r.technical != 0.0 || r.artistic != 0.0;
+}
+
 // Applies `edit` to every row the query finds and stores them, all or none.
 int editRows(CVelADOConnection& c, const std::string& query,
              const std::function<int(CVelADORecordset&)>& edit)
@@ -243,6 +249,16 @@ MoveResult moveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawO
         CVelADORecordset rs;
         if (!rs.Open(rowQuery(eventId, routine, order), c.GetConnection()) || rs.GetEOF())
             return MoveResult::NoNeighbour;
+        // A scored entry that changes place leaves a record of it, in this transaction.
+        tagDRAWREC r;
+        if (!readDrawRec(rs, r))
+            return MoveResult::WriteFailed;
+        const int to = order == drawOrder ? other : drawOrder;
+        if (isScored(r) && !appendAudit(c, eventId, routine, r,
+                                        {{"Draw order", 0, 0, std::to_string(order),
+                                          std::to_string(to), "draw list"}},
+                                        1, std::string()))
+            return MoveResult::WriteFailed;
     }
     const std::string columns = columnList(c, kDrawOrders);
     if (columns.empty())
@@ -295,8 +311,19 @@ int setPersonNames(CVelADOConnection& c, int eventId, const Person& from, const 
 
 int setDrawNumber(CVelADOConnection& c, int eventId, int routine, int drawOrder, int drawNumber)
 {
-    return editRows(c, rowQuery(eventId, routine, drawOrder),
-                    [&](CVelADORecordset& rs) { return rs.SetData(kDrawNumber, drawNumber); });
+    return editRows(c, rowQuery(eventId, routine, drawOrder), [&](CVelADORecordset& rs) {
+        tagDRAWREC r;
+        if (!readDrawRec(rs, r))
+            return 0;
+        // The draw number of a scored entry is recorded when it changes.
+        if (isScored(r) && r.drawNumber != drawNumber &&
+            !appendAudit(c, eventId, routine, r,
+                         {{"Draw number", 0, 0, std::to_string(r.drawNumber),
+                           std::to_string(drawNumber), "Edit Draw Order"}},
+                         1, std::string()))
+            return 0;
+        return rs.SetData(kDrawNumber, drawNumber);
+    });
 }
 
 int correctPanel(CVelADOConnection& c, int eventId, int routine, int drawOrder, int panel,

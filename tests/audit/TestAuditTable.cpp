@@ -133,6 +133,27 @@ INSTANTIATE_TEST_SUITE_P(
                        return data::setTeamBonus(c, kEvent, kTechRoutine, 1, 0.75);
                    },
                    {"Team bonus|0|0|0.00|0.75|draw list|1|"}},
+        ChangeCase{"AScoredEntryMovedDownTheDrawList",
+                   true,
+                   [](CVelADOConnection& c) {
+                       return c.Execute("INSERT INTO DRAW_ORDERS (EVENT_ID, EVENT_TYPE, "
+                                        "DRAW_ORDER, FNAME, LNAME) VALUES (7, 0, 2, 'Al', 'B')") &&
+                              data::moveDrawRec(c, kEvent, kTechRoutine, 1, +1) ==
+                                  data::MoveResult::Moved;
+                   },
+                   {"Draw order|0|0|1|2|draw list|1|"}},
+        ChangeCase{"DrawNumberOfAScoredEntry",
+                   true,
+                   [](CVelADOConnection& c) {
+                       return data::setDrawNumber(c, kEvent, kTechRoutine, 1, 12);
+                   },
+                   {"Draw number|0|0|0|12|Edit Draw Order|1|"}},
+        ChangeCase{"DrawNumberOfAnEntryNotScoredIsNotRecorded",
+                   false,
+                   [](CVelADOConnection& c) {
+                       return data::setDrawNumber(c, kEvent, kTechRoutine, 1, 12);
+                   },
+                   {}},
         ChangeCase{"ACorrectionThatChangesNothingRecordsNothing",
                    true,
                    [](CVelADOConnection& c) {
