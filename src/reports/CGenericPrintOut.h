@@ -21,8 +21,12 @@ public:
     // The same table for the CSV file, heading row first.
     const std::vector<CsvRow>& csv() const { return m_csv; }
 
-    // The page file's bytes: header, body, footer.
+    // The page file's bytes: header, body, the record's verdict when set, footer.
     std::string pageBytes() const;
+    // The verdict on the meet's change record ("record verified", "record broken at ..."),
+    // printed at the foot of the page; none when empty.
+    void setRecordVerdict(std::string verdict) { m_verdict = std::move(verdict); }
+    const std::string& recordVerdict() const { return m_verdict; }
     std::string csvBytes() const;
 
 protected:
@@ -31,6 +35,7 @@ protected:
     std::string m_title;
     std::string m_body;
     std::vector<CsvRow> m_csv;
+    std::string m_verdict;
 };
 
 } // namespace reports

@@ -62,7 +62,7 @@ CSorvPOMarksAndCorrections::CSorvPOMarksAndCorrections(
         appendRoutine(event, kTechRoutine, techRows, techRecords, affiliations);
     if (event.setup.freePct > 0)
         appendRoutine(event, kFreeRoutine, freeRows, freeRecords, affiliations);
-    m_body += "<P><B>Change record: " + htmlEscape(verdict) + "</B></P>";
+    setRecordVerdict(verdict);
     m_csv.push_back({"Change record", verdict});
 }
 

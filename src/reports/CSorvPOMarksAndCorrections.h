@@ -2,7 +2,7 @@
 // "Marks and Corrections": for each routine the event weighs, each entry in draw order with
 // every judge's accepted mark of each panel (a mark the trimmed mean dropped in parentheses),
 // the panel scores, penalties and total, and under it the entry's corrections from the change
-// record. The page ends with the verdict on the record's hash chain.
+// record. The page's foot and the CSV's last line give the verdict on the record's hash chain.
 
 #include "audit/AuditRecord.h"
 #include "reports/CGenericPrintOut.h"

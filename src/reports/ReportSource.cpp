@@ -35,9 +35,12 @@ std::unique_ptr<CGenericPrintOut> routineResults(CVelADOConnection& c, const Rep
 
 } // namespace
 
-std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind kind,
-                                              const EventChoice& choice,
-                                              const AskTechnicalOrder& askTechnical)
+namespace {
+
+std::unique_ptr<CGenericPrintOut> buildPage(CVelADOConnection& c, ReportKind kind,
+                                            const EventChoice& choice,
+                                            const AskTechnicalOrder& askTechnical,
+                                            const std::string& verdict)
 {
     ReportEvent event;
     event.title = choice.title;
@@ -71,10 +74,23 @@ std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind k
         return std::make_unique<CSorvPOMarksAndCorrections>(
             event, data::readDrawOrders(c, id, kTechRoutine),
             data::readDrawOrders(c, id, kFreeRoutine), data::readCorrections(c, id, kTechRoutine),
-            data::readCorrections(c, id, kFreeRoutine), readAffiliations(c),
-            data::chainVerdict(data::verifyAuditChain(c)));
+            data::readCorrections(c, id, kFreeRoutine), readAffiliations(c), verdict);
     }
     return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind kind,
+                                              const EventChoice& choice,
+                                              const AskTechnicalOrder& askTechnical)
+{
+    // Every page says whether the meet's change record still holds.
+    const std::string verdict = data::chainVerdict(data::verifyAuditChain(c));
+    std::unique_ptr<CGenericPrintOut> page = buildPage(c, kind, choice, askTechnical, verdict);
+    if (page)
+        page->setRecordVerdict(verdict);
+    return page;
 }
 
 } // namespace reports

@@ -3,6 +3,7 @@
 #include "ReportRows.h"
 
 #include "reports/CSorvPOMarksAndCorrections.h"
+#include "reports/PageFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +61,12 @@ TEST(MarksAndCorrections, SmallMeetPageAndCsv)
         "--</TD><TD></TD><TD></TD><TD></TD><TD></TD></TR>" +
         "<TR BGCOLOR=LIGHTBLUE><TD></TD><TD></TD><TD></TD><TD>Overall Impression</TD>" + C +
         "--</TD>" + C + "--</TD>" + C + "--</TD>" + C + "--</TD>" + C +
-        "--</TD><TD></TD><TD></TD><TD></TD><TD></TD></TR>" +
-        "</TABLE><P><B>Change record: record verified</B></P>";
+        "--</TD><TD></TD><TD></TD><TD></TD><TD></TD></TR>" + "</TABLE>";
     EXPECT_EQ(page.title(), "Marks and Corrections");
     EXPECT_EQ(page.body(), expected);
+    EXPECT_EQ(page.pageBytes(),
+              composePage("Marks and Corrections", expected + "<P><B>Change record: record verified"
+                                                              "</B></P>"));
 
     const std::string csv = page.csvBytes();
     EXPECT_NE(csv.find("Technical,1,Lee,Ann,Dolphins,Execution,8.0,(7.5),(9.0),8.5,,,,,,41.250,"

@@ -120,6 +120,8 @@ TEST_F(SeededEvent, EveryCatalogueEntryIsWrittenAndOpened)
     ASSERT_EQ(pages.size(), 8u);
     for (const QByteArray& page : pages) {
         EXPECT_TRUE(page.startsWith("<HTML><STYLE>"));
+        EXPECT_TRUE(page.endsWith("<P><B>Change record: record verified</B></P>"
+                                  "</TR></Table></CENTER></Body></Html>"));
         EXPECT_TRUE(page.contains("<H2>Team 13-15</H2>"));
     }
     EXPECT_TRUE(pages[0].contains("<TD>Team, Orcas</TD><TD>Sharks &amp; Rays</TD>"));
@@ -155,3 +157,16 @@ TEST_F(SeededEvent, UnreadableEventIsReportedAndTheOthersStillWritten)
 }
 
 } // namespace
+
+TEST_F(SeededEvent, EveryPageSaysWhereTheChangeRecordBroke)
+{
+    ASSERT_TRUE(data::setRowPenalties(db.conn(), eventId, kTechRoutine, 1, 1.0, 0.0, 0.0));
+    ASSERT_TRUE(db.conn().Execute("DROP TRIGGER AUDIT_LOG_NO_UPDATE"));
+    ASSERT_TRUE(db.conn().Execute("UPDATE AUDIT_LOG SET NEW_VALUE = '0.0' WHERE RECORD_ID = 1"));
+    const auto page = reports::buildReport(db.conn(), reports::ReportKind::StartList,
+                                           {eventId, "Team 13-15"}, [] { return true; });
+    ASSERT_TRUE(page);
+    EXPECT_NE(page->pageBytes().find("<P><B>Change record: record broken at record 1 (its fields "
+                                     "do not match its hash)</B></P>"),
+              std::string::npos);
+}
