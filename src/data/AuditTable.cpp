@@ -29,11 +29,7 @@ constexpr const char* kNoUpdate = "CREATE TRIGGER AUDIT_LOG_NO_UPDATE BEFORE UPD
 constexpr const char* kNoDelete = "CREATE TRIGGER AUDIT_LOG_NO_DELETE BEFORE DELETE ON AUDIT_LOG "
                                   "BEGIN SELECT RAISE(ABORT, 'the change record only grows'); END";
 constexpr const char* kLast = "SELECT * FROM AUDIT_LOG ORDER BY RECORD_ID DESC LIMIT 1";
-constexpr const char* kInsert =
-    "INSERT INTO AUDIT_LOG (RECORD_ID, TIME_UTC, TIME_LOCAL, EVENT_ID, ROUTINE, DRAW_ORDER, "
-    "FNAME, LNAME, WHAT, PANEL, JUDGE, OLD_VALUE, NEW_VALUE, SOURCE, CORRECTION, REASON, "
-    "PREV_HASH, HASH) VALUES (%d, '%s', '%s', %d, %d, %d, '%s', '%s', '%s', %d, %d, '%s', '%s', "
-    "'%s', %d, '%s', '%s', '%s')";
+constexpr const char* kNoRows = "SELECT * FROM AUDIT_LOG WHERE RECORD_ID = -1";
 constexpr const char* kSelectRoutine =
     "SELECT * FROM AUDIT_LOG WHERE EVENT_ID = %d AND ROUTINE = %d ORDER BY RECORD_ID";
 constexpr const char* kSelectPerson =
@@ -178,6 +174,10 @@ int appendAudit(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC
     r.lastName = row.lastName;
     r.correction = correction;
     r.reason = reason;
+    // Added through one recordset: its insert is compiled once and bound for every record.
+    CVelADORecordset rs;
+    if (!rs.Open(kNoRows, c.GetConnection()))
+        return 0;
     for (const AuditChange& change : changes) {
         ++r.recordId;
         r.what = change.what;
@@ -187,11 +187,20 @@ int appendAudit(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC
         r.newValue = change.newValue;
         r.source = change.source;
         r.hash = audit::recordHash(r);
-        if (!c.Execute(formatSql(kInsert, {r.recordId, r.timeUtc, r.timeLocal, r.eventId, r.routine,
-                                           r.drawOrder, r.firstName, r.lastName, r.what, r.panel,
-                                           r.judge, r.oldValue, r.newValue, r.source, r.correction,
-                                           r.reason, r.prevHash, r.hash})))
+        if (!rs.AddNew() || !rs.SetData("RECORD_ID", r.recordId) ||
+            !rs.SetData("TIME_UTC", r.timeUtc) || !rs.SetData("TIME_LOCAL", r.timeLocal) ||
+            !rs.SetData("EVENT_ID", r.eventId) || !rs.SetData("ROUTINE", r.routine) ||
+            !rs.SetData("DRAW_ORDER", r.drawOrder) || !rs.SetData("FNAME", r.firstName) ||
+            !rs.SetData("LNAME", r.lastName) || !rs.SetData("WHAT", r.what) ||
+            !rs.SetData("PANEL", r.panel) || !rs.SetData("JUDGE", r.judge) ||
+            !rs.SetData("OLD_VALUE", r.oldValue) || !rs.SetData("NEW_VALUE", r.newValue) ||
+            !rs.SetData("SOURCE", r.source) || !rs.SetData("CORRECTION", r.correction) ||
+            !rs.SetData("REASON", r.reason) || !rs.SetData("PREV_HASH", r.prevHash) ||
+            !rs.SetData("HASH", r.hash) || !rs.Update()) {
+            if (!rs.GetLastError().empty())
+                c.setLastError(rs.GetLastError());
             return 0;
+        }
         r.prevHash = r.hash;
     }
     return 1;
