@@ -16,6 +16,7 @@
 #include "events/CSorvDlgEventOrder.h"
 #include "events/CSorvDlgRosters.h"
 #include "events/EventCommands.h"
+#include "interchange/ImportEntriesDialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -144,6 +145,14 @@ void CSorvDlg::buildMenus()
     // Chosen while an event is open (see setEventOrderEnabled).
     connect(addCommand(file, cmd::kEditFigures, QStringLiteral("Edit Figures..."), false),
             &QAction::triggered, this, [controller] { controller->editFullFigures(); });
+    connect(addCommand(file, cmd::kImportEntries, QStringLiteral("Import Entries..."), true),
+            &QAction::triggered, this, [this] {
+                if (interchange::importEntriesCommand(this, m_controller->connection())) {
+                    reloadDrawList();
+                    reloadRosterPages();
+                    m_controller->refreshRanks();
+                }
+            });
     connect(addCommand(file, cmd::kExit, QStringLiteral("Exit"), true), &QAction::triggered, this,
             &CSorvDlg::closeSoon);
 

@@ -1,0 +1,109 @@
+#include "interchange/CommandLine.h"
+
+#include "data/Schema.h"
+#include "interchange/EntryImport.h"
+#include "platform/DataPaths.h"
+#include "platform/InstanceLock.h"
+#include "platform/velado/CVelADOConnection.h"
+
+#include <string>
+#include <vector>
+
+namespace interchange {
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kRefused = 1;
+constexpr int kUnavailable = 2;
+
+// The meet file, opened as the station opens it, while this process holds the station's lock.
+class MeetAccess
+{
+public:
+    explicit MeetAccess(std::ostream& err) : m_lock(QStringLiteral("Sorv"))
+    {
+        if (!m_lock.acquire()) {
+            err << "Aquavox is running; close the station first (the meet is in use)\n";
+            return;
+        }
+        const std::string path = platform::databasePath();
+        if (!platform::makeFolderFor(path) ||
+            !m_conn.ConnectMSAccess(path, 0, platform::kDatabasePassword) ||
+            !data::ensureSchema(m_conn)) {
+            err << "Unable to open the meet database " << path << ": " << m_conn.GetLastError()
+                << "\n";
+            m_conn.Close();
+            return;
+        }
+        m_ok = true;
+    }
+    bool ok() const { return m_ok; }
+    CVelADOConnection& connection() { return m_conn; }
+
+private:
+    InstanceLock m_lock;
+    CVelADOConnection m_conn;
+    bool m_ok = false;
+};
+
+int importCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    bool dryRun = false;
+    std::string file;
+    for (const std::string& a : args) {
+        if (a == "--dry-run")
+            dryRun = true;
+        else if (file.empty() && !a.empty() && a[0] != '-')
+            file = a;
+        else {
+            err << "usage: aquavox import [--dry-run] FILE.csv\n";
+            return kUnavailable;
+        }
+    }
+    if (file.empty()) {
+        err << "usage: aquavox import [--dry-run] FILE.csv\n";
+        return kUnavailable;
+    }
+    std::string bytes;
+    if (const std::string e = loadImportFile(file, bytes); !e.empty()) {
+        err << e << "\nNothing was imported.\n";
+        return kRefused;
+    }
+    const EntryLines lines = readEntryLines(bytes);
+    MeetAccess meet(err);
+    if (!meet.ok())
+        return kUnavailable;
+    if (dryRun) {
+        const ImportPlan plan = planImport(meet.connection(), lines);
+        for (const std::string& s : describePlan(plan))
+            out << s << "\n";
+        return plan.refused() ? kRefused : kDone;
+    }
+    std::string error;
+    const ImportPlan plan = importEntries(meet.connection(), lines, error);
+    for (const std::string& s : describePlan(plan))
+        out << s << "\n";
+    if (!error.empty()) {
+        err << error << "\n";
+        return kRefused;
+    }
+    out << (plan.changes() > 0 ? "Imported." : "Nothing to import: the meet has every line.")
+        << "\n";
+    return kDone;
+}
+
+} // namespace
+
+std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err)
+{
+    if (argc < 2)
+        return std::nullopt;
+    const std::string verb = argv[1];
+    std::vector<std::string> args(argv + 2, argv + argc);
+    if (verb == "import")
+        return importCommand(args, out, err);
+    return std::nullopt;
+}
+
+} // namespace interchange
