@@ -1,10 +1,13 @@
 #include "interchange/CommandLine.h"
 
+#include "data/EventTable.h"
 #include "data/Schema.h"
+#include "interchange/DrawStartOrderDialog.h"
 #include "interchange/EntryImport.h"
 #include "platform/DataPaths.h"
 #include "platform/InstanceLock.h"
 #include "platform/velado/CVelADOConnection.h"
+#include "platform/velado/NameCase.h"
 
 #include <string>
 #include <vector>
@@ -93,6 +96,84 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
     return kDone;
 }
 
+constexpr const char* kDrawUsage =
+    "usage: aquavox draw EVENT [--routine technical|free] [--seed N]\n"
+    "                          [--keep-technical-order | --reverse-standings]\n";
+
+int drawCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    DrawRequest req;
+    req.seed = newSeed();
+    std::string title;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--routine" && hasValue) {
+            const std::string r = args[++i];
+            if (r != "technical" && r != "free") {
+                err << kDrawUsage;
+                return kUnavailable;
+            }
+            req.routine = r == "free" ? kFreeRoutine : kTechRoutine;
+        } else if (a == "--seed" && hasValue) {
+            const std::optional<std::uint64_t> seed = parseSeed(args[++i]);
+            if (!seed) {
+                err << "The seed must be a whole number from 0 to 18446744073709551615\n";
+                return kUnavailable;
+            }
+            req.seed = *seed;
+        } else if (a == "--keep-technical-order") {
+            req.method = DrawMethod::KeepTechnicalOrder;
+        } else if (a == "--reverse-standings") {
+            req.method = DrawMethod::ReverseTechnicalStandings;
+        } else if (title.empty() && !a.empty() && a[0] != '-') {
+            title = a;
+        } else {
+            err << kDrawUsage;
+            return kUnavailable;
+        }
+    }
+    if (title.empty()) {
+        err << kDrawUsage;
+        return kUnavailable;
+    }
+    MeetAccess meet(err);
+    if (!meet.ok())
+        return kUnavailable;
+    std::string eventTitle;
+    for (const data::EventRow& e : data::listEvents(meet.connection())) {
+        if (velado::sameName(e.setup.title, title)) {
+            req.eventId = e.eventId;
+            eventTitle = e.setup.title;
+        }
+    }
+    if (req.eventId < 0) {
+        err << "The event \"" << title << "\" is not in the meet\n";
+        return kRefused;
+    }
+    const DrawOutcome outcome = drawStartOrder(meet.connection(), req);
+    if (!outcome.error.empty()) {
+        err << outcome.error << "\n";
+        return kRefused;
+    }
+    const data::DrawRecordRow& r = outcome.record;
+    out << "Draw Record: " << eventTitle << " - "
+        << (r.routine == kFreeRoutine ? "Free" : "Technical") << " Routine\n"
+        << "Seed: " << r.seed << "\nMethod: " << r.method << "\nDrawn at (UTC): " << r.drawnAt
+        << "\n";
+    for (const DrawnEntry& e : drawnEntries(r)) {
+        out << e.drawNumber << ". " << e.lastName << (e.firstName.empty() ? "" : ", ")
+            << e.firstName << (e.team.empty() ? "" : " (" + e.team + ")") << "\n";
+    }
+    QString error;
+    const QString page = writeDrawRecordPage(eventTitle, r, error);
+    if (page.isEmpty())
+        err << error.toStdString() << "\n";
+    else
+        out << "Page: " << page.toStdString() << "\n";
+    return kDone;
+}
+
 } // namespace
 
 std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err)
@@ -103,6 +184,8 @@ std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std:
     std::vector<std::string> args(argv + 2, argv + argc);
     if (verb == "import")
         return importCommand(args, out, err);
+    if (verb == "draw")
+        return drawCommand(args, out, err);
     return std::nullopt;
 }
 
