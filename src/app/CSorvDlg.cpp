@@ -17,6 +17,7 @@
 #include "events/CSorvDlgRosters.h"
 #include "events/EventCommands.h"
 #include "interchange/ImportEntriesDialog.h"
+#include "interchange/MeetCommands.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -153,6 +154,9 @@ void CSorvDlg::buildMenus()
                     m_controller->refreshRanks();
                 }
             });
+    connect(addCommand(file, cmd::kExportMeet, QStringLiteral("Export Meet..."), true),
+            &QAction::triggered, this,
+            [this] { interchange::exportMeetCommand(this, m_controller->connection()); });
     connect(addCommand(file, cmd::kExit, QStringLiteral("Exit"), true), &QAction::triggered, this,
             &CSorvDlg::closeSoon);
 

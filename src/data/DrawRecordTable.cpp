@@ -30,7 +30,8 @@ int addDrawRecord(CVelADOConnection& c, const DrawRecordRow& row, int& newId)
     CVelADORecordset rs;
     int id = 0;
     if (!rs.Open(formatSql(sql::kSelectWhereInt, {kDrawRecords, kRecordId, -1}), &c) ||
-        !rs.AddNew() || !rs.GetData(kRecordId, id) || !rs.SetData(kEventId, row.eventId) ||
+        !rs.AddNew() || (row.recordId > 0 && !rs.SetData(kRecordId, row.recordId)) ||
+        !rs.GetData(kRecordId, id) || !rs.SetData(kEventId, row.eventId) ||
         !rs.SetData(kEventType, row.routine) || !rs.SetData(kSeed, row.seed) ||
         !rs.SetData(kMethod, row.method) || !rs.SetData(kDrawnAt, row.drawnAt) ||
         !rs.SetData(kOrderText, row.order) || !rs.Update())

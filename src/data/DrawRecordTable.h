@@ -27,6 +27,7 @@ struct DrawRecordRow
 // The statement that creates the table (new files and the upgrade from version 1).
 const char* drawRecordsTableSql();
 
+// Adds the record; with recordId above 0 it keeps that id (a meet read back from a file).
 int addDrawRecord(CVelADOConnection& c, const DrawRecordRow& row, int& newId);
 // The records of a routine, oldest first.
 std::vector<DrawRecordRow> readDrawRecords(CVelADOConnection& c, int eventId, int routine);

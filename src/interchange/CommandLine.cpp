@@ -4,11 +4,13 @@
 #include "data/Schema.h"
 #include "interchange/DrawStartOrderDialog.h"
 #include "interchange/EntryImport.h"
+#include "interchange/MeetDocument.h"
 #include "platform/DataPaths.h"
 #include "platform/InstanceLock.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/NameCase.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,31 @@ private:
     bool m_ok = false;
 };
 
+bool isJsonFile(const std::string& path)
+{
+    const std::string ext = std::filesystem::path(path).extension().string();
+    return ext.size() == 5 && (ext[1] | 0x20) == 'j' && (ext[2] | 0x20) == 's' &&
+           (ext[3] | 0x20) == 'o' && (ext[4] | 0x20) == 'n';
+}
+
+int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.size() != 2 || args[0] != "--json") {
+        err << "usage: aquavox export --json FILE.json\n";
+        return kUnavailable;
+    }
+    MeetAccess meet(err);
+    if (!meet.ok())
+        return kUnavailable;
+    if (const std::string e = writeFileWhole(args[1], exportMeetJson(meet.connection()));
+        !e.empty()) {
+        err << e << "\n";
+        return kRefused;
+    }
+    out << "The meet was written to " << args[1] << "\n";
+    return kDone;
+}
+
 int importCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     bool dryRun = false;
@@ -60,18 +87,33 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
         else if (file.empty() && !a.empty() && a[0] != '-')
             file = a;
         else {
-            err << "usage: aquavox import [--dry-run] FILE.csv\n";
+            err << "usage: aquavox import [--dry-run] FILE.csv | aquavox import FILE.json\n";
             return kUnavailable;
         }
     }
     if (file.empty()) {
-        err << "usage: aquavox import [--dry-run] FILE.csv\n";
+        err << "usage: aquavox import [--dry-run] FILE.csv | aquavox import FILE.json\n";
         return kUnavailable;
     }
     std::string bytes;
     if (const std::string e = loadImportFile(file, bytes); !e.empty()) {
         err << e << "\nNothing was imported.\n";
         return kRefused;
+    }
+    if (isJsonFile(file)) {
+        if (dryRun) {
+            err << "--dry-run is for entries files\n";
+            return kUnavailable;
+        }
+        MeetAccess meet(err);
+        if (!meet.ok())
+            return kUnavailable;
+        if (const std::string e = importMeetJson(meet.connection(), bytes); !e.empty()) {
+            err << e << "\n";
+            return kRefused;
+        }
+        out << "The meet of " << file << " was read in.\n";
+        return kDone;
     }
     const EntryLines lines = readEntryLines(bytes);
     MeetAccess meet(err);
@@ -184,6 +226,8 @@ std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std:
     std::vector<std::string> args(argv + 2, argv + argc);
     if (verb == "import")
         return importCommand(args, out, err);
+    if (verb == "export")
+        return exportCommand(args, out, err);
     if (verb == "draw")
         return drawCommand(args, out, err);
     return std::nullopt;
