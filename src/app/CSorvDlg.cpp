@@ -18,6 +18,7 @@
 #include "events/EventCommands.h"
 #include "interchange/ImportEntriesDialog.h"
 #include "interchange/MeetCommands.h"
+#include "interchange/ResultsCsv.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -157,6 +158,9 @@ void CSorvDlg::buildMenus()
     connect(addCommand(file, cmd::kExportMeet, QStringLiteral("Export Meet..."), true),
             &QAction::triggered, this,
             [this] { interchange::exportMeetCommand(this, m_controller->connection()); });
+    connect(addCommand(file, cmd::kExportResults, QStringLiteral("Export Results..."), true),
+            &QAction::triggered, this,
+            [this] { interchange::exportResultsCommand(this, m_controller->connection()); });
     connect(addCommand(file, cmd::kExit, QStringLiteral("Exit"), true), &QAction::triggered, this,
             &CSorvDlg::closeSoon);
 

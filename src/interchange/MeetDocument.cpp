@@ -9,6 +9,7 @@
 #include "data/SqlFormat.h"
 #include "data/SqlTemplates.h"
 #include "data/TimerTable.h"
+#include "interchange/ResultsCsv.h"
 #include "interchange/StartDraw.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
@@ -113,25 +114,13 @@ tagDRAWREC entryFrom(const Json& e)
     return r;
 }
 
-// The event's overall standings by the rank tab's rules.
+// The event's overall standings by the rank page's rules.
 Json standingsJson(CVelADOConnection& c, int eventId, const tagEventSetup& setup)
 {
-    std::vector<scoring::RoutineRow> rows;
-    CVelADORecordset rs;
+    std::vector<tagRankRec> records;
+    std::vector<int> ranks;
+    eventStandings(c, eventId, setup, records, ranks);
     Json out = Json::array();
-    if (!rs.Open(
-            formatSql(sql::kSelectWhereIntOrderBy3, {data::kDrawOrders, data::kEventId, eventId,
-                                                     data::kLName, data::kFName, data::kAffilId}),
-            c.GetConnection()))
-        return out;
-    for (; !rs.GetEOF(); rs.MoveNext()) {
-        scoring::RoutineRow row;
-        if (!data::readDrawRec(rs, row.draw) || !rs.GetData(data::kEventType, row.routine))
-            return out;
-        rows.push_back(std::move(row));
-    }
-    const std::vector<tagRankRec> records = scoring::buildRankRecords(rows, setup);
-    const std::vector<int> ranks = scoring::sharedRanks(records);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const tagRankRec& r = records[i];
         out.push_back(Json{{"rank", ranks[i]},

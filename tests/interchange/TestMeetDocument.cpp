@@ -5,6 +5,7 @@
 #include "data/RosterTable.h"
 #include "interchange/EntryImport.h"
 #include "interchange/MeetDocument.h"
+#include "interchange/ResultsCsv.h"
 #include "interchange/StartDraw.h"
 
 #include <nlohmann/json.hpp>
@@ -157,6 +158,36 @@ TEST(MeetDocument, DamagedDocumentWritesNothing)
                   .find("version"),
               std::string::npos);
     EXPECT_NE(importMeetJson(second.conn(), "[1,").find("not a JSON"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ResultsCsv, OneFilePerEventInRankOrderWithFormulasKeptAsText)
+{
+    TempDatabase db;
+    fillMeet(db.conn());
+    std::string error;
+    importEntries(db.conn(),
+                  readEntryLines("event,routine,last_name,first_name\n"
+                                 "Solo 13-15,technical,\"=HYPERLINK(\"\"x\"\")\",Eve\n"),
+                  error);
+    ASSERT_TRUE(error.empty()) << error;
+    TempFolder out;
+    std::vector<std::string> written;
+    ASSERT_EQ(writeResultsCsvFiles(db.conn(), out.path(), &written), "");
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0], out.path() + "/Solo 13-15 Results.csv");
+    const std::string csv = readFile(written[0]);
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBF"
+                        "Event,Rank,Last Name",
+                        0),
+              0u);
+    EXPECT_NE(csv.find(",\"'=HYPERLINK(\"\"x\"\")\",Eve,"), std::string::npos) << csv;
+    // The two scored entries lead, rank 1 and 2.
+    const auto line2 = csv.find("\r\n") + 2;
+    EXPECT_EQ(csv.substr(line2, 13), "Solo 13-15,1,");
 }
 
 } // namespace
