@@ -6,7 +6,12 @@
 #include "interchange/EntryImport.h"
 #include "interchange/MeetDocument.h"
 #include "interchange/ResultsCsv.h"
+#include "platform/prompts/Prompts.h"
+#include "reports/ReportCatalogue.h"
+#include "reports/ReportRun.h"
+
 #include "interchange/StartDraw.h"
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -188,6 +193,44 @@ TEST(ResultsCsv, OneFilePerEventInRankOrderWithFormulasKeptAsText)
     // The two scored entries lead, rank 1 and 2.
     const auto line2 = csv.find("\r\n") + 2;
     EXPECT_EQ(csv.substr(line2, 13), "Solo 13-15,1,");
+}
+
+} // namespace
+
+namespace {
+
+// Every page of every report, written for both meets into two folders: the same bytes.
+TEST(MeetDocument, ReadBackMeetPrintsTheSamePages)
+{
+    TempDatabase first;
+    fillMeet(first.conn());
+    TempDatabase second;
+    ASSERT_EQ(importMeetJson(second.conn(), exportMeetJson(first.conn())), "");
+    Prompts::setTestMode(true);
+    TempFolder a, b;
+    std::vector<reports::EventChoice> events;
+    for (const data::EventRow& e : data::listEvents(first.conn()))
+        events.push_back({e.eventId, e.setup.title});
+    int pages = 0;
+    for (int kind = 0; kind < reports::kReportKindCount; ++kind) {
+        for (auto [db, folder] : {std::pair{&first, &a}, std::pair{&second, &b}}) {
+            for (std::size_t i = 0; i < events.size(); ++i)
+                Prompts::queueAnswer(Prompts::Yes); // follow the technical order, if asked
+            reports::ReportRun run(
+                db->conn(), QString::fromStdString(folder->path()),
+                [](const QString&) { return true; }, nullptr);
+            pages += run.create(kind, events);
+            Prompts::clearTestRecord();
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(a.path())) {
+            if (!entry.is_regular_file())
+                continue;
+            const auto rel = std::filesystem::relative(entry.path(), a.path());
+            EXPECT_EQ(readFile(entry.path().string()), readFile((b.path() / rel).string())) << rel;
+        }
+    }
+    EXPECT_EQ(pages, 2 * reports::kReportKindCount * static_cast<int>(events.size()));
+    Prompts::setTestMode(false);
 }
 
 } // namespace
