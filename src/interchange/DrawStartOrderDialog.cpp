@@ -1,11 +1,11 @@
 #include "interchange/DrawStartOrderDialog.h"
 
 #include "platform/prompts/Prompts.h"
+#include "reports/CsvText.h"
+#include "reports/PageFiles.h"
 #include "reports/ReportFolder.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFile>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,20 +18,23 @@ namespace interchange {
 QString writeDrawRecordPage(const std::string& eventTitle, const data::DrawRecordRow& record,
                             QString& error)
 {
-    const QString folder =
-        reports::eventFolder(reports::loadReportFolder(), eventTitle, record.eventId);
-    const QString path =
-        folder + QLatin1Char('/') + QString::fromStdString(drawRecordFileName(record.routine));
-    const std::string page = drawRecordPage(eventTitle, record);
-    QFile file(path);
-    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(page.data(), static_cast<qint64>(page.size())) !=
-            static_cast<qint64>(page.size())) {
-        error =
-            QStringLiteral("Unable to write ") + path + QStringLiteral(": ") + file.errorString();
+    const std::string fileName = drawRecordFileName(record.routine);
+    // Written as every report page is: the page, its CSV and the logo, each replaced whole.
+    const reports::CatalogueEntry entry{reports::kCatalogue[0].kind, "Draw Record",
+                                        fileName.c_str(), "Draw Record"};
+    std::vector<reports::CsvRow> rows{
+        {"Seed", "Method", "Drawn At (UTC)", "Order", "Last Name", "First Name", "Affiliation"}};
+    for (const DrawnEntry& e : drawnEntries(record))
+        rows.push_back({record.seed, record.method, record.drawnAt, e.drawNumber, e.lastName,
+                        e.firstName, e.team});
+    const reports::PageWrite written = reports::writePageFiles(
+        reports::eventFolder(reports::loadReportFolder(), eventTitle, record.eventId), entry,
+        drawRecordPage(eventTitle, record), reports::csvText(rows));
+    if (!written.ok) {
+        error = written.error;
         return {};
     }
-    return path;
+    return written.pagePath;
 }
 
 bool drawStartOrderCommand(QWidget* parent, CVelADOConnection& connection,

@@ -5,6 +5,7 @@
 #include "platform/prompts/Prompts.h"
 #include "reports/ReportFolder.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -152,6 +153,12 @@ TEST_F(StartDraw, DialogDrawsWithTheTypedSeed)
     const std::string page = readFile(dlg.pagePath().toStdString());
     EXPECT_NE(page.find("<H1>Draw Record</H1>"), std::string::npos);
     EXPECT_NE(page.find("4242"), std::string::npos);
+    // Beside it, as beside every report page: its CSV and the logo.
+    const QString folder = QFileInfo(dlg.pagePath()).path();
+    EXPECT_NE(readFile((folder + QStringLiteral("/Technical Draw Record.csv")).toStdString())
+                  .find("4242,Random order"),
+              std::string::npos);
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/VelLogo.bmp")));
     Prompts::setTestMode(false);
 }
 
