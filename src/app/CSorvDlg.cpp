@@ -16,6 +16,9 @@
 #include "events/CSorvDlgEventOrder.h"
 #include "events/CSorvDlgRosters.h"
 #include "events/EventCommands.h"
+#include "interchange/ImportEntriesDialog.h"
+#include "interchange/MeetCommands.h"
+#include "interchange/ResultsCsv.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -176,6 +179,20 @@ void CSorvDlg::buildMenus()
     // Chosen while an event is open (see setEventOrderEnabled).
     connect(addCommand(file, cmd::kEditFigures, QStringLiteral("Edit Figures..."), false),
             &QAction::triggered, this, [controller] { controller->editFullFigures(); });
+    connect(addCommand(file, cmd::kImportEntries, QStringLiteral("Import Entries..."), true),
+            &QAction::triggered, this, [this] {
+                if (interchange::importEntriesCommand(this, m_controller->connection())) {
+                    reloadDrawList();
+                    reloadRosterPages();
+                    m_controller->refreshRanks();
+                }
+            });
+    connect(addCommand(file, cmd::kExportMeet, QStringLiteral("Export Meet..."), true),
+            &QAction::triggered, this,
+            [this] { interchange::exportMeetCommand(this, m_controller->connection()); });
+    connect(addCommand(file, cmd::kExportResults, QStringLiteral("Export Results..."), true),
+            &QAction::triggered, this,
+            [this] { interchange::exportResultsCommand(this, m_controller->connection()); });
     connect(addCommand(file, cmd::kExit, QStringLiteral("Exit"), true), &QAction::triggered, this,
             &CSorvDlg::closeSoon);
 

@@ -62,5 +62,9 @@ inline constexpr int kDisplayOptions = 32806;
 inline constexpr int kViewReports = 32793;
 inline constexpr int kAbout = 32799;
 inline constexpr int kAboutSorv = 16;
+// File menu: entries in, meet and results out.
+inline constexpr int kImportEntries = 33001;
+inline constexpr int kExportMeet = 33002;
+inline constexpr int kExportResults = 33003;
 
 } // namespace cmd

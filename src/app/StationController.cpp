@@ -16,6 +16,7 @@
 #include "events/DrawOrderCommands.h"
 #include "events/EntryCommandIds.h"
 #include "events/EventCommands.h"
+#include "interchange/DrawStartOrderDialog.h"
 #include "link/LinkState.h"
 #include "link/MessageFrames.h"
 #include "link/MessageIds.h"
@@ -524,6 +525,19 @@ void StationController::entryCommand(int id)
     case cmd::kEditPenalties:
         editPenalties();
         break;
+    case cmd::kDrawStartOrder: {
+        const int routine = m_station.routineState();
+        interchange::DrawRequest req;
+        req.eventId = m_station.openEventId();
+        req.routine = routine;
+        req.scoringOpen = !m_station.idle(routine);
+        if (interchange::drawStartOrderCommand(dialogParent(), connection(), req,
+                                               m_station.setup().title)) {
+            showDrawList(-1);
+            refreshRanks();
+        }
+        break;
+    }
     default:
         break;
     }

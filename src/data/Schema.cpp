@@ -1,6 +1,7 @@
 #include "data/Schema.h"
 
 #include "data/Columns.h"
+#include "data/DrawRecordTable.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/Transaction.h"
 
@@ -73,7 +74,13 @@ int createStationTables(CVelADOConnection& c)
            c.Execute(timerTable()) &&
            c.Execute("INSERT INTO AFFILIATIONS (AFFIL_ID, AFFIL_LOC, AFFIL_ABBR) "
                      "VALUES (1, 'UNATTACHED', 'UNATT')") &&
-           c.Execute("INSERT INTO TIMER (NUM_LINES) VALUES (10)");
+           c.Execute("INSERT INTO TIMER (NUM_LINES) VALUES (10)") &&
+           c.Execute(drawRecordsTableSql());
+}
+
+int addDrawRecordsTable(CVelADOConnection& c)
+{
+    return c.Execute(drawRecordsTableSql());
 }
 
 std::string joined(const std::vector<std::string>& names)
@@ -242,9 +249,9 @@ const SchemaPlan& stationSchema()
 {
     static const SchemaPlan plan{
         kSchemaVersion,
-        {kEvents, kDrawOrders, kRosters, kAffiliations, kTimer},
+        {kEvents, kDrawOrders, kRosters, kAffiliations, kTimer, kDrawRecords},
         createStationTables,
-        {},
+        {{1, addDrawRecordsTable}},
     };
     return plan;
 }

@@ -8,7 +8,8 @@ class CVelADOConnection;
 
 namespace data {
 
-inline constexpr int kSchemaVersion = 1;
+// 2: DRAW_RECORDS, the record of each random draw of a start order.
+inline constexpr int kSchemaVersion = 2;
 
 // One step of the upgrade path: turns a file of version `from` into version `from + 1`. Runs
 // inside the upgrade's transaction; 1 on success.
@@ -28,7 +29,7 @@ struct SchemaPlan
     std::vector<SchemaUpgrade> upgrades;
 };
 
-// This station's schema. Version 1 is the first, so there is no upgrade step yet.
+// This station's schema and the steps from each older version.
 const SchemaPlan& stationSchema();
 
 // What EnsureSchema did to an accepted file.

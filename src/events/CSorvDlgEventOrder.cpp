@@ -95,11 +95,13 @@ void CSorvDlgEventOrder::buildButtons(QVBoxLayout* layout)
         const char* text;
         const char* object;
         const char* name;
-    } buttons[] = {{cmd::kAddSwimmer, "Add", "addButton", "Add"},
-                   {cmd::kInsertSwimmer, "Insert", "insertButton", "Insert"},
-                   {cmd::kRemoveSwimmer, "Delete", "deleteButton", "Delete"},
-                   {cmd::kMoveUp, "Up", "upButton", "Move up"},
-                   {cmd::kMoveDown, "Dn", "downButton", "Move down"}};
+    } buttons[] = {
+        {cmd::kAddSwimmer, "Add", "addButton", "Add"},
+        {cmd::kInsertSwimmer, "Insert", "insertButton", "Insert"},
+        {cmd::kRemoveSwimmer, "Delete", "deleteButton", "Delete"},
+        {cmd::kMoveUp, "Up", "upButton", "Move up"},
+        {cmd::kMoveDown, "Dn", "downButton", "Move down"},
+        {cmd::kDrawStartOrder, "Draw Start Order...", "drawStartOrderButton", "Draw start order"}};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.text), this);
         button->setObjectName(QString::fromLatin1(b.object));

@@ -19,5 +19,7 @@ inline constexpr int kEditTeamBonus = 32814;
 inline constexpr int kEditAgeGroup = 32807;
 inline constexpr int kEditDrawOrder = 32811;
 inline constexpr int kEditNames = 32812;
+// The page's "Draw Start Order..." button.
+inline constexpr int kDrawStartOrder = 33004;
 
 } // namespace cmd

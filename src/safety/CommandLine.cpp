@@ -19,6 +19,15 @@ const char* const kUsage =
     "  check           check the meet file; exit 0 when it is sound, else the reason on stderr\n"
     "  restore FILE    check FILE, save the current meet file aside into the backup folder,\n"
     "                  then put FILE's contents in place (the station must not be running)\n"
+    "  import [--dry-run] FILE.csv\n"
+    "                  add the entries of a CSV file (all or nothing; --dry-run only lists them)\n"
+    "  import FILE.json\n"
+    "                  read a whole meet document into an empty meet\n"
+    "  export --json FILE.json\n"
+    "                  write the whole meet as one JSON document\n"
+    "  draw EVENT [--routine technical|free] [--seed N]\n"
+    "       [--keep-technical-order|--reverse-standings]\n"
+    "                  draw a routine's start order at random and write its record\n"
     "  --help          show this text\n";
 
 } // namespace
