@@ -252,11 +252,15 @@ int reorderDrawRecs(CVelADOConnection& c, int eventId, int routine,
     const int n = static_cast<int>(oldOrders.size());
     if (!t.active() || static_cast<int>(readDrawOrders(c, eventId, routine).size()) != n)
         return 0;
-    // As the move does: the routine's rows go through a copy of this connection. The new
-    // places are first written past every old one (n + place), so no two rows share an order.
+    // As the move does: the routine's rows go through a copy of this connection and come back
+    // under their row ids. The new places are first written past every old one (n + place), so
+    // no two rows share an order.
+    const std::string columns = columnList(c, kDrawOrders);
     const char* const copy = "DRAWN_ROUTINE";
-    if (!c.Execute(formatSql(sql::kCopyRoutineRows,
-                             {copy, kDrawOrders, kEventId, eventId, kEventType, routine})))
+    const char* const key = "DRAWN_ROWID";
+    if (columns.empty() ||
+        !c.Execute(formatSql(sql::kCopyRoutineRows,
+                             {copy, key, kDrawOrders, kEventId, eventId, kEventType, routine})))
         return 0;
     for (int i = 0; i < n; ++i) {
         if (!c.Execute(formatSql(sql::kSetIntWhereInt,
@@ -273,7 +277,9 @@ int reorderDrawRecs(CVelADOConnection& c, int eventId, int routine,
     }
     return c.Execute(formatSql(sql::kDeleteWhere2Int,
                                {kDrawOrders, kEventId, eventId, kEventType, routine})) &&
-           c.Execute(formatSql(sql::kInsertAllFrom, {kDrawOrders, copy})) &&
+           c.Execute(formatSql(sql::kInsertKeptRowsInto, {kDrawOrders}) + columns +
+                     formatSql(sql::kInsertKeptRowsSelect, {key}) + columns +
+                     formatSql(sql::kInsertKeptRowsFrom, {copy})) &&
            c.Execute(formatSql(sql::kDropTable, {copy})) && t.commit();
 }
 

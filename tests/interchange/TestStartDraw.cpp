@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
+#include <map>
 
 using namespace interchange;
 
@@ -60,6 +61,11 @@ protected:
 TEST_F(StartDraw, FixedSeedGivesTheShuffledOrderAndStoresTheRecord)
 {
     const std::vector<std::string> before = order(kTechRoutine);
+    // Each entry's row id, by name: a draw moves rows, it never makes new ones.
+    std::map<std::string, int> ids;
+    for (int i = 1; i <= static_cast<int>(before.size()); ++i)
+        ids[before[static_cast<std::size_t>(i - 1)]] =
+            data::findRowKey(db.conn(), m.soloId, kTechRoutine, i).value().rowId;
     const DrawOutcome out = drawStartOrder(db.conn(), request(777));
     ASSERT_TRUE(out.error.empty()) << out.error;
     const auto shuffled = shuffledIndices(before.size(), 777);
@@ -69,6 +75,11 @@ TEST_F(StartDraw, FixedSeedGivesTheShuffledOrderAndStoresTheRecord)
         EXPECT_EQ(rows[i].lastName, before[shuffled[i]]);
         EXPECT_EQ(rows[i].drawOrder, static_cast<int>(i) + 1);
         EXPECT_EQ(rows[i].drawNumber, static_cast<int>(i) + 1);
+        EXPECT_EQ(data::findRowKey(db.conn(), m.soloId, kTechRoutine, static_cast<int>(i) + 1)
+                      .value()
+                      .rowId,
+                  ids[rows[i].lastName])
+            << rows[i].lastName;
     }
     const auto records = data::readDrawRecords(db.conn(), m.soloId, kTechRoutine);
     ASSERT_EQ(records.size(), 1u);
