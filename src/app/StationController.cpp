@@ -53,7 +53,7 @@ StationController::StationController(std::string databasePath, StationView& view
 StationController::StationController(std::string databasePath, StationView& view,
                                      ScoringView& scoring, const MonotonicClock& time)
     : m_view(view), m_scoring(scoring), m_station(std::move(databasePath)),
-      m_lock(QString::fromLatin1(kLockName)), m_linkLight(consolelink::kLightLost),
+      m_locks(QString::fromLatin1(kLockName)), m_linkLight(consolelink::kLightLost),
       m_eventCommands(std::make_unique<EventCommands>(*this)),
       m_drawOrderCommands(std::make_unique<DrawOrderCommands>(*this)), m_clocks(time)
 {
@@ -132,27 +132,13 @@ void StationController::startUp()
 
 bool StationController::acquireLocks()
 {
-    QString text;
-    if (!m_lock.acquire()) {
-        text = QString::fromLatin1(kLockName) + QStringLiteral(" is already running!");
-    } else {
-        // The data folder's own lock: a station started with another runtime folder (another
-        // session, another user name on a shared folder) must not write this meet too.
-        const QString folder = QString::fromStdString(folderOf(m_station.databasePath()));
-        platform::makePrivateFolderFor(m_station.databasePath());
-        m_meetLock = std::make_unique<InstanceLock>(folder, QStringLiteral("Sorv.db.lock"));
-        if (!m_meetLock->acquire()) {
-            text = QStringLiteral("The meet in ") + folder +
-                   QStringLiteral(" is already open in another Aquavox station.");
-            m_lock.release();
-        }
-    }
-    if (text.isEmpty())
+    const QString refusal = m_locks.acquire(m_station.databasePath());
+    if (refusal.isEmpty())
         return true;
     // Also on standard error, so a station started from a terminal or a service says why it
     // went away.
-    std::cerr << "Aquavox: " << text.toStdString() << std::endl;
-    Prompts::message(dialogParent(), text);
+    std::cerr << "Aquavox: " << refusal.toStdString() << std::endl;
+    Prompts::message(dialogParent(), refusal);
     m_view.closeSoon();
     return false;
 }

@@ -16,7 +16,7 @@
 #include "events/EventHost.h"
 #include "link/ConsoleFrameDispatch.h"
 #include "link/JudgeStatus.h"
-#include "platform/InstanceLock.h"
+#include "platform/StationLocks.h"
 #include "platform/streams/PortSettings.h"
 
 #include <functional>
@@ -181,8 +181,7 @@ private:
     StationView& m_view;
     ScoringView& m_scoring;
     Station m_station;
-    InstanceLock m_lock;
-    std::unique_ptr<InstanceLock> m_meetLock; // in the data folder, taken at start-up
+    StationLocks m_locks; // taken at start-up
     bool m_ownsProgram = false;
     consolelink::JudgeStatusRecords m_judgeStatus{};
     int m_linkLight;
