@@ -5,6 +5,7 @@
 #include "app/ConsoleSession.h"
 #include "app/ControlIds.h"
 #include "app/ScoreArea.h"
+#include "app/Shortcuts.h"
 #include "controls/CSorvTabWnd.h"
 #include "dialogs/CSorvDlgDisplay.h"
 #include "dialogs/CSorvDlgTest.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -72,6 +74,7 @@ void CSorvDlg::buildTabs()
     connect(m_eventOrder, &CSorvDlgEventOrder::entryCommand, this,
             [this](int id) { runCommand([id](StationController& c) { c.entryCommand(id); }); });
     m_tabs->addTab(m_eventOrder, QStringLiteral("Event Order"));
+    wireEntryKeys();
     m_rank = new CSorvDlgRank(m_tabs);
     m_tabs->addTab(m_rank, QStringLiteral("Rank"));
     m_controller->setRankListener(
@@ -110,6 +113,8 @@ void CSorvDlg::wireScoreArea()
                 });
     onClick(ctl::kReset, [](StationController& c) { c.resetClocks(); });
     onClick(ctl::kNext, [](StationController& c) { c.next(); });
+    onClick(ctl::kMakeCurrentButton,
+            [](StationController& c) { c.entryCommand(cmd::kMakeCurrent); });
     onClick(ctl::kAccept, [](StationController& c) { c.accept(); });
     const int display[] = {ctl::kShowTechnical, ctl::kShowArtistic, ctl::kShowTotal,
                            ctl::kShowBlank};
@@ -148,6 +153,28 @@ void CSorvDlg::wireScoreArea()
     tick->start();
 }
 
+void CSorvDlg::wireEntryKeys()
+{
+    // The entry menu shows the keys of its commands; they act window-wide through actions of
+    // the window (the menu's own only while it is open), run as every command is.
+    for (int id : {cmd::kMakeCurrent, cmd::kBackToNext}) {
+        const QKeySequence keys(QString::fromLatin1(shortcuts::keysFor(id)));
+        QAction* shown = m_eventOrder->command(id);
+        shown->setShortcut(keys);
+        shown->setShortcutContext(Qt::WidgetShortcut);
+        // Make Current's key presses the button beside "Next" (the score area's key).
+        if (id == cmd::kMakeCurrent)
+            continue;
+        auto* key = new QAction(this);
+        key->setObjectName(QStringLiteral("shortcut%1").arg(id));
+        key->setShortcut(keys);
+        key->setShortcutContext(Qt::WindowShortcut);
+        addAction(key);
+        connect(key, &QAction::triggered, this,
+                [this, id] { runCommand([id](StationController& c) { c.entryCommand(id); }); });
+    }
+}
+
 void CSorvDlg::runCommand(const std::function<void(StationController&)>& command)
 {
     if (!m_controller)
@@ -163,6 +190,8 @@ QAction* CSorvDlg::addCommand(QMenu* menu, int id, const QString& text, bool bui
     a->setData(id);
     // Commands whose work the station does not do yet are shown but cannot be chosen.
     a->setEnabled(built);
+    if (const char* keys = shortcuts::keysFor(id))
+        a->setShortcut(QKeySequence(QString::fromLatin1(keys)));
     // Connected before the command's own handler, so the box being typed in is taken first.
     connect(a, &QAction::triggered, m_score, &ScoreArea::commitPendingEdit);
     m_commands[id] = a;
@@ -171,50 +200,50 @@ QAction* CSorvDlg::addCommand(QMenu* menu, int id, const QString& text, bool bui
 
 void CSorvDlg::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     StationController* controller = m_controller.get();
     // Chosen while an event is open (see setEventOrderEnabled).
-    connect(addCommand(file, cmd::kEditFigures, QStringLiteral("Edit Figures..."), false),
+    connect(addCommand(file, cmd::kEditFigures, QStringLiteral("Edit &Figures..."), false),
             &QAction::triggered, this, [controller] { controller->editFullFigures(); });
-    connect(addCommand(file, cmd::kExit, QStringLiteral("Exit"), true), &QAction::triggered, this,
+    connect(addCommand(file, cmd::kExit, QStringLiteral("E&xit"), true), &QAction::triggered, this,
             &CSorvDlg::closeSoon);
 
-    QMenu* event = menuBar()->addMenu(QStringLiteral("Event"));
+    QMenu* event = menuBar()->addMenu(QStringLiteral("&Event"));
     EventCommands* events = &m_controller->eventCommands();
-    connect(addCommand(event, cmd::kOpenEvent, QStringLiteral("Open Event..."), true),
+    connect(addCommand(event, cmd::kOpenEvent, QStringLiteral("&Open Event..."), true),
             &QAction::triggered, this, [events] { events->openEvent(); });
-    connect(addCommand(event, cmd::kNewEvent, QStringLiteral("New Event..."), true),
+    connect(addCommand(event, cmd::kNewEvent, QStringLiteral("&New Event..."), true),
             &QAction::triggered, this, [events] { events->newEvent(); });
-    connect(addCommand(event, cmd::kEditEvent, QStringLiteral("Edit Event..."), true),
+    connect(addCommand(event, cmd::kEditEvent, QStringLiteral("&Edit Event..."), true),
             &QAction::triggered, this, [events] { events->editEvent(); });
-    connect(addCommand(event, cmd::kCopyEvent, QStringLiteral("Copy Event..."), true),
+    connect(addCommand(event, cmd::kCopyEvent, QStringLiteral("&Copy Event..."), true),
             &QAction::triggered, this, [events] { events->copyEvent(); });
-    connect(addCommand(event, cmd::kDeleteEvent, QStringLiteral("Delete Event..."), true),
+    connect(addCommand(event, cmd::kDeleteEvent, QStringLiteral("&Delete Event..."), true),
             &QAction::triggered, this, [events] { events->deleteEvent(); });
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
-    QMenu* comms = options->addMenu(QStringLiteral("Communications..."));
-    connect(addCommand(comms, cmd::kPortSetup, QStringLiteral("Setup"), true), &QAction::triggered,
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu* comms = options->addMenu(QStringLiteral("&Communications..."));
+    connect(addCommand(comms, cmd::kPortSetup, QStringLiteral("&Setup"), true), &QAction::triggered,
             this, &CSorvDlg::showPortSetup);
-    connect(addCommand(comms, cmd::kPortMonitor, QStringLiteral("Monitor"), true),
+    connect(addCommand(comms, cmd::kPortMonitor, QStringLiteral("&Monitor"), true),
             &QAction::triggered, this, &CSorvDlg::showMonitor);
-    connect(addCommand(options, cmd::kTimerConfiguration, QStringLiteral("Timer Configuration..."),
+    connect(addCommand(options, cmd::kTimerConfiguration, QStringLiteral("&Timer Configuration..."),
                        true),
             &QAction::triggered, this, &CSorvDlg::showTimerDialog);
-    connect(addCommand(options, cmd::kDisplayOptions, QStringLiteral("Display..."), true),
+    connect(addCommand(options, cmd::kDisplayOptions, QStringLiteral("&Display..."), true),
             &QAction::triggered, this, &CSorvDlg::showDisplayOptions);
 
-    QMenu* reports = menuBar()->addMenu(QStringLiteral("Reports"));
-    connect(addCommand(reports, cmd::kViewReports, QStringLiteral("View Reports..."), true),
+    QMenu* reports = menuBar()->addMenu(QStringLiteral("&Reports"));
+    connect(addCommand(reports, cmd::kViewReports, QStringLiteral("&View Reports..."), true),
             &QAction::triggered, this, [this] { m_controller->viewReports(); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    connect(addCommand(help, cmd::kAbout, QStringLiteral("About..."), true), &QAction::triggered,
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    connect(addCommand(help, cmd::kAbout, QStringLiteral("&About..."), true), &QAction::triggered,
             this, &CSorvDlg::showAbout);
     // The desktop gives a program no system menu of its own to extend; the same about box sits
     // at the end of the Help menu under its own command.
     help->addSeparator();
-    connect(addCommand(help, cmd::kAboutSorv, QStringLiteral("&About Sorv..."), true),
+    connect(addCommand(help, cmd::kAboutSorv, QStringLiteral("About &Sorv..."), true),
             &QAction::triggered, this, &CSorvDlg::showAbout);
 }
 

@@ -68,6 +68,8 @@ private:
     void buildTabs();
     void buildMenus();
     void wireScoreArea();
+    // The keys of the entry menu's "Make Current" and "Back To Next".
+    void wireEntryKeys();
     // Every command of the score area, the menus and the entry menu runs through here: the box
     // being typed in is taken through its rule first, as leaving it would, so the command sees
     // what the boxes show. Nothing runs once the controller is gone.

@@ -82,6 +82,9 @@ private:
     QLabel* addLabel(int id, const QString& name, const QRect& geometry);
     QLabel* addCaption(const QString& text, const QRect& geometry);
     QPushButton* addButton(int id, const QString& text, const QString& name, const QRect& geometry);
+    // The window-wide keys of the score area's buttons (the shortcut table), shown in the
+    // buttons' tooltips.
+    void installShortcuts();
     // Empties the entry panel: name, affiliation, event title, remaining and standings.
     void clearEntryPanel();
 

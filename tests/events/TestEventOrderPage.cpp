@@ -171,7 +171,8 @@ TEST_F(EventOrderPageTest, EntryMenuOpensOnTheListWithEveryCommandDisabled)
     for (const auto& [id, caption] : commands) {
         QAction* a = page.command(id);
         ASSERT_NE(a, nullptr) << caption;
-        EXPECT_EQ(a->text(), caption);
+        // The visible caption; the "&" marks the entry's Alt key.
+        EXPECT_EQ(QString(a->text()).remove(QLatin1Char('&')), caption);
         EXPECT_FALSE(a->isEnabled()) << caption;
     }
     EXPECT_EQ(page.command(12345), nullptr);
