@@ -115,8 +115,9 @@ bool StationController::confirmQuit()
 {
     if (!m_ownsProgram)
         return true;
-    if (Prompts::question(dialogParent(),
-                          QStringLiteral("Are you sure you want to quit Aquavox?")) != Prompts::Yes)
+    // No is the default: one stray Enter must not end the station mid-meet.
+    if (Prompts::question(dialogParent(), QStringLiteral("Are you sure you want to quit Aquavox?"),
+                          Prompts::No) != Prompts::Yes)
         return false;
     m_station.saveOpenEventState();
     m_console->quit();
