@@ -6,6 +6,7 @@
 #include "app/ControlIds.h"
 #include "app/ScoreArea.h"
 #include "app/Shortcuts.h"
+#include "app/StatusTexts.h"
 #include "controls/CSorvTabWnd.h"
 #include "dialogs/CSorvDlgDisplay.h"
 #include "dialogs/CSorvDlgTest.h"
@@ -21,8 +22,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -43,7 +46,20 @@ CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent) : QMainWind
     layout->setSpacing(0);
     m_score = new ScoreArea(client);
     layout->addWidget(m_score);
+    // How to go on when there is nothing to score (no event, no entries); hidden otherwise.
+    m_hint = new QLabel(client);
+    m_hint->setObjectName(QStringLiteral("hintLine"));
+    m_hint->setAccessibleName(QStringLiteral("Hint"));
+    m_hint->setContentsMargins(9, 4, 9, 4);
+    m_hint->hide();
+    layout->addWidget(m_hint);
     setCentralWidget(client);
+    // The link's state in words, beside the light's colour.
+    m_linkStatus = new QLabel(this);
+    m_linkStatus->setObjectName(QStringLiteral("linkStatus"));
+    m_linkStatus->setAccessibleName(QStringLiteral("Link status"));
+    statusBar()->addWidget(m_linkStatus, 1);
+    connect(m_score, &ScoreArea::linkStatusChanged, m_linkStatus, &QLabel::setText);
     m_controller = std::make_unique<StationController>(databasePath, *this, *m_score);
     // The installed desktop theme's icon, else the copy built in (its resource lives in a static
     // library, so it is registered by hand).
@@ -273,6 +289,15 @@ void CSorvDlg::reloadDrawList()
     m_eventOrder->setEventRules(station.setup().figuresPct, station.setup().eventType);
     station.setCurrentDrawOrder(
         m_eventOrder->reload(station.connection(), station.openEventId(), routine));
+    showHint();
+}
+
+void CSorvDlg::showHint()
+{
+    const std::string hint =
+        status::emptyStateHint(openEventId() >= 0, !m_eventOrder->entries().empty());
+    m_hint->setText(QString::fromStdString(hint));
+    m_hint->setVisible(!hint.empty());
 }
 
 const std::vector<tagDRAWREC>& CSorvDlg::drawEntries() const
@@ -300,6 +325,7 @@ void CSorvDlg::setEventOrderEnabled(bool enabled)
 {
     m_eventOrder->setEnabled(enabled);
     m_commands[cmd::kEditFigures]->setEnabled(enabled);
+    showHint();
 }
 
 void CSorvDlg::closeSoon()

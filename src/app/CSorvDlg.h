@@ -18,6 +18,7 @@ class CSorvDlgRank;
 class CSorvDlgRosters;
 class MonitorWindow;
 class QAction;
+class QLabel;
 class QMenu;
 class ScoreArea;
 
@@ -80,6 +81,8 @@ private:
     void showDisplayOptions();
     void showPortSetup();
     void showMonitor();
+    // The line that says how to start: no event open, or an empty draw order.
+    void showHint();
 
     ScoreArea* m_score = nullptr;
     std::unique_ptr<StationController> m_controller;
@@ -89,5 +92,7 @@ private:
     CSorvDlgRosters* m_rosters = nullptr;
     CSorvDlgAffiliations* m_affiliations = nullptr;
     MonitorWindow* m_monitor = nullptr; // kept for the window's life once shown
+    QLabel* m_hint = nullptr;
+    QLabel* m_linkStatus = nullptr;
     std::map<int, QAction*> m_commands;
 };

@@ -487,6 +487,13 @@ void ScoreArea::showLinkLight(int state)
     m_link->setState(state);
 }
 
+void ScoreArea::showLinkStatus(const QString& text)
+{
+    m_link->setToolTip(text);
+    m_link->setAccessibleDescription(text);
+    emit linkStatusChanged(text);
+}
+
 void ScoreArea::setRoutineCaptions(int routine)
 {
     button(ctl::kShowTechnical)

@@ -49,6 +49,7 @@ public:
     void placeJudgeStatus(const consolelink::JudgeStatusRecords& records) override;
     void drawJudgeStatus(const consolelink::JudgeStatusRecords& records) override;
     void showLinkLight(int state) override;
+    void showLinkStatus(const QString& text) override;
     void setMarkText(int panel, int judge, const QString& text, double value) override;
     double markValue(int panel, int judge) const override;
     void showPanelScore(int panel, const QString& text, double value) override;
@@ -72,6 +73,8 @@ signals:
     // A panel score or total box left after typing (already through the score rule), or a
     // penalty list changed.
     void scoresEdited();
+    // The link's state in words changed.
+    void linkStatusChanged(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -63,6 +63,8 @@ public:
     virtual void drawJudgeStatus(const consolelink::JudgeStatusRecords& records) = 0;
     // consolelink::kLightDataArrived, kLightWaiting or kLightLost.
     virtual void showLinkLight(int state) = 0;
+    // What the link is doing, in words (the light's tooltip and the window's status bar).
+    virtual void showLinkStatus(const QString& text) { (void)text; }
 
     // Mark box `judge` (1 to 9) of `panel` (0 or 1) shows `text`, already through the mark text
     // rule, and holds `value` (-1.0 when empty).

@@ -4,6 +4,7 @@
 #include "app/ScoringControls.h"
 #include "app/ScoringView.h"
 #include "app/StationView.h"
+#include "app/StatusTexts.h"
 #include "app/TimerRow.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
@@ -95,12 +96,14 @@ void StationController::startUp()
     m_view.setEventOrderEnabled(false);
     m_scoring.hideClockStops();
     m_scoring.setFlowButtons(false, false);
-    // Pressed with no port open they do nothing; with no current entry they say so.
-    m_scoring.setScoreboardButtonsEnabled(true);
+    // Pages of an open event only; pressed with no port open they do nothing, with no current
+    // entry they say so.
+    m_scoring.setScoreboardButtonsEnabled(false);
 
     // The link: the saved port configuration, then the port itself.
     m_console->loadPortConfig();
     m_console->openLink();
+    refreshLinkStatus();
 
     int state = kTechRoutine;
     const int active = m_station.findActiveEvent(state);
@@ -147,6 +150,7 @@ void StationController::openEvent(int eventId)
     reloadDrawList();
     announceJudges();
     m_view.setEventOrderEnabled(true);
+    m_scoring.setScoreboardButtonsEnabled(true);
     // An event opens idle in its routine: Next scores its current entry.
     refreshRanks();
     m_flow->startRoutine();
@@ -161,6 +165,7 @@ void StationController::refreshScoringControls()
 {
     // After an event was deleted: the consoles hear the open event's counts again.
     showScoringControls(!m_station.idle(m_station.routineState()));
+    m_scoring.setScoreboardButtonsEnabled(m_station.openEventId() >= 0);
     if (m_station.openEventId() >= 0)
         announceJudges();
 }
@@ -313,6 +318,20 @@ void StationController::setLinkLight(int state)
 {
     m_linkLight = state;
     m_scoring.showLinkLight(state);
+    refreshLinkStatus();
+}
+
+void StationController::refreshLinkStatus()
+{
+    status::LinkFacts f;
+    const streams::PortSettings port = m_console->portSettings();
+    f.portPath = port.path;
+    f.portSetUp = m_console->configurationLoaded() && !port.path.empty();
+    f.portOpen = m_console->isOpen();
+    f.light = m_linkLight;
+    f.missedHeartbeats = m_console->linkState().MissedHeartbeats();
+    f.heard = m_console->linkState().frameReceived();
+    m_scoring.showLinkStatus(QString::fromStdString(status::linkStatusText(f)));
 }
 
 const std::vector<tagDRAWREC>& StationController::shownEntries() const
@@ -564,6 +583,7 @@ streams::PortSettings StationController::portSettingsForSetup() const
 void StationController::applyPortSettings(const streams::PortSettings& settings)
 {
     m_console->applyPortSettings(settings);
+    refreshLinkStatus();
 }
 
 void StationController::editScores(int panel)

@@ -85,6 +85,8 @@ public:
 
     int linkLight() const { return m_linkLight; }
     void setLinkLight(int state);
+    // Tells the score area what the link is doing, in words.
+    void refreshLinkStatus();
 
     // The console link and the commands of the Options menu that shape it.
     ConsoleSession& console() { return *m_console; }

@@ -62,6 +62,7 @@ public:
     void placeJudgeStatus(const consolelink::JudgeStatusRecords& r) override { placed = r; }
     void drawJudgeStatus(const consolelink::JudgeStatusRecords& r) override { drawn = r; }
     void showLinkLight(int state) override { light = state; }
+    void showLinkStatus(const QString& text) override { linkStatus = text; }
     void setMarkText(int panel, int judge, const QString& text, double value) override
     {
         markTexts[panel][judge - 1] = text;
@@ -120,6 +121,7 @@ public:
     std::optional<bool> nextEnabled;
     std::optional<bool> acceptShown;
     std::optional<bool> scoreboardEnabled;
+    QString linkStatus;
     bool clockStopsHidden = false;
     int clockResets = 0;
     consolelink::JudgeStatusRecords placed{};

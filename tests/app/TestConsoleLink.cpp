@@ -81,6 +81,22 @@ TEST_F(ConsoleLinkTest, SilentConsoleTurnsTheLightRedOnTheSixthTickAndDataBrings
     ASSERT_TRUE(waitFor([&] { return scoring.light.value_or(-1) == kLightDataArrived; }, 5000));
 }
 
+// The light's tooltip and the status bar say in words what the light shows in colour.
+TEST_F(ConsoleLinkTest, LinkStatusSaysWhatTheLinkIsDoing)
+{
+    writePortConfig(pty.slavePath());
+    StationController& c = start();
+    stationFrames(1);
+    EXPECT_EQ(scoring.linkStatus.toStdString(), "Waiting for the console on " + pty.slavePath());
+    for (int tick = 1; tick <= 6; ++tick)
+        c.console().tickHeartbeat();
+    ASSERT_EQ(scoring.light, kLightLost);
+    EXPECT_EQ(scoring.linkStatus, "No answer for 6 s");
+    send(kAck);
+    ASSERT_TRUE(waitFor([&] { return scoring.light.value_or(-1) == kLightDataArrived; }, 5000));
+    EXPECT_EQ(scoring.linkStatus, "Console answering");
+}
+
 TEST_F(ConsoleLinkTest, WithoutAPortConfigurationNothingOpensButTheLightSequenceRuns)
 {
     StationController& c = start();
@@ -93,6 +109,7 @@ TEST_F(ConsoleLinkTest, WithoutAPortConfigurationNothingOpensButTheLightSequence
     c.console().tickHeartbeat();
     EXPECT_EQ(scoring.light, kLightLost);
     EXPECT_TRUE(pty.read(0).empty());
+    EXPECT_EQ(scoring.linkStatus, "No port set up: Options > Communications... > Setup");
 }
 
 TEST_F(ConsoleLinkTest, ConsoleMarkLandsOnlyInAnOpenEntryAndOnlyForJudgesInUse)
