@@ -21,6 +21,7 @@
 #include "link/MessageFrames.h"
 #include "link/MessageIds.h"
 #include "link/SettingsExchange.h"
+#include "platform/SerialPorts.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/ReportCommands.h"
 #include "scoring/MarkText.h"
@@ -574,7 +575,7 @@ streams::PortSettings StationController::portSettingsForSetup() const
 {
     streams::PortSettings s = m_console->portSettings();
     if (!m_console->configurationLoaded()) {
-        s.path = "COM1";
+        s.path = platform::defaultSerialPort();
         s.baudRate = 38400;
     }
     return s;

@@ -105,8 +105,8 @@ public:
     bool saveDisplayFields(int nameDisplay, int teamDisplay);
     // After "Display Options" saved: the copy is reloaded.
     void displayOptionsSaved();
-    // What the port dialog offers: the stream's settings, or "COM1" at 38400 on a station that
-    // started without a port configuration.
+    // What the port dialog offers: the stream's settings, or the system's first serial port at
+    // 38400 on a station that started without a port configuration.
     streams::PortSettings portSettingsForSetup() const;
     void applyPortSettings(const streams::PortSettings& settings);
 

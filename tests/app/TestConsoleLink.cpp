@@ -1,6 +1,7 @@
 // The station's console link end to end over a pseudo-terminal: start-up frames, the heartbeat
 // and its light, marks from a console, the settings exchange, a pulled cable, the quit.
 #include "ConsoleLinkFixture.h"
+#include "platform/SerialPorts.h"
 #include "support/WaitFor.h"
 
 #include "app/CSorvDlg.h"
@@ -300,11 +301,13 @@ TEST_F(ConsoleLinkTest, PortComingBackUnderItsNameIsReopenedOnTheNextTick)
     EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0003"});
 }
 
-TEST_F(ConsoleLinkTest, FirstSetupOffersCom1At38400)
+// Never "COM1" on Linux: the system's first serial port, or nothing when it has none.
+TEST_F(ConsoleLinkTest, FirstSetupOffersTheSystemsFirstPortAt38400)
 {
     StationController& c = start();
     const streams::PortSettings s = c.portSettingsForSetup();
-    EXPECT_EQ(s.path, "COM1");
+    EXPECT_NE(s.path, "COM1");
+    EXPECT_EQ(s.path, platform::defaultSerialPort());
     EXPECT_EQ(s.baudRate, 38400);
 }
 
@@ -439,7 +442,8 @@ TEST_F(ConsoleLinkTest, ReplayedLogReachesTheStation)
     EXPECT_TRUE(QString::fromUtf8(sim.readAll()).contains(QStringLiteral("replay done: 2 frames")));
 }
 
-// A station without a port configuration: "Setup" from the menu offers COM1, takes the typed
+// A station without a port configuration: "Setup" from the menu offers the system's first
+// serial port (never a Windows name such as COM1), takes the typed
 // pseudo-terminal, opens it and says "0002"; "Monitor" then lists that frame.
 TEST_F(ConsoleLinkTest, SetupFromTheMenuOpensTheTypedPortAndTheMonitorListsItsFrames)
 {
@@ -458,7 +462,8 @@ TEST_F(ConsoleLinkTest, SetupFromTheMenuOpensTheTypedPortAndTheMonitorListsItsFr
         QTest::mouseClick(dlg->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     });
     w.command(cmd::kPortSetup)->trigger();
-    EXPECT_EQ(offered, "COM1");
+    EXPECT_EQ(offered.toStdString(), platform::defaultSerialPort());
+    EXPECT_NE(offered, "COM1");
     ASSERT_TRUE(w.controller().console().isOpen());
     EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0002"});
 
