@@ -4,6 +4,7 @@
 #include "app/ScoringControls.h"
 #include "app/ScoringView.h"
 #include "app/StationView.h"
+#include "app/StatusTexts.h"
 #include "app/TimerRow.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
@@ -22,6 +23,7 @@
 #include "link/MessageIds.h"
 #include "link/SettingsExchange.h"
 #include "platform/DataPaths.h"
+#include "platform/SerialPorts.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/ReportCommands.h"
 #include "safety/BackupFeature.h"
@@ -114,12 +116,14 @@ void StationController::startUp()
     m_view.setEventOrderEnabled(false);
     m_scoring.hideClockStops();
     m_scoring.setFlowButtons(false, false);
-    // Pressed with no port open they do nothing; with no current entry they say so.
-    m_scoring.setScoreboardButtonsEnabled(true);
+    // Pages of an open event only; pressed with no port open they do nothing, with no current
+    // entry they say so.
+    m_scoring.setScoreboardButtonsEnabled(false);
 
     // The link: the saved port configuration, then the port itself.
     m_console->loadPortConfig();
     m_console->openLink();
+    refreshLinkStatus();
 
     int state = kTechRoutine;
     const int active = m_station.findActiveEvent(state);
@@ -204,8 +208,9 @@ bool StationController::confirmQuit()
 {
     if (!m_ownsProgram)
         return true;
-    if (Prompts::question(dialogParent(),
-                          QStringLiteral("Are you sure you want to quit Aquavox?")) != Prompts::Yes)
+    // No is the default: one stray Enter must not end the station mid-meet.
+    if (Prompts::question(dialogParent(), QStringLiteral("Are you sure you want to quit Aquavox?"),
+                          Prompts::No) != Prompts::Yes)
         return false;
     m_station.saveOpenEventState();
     m_console->quit();
@@ -235,6 +240,7 @@ void StationController::openEvent(int eventId)
     reloadDrawList();
     announceJudges();
     m_view.setEventOrderEnabled(true);
+    m_scoring.setScoreboardButtonsEnabled(true);
     // An event opens idle in its routine: Next scores its current entry.
     refreshRanks();
     m_flow->startRoutine();
@@ -250,6 +256,7 @@ void StationController::refreshScoringControls()
 {
     // After an event was deleted: the consoles hear the open event's counts again.
     showScoringControls(!m_station.idle(m_station.routineState()));
+    m_scoring.setScoreboardButtonsEnabled(m_station.openEventId() >= 0);
     if (m_station.openEventId() >= 0)
         announceJudges();
     publish(&MeetListener::eventCommandDone);
@@ -403,6 +410,20 @@ void StationController::setLinkLight(int state)
 {
     m_linkLight = state;
     m_scoring.showLinkLight(state);
+    refreshLinkStatus();
+}
+
+void StationController::refreshLinkStatus()
+{
+    status::LinkFacts f;
+    const streams::PortSettings port = m_console->portSettings();
+    f.portPath = port.path;
+    f.portSetUp = m_console->configurationLoaded() && !port.path.empty();
+    f.portOpen = m_console->isOpen();
+    f.light = m_linkLight;
+    f.missedHeartbeats = m_console->linkState().MissedHeartbeats();
+    f.heard = m_console->linkState().frameReceived();
+    m_scoring.showLinkStatus(QString::fromStdString(status::linkStatusText(f)));
 }
 
 const std::vector<tagDRAWREC>& StationController::shownEntries() const
@@ -669,7 +690,7 @@ streams::PortSettings StationController::portSettingsForSetup() const
 {
     streams::PortSettings s = m_console->portSettings();
     if (!m_console->configurationLoaded()) {
-        s.path = "COM1";
+        s.path = platform::defaultSerialPort();
         s.baudRate = 38400;
     }
     return s;
@@ -678,6 +699,7 @@ streams::PortSettings StationController::portSettingsForSetup() const
 void StationController::applyPortSettings(const streams::PortSettings& settings)
 {
     m_console->applyPortSettings(settings);
+    refreshLinkStatus();
 }
 
 void StationController::editScores(int panel)

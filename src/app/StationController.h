@@ -97,6 +97,8 @@ public:
 
     int linkLight() const { return m_linkLight; }
     void setLinkLight(int state);
+    // Tells the score area what the link is doing, in words.
+    void refreshLinkStatus();
 
     // The console link and the commands of the Options menu that shape it.
     ConsoleSession& console() { return *m_console; }
@@ -115,8 +117,8 @@ public:
     bool saveDisplayFields(int nameDisplay, int teamDisplay);
     // After "Display Options" saved: the copy is reloaded.
     void displayOptionsSaved();
-    // What the port dialog offers: the stream's settings, or "COM1" at 38400 on a station that
-    // started without a port configuration.
+    // What the port dialog offers: the stream's settings, or the system's first serial port at
+    // 38400 on a station that started without a port configuration.
     streams::PortSettings portSettingsForSetup() const;
     void applyPortSettings(const streams::PortSettings& settings);
 
