@@ -2,14 +2,15 @@
 # Fails when an include points the wrong way through the layers of src/.
 #
 # Folders from the bottom up; a file may include its own folder and folders below it:
-#   platform < data < scoring < link < console < controls < dialogs < reports < events < app
+#   platform < data < scoring < link < console < controls < dialogs < reports < events
+#   < interchange < app
 # On top of that, scoring/ and link/ stay free of Qt, of SQLite and of every data header but the
 # plain records, so the arithmetic and the wire format build and test on their own. The console
 # simulator (console/) speaks the wire format only: no data header but the records either.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layers=(platform data scoring link console controls dialogs reports events app)
+layers=(platform data scoring link console controls dialogs reports events interchange app)
 rank() {
     local i
     for i in "${!layers[@]}"; do

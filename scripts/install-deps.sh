@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake make g++ pkg-config ninja-build
     qt6-base-dev qt6-serialport-dev libgl-dev
-    libsqlite3-dev
+    libsqlite3-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     dpkg-dev desktop-file-utils

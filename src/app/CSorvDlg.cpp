@@ -5,6 +5,8 @@
 #include "app/ConsoleSession.h"
 #include "app/ControlIds.h"
 #include "app/ScoreArea.h"
+#include "app/Shortcuts.h"
+#include "app/StatusTexts.h"
 #include "controls/CSorvTabWnd.h"
 #include "dialogs/CSorvDlgDisplay.h"
 #include "dialogs/CSorvDlgTest.h"
@@ -16,11 +18,17 @@
 #include "events/CSorvDlgEventOrder.h"
 #include "events/CSorvDlgRosters.h"
 #include "events/EventCommands.h"
+#include "interchange/ImportEntriesDialog.h"
+#include "interchange/MeetCommands.h"
+#include "interchange/ResultsCsv.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -41,7 +49,20 @@ CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent) : QMainWind
     layout->setSpacing(0);
     m_score = new ScoreArea(client);
     layout->addWidget(m_score);
+    // How to go on when there is nothing to score (no event, no entries); hidden otherwise.
+    m_hint = new QLabel(client);
+    m_hint->setObjectName(QStringLiteral("hintLine"));
+    m_hint->setAccessibleName(QStringLiteral("Hint"));
+    m_hint->setContentsMargins(9, 4, 9, 4);
+    m_hint->hide();
+    layout->addWidget(m_hint);
     setCentralWidget(client);
+    // The link's state in words, beside the light's colour.
+    m_linkStatus = new QLabel(this);
+    m_linkStatus->setObjectName(QStringLiteral("linkStatus"));
+    m_linkStatus->setAccessibleName(QStringLiteral("Link status"));
+    statusBar()->addWidget(m_linkStatus, 1);
+    connect(m_score, &ScoreArea::linkStatusChanged, m_linkStatus, &QLabel::setText);
     m_controller = std::make_unique<StationController>(databasePath, *this, *m_score);
     // The installed desktop theme's icon, else the copy built in (its resource lives in a static
     // library, so it is registered by hand).
@@ -72,6 +93,7 @@ void CSorvDlg::buildTabs()
     connect(m_eventOrder, &CSorvDlgEventOrder::entryCommand, this,
             [this](int id) { runCommand([id](StationController& c) { c.entryCommand(id); }); });
     m_tabs->addTab(m_eventOrder, QStringLiteral("Event Order"));
+    wireEntryKeys();
     m_rank = new CSorvDlgRank(m_tabs);
     m_tabs->addTab(m_rank, QStringLiteral("Rank"));
     m_controller->setRankListener(
@@ -110,6 +132,8 @@ void CSorvDlg::wireScoreArea()
                 });
     onClick(ctl::kReset, [](StationController& c) { c.resetClocks(); });
     onClick(ctl::kNext, [](StationController& c) { c.next(); });
+    onClick(ctl::kMakeCurrentButton,
+            [](StationController& c) { c.entryCommand(cmd::kMakeCurrent); });
     onClick(ctl::kAccept, [](StationController& c) { c.accept(); });
     const int display[] = {ctl::kShowTechnical, ctl::kShowArtistic, ctl::kShowTotal,
                            ctl::kShowBlank};
@@ -148,6 +172,28 @@ void CSorvDlg::wireScoreArea()
     tick->start();
 }
 
+void CSorvDlg::wireEntryKeys()
+{
+    // The entry menu shows the keys of its commands; they act window-wide through actions of
+    // the window (the menu's own only while it is open), run as every command is.
+    for (int id : {cmd::kMakeCurrent, cmd::kBackToNext}) {
+        const QKeySequence keys(QString::fromLatin1(shortcuts::keysFor(id)));
+        QAction* shown = m_eventOrder->command(id);
+        shown->setShortcut(keys);
+        shown->setShortcutContext(Qt::WidgetShortcut);
+        // Make Current's key presses the button beside "Next" (the score area's key).
+        if (id == cmd::kMakeCurrent)
+            continue;
+        auto* key = new QAction(this);
+        key->setObjectName(QStringLiteral("shortcut%1").arg(id));
+        key->setShortcut(keys);
+        key->setShortcutContext(Qt::WindowShortcut);
+        addAction(key);
+        connect(key, &QAction::triggered, this,
+                [this, id] { runCommand([id](StationController& c) { c.entryCommand(id); }); });
+    }
+}
+
 void CSorvDlg::runCommand(const std::function<void(StationController&)>& command)
 {
     if (!m_controller)
@@ -163,6 +209,8 @@ QAction* CSorvDlg::addCommand(QMenu* menu, int id, const QString& text, bool bui
     a->setData(id);
     // Commands whose work the station does not do yet are shown but cannot be chosen.
     a->setEnabled(built);
+    if (const char* keys = shortcuts::keysFor(id))
+        a->setShortcut(QKeySequence(QString::fromLatin1(keys)));
     // Connected before the command's own handler, so the box being typed in is taken first.
     connect(a, &QAction::triggered, m_score, &ScoreArea::commitPendingEdit);
     m_commands[id] = a;
@@ -171,50 +219,64 @@ QAction* CSorvDlg::addCommand(QMenu* menu, int id, const QString& text, bool bui
 
 void CSorvDlg::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     StationController* controller = m_controller.get();
     // Chosen while an event is open (see setEventOrderEnabled).
-    connect(addCommand(file, cmd::kEditFigures, QStringLiteral("Edit Figures..."), false),
+    connect(addCommand(file, cmd::kEditFigures, QStringLiteral("Edit &Figures..."), false),
             &QAction::triggered, this, [controller] { controller->editFullFigures(); });
-    connect(addCommand(file, cmd::kExit, QStringLiteral("Exit"), true), &QAction::triggered, this,
+    connect(addCommand(file, cmd::kImportEntries, QStringLiteral("&Import Entries..."), true),
+            &QAction::triggered, this, [this] {
+                if (interchange::importEntriesCommand(this, m_controller->connection())) {
+                    reloadDrawList();
+                    reloadRosterPages();
+                    m_controller->refreshRanks();
+                }
+            });
+    connect(addCommand(file, cmd::kExportMeet, QStringLiteral("Export &Meet..."), true),
+            &QAction::triggered, this,
+            [this] { interchange::exportMeetCommand(this, m_controller->connection()); });
+    connect(addCommand(file, cmd::kExportResults, QStringLiteral("Export &Results..."), true),
+            &QAction::triggered, this,
+            [this] { interchange::exportResultsCommand(this, m_controller->connection()); });
+    connect(addCommand(file, cmd::kExit, QStringLiteral("E&xit"), true), &QAction::triggered, this,
             &CSorvDlg::closeSoon);
 
-    QMenu* event = menuBar()->addMenu(QStringLiteral("Event"));
+    QMenu* event = menuBar()->addMenu(QStringLiteral("&Event"));
     EventCommands* events = &m_controller->eventCommands();
-    connect(addCommand(event, cmd::kOpenEvent, QStringLiteral("Open Event..."), true),
+    connect(addCommand(event, cmd::kOpenEvent, QStringLiteral("&Open Event..."), true),
             &QAction::triggered, this, [events] { events->openEvent(); });
-    connect(addCommand(event, cmd::kNewEvent, QStringLiteral("New Event..."), true),
+    connect(addCommand(event, cmd::kNewEvent, QStringLiteral("&New Event..."), true),
             &QAction::triggered, this, [events] { events->newEvent(); });
-    connect(addCommand(event, cmd::kEditEvent, QStringLiteral("Edit Event..."), true),
+    connect(addCommand(event, cmd::kEditEvent, QStringLiteral("&Edit Event..."), true),
             &QAction::triggered, this, [events] { events->editEvent(); });
-    connect(addCommand(event, cmd::kCopyEvent, QStringLiteral("Copy Event..."), true),
+    connect(addCommand(event, cmd::kCopyEvent, QStringLiteral("&Copy Event..."), true),
             &QAction::triggered, this, [events] { events->copyEvent(); });
-    connect(addCommand(event, cmd::kDeleteEvent, QStringLiteral("Delete Event..."), true),
+    connect(addCommand(event, cmd::kDeleteEvent, QStringLiteral("&Delete Event..."), true),
             &QAction::triggered, this, [events] { events->deleteEvent(); });
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
-    QMenu* comms = options->addMenu(QStringLiteral("Communications..."));
-    connect(addCommand(comms, cmd::kPortSetup, QStringLiteral("Setup"), true), &QAction::triggered,
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu* comms = options->addMenu(QStringLiteral("&Communications..."));
+    connect(addCommand(comms, cmd::kPortSetup, QStringLiteral("&Setup"), true), &QAction::triggered,
             this, &CSorvDlg::showPortSetup);
-    connect(addCommand(comms, cmd::kPortMonitor, QStringLiteral("Monitor"), true),
+    connect(addCommand(comms, cmd::kPortMonitor, QStringLiteral("&Monitor"), true),
             &QAction::triggered, this, &CSorvDlg::showMonitor);
-    connect(addCommand(options, cmd::kTimerConfiguration, QStringLiteral("Timer Configuration..."),
+    connect(addCommand(options, cmd::kTimerConfiguration, QStringLiteral("&Timer Configuration..."),
                        true),
             &QAction::triggered, this, &CSorvDlg::showTimerDialog);
-    connect(addCommand(options, cmd::kDisplayOptions, QStringLiteral("Display..."), true),
+    connect(addCommand(options, cmd::kDisplayOptions, QStringLiteral("&Display..."), true),
             &QAction::triggered, this, &CSorvDlg::showDisplayOptions);
 
-    QMenu* reports = menuBar()->addMenu(QStringLiteral("Reports"));
-    connect(addCommand(reports, cmd::kViewReports, QStringLiteral("View Reports..."), true),
+    QMenu* reports = menuBar()->addMenu(QStringLiteral("&Reports"));
+    connect(addCommand(reports, cmd::kViewReports, QStringLiteral("&View Reports..."), true),
             &QAction::triggered, this, [this] { m_controller->viewReports(); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    connect(addCommand(help, cmd::kAbout, QStringLiteral("About..."), true), &QAction::triggered,
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    connect(addCommand(help, cmd::kAbout, QStringLiteral("&About..."), true), &QAction::triggered,
             this, &CSorvDlg::showAbout);
     // The desktop gives a program no system menu of its own to extend; the same about box sits
     // at the end of the Help menu under its own command.
     help->addSeparator();
-    connect(addCommand(help, cmd::kAboutSorv, QStringLiteral("&About Sorv..."), true),
+    connect(addCommand(help, cmd::kAboutSorv, QStringLiteral("About &Sorv..."), true),
             &QAction::triggered, this, &CSorvDlg::showAbout);
 }
 
@@ -244,6 +306,15 @@ void CSorvDlg::reloadDrawList()
     m_eventOrder->setEventRules(station.setup().figuresPct, station.setup().eventType);
     station.setCurrentDrawOrder(
         m_eventOrder->reload(station.connection(), station.openEventId(), routine));
+    showHint();
+}
+
+void CSorvDlg::showHint()
+{
+    const std::string hint =
+        status::emptyStateHint(openEventId() >= 0, !m_eventOrder->entries().empty());
+    m_hint->setText(QString::fromStdString(hint));
+    m_hint->setVisible(!hint.empty());
 }
 
 const std::vector<tagDRAWREC>& CSorvDlg::drawEntries() const
@@ -271,6 +342,7 @@ void CSorvDlg::setEventOrderEnabled(bool enabled)
 {
     m_eventOrder->setEnabled(enabled);
     m_commands[cmd::kEditFigures]->setEnabled(enabled);
+    showHint();
 }
 
 void CSorvDlg::closeSoon()

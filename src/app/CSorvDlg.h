@@ -18,6 +18,7 @@ class CSorvDlgRank;
 class CSorvDlgRosters;
 class MonitorWindow;
 class QAction;
+class QLabel;
 class QMenu;
 class ScoreArea;
 
@@ -68,6 +69,8 @@ private:
     void buildTabs();
     void buildMenus();
     void wireScoreArea();
+    // The keys of the entry menu's "Make Current" and "Back To Next".
+    void wireEntryKeys();
     // Every command of the score area, the menus and the entry menu runs through here: the box
     // being typed in is taken through its rule first, as leaving it would, so the command sees
     // what the boxes show. Nothing runs once the controller is gone.
@@ -78,6 +81,8 @@ private:
     void showDisplayOptions();
     void showPortSetup();
     void showMonitor();
+    // The line that says how to start: no event open, or an empty draw order.
+    void showHint();
 
     ScoreArea* m_score = nullptr;
     std::unique_ptr<StationController> m_controller;
@@ -87,5 +92,7 @@ private:
     CSorvDlgRosters* m_rosters = nullptr;
     CSorvDlgAffiliations* m_affiliations = nullptr;
     MonitorWindow* m_monitor = nullptr; // kept for the window's life once shown
+    QLabel* m_hint = nullptr;
+    QLabel* m_linkStatus = nullptr;
     std::map<int, QAction*> m_commands;
 };

@@ -27,6 +27,8 @@ inline constexpr int kTimePenalty = 1042;
 inline constexpr int kTechPenalty = 1045;
 inline constexpr int kAccept = 1005;
 inline constexpr int kNext = 1046;
+// "Make Current" of the selected draw row, beside "Next" (the entry menu has it too).
+inline constexpr int kMakeCurrentButton = 1047;
 inline constexpr int kShowTechnical = 1112;
 inline constexpr int kShowArtistic = 1113;
 inline constexpr int kShowTotal = 1114;
@@ -62,5 +64,9 @@ inline constexpr int kDisplayOptions = 32806;
 inline constexpr int kViewReports = 32793;
 inline constexpr int kAbout = 32799;
 inline constexpr int kAboutSorv = 16;
+// File menu: entries in, meet and results out.
+inline constexpr int kImportEntries = 33001;
+inline constexpr int kExportMeet = 33002;
+inline constexpr int kExportResults = 33003;
 
 } // namespace cmd

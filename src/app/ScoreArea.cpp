@@ -2,6 +2,7 @@
 
 #include "app/ControlIds.h"
 #include "app/ScoringControls.h"
+#include "app/Shortcuts.h"
 #include "app/StatusWidgets.h"
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/CSorvEditTime.h"
@@ -10,7 +11,9 @@
 
 #include "scoring/MarkText.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -260,13 +263,14 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         QPushButton* b = addButton(
             id, id == ctl::kTech ? QStringLiteral("Tech") : QStringLiteral("Free"),
             id == ctl::kTech ? QStringLiteral("Technical routine") : QStringLiteral("Free routine"),
-            {id == ctl::kTech ? 9 : 84, 332, 70, 34});
+            {id == ctl::kTech ? 9 : 75, 332, 62, 34});
         b->setCheckable(true);
         b->setProperty("latch", true);
     }
-    addButton(ctl::kNext, QStringLiteral("Next"), QStringLiteral("Next"), {180, 332, 100, 34});
-    addButton(ctl::kAccept, QStringLiteral("Accept"), QStringLiteral("Accept"),
-              {180, 332, 100, 34});
+    addButton(ctl::kMakeCurrentButton, QStringLiteral("Make Current"),
+              QStringLiteral("Make Current"), {145, 332, 110, 34});
+    addButton(ctl::kNext, QStringLiteral("Next"), QStringLiteral("Next"), {261, 332, 90, 34});
+    addButton(ctl::kAccept, QStringLiteral("Accept"), QStringLiteral("Accept"), {261, 332, 90, 34});
     const struct
     {
         int id;
@@ -277,7 +281,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
                    {ctl::kShowBlank, "Scoreboard blank"}};
     for (int i = 0; i < 4; ++i)
         addButton(display[i].id, QString(), QString::fromLatin1(display[i].name),
-                  {330 + 112 * i, 332, 104, 34});
+                  {360 + 108 * i, 332, 100, 34});
     button(ctl::kShowBlank)->setText(QStringLiteral("Blank"));
     setRoutineCaptions(0);
     resetClocks();
@@ -291,9 +295,44 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
     for (int panel = 0; panel < 2; ++panel)
         for (int j = (panel == 0 ? 2 : 1); j <= 9; ++j)
             chain(m_marks[panel][j - 1]);
-    for (int id : {ctl::kPanel1Score, ctl::kPanel2Score, ctl::kRoutineTotal, ctl::kTeamPenalty,
-                   ctl::kTimePenalty, ctl::kTechPenalty, ctl::kAccept, ctl::kNext})
+    for (int id :
+         {ctl::kPanel1Score, ctl::kPanel2Score, ctl::kRoutineTotal, ctl::kTeamPenalty,
+          ctl::kTimePenalty, ctl::kTechPenalty, ctl::kAccept, ctl::kNext, ctl::kMakeCurrentButton})
         chain(control(id));
+    installShortcuts();
+}
+
+void ScoreArea::installShortcuts()
+{
+    // The keys act window-wide and press the button as a click would, so each one runs only
+    // while its button is shown and enabled, through the button's own command.
+    auto press = [](QPushButton* b) {
+        if (b && !b->isHidden() && b->isEnabled())
+            b->click();
+    };
+    for (const shortcuts::Row& row : shortcuts::table()) {
+        if (row.kind == shortcuts::Kind::Command)
+            continue; // the window's menus carry these
+        const QKeySequence keys(QString::fromLatin1(row.keys));
+        const QString shown = keys.toString(QKeySequence::NativeText);
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("shortcut%1").arg(row.target));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        QPushButton* first = button(row.target);
+        QPushButton* second = row.second != 0 ? button(row.second) : nullptr;
+        for (QPushButton* b : {first, second})
+            if (b)
+                b->setToolTip(QStringLiteral("%1 (%2)").arg(b->accessibleName(), shown));
+        connect(action, &QAction::triggered, this, [press, first, second] {
+            // A clock's key presses whichever of Start and Stop is shown.
+            if (second && !second->isHidden())
+                press(second);
+            else
+                press(first);
+        });
+    }
 }
 
 QLabel* ScoreArea::addLabel(int id, const QString& name, const QRect& geometry)
@@ -411,6 +450,8 @@ void ScoreArea::setFlowButtons(bool nextEnabled, bool acceptShown)
     control(ctl::kAccept)->setEnabled(acceptShown);
     control(ctl::kNext)->setVisible(!acceptShown);
     control(ctl::kNext)->setEnabled(!acceptShown && nextEnabled);
+    // A draw row is made current only while no entry is being scored.
+    control(ctl::kMakeCurrentButton)->setEnabled(!acceptShown && nextEnabled);
 }
 
 void ScoreArea::setScoreboardButtonsEnabled(bool enabled)
@@ -448,7 +489,25 @@ void ScoreArea::showLinkLight(int state)
 
 void ScoreArea::showLinkNote(const QString& note)
 {
-    m_link->setToolTip(note);
+    m_linkNote = note;
+    drawLinkTip();
+}
+
+void ScoreArea::showLinkStatus(const QString& text)
+{
+    m_linkStatus = text;
+    drawLinkTip();
+    emit linkStatusChanged(text);
+}
+
+void ScoreArea::drawLinkTip()
+{
+    // What the link is doing, then what it had to drop (an overload), when there is such a note.
+    QString tip = m_linkStatus;
+    if (!m_linkNote.isEmpty())
+        tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + m_linkNote;
+    m_link->setToolTip(tip);
+    m_link->setAccessibleDescription(tip);
 }
 
 void ScoreArea::setRoutineCaptions(int routine)

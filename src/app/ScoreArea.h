@@ -50,6 +50,7 @@ public:
     void drawJudgeStatus(const consolelink::JudgeStatusRecords& records) override;
     void showLinkLight(int state) override;
     void showLinkNote(const QString& note) override;
+    void showLinkStatus(const QString& text) override;
     void setMarkText(int panel, int judge, const QString& text, double value) override;
     double markValue(int panel, int judge) const override;
     void showPanelScore(int panel, const QString& text, double value) override;
@@ -73,6 +74,8 @@ signals:
     // A panel score or total box left after typing (already through the score rule), or a
     // penalty list changed.
     void scoresEdited();
+    // The link's state in words changed.
+    void linkStatusChanged(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,12 +86,18 @@ private:
     QLabel* addLabel(int id, const QString& name, const QRect& geometry);
     QLabel* addCaption(const QString& text, const QRect& geometry);
     QPushButton* addButton(int id, const QString& text, const QString& name, const QRect& geometry);
+    // The window-wide keys of the score area's buttons (the shortcut table), shown in the
+    // buttons' tooltips.
+    void installShortcuts();
     // Empties the entry panel: name, affiliation, event title, remaining and standings.
     void clearEntryPanel();
+    // The light's tooltip: the link's status, then its overload note.
+    void drawLinkTip();
 
     std::map<int, QWidget*> m_controls;
     CSorvEditJudgeScore* m_marks[2][9] = {};
     JudgeStatusBar* m_status[consolelink::kJudgeStatusSlots] = {};
     LinkLight* m_link = nullptr;
     QLabel* m_panelCaption[2] = {};
+    QString m_linkStatus, m_linkNote;
 };

@@ -65,6 +65,8 @@ public:
     virtual void showLinkLight(int state) = 0;
     // A note the light carries in its tooltip (the link overloaded); empty for none.
     virtual void showLinkNote(const QString& note) = 0;
+    // What the link is doing, in words (the light's tooltip and the window's status bar).
+    virtual void showLinkStatus(const QString& text) { (void)text; }
 
     // Mark box `judge` (1 to 9) of `panel` (0 or 1) shows `text`, already through the mark text
     // rule, and holds `value` (-1.0 when empty).

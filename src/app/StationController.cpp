@@ -4,6 +4,7 @@
 #include "app/ScoringControls.h"
 #include "app/ScoringView.h"
 #include "app/StationView.h"
+#include "app/StatusTexts.h"
 #include "app/TimerRow.h"
 #include "audit/HistoryDialog.h"
 #include "data/DrawOrderTable.h"
@@ -17,11 +18,13 @@
 #include "events/DrawOrderCommands.h"
 #include "events/EntryCommandIds.h"
 #include "events/EventCommands.h"
+#include "interchange/DrawStartOrderDialog.h"
 #include "link/LinkState.h"
 #include "link/MessageFrames.h"
 #include "link/MessageIds.h"
 #include "link/SettingsExchange.h"
 #include "platform/DataPaths.h"
+#include "platform/SerialPorts.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/ReportCommands.h"
 #include "safety/BackupFeature.h"
@@ -53,7 +56,7 @@ StationController::StationController(std::string databasePath, StationView& view
 StationController::StationController(std::string databasePath, StationView& view,
                                      ScoringView& scoring, const MonotonicClock& time)
     : m_view(view), m_scoring(scoring), m_station(std::move(databasePath)),
-      m_lock(QString::fromLatin1(kLockName)), m_linkLight(consolelink::kLightLost),
+      m_locks(QString::fromLatin1(kLockName)), m_linkLight(consolelink::kLightLost),
       m_eventCommands(std::make_unique<EventCommands>(*this)),
       m_drawOrderCommands(std::make_unique<DrawOrderCommands>(*this)), m_clocks(time)
 {
@@ -114,12 +117,14 @@ void StationController::startUp()
     m_view.setEventOrderEnabled(false);
     m_scoring.hideClockStops();
     m_scoring.setFlowButtons(false, false);
-    // Pressed with no port open they do nothing; with no current entry they say so.
-    m_scoring.setScoreboardButtonsEnabled(true);
+    // Pages of an open event only; pressed with no port open they do nothing, with no current
+    // entry they say so.
+    m_scoring.setScoreboardButtonsEnabled(false);
 
     // The link: the saved port configuration, then the port itself.
     m_console->loadPortConfig();
     m_console->openLink();
+    refreshLinkStatus();
 
     int state = kTechRoutine;
     const int active = m_station.findActiveEvent(state);
@@ -132,27 +137,13 @@ void StationController::startUp()
 
 bool StationController::acquireLocks()
 {
-    QString text;
-    if (!m_lock.acquire()) {
-        text = QString::fromLatin1(kLockName) + QStringLiteral(" is already running!");
-    } else {
-        // The data folder's own lock: a station started with another runtime folder (another
-        // session, another user name on a shared folder) must not write this meet too.
-        const QString folder = QString::fromStdString(folderOf(m_station.databasePath()));
-        platform::makePrivateFolderFor(m_station.databasePath());
-        m_meetLock = std::make_unique<InstanceLock>(folder, QStringLiteral("Sorv.db.lock"));
-        if (!m_meetLock->acquire()) {
-            text = QStringLiteral("The meet in ") + folder +
-                   QStringLiteral(" is already open in another Aquavox station.");
-            m_lock.release();
-        }
-    }
-    if (text.isEmpty())
+    const QString refusal = m_locks.acquire(m_station.databasePath());
+    if (refusal.isEmpty())
         return true;
     // Also on standard error, so a station started from a terminal or a service says why it
     // went away.
-    std::cerr << "Aquavox: " << text.toStdString() << std::endl;
-    Prompts::message(dialogParent(), text);
+    std::cerr << "Aquavox: " << refusal.toStdString() << std::endl;
+    Prompts::message(dialogParent(), refusal);
     m_view.closeSoon();
     return false;
 }
@@ -218,8 +209,9 @@ bool StationController::confirmQuit()
 {
     if (!m_ownsProgram)
         return true;
-    if (Prompts::question(dialogParent(),
-                          QStringLiteral("Are you sure you want to quit Aquavox?")) != Prompts::Yes)
+    // No is the default: one stray Enter must not end the station mid-meet.
+    if (Prompts::question(dialogParent(), QStringLiteral("Are you sure you want to quit Aquavox?"),
+                          Prompts::No) != Prompts::Yes)
         return false;
     m_station.saveOpenEventState();
     m_console->quit();
@@ -249,6 +241,7 @@ void StationController::openEvent(int eventId)
     reloadDrawList();
     announceJudges();
     m_view.setEventOrderEnabled(true);
+    m_scoring.setScoreboardButtonsEnabled(true);
     // An event opens idle in its routine: Next scores its current entry.
     refreshRanks();
     m_flow->startRoutine();
@@ -264,6 +257,7 @@ void StationController::refreshScoringControls()
 {
     // After an event was deleted: the consoles hear the open event's counts again.
     showScoringControls(!m_station.idle(m_station.routineState()));
+    m_scoring.setScoreboardButtonsEnabled(m_station.openEventId() >= 0);
     if (m_station.openEventId() >= 0)
         announceJudges();
     publish(&MeetListener::eventCommandDone);
@@ -417,6 +411,20 @@ void StationController::setLinkLight(int state)
 {
     m_linkLight = state;
     m_scoring.showLinkLight(state);
+    refreshLinkStatus();
+}
+
+void StationController::refreshLinkStatus()
+{
+    status::LinkFacts f;
+    const streams::PortSettings port = m_console->portSettings();
+    f.portPath = port.path;
+    f.portSetUp = m_console->configurationLoaded() && !port.path.empty();
+    f.portOpen = m_console->isOpen();
+    f.light = m_linkLight;
+    f.missedHeartbeats = m_console->linkState().MissedHeartbeats();
+    f.heard = m_console->linkState().frameReceived();
+    m_scoring.showLinkStatus(QString::fromStdString(status::linkStatusText(f)));
 }
 
 const std::vector<tagDRAWREC>& StationController::shownEntries() const
@@ -541,6 +549,19 @@ void StationController::entryCommand(int id)
     case cmd::kEditPenalties:
         editPenalties();
         break;
+    case cmd::kDrawStartOrder: {
+        const int routine = m_station.routineState();
+        interchange::DrawRequest req;
+        req.eventId = m_station.openEventId();
+        req.routine = routine;
+        req.scoringOpen = !m_station.idle(routine);
+        if (interchange::drawStartOrderCommand(dialogParent(), connection(), req,
+                                               m_station.setup().title)) {
+            showDrawList(-1);
+            refreshRanks();
+        }
+        break;
+    }
     default:
         break;
     }
@@ -687,7 +708,7 @@ streams::PortSettings StationController::portSettingsForSetup() const
 {
     streams::PortSettings s = m_console->portSettings();
     if (!m_console->configurationLoaded()) {
-        s.path = "COM1";
+        s.path = platform::defaultSerialPort();
         s.baudRate = 38400;
     }
     return s;
@@ -696,6 +717,7 @@ streams::PortSettings StationController::portSettingsForSetup() const
 void StationController::applyPortSettings(const streams::PortSettings& settings)
 {
     m_console->applyPortSettings(settings);
+    refreshLinkStatus();
 }
 
 void StationController::editScores(int panel)

@@ -16,7 +16,7 @@
 #include "events/EventHost.h"
 #include "link/ConsoleFrameDispatch.h"
 #include "link/JudgeStatus.h"
-#include "platform/InstanceLock.h"
+#include "platform/StationLocks.h"
 #include "platform/streams/PortSettings.h"
 
 #include <functional>
@@ -97,6 +97,8 @@ public:
 
     int linkLight() const { return m_linkLight; }
     void setLinkLight(int state);
+    // Tells the score area what the link is doing, in words.
+    void refreshLinkStatus();
 
     // The console link and the commands of the Options menu that shape it.
     ConsoleSession& console() { return *m_console; }
@@ -115,8 +117,8 @@ public:
     bool saveDisplayFields(int nameDisplay, int teamDisplay);
     // After "Display Options" saved: the copy is reloaded.
     void displayOptionsSaved();
-    // What the port dialog offers: the stream's settings, or "COM1" at 38400 on a station that
-    // started without a port configuration.
+    // What the port dialog offers: the stream's settings, or the system's first serial port at
+    // 38400 on a station that started without a port configuration.
     streams::PortSettings portSettingsForSetup() const;
     void applyPortSettings(const streams::PortSettings& settings);
 
@@ -182,8 +184,7 @@ private:
     StationView& m_view;
     ScoringView& m_scoring;
     Station m_station;
-    InstanceLock m_lock;
-    std::unique_ptr<InstanceLock> m_meetLock; // in the data folder, taken at start-up
+    StationLocks m_locks; // taken at start-up
     bool m_ownsProgram = false;
     consolelink::JudgeStatusRecords m_judgeStatus{};
     int m_linkLight;

@@ -286,6 +286,44 @@ MoveResult moveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawO
     return t.commit() ? MoveResult::Moved : MoveResult::WriteFailed;
 }
 
+int reorderDrawRecs(CVelADOConnection& c, int eventId, int routine,
+                    const std::vector<int>& oldOrders)
+{
+    velado::Transaction t(c);
+    const int n = static_cast<int>(oldOrders.size());
+    if (!t.active() || static_cast<int>(readDrawOrders(c, eventId, routine).size()) != n)
+        return 0;
+    // As the move does: the routine's rows go through a copy of this connection and come back
+    // under their row ids. The new places are first written past every old one (n + place), so
+    // no two rows share an order.
+    const std::string columns = columnList(c, kDrawOrders);
+    const char* const copy = "DRAWN_ROUTINE";
+    const char* const key = "DRAWN_ROWID";
+    if (columns.empty() ||
+        !c.Execute(formatSql(sql::kCopyRoutineRows,
+                             {copy, key, kDrawOrders, kEventId, eventId, kEventType, routine})))
+        return 0;
+    for (int i = 0; i < n; ++i) {
+        if (!c.Execute(formatSql(sql::kSetIntWhereInt,
+                                 {copy, kDrawOrder, n + i + 1, kDrawOrder, oldOrders[i]})) ||
+            c.Changes() != 1)
+            return 0;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!c.Execute(formatSql(sql::kSetIntWhereInt,
+                                 {copy, kDrawOrder, i + 1, kDrawOrder, n + i + 1})) ||
+            !c.Execute(
+                formatSql(sql::kSetIntWhereInt, {copy, kDrawNumber, i + 1, kDrawOrder, i + 1})))
+            return 0;
+    }
+    return c.Execute(formatSql(sql::kDeleteWhere2Int,
+                               {kDrawOrders, kEventId, eventId, kEventType, routine})) &&
+           c.Execute(formatSql(sql::kInsertKeptRowsInto, {kDrawOrders}) + columns +
+                     formatSql(sql::kInsertKeptRowsSelect, {key}) + columns +
+                     formatSql(sql::kInsertKeptRowsFrom, {copy})) &&
+           c.Execute(formatSql(sql::kDropTable, {copy})) && t.commit();
+}
+
 int setPersonFigures(CVelADOConnection& c, int eventId, const Person& person, double figures,
                      const AuditSource& how)
 {

@@ -70,6 +70,12 @@ enum class MoveResult
 // below) by writing the routine's rows again, every column kept. One transaction.
 MoveResult moveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder, int step);
 
+// Puts the routine's rows in a new start order: the row at DRAW_ORDER oldOrders[i] moves to
+// i + 1 and takes i + 1 as its DRAW_NUMBER; every other column is kept. `oldOrders` must name
+// each row of the routine once. One transaction (the caller's, when it has one).
+int reorderDrawRecs(CVelADOConnection& c, int eventId, int routine,
+                    const std::vector<int>& oldOrders);
+
 // Every edit below that changes a mark, panel score, penalty, figures score or team bonus writes
 // one change record per changed value (AuditTable.h) in its own transaction, marked as a
 // correction with `how`'s source and reason.

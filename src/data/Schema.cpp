@@ -3,6 +3,7 @@
 #include "data/AuditTable.h"
 
 #include "data/Columns.h"
+#include "data/DrawRecordTable.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/Transaction.h"
 
@@ -75,10 +76,16 @@ int createStationTables(CVelADOConnection& c)
            c.Execute(timerTable()) &&
            c.Execute("INSERT INTO AFFILIATIONS (AFFIL_ID, AFFIL_LOC, AFFIL_ABBR) "
                      "VALUES (1, 'UNATTACHED', 'UNATT')") &&
-           c.Execute("INSERT INTO TIMER (NUM_LINES) VALUES (10)") && createAuditTable(c);
+           c.Execute("INSERT INTO TIMER (NUM_LINES) VALUES (10)") &&
+           c.Execute(drawRecordsTableSql()) && createAuditTable(c);
 }
 
-// Version 1 to 2: the record of changes starts empty; every row of the meet is kept.
+int addDrawRecordsTable(CVelADOConnection& c)
+{
+    return c.Execute(drawRecordsTableSql());
+}
+
+// Version 2 to 3: the record of changes starts empty; every row of the meet is kept.
 int addAuditLog(CVelADOConnection& c)
 {
     return createAuditTable(c);
@@ -250,9 +257,9 @@ const SchemaPlan& stationSchema()
 {
     static const SchemaPlan plan{
         kSchemaVersion,
-        {kEvents, kDrawOrders, kRosters, kAffiliations, kTimer, kAuditLog},
+        {kEvents, kDrawOrders, kRosters, kAffiliations, kTimer, kDrawRecords, kAuditLog},
         createStationTables,
-        {{1, addAuditLog}},
+        {{1, addDrawRecordsTable}, {2, addAuditLog}},
     };
     return plan;
 }

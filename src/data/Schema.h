@@ -8,7 +8,9 @@ class CVelADOConnection;
 
 namespace data {
 
-inline constexpr int kSchemaVersion = 2; // 2: AUDIT_LOG, the record of changes
+// 2: DRAW_RECORDS, the record of each random draw of a start order.
+// 3: AUDIT_LOG, the record of every change of a scored value.
+inline constexpr int kSchemaVersion = 3;
 
 // One step of the upgrade path: turns a file of version `from` into version `from + 1`. Runs
 // inside the upgrade's transaction; 1 on success.
@@ -28,7 +30,7 @@ struct SchemaPlan
     std::vector<SchemaUpgrade> upgrades;
 };
 
-// This station's schema and its upgrade steps (1 to 2 adds the record of changes).
+// This station's schema and the steps from each older version.
 const SchemaPlan& stationSchema();
 
 // What EnsureSchema did to an accepted file.

@@ -1,8 +1,11 @@
 #include "dialogs/PortSetupDialog.h"
 
+#include "platform/SerialPorts.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
 #include <QVBoxLayout>
@@ -34,10 +37,18 @@ PortSetupDialog::PortSetupDialog(const streams::PortSettings& initial, QWidget* 
     m_port->setAccessibleName(QStringLiteral("Port"));
     m_port->setEditable(true);
     m_port->setInsertPolicy(QComboBox::NoInsert);
+    // The device paths the system has, then any other port Qt knows; the typed path is kept
+    // whether listed or not (a pseudo-terminal is never listed).
+    QStringList ports;
+    for (const std::string& path : platform::serialPortPaths())
+        ports << QString::fromStdString(path);
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        m_port->addItem(info.systemLocation());
+        if (!ports.contains(info.systemLocation()))
+            ports << info.systemLocation();
+    m_port->addItems(ports);
+    m_port->lineEdit()->setPlaceholderText(QStringLiteral("/dev/ttyUSB0"));
     m_port->setEditText(QString::fromStdString(initial.path));
-    form->addRow(QStringLiteral("Port:"), m_port);
+    form->addRow(QStringLiteral("&Port:"), m_port);
 
     m_baud = new QComboBox(this);
     m_baud->setObjectName(QStringLiteral("baudBox"));

@@ -95,11 +95,13 @@ void CSorvDlgEventOrder::buildButtons(QVBoxLayout* layout)
         const char* text;
         const char* object;
         const char* name;
-    } buttons[] = {{cmd::kAddSwimmer, "Add", "addButton", "Add"},
-                   {cmd::kInsertSwimmer, "Insert", "insertButton", "Insert"},
-                   {cmd::kRemoveSwimmer, "Delete", "deleteButton", "Delete"},
-                   {cmd::kMoveUp, "Up", "upButton", "Move up"},
-                   {cmd::kMoveDown, "Dn", "downButton", "Move down"}};
+    } buttons[] = {
+        {cmd::kAddSwimmer, "Add", "addButton", "Add"},
+        {cmd::kInsertSwimmer, "Insert", "insertButton", "Insert"},
+        {cmd::kRemoveSwimmer, "Delete", "deleteButton", "Delete"},
+        {cmd::kMoveUp, "Up", "upButton", "Move up"},
+        {cmd::kMoveDown, "Dn", "downButton", "Move down"},
+        {cmd::kDrawStartOrder, "Draw Start Order...", "drawStartOrderButton", "Draw start order"}};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.text), this);
         button->setObjectName(QString::fromLatin1(b.object));
@@ -174,25 +176,25 @@ void CSorvDlgEventOrder::buildEntryMenu()
     m_entryMenu = new QMenu(this);
     m_entryMenu->setObjectName(QStringLiteral("entryMenu"));
     m_entryMenu->setAccessibleName(QStringLiteral("Entry commands"));
-    addCommand(m_entryMenu, cmd::kAddSwimmer, QStringLiteral("Add Swimmer"));
-    addCommand(m_entryMenu, cmd::kInsertSwimmer, QStringLiteral("Insert Swimmer"));
-    addCommand(m_entryMenu, cmd::kRemoveSwimmer, QStringLiteral("Remove Swimmer"));
-    addCommand(m_entryMenu, cmd::kMoveUp, QStringLiteral("Move Up"));
-    addCommand(m_entryMenu, cmd::kMoveDown, QStringLiteral("Move Down"));
-    addCommand(m_entryMenu, cmd::kBackToNext, QStringLiteral("Back To Next"));
-    addCommand(m_entryMenu, cmd::kMakeCurrent, QStringLiteral("Make Current"));
-    QMenu* edit = m_entryMenu->addMenu(QStringLiteral("Edit Score"));
+    addCommand(m_entryMenu, cmd::kAddSwimmer, QStringLiteral("&Add Swimmer"));
+    addCommand(m_entryMenu, cmd::kInsertSwimmer, QStringLiteral("&Insert Swimmer"));
+    addCommand(m_entryMenu, cmd::kRemoveSwimmer, QStringLiteral("&Remove Swimmer"));
+    addCommand(m_entryMenu, cmd::kMoveUp, QStringLiteral("Move &Up"));
+    addCommand(m_entryMenu, cmd::kMoveDown, QStringLiteral("Move &Down"));
+    addCommand(m_entryMenu, cmd::kBackToNext, QStringLiteral("&Back To Next"));
+    addCommand(m_entryMenu, cmd::kMakeCurrent, QStringLiteral("&Make Current"));
+    QMenu* edit = m_entryMenu->addMenu(QStringLiteral("Edit &Score"));
     edit->setObjectName(QStringLiteral("editScoreMenu"));
     edit->setAccessibleName(QStringLiteral("Edit Score"));
-    addCommand(edit, cmd::kEditTechnicalScore, QStringLiteral("Technical Score"));
-    addCommand(edit, cmd::kEditArtisticScore, QStringLiteral("Artistic Score"));
-    addCommand(edit, cmd::kEditPenalties, QStringLiteral("Penalties"));
-    addCommand(edit, cmd::kEditFiguresScore, QStringLiteral("Figures"));
-    addCommand(edit, cmd::kEditTeamBonus, QStringLiteral("Team Bonus"));
-    addCommand(m_entryMenu, cmd::kEditAgeGroup, QStringLiteral("Edit Age Group"));
-    addCommand(m_entryMenu, cmd::kEditDrawOrder, QStringLiteral("Edit Draw Order"));
-    addCommand(m_entryMenu, cmd::kEditNames, QStringLiteral("Edit Names"));
-    addCommand(m_entryMenu, cmd::kShowHistory, QStringLiteral("History..."));
+    addCommand(edit, cmd::kEditTechnicalScore, QStringLiteral("&Technical Score"));
+    addCommand(edit, cmd::kEditArtisticScore, QStringLiteral("&Artistic Score"));
+    addCommand(edit, cmd::kEditPenalties, QStringLiteral("&Penalties"));
+    addCommand(edit, cmd::kEditFiguresScore, QStringLiteral("&Figures"));
+    addCommand(edit, cmd::kEditTeamBonus, QStringLiteral("Team &Bonus"));
+    addCommand(m_entryMenu, cmd::kEditAgeGroup, QStringLiteral("Edit A&ge Group"));
+    addCommand(m_entryMenu, cmd::kEditDrawOrder, QStringLiteral("Edit Dra&w Order"));
+    addCommand(m_entryMenu, cmd::kEditNames, QStringLiteral("Edit &Names"));
+    addCommand(m_entryMenu, cmd::kShowHistory, QStringLiteral("&History..."));
 }
 
 QAction* CSorvDlgEventOrder::command(int id) const

@@ -20,5 +20,7 @@ inline constexpr int kEditAgeGroup = 32807;
 inline constexpr int kEditDrawOrder = 32811;
 inline constexpr int kEditNames = 32812;
 inline constexpr int kShowHistory = 32850; // "History...": the entry's change records
+// The page's "Draw Start Order..." button.
+inline constexpr int kDrawStartOrder = 33004;
 
 } // namespace cmd

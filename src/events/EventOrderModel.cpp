@@ -57,16 +57,21 @@ int EventOrderModel::load(const std::vector<tagDRAWREC>& rows,
     for (const tagDRAWREC& r : rows) {
         controls::GridRow g;
         const auto name = names.find(r.affilId);
+        // An entry not scored yet shows blanks where it has nothing, not 0.000 as if scored.
+        const bool scored = scoring::isRoutineScored(r.technical, r.artistic);
+        auto shown = [scored](double value, int precision) {
+            return !scored && value == 0.0 ? QString() : fixed(value, precision);
+        };
         g.cells = {QString(),
                    QString::number(r.drawNumber),
                    QString::fromStdString(r.firstName),
                    QString::fromStdString(r.lastName),
                    name == names.end() ? QString() : name->second,
                    QString::fromStdString(r.ageGroup),
-                   fixed(r.technical, 3),
-                   fixed(r.artistic, 3),
-                   fixed(r.timePenalties + r.techPenalties + r.teamPenalties, 1),
-                   fixed(listedTotal(r), 3)};
+                   shown(r.technical, 3),
+                   shown(r.artistic, 3),
+                   shown(r.timePenalties + r.techPenalties + r.teamPenalties, 1),
+                   shown(listedTotal(r), 3)};
         g.value = r.drawOrder;
         if (r.status == 1) {
             m_currentRows.push_back(static_cast<int>(grid.size()));

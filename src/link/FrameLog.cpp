@@ -264,7 +264,9 @@ bool FrameLogFiles::append(std::string_view date, const FrameLogRecord& record)
         prune();
     }
     if (m_lastWritten && m_lastWritten->direction == record.direction) {
-        const bool bothDropped = !record.discarded.empty() && !m_lastWritten->discarded.empty();
+        // A note (no frame, only its reason) says something of its own: never folded in.
+        const bool bothDropped = !record.discarded.empty() && !m_lastWritten->discarded.empty() &&
+                                 !record.frame.empty() && !m_lastWritten->frame.empty();
         const bool sameFrame = record.discarded.empty() && m_lastWritten->discarded.empty() &&
                                record.frame == m_lastWritten->frame;
         if (bothDropped || sameFrame) {

@@ -1,14 +1,18 @@
 #include "reports/CSorvReportsDlg.h"
 
 #include "data/EventTable.h"
+#include "platform/prompts/Prompts.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportFolder.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -71,9 +75,31 @@ CSorvReportsDlg::CSorvReportsDlg(CVelADOConnection& connection, reports::PageOpe
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(m_browse);
+    // What the last Create wrote and where, with a way to the folder (the pages stay there
+    // whether or not a browser shows them).
+    m_result = new QLabel(this);
+    m_result->setObjectName(QStringLiteral("resultLine"));
+    m_result->setAccessibleName(QStringLiteral("Last created"));
+    m_result->setWordWrap(true);
+    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_openFolder = new QPushButton(QStringLiteral("&Open Folder"), this);
+    m_openFolder->setObjectName(QStringLiteral("openFolderButton"));
+    m_openFolder->setAccessibleName(QStringLiteral("Open the folder of the reports written"));
+    m_openFolder->setAutoDefault(false);
+    connect(m_openFolder, &QPushButton::clicked, this, [this] {
+        if (m_open && !m_open(m_resultFolder))
+            Prompts::message(this,
+                             QStringLiteral("The folder could not be opened: ") + m_resultFolder);
+    });
+    m_result->hide();
+    m_openFolder->hide();
+
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Report:"), m_reports);
-    form->addRow(QStringLiteral("Report &folder:"), folderRow);
+    // The label's "&" names its Alt key, which takes the keyboard to the folder box.
+    auto* folderLabel = new QLabel(QStringLiteral("Report &folder:"), this);
+    folderLabel->setBuddy(m_folder);
+    form->addRow(folderLabel, folderRow);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_create);
@@ -81,6 +107,10 @@ CSorvReportsDlg::CSorvReportsDlg(CVelADOConnection& connection, reports::PageOpe
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_list, 1);
+    auto* resultRow = new QHBoxLayout;
+    resultRow->addWidget(m_result, 1);
+    resultRow->addWidget(m_openFolder);
+    layout->addLayout(resultRow);
     layout->addLayout(buttons);
 }
 
@@ -101,9 +131,29 @@ void CSorvReportsDlg::onCreate()
         folder = reports::defaultReportFolder();
         m_folder->setText(folder);
     }
+    // A relative folder would land wherever the station happened to be started.
+    if (QDir::isRelativePath(folder)) {
+        Prompts::message(this, QStringLiteral("The report folder must be a full path, starting "
+                                              "with \"/\": \"%1\" is not.")
+                                   .arg(folder));
+        m_folder->setFocus();
+        return;
+    }
     reports::saveReportFolder(folder);
     reports::ReportRun run(m_conn, folder, m_open, this);
     m_lastWritten = run.create(m_reports->currentIndex(), chosenEvents());
+    if (m_lastWritten == 0)
+        return;
+    const std::vector<QString>& pages = run.writtenPages();
+    // One event: its folder; several: the report folder that holds theirs.
+    m_resultFolder = pages.size() == 1 ? QFileInfo(pages.front()).absolutePath() : folder;
+    m_result->setText(pages.size() == 1
+                          ? QStringLiteral("Wrote %1").arg(pages.front())
+                          : QStringLiteral("Wrote %1 reports, each in its event's folder in %2")
+                                .arg(pages.size())
+                                .arg(folder));
+    m_result->show();
+    m_openFolder->show();
 }
 
 void CSorvReportsDlg::onReportChosen()

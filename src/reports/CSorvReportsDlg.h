@@ -10,6 +10,7 @@
 
 class CVelADOConnection;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -41,6 +42,9 @@ private:
     QPushButton* m_browse = nullptr;
     QPushButton* m_create = nullptr;
     QPushButton* m_cancel = nullptr;
+    QLabel* m_result = nullptr;          // what the last Create wrote, and where
+    QPushButton* m_openFolder = nullptr; // shows that folder
+    QString m_resultFolder;
     QTreeWidgetItem* m_clickedRow = nullptr;
     int m_lastWritten = 0;
 };

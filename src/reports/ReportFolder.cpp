@@ -21,6 +21,10 @@ QSettings settingsStore()
 
 QString defaultReportFolder()
 {
+    // A meet kept in a folder of its own has its reports beside its data.
+    const QString meet = qEnvironmentVariable("AQUAVOX_DATA_DIR");
+    if (!meet.isEmpty())
+        return QDir(meet).filePath(QStringLiteral("Aquavox Reports"));
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
         documents = QDir::homePath();

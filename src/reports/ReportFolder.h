@@ -7,6 +7,8 @@
 
 namespace reports {
 
+// "Aquavox Reports" in $AQUAVOX_DATA_DIR when set (beside the meet's data), else in the user's
+// documents folder.
 QString defaultReportFolder();
 // The remembered report folder, or the default when none is remembered.
 QString loadReportFolder();

@@ -30,6 +30,8 @@ int ReportRun::create(int reportIndex, const std::vector<EventChoice>& events)
                Prompts::Yes;
     };
     int written = 0;
+    bool browserRefused = false;
+    m_written.clear();
     for (const EventChoice& event : events) {
         const std::unique_ptr<CGenericPrintOut> page =
             buildReport(m_conn, entry.kind, event, askTechnical);
@@ -47,8 +49,11 @@ int ReportRun::create(int reportIndex, const std::vector<EventChoice>& events)
             break;
         }
         ++written;
-        if (m_open)
-            m_open(write.pagePath);
+        m_written.push_back(write.pagePath);
+        if (m_open && !m_open(write.pagePath) && !browserRefused) {
+            browserRefused = true;
+            Prompts::message(m_parent, QString::fromLatin1(kMsgNoBrowser) + write.pagePath);
+        }
     }
     return written;
 }

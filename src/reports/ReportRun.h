@@ -19,6 +19,10 @@ using PageOpener = std::function<bool(const QString& pagePath)>;
 
 inline constexpr const char* kMsgNoEvents = "No Events were chosen!";
 inline constexpr const char* kMsgNoReport = "Please choose a report to create.";
+// Followed by the page's path.
+inline constexpr const char* kMsgNoBrowser =
+    "The report was written, but no browser could be started to show it. Open it from its "
+    "folder: ";
 
 class ReportRun
 {
@@ -31,13 +35,17 @@ public:
     // nothing is written when no event or no report is chosen. An event whose setup cannot be
     // read is reported and skipped; a page that cannot be written is reported with its path and
     // ends the run. Returns the number of pages written.
+    // When the opener refuses (no browser could be started), says so once, naming the page.
     int create(int reportIndex, const std::vector<EventChoice>& events);
+    // The pages the last create() wrote, in order.
+    const std::vector<QString>& writtenPages() const { return m_written; }
 
 private:
     CVelADOConnection& m_conn;
     QString m_folder;
     PageOpener m_open;
     QWidget* m_parent;
+    std::vector<QString> m_written;
 };
 
 } // namespace reports

@@ -69,9 +69,9 @@ void BackupFeature::addMenuCommands()
         file->insertAction(before, a);
         connect(a, &QAction::triggered, this, slot);
     };
-    add("backUpNow", QStringLiteral("Back Up Now"), &BackupFeature::backUpNow);
-    add("backupSettings", QStringLiteral("Backup Settings..."), &BackupFeature::backupSettings);
-    add("restoreFromBackup", QStringLiteral("Restore from Backup..."),
+    add("backUpNow", QStringLiteral("&Back Up Now"), &BackupFeature::backUpNow);
+    add("backupSettings", QStringLiteral("Backup &Settings..."), &BackupFeature::backupSettings);
+    add("restoreFromBackup", QStringLiteral("Res&tore from Backup..."),
         &BackupFeature::restoreFromBackup);
     file->insertSeparator(before);
 }

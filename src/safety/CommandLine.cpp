@@ -1,6 +1,7 @@
 #include "safety/CommandLine.h"
 
 #include "data/AuditTable.h"
+#include "data/Schema.h"
 #include "platform/InstanceLock.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "safety/BackupService.h"
@@ -22,6 +23,15 @@ const char* const kUsage =
     "                  sound, else the reason (the first record that does not fit) on stderr\n"
     "  restore FILE    check FILE, save the current meet file aside into the backup folder,\n"
     "                  then put FILE's contents in place (the station must not be running)\n"
+    "  import [--dry-run] FILE.csv\n"
+    "                  add the entries of a CSV file (all or nothing; --dry-run only lists them)\n"
+    "  import FILE.json\n"
+    "                  read a whole meet document into an empty meet\n"
+    "  export --json FILE.json\n"
+    "                  write the whole meet as one JSON document\n"
+    "  draw EVENT [--routine technical|free] [--seed N]\n"
+    "       [--keep-technical-order|--reverse-standings]\n"
+    "                  draw a routine's start order at random and write its record\n"
     "  --help          show this text\n";
 
 } // namespace
@@ -53,7 +63,7 @@ int runCommandLine(const std::vector<std::string>& args, const std::string& data
         CVelADOConnection c;
         int version = 0;
         if (c.ConnectMSAccess(databasePath, 0, "") && c.QueryInt("PRAGMA user_version", version) &&
-            version >= 2) {
+            version >= data::kSchemaVersion) {
             const data::ChainCheck chain = data::verifyAuditChain(c);
             if (!chain.readable || chain.brokenAt != 0) {
                 err << "aquavox: " << databasePath << ": " << data::chainVerdict(chain)

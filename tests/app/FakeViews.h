@@ -67,6 +67,7 @@ public:
     void showLinkLight(int state) override { light = state; }
     void showLinkNote(const QString& note) override { linkNote = note; }
     QString linkNote;
+    void showLinkStatus(const QString& text) override { linkStatus = text; }
     void setMarkText(int panel, int judge, const QString& text, double value) override
     {
         markTexts[panel][judge - 1] = text;
@@ -125,6 +126,7 @@ public:
     std::optional<bool> nextEnabled;
     std::optional<bool> acceptShown;
     std::optional<bool> scoreboardEnabled;
+    QString linkStatus;
     bool clockStopsHidden = false;
     int clockResets = 0;
     consolelink::JudgeStatusRecords placed{};

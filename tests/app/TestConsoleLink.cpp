@@ -1,6 +1,7 @@
 // The station's console link end to end over a pseudo-terminal: start-up frames, the heartbeat
 // and its light, marks from a console, the settings exchange, a pulled cable, the quit.
 #include "ConsoleLinkFixture.h"
+#include "platform/SerialPorts.h"
 #include "support/WaitFor.h"
 
 #include "app/CSorvDlg.h"
@@ -83,6 +84,22 @@ TEST_F(ConsoleLinkTest, SilentConsoleTurnsTheLightRedOnTheSixthTickAndDataBrings
     ASSERT_TRUE(waitFor([&] { return scoring.light.value_or(-1) == kLightDataArrived; }, 5000));
 }
 
+// The light's tooltip and the status bar say in words what the light shows in colour.
+TEST_F(ConsoleLinkTest, LinkStatusSaysWhatTheLinkIsDoing)
+{
+    writePortConfig(pty.slavePath());
+    StationController& c = start();
+    stationFrames(1);
+    EXPECT_EQ(scoring.linkStatus.toStdString(), "Waiting for the console on " + pty.slavePath());
+    for (int tick = 1; tick <= 6; ++tick)
+        c.console().tickHeartbeat();
+    ASSERT_EQ(scoring.light, kLightLost);
+    EXPECT_EQ(scoring.linkStatus, "No answer for 6 s");
+    send(kAck);
+    ASSERT_TRUE(waitFor([&] { return scoring.light.value_or(-1) == kLightDataArrived; }, 5000));
+    EXPECT_EQ(scoring.linkStatus, "Console answering");
+}
+
 TEST_F(ConsoleLinkTest, WithoutAPortConfigurationNothingOpensButTheLightSequenceRuns)
 {
     StationController& c = start();
@@ -95,6 +112,7 @@ TEST_F(ConsoleLinkTest, WithoutAPortConfigurationNothingOpensButTheLightSequence
     c.console().tickHeartbeat();
     EXPECT_EQ(scoring.light, kLightLost);
     EXPECT_TRUE(pty.read(0).empty());
+    EXPECT_EQ(scoring.linkStatus, "No port set up: Options > Communications... > Setup");
 }
 
 TEST_F(ConsoleLinkTest, ConsoleMarkLandsOnlyInAnOpenEntryAndOnlyForJudgesInUse)
@@ -340,11 +358,13 @@ TEST_F(ConsoleLinkTest, PortComingBackUnderItsNameIsReopenedOnTheNextTick)
     EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0003"});
 }
 
-TEST_F(ConsoleLinkTest, FirstSetupOffersCom1At38400)
+// Never "COM1" on Linux: the system's first serial port, or nothing when it has none.
+TEST_F(ConsoleLinkTest, FirstSetupOffersTheSystemsFirstPortAt38400)
 {
     StationController& c = start();
     const streams::PortSettings s = c.portSettingsForSetup();
-    EXPECT_EQ(s.path, "COM1");
+    EXPECT_NE(s.path, "COM1");
+    EXPECT_EQ(s.path, platform::defaultSerialPort());
     EXPECT_EQ(s.baudRate, 38400);
 }
 
@@ -479,7 +499,8 @@ TEST_F(ConsoleLinkTest, ReplayedLogReachesTheStation)
     EXPECT_TRUE(QString::fromUtf8(sim.readAll()).contains(QStringLiteral("replay done: 2 frames")));
 }
 
-// A station without a port configuration: "Setup" from the menu offers COM1, takes the typed
+// A station without a port configuration: "Setup" from the menu offers the system's first
+// serial port (never a Windows name such as COM1), takes the typed
 // pseudo-terminal, opens it and says "0002"; "Monitor" then lists that frame.
 TEST_F(ConsoleLinkTest, SetupFromTheMenuOpensTheTypedPortAndTheMonitorListsItsFrames)
 {
@@ -498,7 +519,8 @@ TEST_F(ConsoleLinkTest, SetupFromTheMenuOpensTheTypedPortAndTheMonitorListsItsFr
         QTest::mouseClick(dlg->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     });
     w.command(cmd::kPortSetup)->trigger();
-    EXPECT_EQ(offered, "COM1");
+    EXPECT_EQ(offered.toStdString(), platform::defaultSerialPort());
+    EXPECT_NE(offered, "COM1");
     ASSERT_TRUE(w.controller().console().isOpen());
     EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0002"});
 

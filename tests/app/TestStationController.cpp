@@ -48,7 +48,7 @@ TEST_F(StationControllerTest, StartUpWithoutAnActiveEventLeavesEveryEntryControl
     EXPECT_EQ(scoring.controls->enabledMarks, 0);
     EXPECT_EQ(scoring.nextEnabled, false);
     EXPECT_EQ(scoring.acceptShown, false);
-    EXPECT_EQ(scoring.scoreboardEnabled, true); // they refuse or stay silent by themselves
+    EXPECT_EQ(scoring.scoreboardEnabled, false); // no event: no page to show
     EXPECT_TRUE(scoring.clockStopsHidden);
     EXPECT_EQ(scoring.clockResets, 1);
     EXPECT_EQ(scoring.light, consolelink::kLightLost);

@@ -261,15 +261,17 @@ TEST(AuditTable, AcceptKilledMidwayNeverLeavesAChangeWithoutItsRecord)
     EXPECT_GT(accepted, 0); // the child did store before it was killed
 }
 
-TEST(AuditTable, UpgradeOfAVersionOneFileKeepsEveryRowAndAddsTheRecord)
+TEST(AuditTable, UpgradeOfTheFileBeforeTheRecordKeepsEveryRowAndAddsTheRecord)
 {
+    constexpr int kBefore = data::kSchemaVersion - 1; // the last version without AUDIT_LOG
     TempFolder folder;
     const std::string path = folder.path() + "/Sorv.db";
     {
         CVelADOConnection c;
         ASSERT_TRUE(c.ConnectMSAccess(path, 0, "") && data::ensureSchema(c));
-        // The file as a version-1 station left it.
-        ASSERT_TRUE(c.Execute("DROP TABLE AUDIT_LOG") && c.Execute("PRAGMA user_version = 1"));
+        // The file as the station before the record left it.
+        ASSERT_TRUE(c.Execute("DROP TABLE AUDIT_LOG") &&
+                    c.Execute("PRAGMA user_version = " + std::to_string(kBefore)));
         seedEntry(c, true);
         ASSERT_TRUE(c.Execute("INSERT INTO EVENTS (EVENT_TITLE) VALUES ('Solo 13-15')"));
     }
@@ -277,11 +279,11 @@ TEST(AuditTable, UpgradeOfAVersionOneFileKeepsEveryRowAndAddsTheRecord)
     data::SchemaReport report;
     ASSERT_TRUE(c.ConnectMSAccess(path, 0, "") && data::ensureSchema(c, &report))
         << c.GetLastError();
-    EXPECT_EQ(report.upgradedFrom, 1);
+    EXPECT_EQ(report.upgradedFrom, kBefore);
     ASSERT_TRUE(std::filesystem::exists(report.backupPath));
     int n = 0;
     ASSERT_TRUE(c.QueryInt("PRAGMA user_version", n));
-    EXPECT_EQ(n, 2);
+    EXPECT_EQ(n, data::kSchemaVersion);
     const std::vector<tagDRAWREC> rows = data::readDrawOrders(c, kEvent, kTechRoutine);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].lastName, "O'Brien");
@@ -292,11 +294,11 @@ TEST(AuditTable, UpgradeOfAVersionOneFileKeepsEveryRowAndAddsTheRecord)
     ASSERT_TRUE(c.QueryInt("SELECT count(*) FROM AUDIT_LOG", n));
     EXPECT_EQ(n, 0);
     EXPECT_TRUE(data::checkMeetFile(c)) << c.GetLastError();
-    // The copy beside it is the version-1 file, which a restore still accepts.
+    // The copy beside it is the file as it was, which a restore still accepts.
     CVelADOConnection copy;
     ASSERT_TRUE(copy.ConnectMSAccess(report.backupPath, 0, ""));
     ASSERT_TRUE(copy.QueryInt("PRAGMA user_version", n));
-    EXPECT_EQ(n, 1);
+    EXPECT_EQ(n, kBefore);
     ASSERT_TRUE(copy.QueryInt("SELECT count(*) FROM DRAW_ORDERS", n));
     EXPECT_EQ(n, 1);
     EXPECT_TRUE(data::checkMeetFile(copy)) << copy.GetLastError();

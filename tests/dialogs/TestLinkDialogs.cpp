@@ -7,6 +7,7 @@
 #include "dialogs/MonitorWindow.h"
 #include "dialogs/PortSetupDialog.h"
 #include "link/MessageFrames.h"
+#include "platform/SerialPorts.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QAccessible>
@@ -216,6 +217,23 @@ TEST_F(LinkDialogs, PortSetupTakesATypedPathAndBaudRate)
     EXPECT_EQ(s.baudRate, 9600);
     EXPECT_EQ(s.parity, streams::Parity::Even);
     EXPECT_EQ(s.dataBits, 8);
+}
+
+// The list holds the serial ports the system has; a typed path that is not listed is kept.
+TEST_F(LinkDialogs, PortSetupListsTheSystemsPortsAndKeepsAnUnlistedPath)
+{
+    streams::PortSettings initial;
+    initial.path = "/dev/pts/42";
+    PortSetupDialog dlg(initial);
+    auto* port = dlg.findChild<QComboBox*>("portBox");
+    QStringList listed;
+    for (int i = 0; i < port->count(); ++i)
+        listed << port->itemText(i);
+    for (const std::string& p : platform::serialPortPaths())
+        EXPECT_TRUE(listed.contains(QString::fromStdString(p))) << p;
+    EXPECT_FALSE(listed.contains("COM1"));
+    EXPECT_EQ(port->currentText(), "/dev/pts/42");
+    EXPECT_EQ(dlg.settings().path, "/dev/pts/42");
 }
 
 TEST_F(LinkDialogs, MonitorListsFramesReadably)

@@ -95,6 +95,23 @@ TEST_F(EventOrderPageTest, ShowsTheRoutineRowsInDrawOrderWithFormattedScores)
     EXPECT_FALSE(background(0).isValid());
 }
 
+// An entry not scored yet shows blanks, not 0.000 as if scored; a penalty given before the
+// marks still shows, with the total it makes.
+TEST_F(EventOrderPageTest, UnscoredEntriesShowBlankScores)
+{
+    addRow(kTechRoutine, 1, "Waiting", club);
+    addRow(kTechRoutine, 2, "Penalised", club, ", TIME_PENALTIES", ", 1");
+    page.reload(db.conn(), eventId, kTechRoutine);
+    ASSERT_EQ(page.model().rowCount(), 2);
+    for (int c : {EventOrderModel::kPanel1Column, EventOrderModel::kPanel2Column,
+                  EventOrderModel::kPenaltiesColumn, EventOrderModel::kTotalColumn})
+        EXPECT_EQ(text(0, c), "") << "column " << c;
+    EXPECT_EQ(text(1, EventOrderModel::kPanel1Column), "");
+    EXPECT_EQ(text(1, EventOrderModel::kPanel2Column), "");
+    EXPECT_EQ(text(1, EventOrderModel::kPenaltiesColumn), "1.0");
+    EXPECT_EQ(text(1, EventOrderModel::kTotalColumn), "-1.000");
+}
+
 TEST_F(EventOrderPageTest, FreeRoutineHasItsOwnHeadingsAndRows)
 {
     addRow(kTechRoutine, 1, "Tech Only", club);
@@ -171,7 +188,8 @@ TEST_F(EventOrderPageTest, EntryMenuOpensOnTheListWithEveryCommandDisabled)
     for (const auto& [id, caption] : commands) {
         QAction* a = page.command(id);
         ASSERT_NE(a, nullptr) << caption;
-        EXPECT_EQ(a->text(), caption);
+        // The visible caption; the "&" marks the entry's Alt key.
+        EXPECT_EQ(QString(a->text()).remove(QLatin1Char('&')), caption);
         EXPECT_FALSE(a->isEnabled()) << caption;
     }
     EXPECT_EQ(page.command(12345), nullptr);

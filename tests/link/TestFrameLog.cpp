@@ -207,6 +207,24 @@ TEST_F(FrameLogFolder, RunsOfIdenticalOrDiscardedFramesCollapseIntoACount)
     EXPECT_EQ(l[4].frame, resetConsoleFrame());
 }
 
+// Notes (no frame, only their reason: a dropped mark, an overload) each keep their own line, even
+// one after another or after a run of dropped frames.
+TEST_F(FrameLogFolder, NotesAreNeverFoldedIntoARun)
+{
+    {
+        FrameLogFiles log(m_dir.string());
+        log.append("2026-03-01", frame("\x01zz\x04", "no EOT"));
+        log.append("2026-03-01", frame("\x01yy\x04", "no EOT"));
+        log.append("2026-03-01", frame("", "dropped mark: judge 2"));
+        log.append("2026-03-01", frame("", "dropped mark: judge 3"));
+    }
+    const std::vector<FrameLogRecord> l = lines(text("2026-03-01"));
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[1].count, 1u);
+    EXPECT_EQ(l[2].discarded, "dropped mark: judge 2");
+    EXPECT_EQ(l[3].discarded, "dropped mark: judge 3");
+}
+
 struct LogStop
 {
     const char* name;

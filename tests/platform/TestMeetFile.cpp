@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"TwoMissing",
                               "DROP TABLE ROSTERS; DROP TABLE AFFILIATIONS",
                               {"ROSTERS", "AFFILIATIONS"}},
-                      Refusal{"NewerVersion", "PRAGMA user_version = 7", {"7", "2"}},
+                      Refusal{"NewerVersion",
+                              "PRAGMA user_version = 7",
+                              {"7", "knows version " + std::to_string(data::kSchemaVersion)}},
                       Refusal{"NoVersion", "PRAGMA user_version = 0", {"version 0"}},
                       // A value the columns cannot hold would hide rows from every list.
                       Refusal{"TextInANumberColumn",
@@ -199,6 +201,19 @@ TEST_F(MeetFile, OlderVersionIsUpgradedAfterABackupBesideIt)
     EXPECT_EQ(again.upgradedFrom, 0);
 }
 
+TEST_F(MeetFile, VersionOneFileGainsTheDrawRecords)
+{
+    // A meet file as the first station wrote it: no record of draws.
+    makeMeetFile("DROP TABLE DRAW_RECORDS; DROP TABLE AUDIT_LOG; PRAGMA user_version = 1");
+    data::SchemaReport report;
+    ASSERT_EQ(open(data::stationSchema(), &report), "");
+    EXPECT_EQ(report.upgradedFrom, 1);
+    EXPECT_EQ(queryFile(path(), "PRAGMA user_version"), data::kSchemaVersion);
+    EXPECT_EQ(queryFile(path(), "SELECT count(*) FROM DRAW_RECORDS"), 0);
+    EXPECT_EQ(queryFile(path(), "SELECT count(*) FROM EVENTS WHERE EVENT_TITLE = 'Spring Meet'"),
+              1);
+}
+
 TEST_F(MeetFile, FailedUpgradeLeavesTheFileAsItWas)
 {
     makeMeetFile("");
@@ -208,7 +223,8 @@ TEST_F(MeetFile, FailedUpgradeLeavesTheFileAsItWas)
     EXPECT_EQ(readAll(path()), before);
     EXPECT_EQ(queryFile(path(), "SELECT count(*) FROM EVENTS WHERE EVENT_TITLE = 'Spring Meet'"),
               1);
-    EXPECT_FALSE(std::filesystem::exists(m_dir.path() + "/Sorv-v1-backup.db"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir.path() + "/Sorv-v" +
+                                         std::to_string(data::kSchemaVersion) + "-backup.db"));
 }
 
 TEST_F(MeetFile, VersionWithoutAnUpgradePathIsRefused)

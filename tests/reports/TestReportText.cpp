@@ -116,7 +116,15 @@ INSTANTIATE_TEST_SUITE_P(Text, CsvFields,
                                          TextCase{"Quote", "O\"Neil", "\"O\"\"Neil\""},
                                          TextCase{"LineBreak", "a\nb", "\"a\nb\""},
                                          TextCase{"CarriageReturn", "a\rb", "\"a\rb\""},
-                                         TextCase{"Utf8Stays", "Zo\xC3\xAB", "Zo\xC3\xAB"}),
+                                         TextCase{"Utf8Stays", "Zo\xC3\xAB", "Zo\xC3\xAB"},
+                                         TextCase{"FormulaKeptAsText", "=1+2", "'=1+2"},
+                                         TextCase{"AtSignKeptAsText", "@SUM(A1)", "'@SUM(A1)"},
+                                         TextCase{"MinusFormula", "-2+3", "'-2+3"},
+                                         TextCase{"PlusCommand", "+cmd", "'+cmd"},
+                                         TextCase{"FormulaWithQuotes", "=HYPERLINK(\"x\",\"y\")",
+                                                  "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+                                         TextCase{"NegativeNumberStays", "-1.500", "-1.500"},
+                                         TextCase{"LoneMinusKeptAsText", "-", "'-"}),
                          CaseName);
 
 TEST(CsvText, RecordsEndInCrLfAfterAByteOrderMark)

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -69,7 +70,7 @@ protected:
     {
         auto dialog = std::make_unique<CSorvReportsDlg>(db.conn(), [this](const QString& path) {
             opened.push_back({path, ReadAll(path)});
-            return true;
+            return browserStarts;
         });
         dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
@@ -114,6 +115,7 @@ public:
     QString folder;
     int dolphins = -1;
     std::vector<Opened> opened;
+    bool browserStarts = true; // what the recorder answers, as the desktop would
 };
 
 TEST_F(ReportsDialog, ListsEventsAndOffersTheCatalogue)
@@ -232,6 +234,93 @@ TEST_F(ReportsDialog, AFolderThatCannotBeWrittenSaysSoAndNamesThePath)
     EXPECT_TRUE(Prompts::shown()[0].contains(unwritable + QStringLiteral("/Solo/Start List.html")))
         << Prompts::shown()[0].toStdString();
     EXPECT_TRUE(opened.empty());
+}
+
+// The folder's label shows no "&", and its Alt key takes the keyboard to the folder box.
+TEST_F(ReportsDialog, FolderLabelsAltKeyGoesToTheFolderBox)
+{
+    auto dialog = makeDialog();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("reportFolderEdit"));
+    QLabel* label = nullptr;
+    for (QLabel* l : dialog->findChildren<QLabel*>())
+        if (l->text().remove(QLatin1Char('&')) == QStringLiteral("Report folder:"))
+            label = l;
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->buddy(), edit); // with a buddy the "&" is drawn as an underline
+    dialog->findChild<QTreeWidget*>(QStringLiteral("eventList"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(edit->hasFocus());
+}
+
+// A relative folder would be written wherever the station was started: refused, nothing written.
+TEST_F(ReportsDialog, RelativeFolderIsRefused)
+{
+    addEvent("Solo", 0, 100, 0);
+    auto dialog = makeDialog();
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("reportFolderEdit"));
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("relative-reports"));
+    clickEvent(*dialog, 0);
+    chooseReport(*dialog, 0);
+    clickCreate(*dialog);
+    EXPECT_EQ(Prompts::shown(),
+              QStringList{QStringLiteral("The report folder must be a full path, starting with "
+                                         "\"/\": \"relative-reports\" is not.")});
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(QDir(QStringLiteral("relative-reports")).exists());
+    EXPECT_EQ(reports::loadReportFolder(), folder); // not remembered either
+}
+
+// After Create a line names what was written; "Open Folder" shows its folder.
+TEST_F(ReportsDialog, CreateSaysWhatWasWrittenAndOpensItsFolder)
+{
+    addEvent("Solo", 0, 100, 0);
+    auto dialog = makeDialog();
+    auto* line = dialog->findChild<QLabel*>(QStringLiteral("resultLine"));
+    auto* open = dialog->findChild<QPushButton*>(QStringLiteral("openFolderButton"));
+    ASSERT_TRUE(line && open);
+    EXPECT_FALSE(line->isVisible());
+    clickEvent(*dialog, 0);
+    chooseReport(*dialog, 0);
+    clickCreate(*dialog);
+    ASSERT_TRUE(line->isVisible() && open->isVisible());
+    EXPECT_EQ(line->text(), QStringLiteral("Wrote ") + pagePath("Solo", "Start List.html"));
+    opened.clear();
+    QTest::mouseClick(open, Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].path, folder + QStringLiteral("/Solo"));
+}
+
+// No browser could be started: the operator hears it once, with the page's path.
+TEST_F(ReportsDialog, BrowserThatCannotStartIsReported)
+{
+    addEvent("Solo", 0, 100, 0);
+    addEvent("Duet", 0, 100, 0);
+    browserStarts = false;
+    auto dialog = makeDialog();
+    clickEvent(*dialog, 0);
+    clickEvent(*dialog, 1, true);
+    chooseReport(*dialog, 0);
+    clickCreate(*dialog);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(Prompts::shown(), QStringList{QString::fromLatin1(reports::kMsgNoBrowser) +
+                                            pagePath("Solo", "Start List.html")});
+    EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("resultLine"))->isVisible());
+}
+
+// The default report folder lies beside the meet's data when the meet has a folder of its own.
+TEST(ReportFolderDefault, BesideTheMeetsDataElseInDocuments)
+{
+    const QByteArray saved = qgetenv("AQUAVOX_DATA_DIR");
+    qputenv("AQUAVOX_DATA_DIR", "/srv/meet");
+    EXPECT_EQ(reports::defaultReportFolder(), QStringLiteral("/srv/meet/Aquavox Reports"));
+    qunsetenv("AQUAVOX_DATA_DIR");
+    EXPECT_TRUE(reports::defaultReportFolder().endsWith(QStringLiteral("/Aquavox Reports")));
+    EXPECT_FALSE(reports::defaultReportFolder().startsWith(QStringLiteral("/srv/meet")));
+    if (!saved.isEmpty())
+        qputenv("AQUAVOX_DATA_DIR", saved);
 }
 
 TEST_F(ReportsDialog, ChosenFolderIsRemembered)

@@ -45,7 +45,7 @@ void Prompts::message(QWidget* parent, const QString& text, Icon icon)
     box.exec();
 }
 
-Prompts::Answer Prompts::question(QWidget* parent, const QString& text)
+Prompts::Answer Prompts::question(QWidget* parent, const QString& text, Answer defaultAnswer)
 {
     if (hook().on) {
         hook().shown << text;
@@ -60,6 +60,7 @@ Prompts::Answer Prompts::question(QWidget* parent, const QString& text)
     QMessageBox box(QMessageBox::Question, QStringLiteral("Aquavox"), text,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setAccessibleName(QStringLiteral("Aquavox question"));
+    box.setDefaultButton(defaultAnswer == No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes ? Yes : No;
 }
 

@@ -26,8 +26,8 @@ public:
 
     // A box with one OK button. The title is the station's name.
     static void message(QWidget* parent, const QString& text, Icon icon = Warning);
-    // A Yes/No question with a question icon.
-    static Answer question(QWidget* parent, const QString& text);
+    // A Yes/No question with a question icon; Enter answers `defaultAnswer` (Yes or No).
+    static Answer question(QWidget* parent, const QString& text, Answer defaultAnswer = Yes);
 
     // --- test hook ---------------------------------------------------------------------------
     // On: boxes are recorded, not shown, and the record starts empty. Off: boxes show again;

@@ -1,0 +1,26 @@
+#pragma once
+// The window's plain-words lines: how to start when there is nothing to score, and what the
+// console link is doing. Pure text rules, so each state's words are tested without a window.
+
+#include <string>
+
+namespace status {
+
+// The line under the score area: how to go on with no event open, or with an event whose
+// draw order is empty; empty when there is something to score.
+std::string emptyStateHint(bool eventOpen, bool hasEntries);
+
+struct LinkFacts
+{
+    bool portSetUp = false; // a port configuration with a path
+    std::string portPath;
+    bool portOpen = false;
+    int light = 2; // consolelink::kLight...
+    int missedHeartbeats = 0;
+    bool heard = false; // a frame has come from the console since the start
+};
+
+// The link light's tooltip and the status bar's words for the link.
+std::string linkStatusText(const LinkFacts& facts);
+
+} // namespace status

@@ -1,0 +1,74 @@
+#pragma once
+// The lines of an entries file as values: the header names the columns, each line below is one
+// entry (or, with routine "member", one swimmer of a team's roster). Checks what a line says by
+// itself; what it means for the meet (which event, already there) is ImportPlan's. Pure: no Qt,
+// no database.
+
+#include "interchange/CsvReader.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace interchange {
+
+// The columns an entries file may name, as written in its header (letter case ignored).
+inline constexpr const char* kColumnNames[] = {
+    "event",     "routine",    "last_name",   "first_name", "team",   "team_abbreviation",
+    "age_group", "birth_year", "draw_number", "team_bonus", "figures"};
+
+enum class LineKind
+{
+    Entry, // a draw row in the routines named
+    Member // a swimmer added to the team's roster for the event's type; no draw row
+};
+
+struct EntryLine
+{
+    int line = 0;
+    LineKind kind = LineKind::Entry;
+    std::string event;
+    bool technical = false;
+    bool free = false;
+    std::string lastName;
+    std::string firstName;
+    std::string team;
+    std::string teamAbbreviation;
+    std::string ageGroup;
+    std::optional<int> birthYear;
+    std::optional<int> drawNumber;
+    double teamBonus = 0.0;
+    std::optional<double> figures;
+};
+
+struct RefusedLine
+{
+    int line = 0;
+    std::string reason;
+};
+
+struct EntryLines
+{
+    std::vector<EntryLine> lines;
+    std::vector<RefusedLine> refused;
+    // Set when the file as a whole cannot be read (encoding, header, limits): no line counts.
+    std::string fileError;
+};
+
+// Reads the records of a parsed file: the first is the header.
+EntryLines readEntryLines(const CsvTable& table);
+// The same from the file's bytes.
+EntryLines readEntryLines(std::string_view bytes);
+
+// The age group of a swimmer born in `birthYear` at a meet in `meetYear`: the first of the
+// event's names such as "13-15", "12 & Under", "19+" or "19 & Over" that holds the age.
+std::optional<std::string> ageGroupForBirthYear(const std::array<std::string, 9>& names,
+                                                int meetYear, int birthYear);
+// The year of an event date "month/day/year"; none when the text has no year.
+std::optional<int> yearOfEventDate(const std::string& date);
+
+// Number of characters (code points) of UTF-8 text.
+std::size_t characterCount(const std::string& utf8);
+
+} // namespace interchange
