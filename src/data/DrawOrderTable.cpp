@@ -207,12 +207,36 @@ bool personInRoutine(CVelADOConnection& c, int eventId, int routine, const Perso
            !rs.GetEOF();
 }
 
+namespace {
+
+// Scored entries whose place an insertion or a removal changes leave their records in the
+// caller's transaction: those from `fromOrder` on move by `delta`, the one at `removedOrder`
+// (if any) is removed.
+int recordShiftedPlaces(CVelADOConnection& c, int eventId, int routine, int fromOrder, int delta,
+                        int removedOrder)
+{
+    for (const tagDRAWREC& r : readDrawOrders(c, eventId, routine)) {
+        if (r.drawOrder < fromOrder || !isScored(r))
+            continue;
+        const std::string to = r.drawOrder == removedOrder ? std::string("removed")
+                                                           : std::to_string(r.drawOrder + delta);
+        if (!appendAudit(c, eventId, routine, r,
+                         {{"Draw order", 0, 0, std::to_string(r.drawOrder), to, "draw list"}}, 1,
+                         std::string()))
+            return 0;
+    }
+    return 1;
+}
+
+} // namespace
+
 int insertDrawRec(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& rec)
 {
     velado::Transaction t(c);
-    if (!t.active() || !c.Execute(formatSql(sql::kShiftUpFrom,
-                                            {kDrawOrders, kDrawOrder, kDrawOrder, kEventId, eventId,
-                                             kEventType, routine, kDrawOrder, rec.drawOrder})))
+    if (!t.active() || !recordShiftedPlaces(c, eventId, routine, rec.drawOrder, +1, -1) ||
+        !c.Execute(
+            formatSql(sql::kShiftUpFrom, {kDrawOrders, kDrawOrder, kDrawOrder, kEventId, eventId,
+                                          kEventType, routine, kDrawOrder, rec.drawOrder})))
         return 0;
     CVelADORecordset rs;
     // Opened on the new row's place, which the shift has just emptied.
@@ -231,7 +255,8 @@ int deleteDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder)
         rs.GetEOF())
         return 0;
     rs.Close();
-    return c.Execute(formatSql(sql::kDeleteWhere3Int, {kDrawOrders, kDrawOrder, drawOrder, kEventId,
+    return recordShiftedPlaces(c, eventId, routine, drawOrder, -1, drawOrder) &&
+           c.Execute(formatSql(sql::kDeleteWhere3Int, {kDrawOrders, kDrawOrder, drawOrder, kEventId,
                                                        eventId, kEventType, routine})) &&
            c.Execute(formatSql(sql::kShiftDownAfter,
                                {kDrawOrders, kDrawOrder, kDrawOrder, kEventId, eventId, kEventType,

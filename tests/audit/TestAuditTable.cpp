@@ -142,6 +142,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   data::MoveResult::Moved;
                    },
                    {"Draw order|0|0|1|2|draw list|1|"}},
+        ChangeCase{
+            "AScoredEntryRemovedFromTheDrawList",
+            true,
+            [](CVelADOConnection& c) { return data::deleteDrawRec(c, kEvent, kTechRoutine, 1); },
+            {"Draw order|0|0|1|removed|draw list|1|"}},
+        ChangeCase{"AnEntryInsertedBeforeAScoredOne",
+                   true,
+                   [](CVelADOConnection& c) {
+                       tagDRAWREC r;
+                       r.drawOrder = 1;
+                       r.firstName = "Al";
+                       r.lastName = "B";
+                       return data::insertDrawRec(c, kEvent, kTechRoutine, r);
+                   },
+                   {"Draw order|0|0|1|2|draw list|1|"}},
         ChangeCase{"DrawNumberOfAScoredEntry",
                    true,
                    [](CVelADOConnection& c) {
