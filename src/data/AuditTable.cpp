@@ -83,6 +83,21 @@ std::vector<audit::AuditRecord> readRecords(CVelADOConnection& c, const std::str
     return out;
 }
 
+// Adds `r` as a new row of the recordset, every column as given.
+int writeRecord(CVelADORecordset& rs, const audit::AuditRecord& r)
+{
+    return rs.AddNew() && rs.SetData("RECORD_ID", r.recordId) &&
+           rs.SetData("TIME_UTC", r.timeUtc) && rs.SetData("TIME_LOCAL", r.timeLocal) &&
+           rs.SetData("EVENT_ID", r.eventId) && rs.SetData("ROUTINE", r.routine) &&
+           rs.SetData("DRAW_ORDER", r.drawOrder) && rs.SetData("FNAME", r.firstName) &&
+           rs.SetData("LNAME", r.lastName) && rs.SetData("WHAT", r.what) &&
+           rs.SetData("PANEL", r.panel) && rs.SetData("JUDGE", r.judge) &&
+           rs.SetData("OLD_VALUE", r.oldValue) && rs.SetData("NEW_VALUE", r.newValue) &&
+           rs.SetData("SOURCE", r.source) && rs.SetData("CORRECTION", r.correction) &&
+           rs.SetData("REASON", r.reason) && rs.SetData("PREV_HASH", r.prevHash) &&
+           rs.SetData("HASH", r.hash) && rs.Update();
+}
+
 void addIfChanged(std::vector<AuditChange>& out, const std::string& what, int panel, int judge,
                   const std::string& before, const std::string& after, const std::string& source)
 {
@@ -187,16 +202,7 @@ int appendAudit(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC
         r.newValue = change.newValue;
         r.source = change.source;
         r.hash = audit::recordHash(r);
-        if (!rs.AddNew() || !rs.SetData("RECORD_ID", r.recordId) ||
-            !rs.SetData("TIME_UTC", r.timeUtc) || !rs.SetData("TIME_LOCAL", r.timeLocal) ||
-            !rs.SetData("EVENT_ID", r.eventId) || !rs.SetData("ROUTINE", r.routine) ||
-            !rs.SetData("DRAW_ORDER", r.drawOrder) || !rs.SetData("FNAME", r.firstName) ||
-            !rs.SetData("LNAME", r.lastName) || !rs.SetData("WHAT", r.what) ||
-            !rs.SetData("PANEL", r.panel) || !rs.SetData("JUDGE", r.judge) ||
-            !rs.SetData("OLD_VALUE", r.oldValue) || !rs.SetData("NEW_VALUE", r.newValue) ||
-            !rs.SetData("SOURCE", r.source) || !rs.SetData("CORRECTION", r.correction) ||
-            !rs.SetData("REASON", r.reason) || !rs.SetData("PREV_HASH", r.prevHash) ||
-            !rs.SetData("HASH", r.hash) || !rs.Update()) {
+        if (!writeRecord(rs, r)) {
             if (!rs.GetLastError().empty())
                 c.setLastError(rs.GetLastError());
             return 0;
@@ -217,6 +223,30 @@ std::vector<audit::AuditRecord> readAudit(CVelADOConnection& c, int eventId, int
     return readRecords(c, formatSql(kSelectPerson, {eventId, routine, firstName, lastName}));
 }
 
+std::vector<audit::AuditRecord> readAllAudit(CVelADOConnection& c, bool* complete)
+{
+    return readRecords(c, kSelectAll, complete);
+}
+
+int insertAuditRecords(CVelADOConnection& c, const std::vector<audit::AuditRecord>& records)
+{
+    if (c.TransDepth() == 0) {
+        c.setLastError("change records are added only inside a transaction");
+        return 0;
+    }
+    CVelADORecordset rs;
+    if (!rs.Open(kNoRows, c.GetConnection()))
+        return 0;
+    for (const audit::AuditRecord& r : records) {
+        if (!writeRecord(rs, r)) {
+            if (!rs.GetLastError().empty())
+                c.setLastError(rs.GetLastError());
+            return 0;
+        }
+    }
+    return 1;
+}
+
 std::vector<audit::AuditRecord> readCorrections(CVelADOConnection& c, int eventId, int routine)
 {
     return readRecords(c, formatSql(kSelectCorrections, {eventId, routine}));
@@ -226,7 +256,7 @@ ChainCheck verifyAuditChain(CVelADOConnection& c)
 {
     ChainCheck check;
     bool complete = false;
-    const std::vector<audit::AuditRecord> records = readRecords(c, kSelectAll, &complete);
+    const std::vector<audit::AuditRecord> records = readAllAudit(c, &complete);
     check.readable = complete;
     check.records = static_cast<int>(records.size());
     std::string prev = audit::kFirstPrevHash;

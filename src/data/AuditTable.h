@@ -63,6 +63,14 @@ std::vector<audit::AuditRecord> readAudit(CVelADOConnection& c, int eventId, int
                                           const std::string& firstName,
                                           const std::string& lastName);
 
+// Every record of the meet in the order written; `complete` false when the table could not be
+// read to its end.
+std::vector<audit::AuditRecord> readAllAudit(CVelADOConnection& c, bool* complete = nullptr);
+
+// Adds records exactly as given, hashes included (a meet read back from its document keeps the
+// record it had, checked or broken). Must run inside the caller's transaction.
+int insertAuditRecords(CVelADOConnection& c, const std::vector<audit::AuditRecord>& records);
+
 // Only the corrections (records made after Accept) of an event and routine, in the order written.
 std::vector<audit::AuditRecord> readCorrections(CVelADOConnection& c, int eventId, int routine);
 

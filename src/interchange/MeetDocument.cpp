@@ -1,6 +1,7 @@
 #include "interchange/MeetDocument.h"
 
 #include "data/AffiliationTable.h"
+#include "data/AuditTable.h"
 #include "data/Columns.h"
 #include "data/DrawOrderTable.h"
 #include "data/DrawRecordTable.h"
@@ -147,7 +148,44 @@ bool meetIsEmpty(CVelADOConnection& c)
            count("SELECT COUNT(*) FROM DRAW_ORDERS") == 0 &&
            count("SELECT COUNT(*) FROM ROSTERS") == 0 &&
            count("SELECT COUNT(*) FROM DRAW_RECORDS") == 0 &&
+           count("SELECT COUNT(*) FROM AUDIT_LOG") == 0 &&
            count("SELECT COUNT(*) FROM AFFILIATIONS WHERE AFFIL_ID <> 1") == 0;
+}
+
+// One change record with every column of its row, in the table's order, as stored.
+Json changeJson(const audit::AuditRecord& r)
+{
+    return Json{
+        {"id", r.recordId},          {"time_utc", r.timeUtc},   {"time_local", r.timeLocal},
+        {"event", r.eventId},        {"routine", r.routine},    {"draw_order", r.drawOrder},
+        {"first_name", r.firstName}, {"last_name", r.lastName}, {"what", r.what},
+        {"panel", r.panel},          {"judge", r.judge},        {"old_value", r.oldValue},
+        {"new_value", r.newValue},   {"source", r.source},      {"correction", r.correction},
+        {"reason", r.reason},        {"prev_hash", r.prevHash}, {"hash", r.hash}};
+}
+
+audit::AuditRecord changeFrom(const Json& j)
+{
+    audit::AuditRecord r;
+    r.recordId = j.at("id").get<int>();
+    r.timeUtc = j.at("time_utc").get<std::string>();
+    r.timeLocal = j.at("time_local").get<std::string>();
+    r.eventId = j.at("event").get<int>();
+    r.routine = j.at("routine").get<int>();
+    r.drawOrder = j.at("draw_order").get<int>();
+    r.firstName = j.at("first_name").get<std::string>();
+    r.lastName = j.at("last_name").get<std::string>();
+    r.what = j.at("what").get<std::string>();
+    r.panel = j.at("panel").get<int>();
+    r.judge = j.at("judge").get<int>();
+    r.oldValue = j.at("old_value").get<std::string>();
+    r.newValue = j.at("new_value").get<std::string>();
+    r.source = j.at("source").get<std::string>();
+    r.correction = j.at("correction").get<int>();
+    r.reason = j.at("reason").get<std::string>();
+    r.prevHash = j.at("prev_hash").get<std::string>();
+    r.hash = j.at("hash").get<std::string>();
+    return r;
 }
 
 // Adds a row with its key given (the recordset is opened on a key no row has).
@@ -241,12 +279,16 @@ std::string exportMeetJson(CVelADOConnection& c)
                                {"order", order}});
     }
     doc["draw_records"] = records;
+    Json changeRecord = Json::array();
+    for (const audit::AuditRecord& r : data::readAllAudit(c))
+        changeRecord.push_back(changeJson(r));
     TimerSettings t;
     data::LoadTimerSettings(c, t);
     Json timer;
     for (int i = 0; i < 12; ++i)
         timer[kTimerNames[i]] = t.*kTimerFields[i];
     doc["timer"] = timer;
+    doc["change_record"] = changeRecord;
     return doc.dump(2) + "\n";
 }
 
@@ -258,8 +300,9 @@ std::string importMeetJson(CVelADOConnection& c, const std::string& text)
     if (doc.value("format", std::string()) != kMeetFormat)
         return "The file is not an Aquavox meet document (its \"format\" is not \"aquavox-meet\").";
     if (!doc.contains("version") || !doc["version"].is_number_integer() ||
-        doc["version"].get<int>() != kMeetFormatVersion)
-        return "The meet document has a version this station does not read (it reads version " +
+        doc["version"].get<int>() < 1 || doc["version"].get<int>() > kMeetFormatVersion)
+        return "The meet document has a version this station does not read (it reads versions 1 "
+               "to " +
                std::to_string(kMeetFormatVersion) + ").";
     velado::Transaction t(c);
     if (!t.active())
@@ -370,6 +413,14 @@ std::string importMeetJson(CVelADOConnection& c, const std::string& text)
             timer.*kTimerFields[i] = tj.at(kTimerNames[i]).get<int>();
         if (!data::SaveTimerSettings(c, timer))
             throw std::runtime_error("the timer settings: " + c.GetLastError());
+        // The change record goes in as written, hashes and all, so a check of the meet read back
+        // says what a check of the meet it came from said. Version 1 has none.
+        std::vector<audit::AuditRecord> changes;
+        if (doc.contains("change_record"))
+            for (const Json& r : doc.at("change_record"))
+                changes.push_back(changeFrom(r));
+        if (!data::insertAuditRecords(c, changes))
+            throw std::runtime_error("the change record: " + c.GetLastError());
     } catch (const std::exception& e) {
         // Library type and range checks land here; the transaction rolls back with the scope.
         failure = e.what();

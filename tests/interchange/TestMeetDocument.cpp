@@ -1,6 +1,7 @@
 // The meet document: export, read into an empty meet, export again gives the same document;
 // a document is refused whole, and only into an empty meet.
 #include "ImportTestSupport.h"
+#include "data/AuditTable.h"
 #include "data/DrawRecordTable.h"
 #include "data/RosterTable.h"
 #include "interchange/EntryImport.h"
@@ -20,7 +21,8 @@ using namespace interchange;
 namespace {
 
 // A meet with a bit of everything: two events, teams and swimmers from a file, a drawn order,
-// two scored entries with marks and penalties, a current entry and an unusual name.
+// two scored entries with marks and penalties, a current entry, an unusual name, and a change
+// record: an accepted free routine corrected afterwards with a reason.
 void fillMeet(CVelADOConnection& c)
 {
     const SmallMeet m = makeSmallMeet(c);
@@ -48,6 +50,23 @@ void fillMeet(CVelADOConnection& c)
         ASSERT_TRUE(data::correctPanel(c, m.soloId, kTechRoutine, order, 1, marks, 35.7));
     }
     ASSERT_TRUE(data::setRowPenalties(c, m.soloId, kTechRoutine, 2, 0.5, 1.0, 0));
+    data::RoutineScoreWrite accept;
+    accept.judges = 5;
+    for (int p = 0; p < kMaxPanels; ++p)
+        for (int j = 0; j < 5; ++j)
+            accept.marks[static_cast<size_t>(p * kMaxJudges + j)] = 6.5 + 0.2 * j;
+    accept.markSources[0] = "console of judge 1";
+    accept.technical = 33.3;
+    accept.artistic = 34.1;
+    accept.timePenalties = 0.5;
+    const auto key = data::findRowKey(c, m.soloId, kFreeRoutine, 1);
+    ASSERT_TRUE(key);
+    ASSERT_EQ(data::storeRoutineScore(c, *key, accept), data::StoreResult::Stored);
+    std::array<double, kMaxJudges> fix;
+    fix.fill(-1);
+    fix[2] = 7.9;
+    ASSERT_TRUE(data::correctPanel(c, m.soloId, kFreeRoutine, 1, 1, fix, 34.4,
+                                   {"Edit Score", "judge 3 misread: \"7.9\""}));
     ASSERT_TRUE(data::markCurrent(c, m.soloId, kTechRoutine, 3));
     ASSERT_TRUE(data::activateEvent(c, m.soloId, kTechRoutine));
 }
@@ -62,9 +81,83 @@ TEST(MeetDocument, ExportImportExportGivesTheSameDocument)
     EXPECT_EQ(doc["events"].size(), 2u);
     EXPECT_EQ(doc["draw_records"].size(), 1u);
 
+    EXPECT_EQ(doc["version"], kMeetFormatVersion);
+    // Every record of the meet, hashes included.
+    const std::vector<audit::AuditRecord> records = data::readAllAudit(first.conn());
+    ASSERT_GT(records.size(), 10u);
+    ASSERT_EQ(doc["change_record"].size(), records.size());
+    EXPECT_EQ(doc["change_record"].back()["hash"], records.back().hash);
+    EXPECT_EQ(doc["change_record"].back()["reason"], "judge 3 misread: \"7.9\"");
+
     TempDatabase second;
     ASSERT_EQ(importMeetJson(second.conn(), a), "");
     EXPECT_EQ(exportMeetJson(second.conn()), a);
+    const data::ChainCheck check = data::verifyAuditChain(second.conn());
+    EXPECT_EQ(data::chainVerdict(check), "record verified");
+    EXPECT_EQ(check.records, static_cast<int>(records.size()));
+    EXPECT_EQ(data::readAllAudit(second.conn()).back().hash, records.back().hash);
+}
+
+// A document whose change record was edited reads in as it is, and its check then says where
+// the record breaks, as the check of the edited meet file would.
+struct Tampering
+{
+    const char* name;
+    void (*edit)(nlohmann::ordered_json& record); // the change record
+    int brokenAt; // the id of the first record that breaks; 0: the last record
+    const char* problem;
+};
+
+class TamperedChangeRecord : public testing::TestWithParam<Tampering>
+{
+};
+
+TEST_P(TamperedChangeRecord, ReadsInAsItIsAndDoesNotVerify)
+{
+    TempDatabase first;
+    fillMeet(first.conn());
+    auto doc = nlohmann::ordered_json::parse(exportMeetJson(first.conn()));
+    GetParam().edit(doc["change_record"]);
+    const std::string tampered = doc.dump(2) + "\n";
+    TempDatabase second;
+    ASSERT_EQ(importMeetJson(second.conn(), tampered), "");
+    EXPECT_EQ(exportMeetJson(second.conn()), tampered);
+    const data::ChainCheck check = data::verifyAuditChain(second.conn());
+    const int last = doc["change_record"].back()["id"].get<int>();
+    EXPECT_EQ(check.brokenAt, GetParam().brokenAt ? GetParam().brokenAt : last);
+    EXPECT_EQ(check.problem, GetParam().problem);
+    EXPECT_NE(data::chainVerdict(check), "record verified");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, TamperedChangeRecord,
+    testing::Values(
+        Tampering{"NewValue", [](nlohmann::ordered_json& r) { r[3]["new_value"] = "9.9"; }, 4,
+                  "its fields do not match its hash"},
+        Tampering{"HashReplaced",
+                  [](nlohmann::ordered_json& r) { r[2]["hash"] = std::string(64, 'a'); }, 3,
+                  "its fields do not match its hash"},
+        Tampering{"RecordLeftOut", [](nlohmann::ordered_json& r) { r.erase(r.begin() + 1); }, 3,
+                  "it does not follow the record before it"},
+        Tampering{"LastReasonChanged", [](nlohmann::ordered_json& r) { r.back()["reason"] = ""; },
+                  0, "its fields do not match its hash"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MeetDocument, VersionOneDocumentReadsInWithAnEmptyRecord)
+{
+    TempDatabase first;
+    fillMeet(first.conn());
+    auto doc = nlohmann::ordered_json::parse(exportMeetJson(first.conn()));
+    doc["version"] = 1;
+    doc.erase("change_record");
+    TempDatabase second;
+    ASSERT_EQ(importMeetJson(second.conn(), doc.dump()), "");
+    EXPECT_TRUE(data::readAllAudit(second.conn()).empty());
+    EXPECT_EQ(data::chainVerdict(data::verifyAuditChain(second.conn())), "record verified");
+    // Written again, it is a current document with an empty record.
+    doc["version"] = kMeetFormatVersion;
+    doc["change_record"] = nlohmann::ordered_json::array();
+    EXPECT_EQ(exportMeetJson(second.conn()), doc.dump(2) + "\n");
 }
 
 // The parts of JSON Schema that docs/meet-format.schema.json uses, checked by hand (Debian
@@ -159,9 +252,15 @@ TEST(MeetDocument, DamagedDocumentWritesNothing)
     EXPECT_EQ(exportMeetJson(second.conn()), empty);
     EXPECT_NE(importMeetJson(second.conn(), "{\"format\": \"other\"}").find("not an Aquavox"),
               std::string::npos);
-    EXPECT_NE(importMeetJson(second.conn(), "{\"format\": \"aquavox-meet\", \"version\": 2}")
+    EXPECT_NE(importMeetJson(second.conn(), "{\"format\": \"aquavox-meet\", \"version\": " +
+                                                std::to_string(kMeetFormatVersion + 1) + "}")
                   .find("version"),
               std::string::npos);
+    // Two change records with one id: the last thing read, refused with all before it.
+    auto twice = nlohmann::ordered_json::parse(exportMeetJson(first.conn()));
+    twice["change_record"].push_back(twice["change_record"][0]);
+    EXPECT_NE(importMeetJson(second.conn(), twice.dump()).find("change record"), std::string::npos);
+    EXPECT_EQ(exportMeetJson(second.conn()), empty);
     EXPECT_NE(importMeetJson(second.conn(), "[1,").find("not a JSON"), std::string::npos);
 }
 
@@ -223,11 +322,7 @@ TEST(MeetDocument, ReadBackMeetPrintsTheSamePages)
             Prompts::clearTestRecord();
         }
         for (const auto& entry : std::filesystem::recursive_directory_iterator(a.path())) {
-            // The record of changes stays with the meet file that saw them: a meet read back
-            // from its document starts without one, so only that page differs.
-            if (!entry.is_regular_file() ||
-                entry.path().stem() ==
-                    reports::catalogueFor(reports::ReportKind::MarksAndCorrections).title)
+            if (!entry.is_regular_file())
                 continue;
             const auto rel = std::filesystem::relative(entry.path(), a.path());
             EXPECT_EQ(readFile(entry.path().string()), readFile((b.path() / rel).string())) << rel;
