@@ -1,0 +1,180 @@
+// The "Monitor" window offscreen with real clicks and keys: heartbeats hidden until asked for,
+// each frame in words beside its bytes once the window is shown, the text filter and "Pause".
+#include "dialogs/MonitorWindow.h"
+#include "link/Frame.h"
+#include "link/MessageFrames.h"
+#include "link/MessageIds.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using consolelink::FrameDirection;
+using consolelink::FrameLogRecord;
+
+namespace {
+
+FrameLogRecord record(FrameDirection direction, std::string frame)
+{
+    static unsigned long long sequence = 0;
+    FrameLogRecord r;
+    r.wallTime = "10:00:00.000";
+    r.direction = direction;
+    r.frame = std::move(frame);
+    r.sequence = ++sequence;
+    return r;
+}
+
+// A second of a routine: the heartbeat and its answer, a typed mark, a console's mark.
+std::vector<FrameLogRecord> traffic()
+{
+    return {record(FrameDirection::Out, consolelink::heartbeatFrame()),
+            record(FrameDirection::In, consolelink::buildFrame(consolelink::kIdAck, "00", "")),
+            record(FrameDirection::Out, consolelink::judgesScoreFrame(2, 5, 8.0)),
+            record(FrameDirection::In, consolelink::buildFrame("0027", "03", "5 7.5"))};
+}
+
+std::vector<bool> hidden(const QTreeWidget& list)
+{
+    std::vector<bool> out;
+    for (int k = 0; k < list.topLevelItemCount(); ++k)
+        out.push_back(list.topLevelItem(k)->isHidden());
+    return out;
+}
+
+QStringList column(const QTreeWidget& list, int c)
+{
+    QStringList out;
+    for (int k = 0; k < list.topLevelItemCount(); ++k)
+        out << list.topLevelItem(k)->text(c);
+    return out;
+}
+
+class Monitor : public ::testing::Test
+{
+protected:
+    template <typename T> T* child(const char* name)
+    {
+        T* w = monitor.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void add(const std::vector<FrameLogRecord>& records)
+    {
+        for (const FrameLogRecord& r : records)
+            monitor.addFrame(r);
+    }
+
+    MonitorWindow monitor;
+};
+
+TEST_F(Monitor, HeartbeatsAndTheirAnswersAreHiddenUntilAskedFor)
+{
+    monitor.show();
+    add(traffic());
+    auto* box = child<QCheckBox>("showHeartbeatsBox");
+    EXPECT_EQ(box->text(), "Show &heartbeats");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(hidden(*monitor.frames()), (std::vector<bool>{true, true, false, false}));
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(hidden(*monitor.frames()), (std::vector<bool>{false, false, false, false}));
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(hidden(*monitor.frames()), (std::vector<bool>{true, true, false, false}));
+}
+
+// Words beside the bytes, but only once somebody looks: a hidden monitor decodes nothing.
+TEST_F(Monitor, FramesArePutInWordsWhenTheWindowIsShown)
+{
+    add(traffic());
+    const int meaning = MonitorWindow::MeaningColumn;
+    EXPECT_EQ(column(*monitor.frames(), meaning), QStringList({"", "", "", ""}));
+    monitor.show();
+    const QStringList words{"Heartbeat", "Acknowledged",
+                            "Judge 2, panel 1: 8.0 (typed at the station)",
+                            "Judge 3, panel 1: 7.5"};
+    EXPECT_EQ(column(*monitor.frames(), meaning), words);
+    EXPECT_EQ(monitor.frames()->headerItem()->text(meaning), "Meaning");
+    // Listed while shown: in words at once.
+    add({record(FrameDirection::Out, consolelink::setPanelsFrame(2))});
+    EXPECT_EQ(column(*monitor.frames(), meaning).last(), "Panels: 2");
+}
+
+TEST_F(Monitor, TextFilterMatchesBytesOrWords)
+{
+    monitor.show();
+    add(traffic());
+    auto* filter = child<QLineEdit>("filterEdit");
+    QTest::keyClicks(filter, "judge 3");
+    EXPECT_EQ(hidden(*monitor.frames()), (std::vector<bool>{true, true, true, false}));
+    filter->clear();
+    QTest::keyClicks(filter, "0066");
+    EXPECT_EQ(hidden(*monitor.frames()), (std::vector<bool>{true, true, false, true}));
+    // The heartbeat box still rules: a filter that names the heartbeat shows it only when asked.
+    filter->clear();
+    QTest::keyClicks(filter, "heartbeat");
+    EXPECT_EQ(hidden(*monitor.frames()), (std::vector<bool>{true, true, true, true}));
+    QTest::mouseClick(child<QCheckBox>("showHeartbeatsBox"), Qt::LeftButton);
+    EXPECT_EQ(hidden(*monitor.frames()), (std::vector<bool>{false, true, true, true}));
+    filter->clear();
+    EXPECT_EQ(hidden(*monitor.frames()), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST_F(Monitor, PauseHoldsNewFramesAndShowsThemOnResume)
+{
+    monitor.show();
+    const std::vector<FrameLogRecord> frames = traffic();
+    add({frames[2]});
+    auto* pause = child<QPushButton>("pauseButton");
+    EXPECT_TRUE(pause->isCheckable());
+    QTest::mouseClick(pause, Qt::LeftButton);
+    ASSERT_TRUE(monitor.paused());
+    add({frames[3], frames[3]}); // the second is a repeat of the same frame and is skipped
+    EXPECT_EQ(monitor.frames()->topLevelItemCount(), 1);
+    EXPECT_EQ(child<QLabel>("pauseNote")->text(), "Paused: 1 new frame held");
+    QTest::mouseClick(pause, Qt::LeftButton);
+    EXPECT_FALSE(monitor.paused());
+    EXPECT_EQ(
+        column(*monitor.frames(), MonitorWindow::MeaningColumn),
+        QStringList({"Judge 2, panel 1: 8.0 (typed at the station)", "Judge 3, panel 1: 7.5"}));
+    EXPECT_TRUE(child<QLabel>("pauseNote")->text().isEmpty());
+}
+
+TEST_F(Monitor, FramesHeldWhilePausedAreBounded)
+{
+    monitor.show();
+    QTest::mouseClick(child<QPushButton>("pauseButton"), Qt::LeftButton);
+    const int extra = 3;
+    std::vector<FrameLogRecord> frames;
+    for (int k = 0; k < MonitorWindow::kMaxRows + extra; ++k)
+        frames.push_back(record(FrameDirection::Out, consolelink::setJudgesFrame(3 + k % 7)));
+    add(frames);
+    EXPECT_EQ(child<QLabel>("pauseNote")->text(),
+              QStringLiteral("Paused: %1 new frames held, %2 older ones only in the log")
+                  .arg(MonitorWindow::kMaxRows)
+                  .arg(extra));
+    QTest::mouseClick(child<QPushButton>("pauseButton"), Qt::LeftButton);
+    QTreeWidget* list = monitor.frames();
+    ASSERT_EQ(list->topLevelItemCount(), MonitorWindow::kMaxRows);
+    // The newest are kept: the first listed is the first one not dropped.
+    EXPECT_EQ(list->topLevelItem(0)->text(MonitorWindow::FrameColumn),
+              QString::fromStdString(consolelink::readableBytes(frames[extra].frame)));
+    EXPECT_EQ(list->topLevelItem(list->topLevelItemCount() - 1)->text(MonitorWindow::FrameColumn),
+              QString::fromStdString(consolelink::readableBytes(frames.back().frame)));
+}
+
+TEST_F(Monitor, EveryControlSaysWhatItIs)
+{
+    for (const char* name : {"framesList", "showHeartbeatsBox", "filterEdit", "pauseButton",
+                             "pauseNote", "logBox", "showLogButton"}) {
+        auto* w = child<QWidget>(name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << name;
+    }
+    EXPECT_EQ(monitor.windowTitle(), "Monitor");
+}
+
+} // namespace
