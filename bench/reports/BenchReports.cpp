@@ -9,11 +9,13 @@
 #include "reports/CSorvPOFinalResults.h"
 #include "reports/CSorvPOFreeResults.h"
 #include "reports/PageFiles.h"
+#include "reports/PageFrame.h"
 #include "reports/ReportSource.h"
 
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <random>
 
@@ -71,9 +73,9 @@ using BenchFolder = bench::TempFolder;
 
 void Write(const BenchFolder& out, reports::ReportKind kind, const reports::CGenericPrintOut& page)
 {
-    const reports::PageWrite write =
-        reports::writePageFiles(QString::fromStdString(out.path() + "/Bench Solo"),
-                                reports::catalogueFor(kind), page.pageBytes(), page.csvBytes());
+    const reports::PageWrite write = reports::writePageFiles(
+        QString::fromStdString(out.path() + "/Bench Solo"), reports::catalogueFor(kind),
+        page.pageBytes(reports::pageStamp(std::time(nullptr))), page.csvBytes());
     if (!write.ok)
         std::abort();
 }

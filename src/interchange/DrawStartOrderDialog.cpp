@@ -3,6 +3,7 @@
 #include "platform/prompts/Prompts.h"
 #include "reports/CsvText.h"
 #include "reports/PageFiles.h"
+#include "reports/PageFrame.h"
 #include "reports/ReportFolder.h"
 
 #include <QDialogButtonBox>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <ctime>
 
 namespace interchange {
 
@@ -29,7 +31,8 @@ QString writeDrawRecordPage(const std::string& eventTitle, const data::DrawRecor
                         e.firstName, e.team});
     const reports::PageWrite written = reports::writePageFiles(
         reports::eventFolder(reports::loadReportFolder(), eventTitle, record.eventId), entry,
-        drawRecordPage(eventTitle, record), reports::csvText(rows));
+        drawRecordPage(eventTitle, record, reports::pageStamp(std::time(nullptr))),
+        reports::csvText(rows));
     if (!written.ok) {
         error = written.error;
         return {};

@@ -149,7 +149,8 @@ std::string drawRecordFileName(int routine)
     return routineName(routine) + " Draw Record.html";
 }
 
-std::string drawRecordPage(const std::string& eventTitle, const data::DrawRecordRow& record)
+std::string drawRecordPage(const std::string& eventTitle, const data::DrawRecordRow& record,
+                           const std::string& madeAt)
 {
     using reports::htmlEscape;
     std::string body = "<TR><TD COLSPAN=2><H2>" + htmlEscape(eventTitle) + " - " +
@@ -165,7 +166,7 @@ std::string drawRecordPage(const std::string& eventTitle, const data::DrawRecord
                 "</TD><TD>" + htmlEscape(e.firstName) + "</TD><TD>" + htmlEscape(e.team) +
                 "</TD></TR>";
     body += "</Table></TD></TR>";
-    return reports::composePage("Draw Record", body);
+    return reports::composePage("Draw Record", body, madeAt);
 }
 
 } // namespace interchange

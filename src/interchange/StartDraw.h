@@ -48,8 +48,10 @@ struct DrawnEntry
 };
 std::vector<DrawnEntry> drawnEntries(const data::DrawRecordRow& record);
 
-// The "Draw Record" page (the report frame's bytes) for an event's routine.
-std::string drawRecordPage(const std::string& eventTitle, const data::DrawRecordRow& record);
+// The "Draw Record" page (the report frame's bytes) for an event's routine, stamped as made at
+// `madeAt` (reports::pageStamp).
+std::string drawRecordPage(const std::string& eventTitle, const data::DrawRecordRow& record,
+                           const std::string& madeAt);
 // "Technical Draw Record.html" or "Free Draw Record.html".
 std::string drawRecordFileName(int routine);
 

@@ -5,12 +5,12 @@
 
 namespace reports {
 
-std::string CGenericPrintOut::pageBytes() const
+std::string CGenericPrintOut::pageBytes(std::string_view madeAt) const
 {
     if (m_verdict.empty())
-        return composePage(m_title, m_body);
-    return composePage(m_title,
-                       m_body + "<P><B>Change record: " + htmlEscape(m_verdict) + "</B></P>");
+        return composePage(m_title, m_body, madeAt);
+    return composePage(
+        m_title, m_body + "<P><B>Change record: " + htmlEscape(m_verdict) + "</B></P>", madeAt);
 }
 
 std::string CGenericPrintOut::csvBytes() const

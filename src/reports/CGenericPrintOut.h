@@ -6,6 +6,7 @@
 #include "reports/ReportInput.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace reports {
@@ -21,8 +22,9 @@ public:
     // The same table for the CSV file, heading row first.
     const std::vector<CsvRow>& csv() const { return m_csv; }
 
-    // The page file's bytes: header, body, the record's verdict when set, footer.
-    std::string pageBytes() const;
+    // The page file's bytes: header, body, the record's verdict when set, the line saying when it
+    // was made (`madeAt`, from pageStamp), footer.
+    std::string pageBytes(std::string_view madeAt) const;
     // The verdict on the meet's change record ("record verified", "record broken at ..."),
     // printed at the foot of the page; none when empty.
     void setRecordVerdict(std::string verdict) { m_verdict = std::move(verdict); }

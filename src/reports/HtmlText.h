@@ -1,6 +1,7 @@
 #pragma once
 // Text copied into a report page. Pages are pure ASCII whatever the names hold, so any browser
-// shows them the same without a character-set declaration.
+// shows them the same whatever character set it assumes (the page declares UTF-8, which ASCII
+// is part of).
 
 #include <string>
 #include <string_view>

@@ -4,30 +4,65 @@
 
 namespace reports {
 
+std::string pageStamp(std::time_t when)
+{
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &when);
+#else
+    localtime_r(&when, &local);
+#endif
+    char text[40];
+    if (std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0)
+        return {};
+    std::string stamp = text;
+    char offset[8];
+    // "+0100" from strftime becomes "UTC+01:00", which reads the same in every country.
+    if (std::strftime(offset, sizeof offset, "%z", &local) == 5) {
+        stamp += " UTC";
+        stamp.append(offset, 3);
+        stamp += ':';
+        stamp.append(offset + 3, 2);
+    }
+    return stamp;
+}
+
 std::string pageHeader(std::string_view title)
 {
+    const std::string escapedTitle = htmlEscape(title);
     std::string header;
-    header.reserve(512);
+    header.reserve(1024);
     header += "<HTML>";
+    header += kPageHead;
+    header += "<TITLE>";
+    header += escapedTitle;
+    header += "</TITLE>";
     header += "<STYLE>BODY {font-family:verdana; font-size:11px;}";
+    header += kScreenStyle;
     header += kPrintStyle;
     header += "TD {font-family:verdana; font-size:11px;}</STYLE>";
+    header += "</HEAD>";
     header += "<BODY><Table><TR>";
     header += "<TD Align=LEFT><IMG SRC=\"";
     header += kLogoFile;
     header += "\"></TD>";
     header += "<TD Align=LEFT WIDTH=80%><H1>";
-    header += htmlEscape(title);
+    header += escapedTitle;
     header += "</H1></TD>";
     header += "</TR><TR><CENTER></Table>";
     return header;
 }
 
-std::string composePage(std::string_view title, std::string_view body)
+std::string composePage(std::string_view title, std::string_view body, std::string_view madeAt)
 {
     std::string page = pageHeader(title);
-    page.reserve(page.size() + body.size() + 64);
+    page.reserve(page.size() + body.size() + madeAt.size() + 64);
     page += body;
+    if (!madeAt.empty()) {
+        page += "<P><SMALL>Made ";
+        page += htmlEscape(madeAt);
+        page += "</SMALL></P>";
+    }
     page += kPageFooter;
     return page;
 }

@@ -3,15 +3,18 @@
 #include "platform/prompts/Prompts.h"
 #include "reports/CSorvPOFiguresResults.h"
 #include "reports/PageFiles.h"
+#include "reports/PageFrame.h"
 #include "reports/ReportFolder.h"
 
 namespace reports {
 
 ReportRun::ReportRun(CVelADOConnection& connection, QString reportFolder, PageOpener open,
-                     QWidget* parent)
+                     QWidget* parent, PageClock clock)
     : m_conn(connection), m_folder(std::move(reportFolder)), m_open(std::move(open)),
-      m_parent(parent)
+      m_parent(parent), m_clock(std::move(clock))
 {
+    if (!m_clock)
+        m_clock = [] { return std::time(nullptr); };
 }
 
 int ReportRun::create(int reportIndex, const std::vector<EventChoice>& events)
@@ -42,8 +45,9 @@ int ReportRun::create(int reportIndex, const std::vector<EventChoice>& events)
                                  .arg(QString::fromStdString(event.title)));
             continue;
         }
-        const PageWrite write = writePageFiles(eventFolder(m_folder, event.title, event.eventId),
-                                               entry, page->pageBytes(), page->csvBytes());
+        const PageWrite write =
+            writePageFiles(eventFolder(m_folder, event.title, event.eventId), entry,
+                           page->pageBytes(pageStamp(m_clock())), page->csvBytes());
         if (!write.ok) {
             Prompts::message(m_parent, write.error);
             break;

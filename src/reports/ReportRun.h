@@ -5,6 +5,7 @@
 #include "reports/ReportSource.h"
 
 #include <QString>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace reports {
 // Shows a written page; the desktop's browser in the station, a recorder in tests. Its result is
 // advisory.
 using PageOpener = std::function<bool(const QString& pagePath)>;
+// The time a page is stamped as made; the system clock in the station, a fixed one in tests.
+using PageClock = std::function<std::time_t()>;
 
 inline constexpr const char* kMsgNoEvents = "No Events were chosen!";
 inline constexpr const char* kMsgNoReport = "Please choose a report to create.";
@@ -27,9 +30,10 @@ inline constexpr const char* kMsgNoBrowser =
 class ReportRun
 {
 public:
-    // Messages and the draw-order question are shown over `parent`.
-    ReportRun(CVelADOConnection& connection, QString reportFolder, PageOpener open,
-              QWidget* parent);
+    // Messages and the draw-order question are shown over `parent`. Without a clock, pages are
+    // stamped with the system's time.
+    ReportRun(CVelADOConnection& connection, QString reportFolder, PageOpener open, QWidget* parent,
+              PageClock clock = {});
 
     // reportIndex: the dialog's list entry (catalogue order), -1 when none is chosen. Says why
     // nothing is written when no event or no report is chosen. An event whose setup cannot be
@@ -45,6 +49,7 @@ private:
     QString m_folder;
     PageOpener m_open;
     QWidget* m_parent;
+    PageClock m_clock;
     std::vector<QString> m_written;
 };
 

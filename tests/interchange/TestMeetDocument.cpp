@@ -12,6 +12,7 @@
 #include "reports/ReportRun.h"
 
 #include "interchange/StartDraw.h"
+#include <ctime>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -317,7 +318,8 @@ TEST(MeetDocument, ReadBackMeetPrintsTheSamePages)
                 Prompts::queueAnswer(Prompts::Yes); // follow the technical order, if asked
             reports::ReportRun run(
                 db->conn(), QString::fromStdString(folder->path()),
-                [](const QString&) { return true; }, nullptr);
+                [](const QString&) { return true; }, nullptr,
+                [] { return std::time_t{1800000000}; }); // the same stamp on both meets' pages
             pages += run.create(kind, events);
             Prompts::clearTestRecord();
         }

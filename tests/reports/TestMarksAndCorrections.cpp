@@ -64,9 +64,10 @@ TEST(MarksAndCorrections, SmallMeetPageAndCsv)
         "--</TD><TD></TD><TD></TD><TD></TD><TD></TD></TR>" + "</TABLE>";
     EXPECT_EQ(page.title(), "Marks and Corrections");
     EXPECT_EQ(page.body(), expected);
-    EXPECT_EQ(page.pageBytes(),
-              composePage("Marks and Corrections", expected + "<P><B>Change record: record verified"
-                                                              "</B></P>"));
+    EXPECT_EQ(page.pageBytes("2026-12-13 10:20:00 UTC+01:00"),
+              composePage("Marks and Corrections",
+                          expected + "<P><B>Change record: record verified</B></P>",
+                          "2026-12-13 10:20:00 UTC+01:00"));
 
     const std::string csv = page.csvBytes();
     EXPECT_NE(csv.find("Technical,1,Lee,Ann,Dolphins,Execution,8.0,(7.5),(9.0),8.5,,,,,,41.250,"

@@ -6,10 +6,12 @@
 
 #include "data/DrawOrderTable.h"
 #include "platform/prompts/Prompts.h"
+#include "reports/PageFrame.h"
 #include "reports/ReportRun.h"
 #include "support/TempDatabase.h"
 
 #include <QFile>
+#include <ctime>
 #include <gtest/gtest.h>
 
 using reporttest::Row;
@@ -106,6 +108,8 @@ protected:
 TEST_F(SeededEvent, EveryCatalogueEntryIsWrittenAndOpened)
 {
     std::vector<QByteArray> pages;
+    // Each page is stamped by the run's clock: here one second later for every page.
+    std::time_t now = 1800000000;
     reports::ReportRun run(
         db.conn(), folder,
         [&](const QString& path) {
@@ -113,15 +117,21 @@ TEST_F(SeededEvent, EveryCatalogueEntryIsWrittenAndOpened)
             pages.push_back(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
             return true;
         },
-        nullptr);
+        nullptr, [&] { return now++; });
     Prompts::queueAnswer(Prompts::Yes);
     for (int report = 0; report < reports::kReportKindCount; ++report)
         EXPECT_EQ(run.create(report, {{eventId, "Team 13-15"}}), 1) << report;
     ASSERT_EQ(pages.size(), 8u);
-    for (const QByteArray& page : pages) {
-        EXPECT_TRUE(page.startsWith("<HTML><STYLE>"));
-        EXPECT_TRUE(page.endsWith("<P><B>Change record: record verified</B></P>"
-                                  "</TR></Table></CENTER></Body></Html>"));
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        const QByteArray& page = pages[k];
+        EXPECT_TRUE(page.startsWith("<HTML><HEAD><META charset=\"utf-8\">"));
+        EXPECT_TRUE(
+            page.contains("<TITLE>" + QByteArray(reports::kCatalogue[k].title) + "</TITLE>"));
+        EXPECT_TRUE(page.endsWith(
+            "<P><B>Change record: record verified</B></P><P><SMALL>Made " +
+            QByteArray::fromStdString(reports::pageStamp(1800000000 + std::time_t(k))) +
+            "</SMALL></P></TR></Table></CENTER></Body></Html>"))
+            << k;
         EXPECT_TRUE(page.contains("<H2>Team 13-15</H2>"));
     }
     EXPECT_TRUE(pages[0].contains("<TD>Team, Orcas</TD><TD>Sharks &amp; Rays</TD>"));
@@ -166,7 +176,7 @@ TEST_F(SeededEvent, EveryPageSaysWhereTheChangeRecordBroke)
     const auto page = reports::buildReport(db.conn(), reports::ReportKind::StartList,
                                            {eventId, "Team 13-15"}, [] { return true; });
     ASSERT_TRUE(page);
-    EXPECT_NE(page->pageBytes().find("<P><B>Change record: record broken at record 1 (its fields "
-                                     "do not match its hash)</B></P>"),
+    EXPECT_NE(page->pageBytes("").find("<P><B>Change record: record broken at record 1 (its fields "
+                                       "do not match its hash)</B></P>"),
               std::string::npos);
 }
