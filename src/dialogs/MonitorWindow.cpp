@@ -152,9 +152,10 @@ void MonitorWindow::describe(QTreeWidgetItem* item) const
     const QByteArray bytes = item->data(0, kBytesRole).toByteArray();
     const auto direction =
         static_cast<consolelink::FrameDirection>(item->data(0, kDirectionRole).toInt());
-    item->setText(MeaningColumn,
-                  QString::fromStdString(consolelink::frameWords(
-                      std::string_view(bytes.constData(), bytes.size()), direction)));
+    const QString words = QString::fromStdString(
+        consolelink::frameWords(std::string_view(bytes.constData(), bytes.size()), direction));
+    item->setText(MeaningColumn, words);
+    item->setToolTip(MeaningColumn, words); // a long entry or scoreboard page, whole
     item->setData(0, kDescribedRole, true);
 }
 

@@ -8,9 +8,11 @@ std::string pageStamp(std::time_t when)
 {
     std::tm local{};
 #ifdef _WIN32
-    localtime_s(&local, &when);
+    if (localtime_s(&local, &when) != 0)
+        return {};
 #else
-    localtime_r(&when, &local);
+    if (!localtime_r(&when, &local))
+        return {};
 #endif
     char text[40];
     if (std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0)

@@ -39,7 +39,7 @@ inline constexpr const char* kPrintStyle =
 inline constexpr const char* kPageFooter = "</TR></Table></CENTER></Body></Html>";
 
 // When a page was made, as its foot prints it: the local time with its offset from UTC,
-// "2026-12-13 09:36:05 UTC+01:00".
+// "2026-12-13 09:36:05 UTC+01:00"; empty for a time the system cannot convert.
 std::string pageStamp(std::time_t when);
 
 // The page header for a title (UTF-8; escaped here).

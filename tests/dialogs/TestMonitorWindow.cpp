@@ -101,6 +101,7 @@ TEST_F(Monitor, FramesArePutInWordsWhenTheWindowIsShown)
     // Listed while shown: in words at once.
     add({record(FrameDirection::Out, consolelink::setPanelsFrame(2))});
     EXPECT_EQ(column(*monitor.frames(), meaning).last(), "Panels: 2");
+    EXPECT_EQ(monitor.frames()->topLevelItem(4)->toolTip(meaning), "Panels: 2");
 }
 
 TEST_F(Monitor, TextFilterMatchesBytesOrWords)

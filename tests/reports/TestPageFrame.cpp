@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -119,15 +120,16 @@ TEST_P(PageStamp, LocalTimeWithItsOffset)
 
 INSTANTIATE_TEST_SUITE_P(
     Zones, PageStamp,
-    ::testing::Values(StampCase{"Utc", "UTC0", 1800000000, "2027-01-15 08:00:00 UTC+00:00"},
-                      StampCase{"CentralEuropeWinter", "CET-1CEST,M3.5.0,M10.5.0/3", 1800000000,
-                                "2027-01-15 09:00:00 UTC+01:00"},
-                      StampCase{"CentralEuropeSummer", "CET-1CEST,M3.5.0,M10.5.0/3", 1786000000,
-                                "2026-08-06 09:06:40 UTC+02:00"},
-                      StampCase{"EasternAmericaSummer", "EST5EDT,M3.2.0,M11.1.0", 1786000000,
-                                "2026-08-06 03:06:40 UTC-04:00"},
-                      StampCase{"HalfHourOffset", "IST-5:30", 1800000000,
-                                "2027-01-15 13:30:00 UTC+05:30"}),
+    ::testing::Values(
+        StampCase{"Utc", "UTC0", 1800000000, "2027-01-15 08:00:00 UTC+00:00"},
+        StampCase{"CentralEuropeWinter", "CET-1CEST,M3.5.0,M10.5.0/3", 1800000000,
+                  "2027-01-15 09:00:00 UTC+01:00"},
+        StampCase{"CentralEuropeSummer", "CET-1CEST,M3.5.0,M10.5.0/3", 1786000000,
+                  "2026-08-06 09:06:40 UTC+02:00"},
+        StampCase{"EasternAmericaSummer", "EST5EDT,M3.2.0,M11.1.0", 1786000000,
+                  "2026-08-06 03:06:40 UTC-04:00"},
+        StampCase{"HalfHourOffset", "IST-5:30", 1800000000, "2027-01-15 13:30:00 UTC+05:30"},
+        StampCase{"BeyondTheCalendar", "UTC0", std::numeric_limits<std::time_t>::max(), ""}),
     [](const ::testing::TestParamInfo<StampCase>& info) { return info.param.name; });
 
 TEST(Catalogue, FileNamesAndTitlesInDialogOrder)
