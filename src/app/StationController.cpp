@@ -34,6 +34,7 @@
 
 #include <QFileInfo>
 #include <QString>
+#include <QTimer>
 #include <algorithm>
 #include <iostream>
 #include <utility>
@@ -77,6 +78,10 @@ StationController::StationController(std::string databasePath, StationView& view
     hooks.resetClocks = [this] { resetClocks(); };
     hooks.accepted = [this] { publish(&MeetListener::entryAccepted); };
     m_flow = std::make_unique<SwimmerFlow>(m_station, view, scoring, m_ranks, std::move(hooks));
+    // Heard inside the failed data call: the message waits for the event loop.
+    m_station.connection().setDamageListener([this](const std::string&) {
+        QTimer::singleShot(0, &m_deferred, [this] { showDamage(); });
+    });
 }
 
 StationController::~StationController() = default;
@@ -133,6 +138,28 @@ void StationController::startUp()
     m_console->startHeartbeat();
     layoutJudgeStatus();
     m_console->writers().GeneralNoWait(consolelink::kIdRequestSettings, consolelink::kParamNone);
+}
+
+void StationController::showDamage()
+{
+    // The file was closed or opened again meanwhile (a restore): nothing to say.
+    const std::string damage = m_station.connection().damage();
+    if (damage.empty())
+        return;
+    QString text =
+        QStringLiteral("The meet file %1 is damaged: %2. No more scores are stored "
+                       "in it.")
+            .arg(QString::fromStdString(m_station.databasePath()), QString::fromStdString(damage));
+    const std::string latest = safety::latestBackup(m_station.databasePath());
+    if (latest.empty())
+        text += QStringLiteral("\n\nThere is no backup of the meet in %1.")
+                    .arg(QString::fromStdString(
+                        safety::BackupService::configuredFolder(m_station.databasePath())));
+    else
+        text += QStringLiteral("\n\nThe latest backup is %1. File > Restore from Backup... "
+                               "puts a backup in place; the damaged file is saved aside first.")
+                    .arg(QString::fromStdString(latest));
+    Prompts::message(dialogParent(), text, Prompts::Critical);
 }
 
 bool StationController::acquireLocks()
