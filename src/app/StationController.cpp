@@ -28,6 +28,7 @@
 #include "platform/prompts/Prompts.h"
 #include "reports/ReportCommands.h"
 #include "safety/BackupFeature.h"
+#include "safety/RestoreDialog.h"
 #include "scoring/MarkText.h"
 #include "scoring/PanelScore.h"
 #include "scoring/TimePenalties.h"
@@ -101,17 +102,8 @@ void StationController::startUp()
     }
     // The window comes up either way; a database that cannot be used is reported once here
     // and every later operation on it fails quietly or with its own message.
-    if (!m_station.connectDatabase()) {
-        QString text = QString::fromStdString(m_station.databaseError());
-        // A damaged file is not the end of the meet: say where the latest copy is.
-        const std::string latest = safety::latestBackup(m_station.databasePath());
-        if (!latest.empty())
-            text += QStringLiteral("\n\nThe latest backup is %1. To put it in place (the "
-                                   "current file is saved aside first), quit and run:\n"
-                                   "aquavox restore \"%1\"")
-                        .arg(QString::fromStdString(latest));
-        Prompts::message(dialogParent(), text, Prompts::Critical);
-    }
+    if (!m_station.connectDatabase())
+        offerRestoreAtStart();
     m_station.loadTimerSettings();
     m_station.setCurrentDrawOrder(-1);
     resetClocks();
@@ -138,6 +130,41 @@ void StationController::startUp()
     m_console->startHeartbeat();
     layoutJudgeStatus();
     m_console->writers().GeneralNoWait(consolelink::kIdRequestSettings, consolelink::kParamNone);
+}
+
+bool StationController::offerRestoreAtStart()
+{
+    QString text = QString::fromStdString(m_station.databaseError());
+    if (!m_station.databaseDamaged()) {
+        Prompts::message(dialogParent(), text, Prompts::Critical);
+        return false;
+    }
+    // A damaged file is not the end of the meet: a copy can take its place now.
+    const std::string path = m_station.databasePath();
+    const std::string folder = safety::BackupService::configuredFolder(path);
+    const std::vector<safety::BackupInfo> copies = safety::listBackups(folder);
+    if (copies.empty()) {
+        text += QStringLiteral("\n\nThere is no backup of the meet in %1.")
+                    .arg(QString::fromStdString(folder));
+        Prompts::message(dialogParent(), text, Prompts::Critical);
+        return false;
+    }
+    text += QStringLiteral("\n\nThe latest backup is %1. Choose a backup to put in place now? "
+                           "The damaged file is saved aside first. (Without the window: quit "
+                           "and run aquavox restore \"%1\")")
+                .arg(QString::fromStdString(copies.front().path));
+    if (Prompts::question(dialogParent(), text, Prompts::Yes) != Prompts::Yes)
+        return false;
+    return safety::runRestoreDialog(
+        dialogParent(), copies, path, folder, [this](const std::function<bool()>& swap) {
+            if (!swap())
+                return false;
+            if (m_station.connectDatabase())
+                return true;
+            Prompts::message(dialogParent(), QString::fromStdString(m_station.databaseError()),
+                             Prompts::Critical);
+            return false;
+        });
 }
 
 void StationController::showDamage()

@@ -171,6 +171,9 @@ private:
     void startBackups();
     // The meet file turned out damaged mid-meet: said once, with the way back to a backup.
     void showDamage();
+    // A damaged file refused at start: offers the restore of a backup; true when one was put
+    // in place and the meet file is open.
+    bool offerRestoreAtStart();
     void showScoringControls(bool scoringOpen);
     void layoutJudgeStatus();
     // "0060" and "0064" for the routine being run, then the status bars laid out again.

@@ -148,9 +148,14 @@ void BackupService::run()
 
 std::vector<BackupInfo> BackupService::list() const
 {
+    return listBackups(folder());
+}
+
+std::vector<BackupInfo> listBackups(const std::string& folder)
+{
     std::vector<BackupInfo> out;
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder(), ec)) {
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
         const std::string n = e.path().filename().string();
         const std::optional<BackupStamp> s = parseBackupFileName(n);
         if (!s)

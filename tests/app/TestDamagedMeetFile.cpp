@@ -1,14 +1,18 @@
-// A meet file that rots: found mid-meet after a failed read (said once; no score is stored
-// into it and called stored), and a row spoiled by another program (the draw list shows the
-// rest and names it).
+// A meet file that rots: found at start (the restore offered there and then), found mid-meet
+// after a failed read (said once; no score is stored into it and called stored), and a row
+// spoiled by another program (the draw list shows the rest and names it).
 #include "FlowFixture.h"
 
 #include "app/CSorvDlg.h"
 #include "events/EntryCommandIds.h"
 #include "safety/BackupService.h"
+#include "support/ModalDialogs.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
 
@@ -105,6 +109,62 @@ TEST_F(DamagedMeetFile, FoundMidMeetIsSaidOnceAndTheNextAcceptStoresNothing)
     QCoreApplication::processEvents();
     EXPECT_EQ(countShown("No more scores are stored"), 0)
         << Prompts::shown().join("|").toStdString();
+}
+
+// The refused start puts a copy in place from the restore dialog and opens the meet.
+TEST_F(DamagedMeetFile, RefusedAtStartOffersTheRestoreAndOpensTheChosenCopy)
+{
+    seedEntries(2);
+    addFillerRows();
+    const std::string copy = takeBackup();
+    spoilDrawOrdersPage();
+    Prompts::queueAnswer(Prompts::Yes);
+    int listed = 0;
+    whenModal(QStringLiteral("restoreDialog"), [&](QWidget* dialog) {
+        auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("backupList"));
+        listed = list ? list->topLevelItemCount() : -1;
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("restoreButton")),
+                          Qt::LeftButton);
+    });
+    StationController& c = start();
+
+    EXPECT_EQ(listed, 1);
+    ASSERT_EQ(Prompts::shown().size(), 2) << Prompts::shown().join("|").toStdString();
+    EXPECT_TRUE(Prompts::shown()[0].contains("the meet file is damaged"));
+    EXPECT_TRUE(Prompts::shown()[0].contains(QString::fromStdString(copy)));
+    EXPECT_TRUE(Prompts::shown()[1].startsWith("The meet was restored from " +
+                                               QString::fromStdString(copy)))
+        << Prompts::shown()[1].toStdString();
+    EXPECT_TRUE(c.station().connection().IsOpen());
+    EXPECT_EQ(c.openEventId(), eventId);
+    EXPECT_EQ(view.entries.size(), 2u);
+    EXPECT_EQ(safety::checkMeetFileAt(dbPath()), "");
+    // The damaged file is kept beside the copies.
+    int aside = 0;
+    for (const auto& e :
+         std::filesystem::directory_iterator(safety::BackupService::defaultFolder(dbPath())))
+        if (e.path().filename().string().rfind("Sorv-before-restore-", 0) == 0) {
+            ++aside;
+            EXPECT_NE(safety::checkMeetFileAt(e.path().string()), "");
+        }
+    EXPECT_EQ(aside, 1);
+    EXPECT_TRUE(Prompts::unexpectedQuestions().isEmpty());
+}
+
+TEST_F(DamagedMeetFile, RefusedAtStartWithoutABackupSaysThereIsNone)
+{
+    seedEntries(2);
+    addFillerRows();
+    spoilDrawOrdersPage();
+    StationController& c = start();
+    ASSERT_EQ(Prompts::shown().size(), 1);
+    EXPECT_TRUE(Prompts::shown()[0].contains("the meet file is damaged"));
+    EXPECT_TRUE(Prompts::shown()[0].contains(
+        "There is no backup of the meet in " +
+        QString::fromStdString(safety::BackupService::defaultFolder(dbPath()))))
+        << Prompts::shown()[0].toStdString();
+    EXPECT_TRUE(Prompts::unexpectedQuestions().isEmpty());
+    EXPECT_FALSE(c.station().connection().IsOpen());
 }
 
 // Another program wrote a text into a number column mid-meet: the list keeps the rows after it
