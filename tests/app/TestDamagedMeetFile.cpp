@@ -38,13 +38,15 @@ protected:
         return copy;
     }
 
-    // Bytes flipped at the start of the last page of event 99's rows (a failing stick).
-    void spoilDrawOrdersPage()
+    // Bytes flipped at the start of the last page of event 99's rows (a failing stick), or of
+    // the file's first page (its header: no database to the engine any more).
+    void spoilDrawOrdersPage(bool firstPage = false)
     {
-        const int page = query("SELECT pageno FROM dbstat WHERE name = 'DRAW_ORDERS' AND "
-                               "pagetype = 'leaf' ORDER BY path DESC LIMIT 1");
+        const int page = firstPage ? 1
+                                   : query("SELECT pageno FROM dbstat WHERE name = 'DRAW_ORDERS' "
+                                           "AND pagetype = 'leaf' ORDER BY path DESC LIMIT 1");
         const int pageSize = query("PRAGMA page_size");
-        ASSERT_GT(page, 1);
+        ASSERT_GT(page, 0);
         ASSERT_GT(pageSize, 0);
         std::fstream f(dbPath(), std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(static_cast<std::streamoff>(page - 1) * pageSize);
@@ -111,13 +113,18 @@ TEST_F(DamagedMeetFile, FoundMidMeetIsSaidOnceAndTheNextAcceptStoresNothing)
         << Prompts::shown().join("|").toStdString();
 }
 
-// The refused start puts a copy in place from the restore dialog and opens the meet.
-TEST_F(DamagedMeetFile, RefusedAtStartOffersTheRestoreAndOpensTheChosenCopy)
+class DamagedAtStart : public DamagedMeetFile, public ::testing::WithParamInterface<bool>
+{
+};
+
+// The refused start puts a copy in place from the restore dialog and opens the meet, whether a
+// page of rows or the file's header was damaged.
+TEST_P(DamagedAtStart, RefusedAtStartOffersTheRestoreAndOpensTheChosenCopy)
 {
     seedEntries(2);
     addFillerRows();
     const std::string copy = takeBackup();
-    spoilDrawOrdersPage();
+    spoilDrawOrdersPage(GetParam());
     Prompts::queueAnswer(Prompts::Yes);
     int listed = 0;
     whenModal(QStringLiteral("restoreDialog"), [&](QWidget* dialog) {
@@ -143,13 +150,19 @@ TEST_F(DamagedMeetFile, RefusedAtStartOffersTheRestoreAndOpensTheChosenCopy)
     int aside = 0;
     for (const auto& e :
          std::filesystem::directory_iterator(safety::BackupService::defaultFolder(dbPath())))
-        if (e.path().filename().string().rfind("Sorv-before-restore-", 0) == 0) {
+        if (e.path().filename().string().rfind("Sorv-before-restore-", 0) == 0 &&
+            e.path().extension() == ".db") {
             ++aside;
             EXPECT_NE(safety::checkMeetFileAt(e.path().string()), "");
         }
     EXPECT_EQ(aside, 1);
     EXPECT_TRUE(Prompts::unexpectedQuestions().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedAtStart, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "FirstPage" : "PageOfRows");
+                         });
 
 TEST_F(DamagedMeetFile, RefusedAtStartWithoutABackupSaysThereIsNone)
 {
