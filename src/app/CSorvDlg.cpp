@@ -311,8 +311,14 @@ void CSorvDlg::reloadDrawList()
 
 void CSorvDlg::showHint()
 {
-    const std::string hint =
+    // Rows another program left unreadable are named above everything else: the list is
+    // missing them.
+    const std::string unreadable = status::unreadableRowsText(m_controller->station().setup().title,
+                                                              m_eventOrder->unreadableRows());
+    const std::string empty =
         status::emptyStateHint(openEventId() >= 0, !m_eventOrder->entries().empty());
+    const std::string hint =
+        unreadable.empty() || empty.empty() ? unreadable + empty : unreadable + "\n" + empty;
     m_hint->setText(QString::fromStdString(hint));
     m_hint->setVisible(!hint.empty());
 }

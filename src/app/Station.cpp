@@ -44,6 +44,12 @@ bool Station::connectDatabase()
     return true;
 }
 
+bool Station::databaseDamaged() const
+{
+    // The words every damage finding of the data layer and the meet-file check uses.
+    return m_databaseError.find("the meet file is damaged") != std::string::npos;
+}
+
 bool Station::saveTimerSettings(const TimerSettings& settings)
 {
     m_timer = settings;

@@ -17,6 +17,9 @@ public:
     // file cannot be used; databaseError() then names the file and the reason.
     bool connectDatabase();
     const std::string& databaseError() const { return m_databaseError; }
+    // Whether the file was refused as damaged (a backup can take its place), not for another
+    // reason (locked, read-only, a newer station's, not a meet file).
+    bool databaseDamaged() const;
     const std::string& databasePath() const { return m_databasePath; }
     CVelADOConnection& connection() { return m_conn; }
 

@@ -28,12 +28,14 @@
 #include "platform/prompts/Prompts.h"
 #include "reports/ReportCommands.h"
 #include "safety/BackupFeature.h"
+#include "safety/RestoreDialog.h"
 #include "scoring/MarkText.h"
 #include "scoring/PanelScore.h"
 #include "scoring/TimePenalties.h"
 
 #include <QFileInfo>
 #include <QString>
+#include <QTimer>
 #include <algorithm>
 #include <iostream>
 #include <utility>
@@ -77,6 +79,10 @@ StationController::StationController(std::string databasePath, StationView& view
     hooks.resetClocks = [this] { resetClocks(); };
     hooks.accepted = [this] { publish(&MeetListener::entryAccepted); };
     m_flow = std::make_unique<SwimmerFlow>(m_station, view, scoring, m_ranks, std::move(hooks));
+    // Heard inside the failed data call: the message waits for the event loop.
+    m_station.connection().setDamageListener([this](const std::string&) {
+        QTimer::singleShot(0, &m_deferred, [this] { showDamage(); });
+    });
 }
 
 StationController::~StationController() = default;
@@ -96,17 +102,8 @@ void StationController::startUp()
     }
     // The window comes up either way; a database that cannot be used is reported once here
     // and every later operation on it fails quietly or with its own message.
-    if (!m_station.connectDatabase()) {
-        QString text = QString::fromStdString(m_station.databaseError());
-        // A damaged file is not the end of the meet: say where the latest copy is.
-        const std::string latest = safety::latestBackup(m_station.databasePath());
-        if (!latest.empty())
-            text += QStringLiteral("\n\nThe latest backup is %1. To put it in place (the "
-                                   "current file is saved aside first), quit and run:\n"
-                                   "aquavox restore \"%1\"")
-                        .arg(QString::fromStdString(latest));
-        Prompts::message(dialogParent(), text, Prompts::Critical);
-    }
+    if (!m_station.connectDatabase())
+        offerRestoreAtStart();
     m_station.loadTimerSettings();
     m_station.setCurrentDrawOrder(-1);
     resetClocks();
@@ -133,6 +130,63 @@ void StationController::startUp()
     m_console->startHeartbeat();
     layoutJudgeStatus();
     m_console->writers().GeneralNoWait(consolelink::kIdRequestSettings, consolelink::kParamNone);
+}
+
+bool StationController::offerRestoreAtStart()
+{
+    QString text = QString::fromStdString(m_station.databaseError());
+    if (!m_station.databaseDamaged()) {
+        Prompts::message(dialogParent(), text, Prompts::Critical);
+        return false;
+    }
+    // A damaged file is not the end of the meet: a copy can take its place now.
+    const std::string path = m_station.databasePath();
+    const std::string folder = safety::BackupService::configuredFolder(path);
+    const std::vector<safety::BackupInfo> copies = safety::listBackups(folder);
+    if (copies.empty()) {
+        text += QStringLiteral("\n\nThere is no backup of the meet in %1.")
+                    .arg(QString::fromStdString(folder));
+        Prompts::message(dialogParent(), text, Prompts::Critical);
+        return false;
+    }
+    text += QStringLiteral("\n\nThe latest backup is %1. Choose a backup to put in place now? "
+                           "The damaged file is saved aside first. (Without the window: quit "
+                           "and run aquavox restore \"%1\")")
+                .arg(QString::fromStdString(copies.front().path));
+    if (Prompts::question(dialogParent(), text, Prompts::Yes) != Prompts::Yes)
+        return false;
+    return safety::runRestoreDialog(
+        dialogParent(), copies, path, folder, [this](const std::function<bool()>& swap) {
+            if (!swap())
+                return false;
+            if (m_station.connectDatabase())
+                return true;
+            Prompts::message(dialogParent(), QString::fromStdString(m_station.databaseError()),
+                             Prompts::Critical);
+            return false;
+        });
+}
+
+void StationController::showDamage()
+{
+    // The file was closed or opened again meanwhile (a restore): nothing to say.
+    const std::string damage = m_station.connection().damage();
+    if (damage.empty())
+        return;
+    QString text =
+        QStringLiteral("The meet file %1 is damaged: %2. No more scores are stored "
+                       "in it.")
+            .arg(QString::fromStdString(m_station.databasePath()), QString::fromStdString(damage));
+    const std::string latest = safety::latestBackup(m_station.databasePath());
+    if (latest.empty())
+        text += QStringLiteral("\n\nThere is no backup of the meet in %1.")
+                    .arg(QString::fromStdString(
+                        safety::BackupService::configuredFolder(m_station.databasePath())));
+    else
+        text += QStringLiteral("\n\nThe latest backup is %1. File > Restore from Backup... "
+                               "puts a backup in place; the damaged file is saved aside first.")
+                    .arg(QString::fromStdString(latest));
+    Prompts::message(dialogParent(), text, Prompts::Critical);
 }
 
 bool StationController::acquireLocks()

@@ -19,6 +19,7 @@
 #include "platform/StationLocks.h"
 #include "platform/streams/PortSettings.h"
 
+#include <QObject>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -168,6 +169,11 @@ private:
     // Closes the meet file, runs `swap` on it (a restore), and opens the meet again.
     bool reopenMeet(const std::function<bool()>& swap);
     void startBackups();
+    // The meet file turned out damaged mid-meet: said once, with the way back to a backup.
+    void showDamage();
+    // A damaged file refused at start: offers the restore of a backup; true when one was put
+    // in place and the meet file is open.
+    bool offerRestoreAtStart();
     void showScoringControls(bool scoringOpen);
     void layoutJudgeStatus();
     // "0060" and "0064" for the routine being run, then the status bars laid out again.
@@ -200,5 +206,6 @@ private:
     std::unique_ptr<SwimmerFlow> m_flow;
     std::vector<MeetListener*> m_listeners;
     bool m_backupsEnabled = true;
+    QObject m_deferred; // calls queued to the event loop die with the controller
     std::unique_ptr<safety::BackupFeature> m_backups; // last: stops its worker first
 };

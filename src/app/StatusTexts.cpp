@@ -14,6 +14,15 @@ std::string emptyStateHint(bool eventOpen, bool hasEntries)
     return {};
 }
 
+std::string unreadableRowsText(const std::string& eventTitle, const std::vector<int>& places)
+{
+    std::string text;
+    for (int place : places)
+        text += (text.empty() ? "" : "\n") + std::string("Row ") + std::to_string(place) + " of " +
+                eventTitle + " could not be read";
+    return text;
+}
+
 std::string linkStatusText(const LinkFacts& f)
 {
     if (!f.portSetUp)

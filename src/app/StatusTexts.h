@@ -3,12 +3,17 @@
 // console link is doing. Pure text rules, so each state's words are tested without a window.
 
 #include <string>
+#include <vector>
 
 namespace status {
 
 // The line under the score area: how to go on with no event open, or with an event whose
 // draw order is empty; empty when there is something to score.
 std::string emptyStateHint(bool eventOpen, bool hasEntries);
+
+// One line per row of the draw list that could not be read: "Row N of <event> could not be
+// read", N its place in the list's order (from 1); empty when every row was read.
+std::string unreadableRowsText(const std::string& eventTitle, const std::vector<int>& places);
 
 struct LinkFacts
 {

@@ -13,18 +13,26 @@ namespace data {
 
 namespace {
 
-// Every row the query selects, in its order; the rows before a failed read.
-std::vector<tagDRAWREC> readRows(CVelADOConnection& c, const std::string& query)
+// Every readable row the query selects, in its order. A row whose columns cannot be read (a
+// text in a number column, written by another program) is left out and its place in the
+// query's order (from 1) goes to `unreadable`; the rows after it are still read.
+std::vector<tagDRAWREC> readRows(CVelADOConnection& c, const std::string& query,
+                                 std::vector<int>* unreadable)
 {
     std::vector<tagDRAWREC> rows;
     CVelADORecordset rs;
     if (!rs.Open(query, c.GetConnection()))
         return rows;
     rows.reserve(static_cast<size_t>(rs.GetRecordCount()));
+    int place = 0;
     for (; !rs.GetEOF(); rs.MoveNext()) {
+        ++place;
         tagDRAWREC r;
-        if (!readDrawRec(rs, r))
-            break;
+        if (!readDrawRec(rs, r)) {
+            if (unreadable)
+                unreadable->push_back(place);
+            continue;
+        }
         rows.push_back(std::move(r));
     }
     return rows;
@@ -151,10 +159,13 @@ int readDrawRec(CVelADORecordset& rs, tagDRAWREC& out)
     return ok;
 }
 
-std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int routine)
+std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int routine,
+                                       std::vector<int>* unreadable)
 {
-    return readRows(c, formatSql(sql::kSelectWhere2IntOrderBy, {kDrawOrders, kEventId, eventId,
-                                                                kEventType, routine, kDrawOrder}));
+    return readRows(c,
+                    formatSql(sql::kSelectWhere2IntOrderBy,
+                              {kDrawOrders, kEventId, eventId, kEventType, routine, kDrawOrder}),
+                    unreadable);
 }
 
 std::vector<tagDRAWREC> readRoutineRows(CVelADOConnection& c, int eventId, int routine,
@@ -164,7 +175,7 @@ std::vector<tagDRAWREC> readRoutineRows(CVelADOConnection& c, int eventId, int r
                         formatSql(sql::kAndInt, {kEventType, routine});
     if (order == RoutineRowOrder::AgeGroup)
         query += formatSql(sql::kOrderBy, {kAgeGroup});
-    return readRows(c, query);
+    return readRows(c, query, nullptr);
 }
 
 int deleteEventDrawOrders(CVelADOConnection& c, int eventId)
@@ -180,9 +191,8 @@ std::vector<tagDRAWREC> readPersonRows(CVelADOConnection& c, int eventId, const 
         return rows;
     for (; !rs.GetEOF(); rs.MoveNext()) {
         tagDRAWREC r;
-        if (!readDrawRec(rs, r))
-            break;
-        rows.push_back(std::move(r));
+        if (readDrawRec(rs, r))
+            rows.push_back(std::move(r));
     }
     return rows;
 }
@@ -316,7 +326,11 @@ int reorderDrawRecs(CVelADOConnection& c, int eventId, int routine,
 {
     velado::Transaction t(c);
     const int n = static_cast<int>(oldOrders.size());
-    if (!t.active() || static_cast<int>(readDrawOrders(c, eventId, routine).size()) != n)
+    // A row that cannot be read would keep its old place among the new ones: refused.
+    std::vector<int> unreadable;
+    if (!t.active() ||
+        static_cast<int>(readDrawOrders(c, eventId, routine, &unreadable).size()) != n ||
+        !unreadable.empty())
         return 0;
     // As the move does: the routine's rows go through a copy of this connection and come back
     // under their row ids. The new places are first written past every old one (n + place), so

@@ -1,5 +1,6 @@
 #pragma once
-// DRAW_ORDERS reads and changes. A read that fails part way returns the rows read before the
+// DRAW_ORDERS reads and changes. A read of several rows leaves out a row whose columns cannot
+// be read and goes on with the next; a read that fails part way returns the rows read before the
 // failure (a list shown from it is short, never wrong); the connection keeps the reason. Every
 // change of more than one row runs in one transaction: it happens whole or not at all, so
 // DRAW_ORDER stays 1..n without gaps in every event and routine.
@@ -17,8 +18,10 @@ class CVelADORecordset;
 
 namespace data {
 
-// The rows of one event and routine, by DRAW_ORDER.
-std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int routine);
+// The rows of one event and routine, by DRAW_ORDER. Rows that cannot be read are left out; their
+// places in that order (1 the first row) go to `unreadable` when given.
+std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int routine,
+                                       std::vector<int>* unreadable = nullptr);
 
 // The orders the reports load a routine's rows in.
 enum class RoutineRowOrder

@@ -207,12 +207,13 @@ int CSorvDlgEventOrder::reload(CVelADOConnection& connection, int eventId, int r
 {
     m_eventId = eventId;
     m_routine = routine;
+    m_unreadable.clear();
     if (eventId < 0) {
         m_entries.clear();
         m_model->clear(routine);
         return -1;
     }
-    m_entries = data::readDrawOrders(connection, eventId, routine);
+    m_entries = data::readDrawOrders(connection, eventId, routine, &m_unreadable);
     const int current = m_model->load(m_entries, data::readAffiliations(connection), routine);
     m_list->selectCell(current);
     return current < 0 ? -1 : m_entries[static_cast<size_t>(current)].drawOrder;

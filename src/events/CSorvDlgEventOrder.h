@@ -37,7 +37,8 @@ public:
     // Reads the rows of `eventId` and `routine` by DRAW_ORDER and the affiliations, refills the
     // list, selects the entry being scored and scrolls it into view. Returns that entry's
     // DRAW_ORDER (the window's current draw order), -1 when none. With no event (-1) the list
-    // is emptied. A failed read leaves the list short.
+    // is emptied. A failed read leaves the list short; a row that cannot be read is left out
+    // and named by unreadableRows().
     int reload(CVelADOConnection& connection, int eventId, int routine);
     // Whether the current entry's scoring is open (its row turns green).
     void setScoringOpen(bool open);
@@ -57,6 +58,8 @@ public:
     int routine() const { return m_routine; }
     // The rows shown, in list order.
     const std::vector<tagDRAWREC>& entries() const { return m_entries; }
+    // The places (from 1, in DRAW_ORDER order) of the rows the last reload could not read.
+    const std::vector<int>& unreadableRows() const { return m_unreadable; }
 
 signals:
     void entryCommand(int id);
@@ -74,6 +77,7 @@ private:
     int m_figuresPct = 0;
     int m_eventType = kSolo;
     std::vector<tagDRAWREC> m_entries;
+    std::vector<int> m_unreadable;
     int m_eventId = -1;
     int m_routine = kTechRoutine;
     bool m_scoringOpen = false;

@@ -5,6 +5,7 @@
 
 #include "data/MeetListener.h"
 #include "safety/BackupService.h"
+#include "safety/RestoreDialog.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,7 +20,7 @@ class BackupFeature : public QObject, public MeetListener
 {
 public:
     // Closes the meet, runs the swap, and opens the meet again; the swap's result.
-    using ReopenMeet = std::function<bool(const std::function<bool()>& swap)>;
+    using ReopenMeet = safety::ReopenMeet;
 
     BackupFeature(std::string databasePath, QWidget* window, ReopenMeet reopen);
 

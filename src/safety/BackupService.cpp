@@ -148,9 +148,14 @@ void BackupService::run()
 
 std::vector<BackupInfo> BackupService::list() const
 {
+    return listBackups(folder());
+}
+
+std::vector<BackupInfo> listBackups(const std::string& folder)
+{
     std::vector<BackupInfo> out;
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder(), ec)) {
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
         const std::string n = e.path().filename().string();
         const std::optional<BackupStamp> s = parseBackupFileName(n);
         if (!s)
@@ -199,6 +204,35 @@ std::string checkMeetFileAt(const std::string& databasePath)
     return {};
 }
 
+namespace {
+
+// Puts a whole copy of `backup` in the place of the file at `databasePath`. The replaced file's
+// write-ahead log belongs to it, never to the copy: it goes aside with it ("<aside>-wal").
+bool replaceWholeFile(const std::string& backup, const std::string& databasePath,
+                      const std::string& savedAside, std::string& error)
+{
+    const std::string part = databasePath + ".restoring";
+    if (!velado::backupFile(backup, part, error)) {
+        error = "the copy could not be put in place: " + error;
+        return false;
+    }
+    std::error_code ec;
+    if (fs::exists(databasePath + "-wal", ec))
+        fs::rename(databasePath + "-wal", savedAside + "-wal", ec);
+    if (!ec)
+        fs::remove(databasePath + "-shm", ec); // an index of that log, rebuilt on open
+    if (!ec)
+        fs::rename(part, databasePath, ec);
+    if (ec) {
+        error = "the copy could not be put in place: " + ec.message();
+        fs::remove(part, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool restoreFromBackup(const std::string& backup, const std::string& databasePath,
                        const std::string& folder, std::string& savedAside, std::string& error)
 {
@@ -212,14 +246,25 @@ bool restoreFromBackup(const std::string& backup, const std::string& databasePat
         return false;
     }
     std::error_code ec;
+    // A file whose first page is damaged is no database to the engine: it can neither be
+    // copied by it nor written over page by page. It is not open anywhere during a restore, so
+    // its bytes are saved aside as they are and the copy replaces the whole file.
+    bool wholeFile = false;
     if (fs::exists(databasePath, ec)) {
         savedAside = (fs::path(folder) / stampedName("Sorv-before-restore")).string();
         if (!velado::backupFile(databasePath, savedAside, error)) {
-            error = "the current meet file could not be saved aside first: " + error;
-            savedAside.clear();
-            return false;
+            std::string unreadable;
+            wholeFile = !velado::quickCheckFile(databasePath, unreadable) &&
+                        fs::copy_file(databasePath, savedAside, ec) && !ec;
+            if (!wholeFile) {
+                error = "the current meet file could not be saved aside first: " + error;
+                savedAside.clear();
+                return false;
+            }
         }
     }
+    if (wholeFile)
+        return replaceWholeFile(backup, databasePath, savedAside, error);
     if (!velado::restoreFile(backup, databasePath, error)) {
         error = "the copy could not be put in place: " + error;
         return false;

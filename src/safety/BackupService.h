@@ -87,6 +87,9 @@ private:
 bool restoreFromBackup(const std::string& backup, const std::string& databasePath,
                        const std::string& folder, std::string& savedAside, std::string& error);
 
+// The copies in `folder`, newest first.
+std::vector<BackupInfo> listBackups(const std::string& folder);
+
 // The newest copy in the configured backup folder of the meet file; empty when there is none.
 std::string latestBackup(const std::string& databasePath);
 

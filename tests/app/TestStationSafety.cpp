@@ -138,7 +138,10 @@ TEST_F(StationLocks, MeetFileWithBytesFlippedInTheMiddleIsRefusedAtStart)
         f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
     }
     StationController c(dbPath(), view, scoring);
+    // The restore is offered; declined, the file stays refused.
+    Prompts::queueAnswer(Prompts::No);
     c.startUp();
+    EXPECT_EQ(Prompts::pendingAnswers(), 0);
     ASSERT_EQ(Prompts::shown().size(), 1);
     EXPECT_TRUE(Prompts::shown()[0].contains(QString::fromStdString(dbPath())))
         << Prompts::shown()[0].toStdString();

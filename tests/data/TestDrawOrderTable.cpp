@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,4 +79,76 @@ TEST(AffiliationTable, ReadsEveryTeamInTableOrder)
     EXPECT_EQ(teams[1].name, "Łukasz's Club");
     EXPECT_EQ(teams[1].abbreviation, "LUK");
     EXPECT_GT(teams[1].affilId, 1);
+}
+
+namespace {
+
+// One row written by another program with a text where the column holds a number.
+struct UnreadableRow
+{
+    const char* name;
+    const char* column;
+    int row;   // DRAW_ORDER of the spoiled row, of five
+    int place; // its place in DRAW_ORDER order
+};
+
+class DrawListWithAnUnreadableRow : public ::testing::TestWithParam<UnreadableRow>
+{
+};
+
+// Every other row is still listed, and the spoiled one is named by its place instead of
+// cutting the list short.
+TEST_P(DrawListWithAnUnreadableRow, ListsEveryReadableRowAndNamesTheOther)
+{
+    const UnreadableRow& k = GetParam();
+    TempDatabase db;
+    for (int order = 1; order <= 5; ++order)
+        ASSERT_TRUE(db.conn().Execute("INSERT INTO DRAW_ORDERS (EVENT_ID, EVENT_TYPE, DRAW_ORDER, "
+                                      "FNAME, LNAME) VALUES (7, 0, " +
+                                      std::to_string(order) + ", 'Swimmer', 'Number " +
+                                      std::to_string(order) + "')"));
+    ASSERT_TRUE(
+        db.conn().Execute(std::string("UPDATE DRAW_ORDERS SET ") + k.column +
+                          " = 'written by hand' WHERE DRAW_ORDER = " + std::to_string(k.row)));
+
+    std::vector<int> unreadable;
+    const std::vector<tagDRAWREC> rows =
+        data::readDrawOrders(db.conn(), 7, kTechRoutine, &unreadable);
+    std::vector<std::string> names;
+    for (const tagDRAWREC& r : rows)
+        names.push_back(r.lastName);
+    std::vector<std::string> expected;
+    for (int order = 1; order <= 5; ++order)
+        if (order != k.row)
+            expected.push_back("Number " + std::to_string(order));
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(unreadable, std::vector<int>{k.place});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DrawListWithAnUnreadableRow,
+                         ::testing::Values(UnreadableRow{"TextInDrawOrderSortsLast", "DRAW_ORDER",
+                                                         2, 5},
+                                           UnreadableRow{"TextInAffiliation", "AFFIL_ID", 3, 3},
+                                           UnreadableRow{"TextInAMark", "JUDGE4_PANEL2", 1, 1},
+                                           UnreadableRow{"TextInFigures", "FIGURES", 5, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+// A new start order over the readable rows would leave the unreadable one at its old place,
+// sharing it with another: refused, nothing changed.
+TEST(DrawOrderTable, NewStartOrderIsRefusedWhileARowCannotBeRead)
+{
+    TempDatabase db;
+    ASSERT_TRUE(db.conn().Execute("INSERT INTO DRAW_ORDERS (EVENT_ID, EVENT_TYPE, DRAW_ORDER, "
+                                  "FIGURES) VALUES (7, 0, 1, 0), (7, 0, 2, 'x'), (7, 0, 3, 0)"));
+    std::vector<int> unreadable;
+    std::vector<int> readable;
+    for (const tagDRAWREC& r : data::readDrawOrders(db.conn(), 7, kTechRoutine, &unreadable))
+        readable.push_back(r.drawOrder);
+    ASSERT_EQ(unreadable, std::vector<int>{2});
+    std::vector<int> reversed(readable.rbegin(), readable.rend());
+    EXPECT_FALSE(data::reorderDrawRecs(db.conn(), 7, kTechRoutine, reversed));
+    EXPECT_EQ(db.scalar("SELECT count(DISTINCT DRAW_ORDER) FROM DRAW_ORDERS"), 3);
+    EXPECT_EQ(db.scalar("SELECT DRAW_ORDER FROM DRAW_ORDERS WHERE FIGURES = 'x'"), 2);
 }

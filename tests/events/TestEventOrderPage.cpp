@@ -148,15 +148,18 @@ TEST_F(EventOrderPageTest, TheEntryBeingScoredIsSelectedAndYellowOrGreenWhileOpe
     EXPECT_EQ(background(32), QColor(Qt::yellow));
 }
 
-TEST_F(EventOrderPageTest, AnUnreadableRowLeavesTheListShort)
+// The unreadable row is left out and named; the rows after it are still listed.
+TEST_F(EventOrderPageTest, AnUnreadableRowIsLeftOutAndNamed)
 {
     addRow(kTechRoutine, 1, "Readable", club);
     addRow(kTechRoutine, 2, "Broken", club);
     addRow(kTechRoutine, 3, "After", club);
     ASSERT_TRUE(db.conn().Execute("UPDATE DRAW_ORDERS SET DRAW_NUMBER = 'x' WHERE DRAW_ORDER = 2"));
     page.reload(db.conn(), eventId, kTechRoutine);
-    ASSERT_EQ(page.model().rowCount(), 1);
+    ASSERT_EQ(page.model().rowCount(), 2);
     EXPECT_EQ(text(0, EventOrderModel::kLastNameColumn), "Readable");
+    EXPECT_EQ(text(1, EventOrderModel::kLastNameColumn), "After");
+    EXPECT_EQ(page.unreadableRows(), std::vector<int>{2});
 }
 
 TEST_F(EventOrderPageTest, NoEventEmptiesTheList)

@@ -62,6 +62,64 @@ void CVelADOConnection::takeEngineError(const char* what)
 {
     m_lastError =
         std::string(what) + ": " + (m_db ? velado::errorInWords(m_db.get()) : "not connected");
+    if (m_db)
+        checkAfterFailure(sqlite3_extended_errcode(m_db.get()));
+}
+
+namespace {
+bool damageOrReadFailure(int rc)
+{
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_IOERR;
+}
+} // namespace
+
+void CVelADOConnection::checkAfterFailure(int rc)
+{
+    if (!m_db || m_checking || !m_damage.empty() || !damageOrReadFailure(rc))
+        return;
+    m_checking = true;
+    std::string verdict = quickCheckVerdict();
+    m_checking = false;
+    if (verdict.empty())
+        return; // a passing failure (a stick that came back): the file itself is sound
+    m_damage = std::move(verdict);
+    if (m_damageListener)
+        m_damageListener(m_damage);
+}
+
+std::string CVelADOConnection::quickCheckVerdict()
+{
+    sqlite3* db = m_db.get();
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr);
+    velado::StmtHandle st(raw);
+    std::string first;
+    int rows = 0;
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+            if (rows++ == 0) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+                first = t ? t : "";
+            }
+        }
+    }
+    if (rc != SQLITE_DONE && rc != SQLITE_OK) {
+        const int code = sqlite3_extended_errcode(db);
+        return damageOrReadFailure(code) ? velado::errorInWords(code, sqlite3_errmsg(db))
+                                         : std::string();
+    }
+    if (rows == 1 && first == "ok")
+        return {};
+    return "the meet file is damaged (" + first + ")";
+}
+
+bool CVelADOConnection::writable()
+{
+    if (m_damage.empty())
+        return true;
+    m_lastError = m_damage;
+    return false;
 }
 
 int CVelADOConnection::ConnectMSAccess(const std::string& path, int /*flags*/,
@@ -120,6 +178,7 @@ void CVelADOConnection::Close()
         RollbackTrans();
     m_statements->clear();
     m_db.reset();
+    m_damage.clear();
 }
 
 int CVelADOConnection::Execute(const std::string& sql)
@@ -130,14 +189,19 @@ int CVelADOConnection::Execute(const std::string& sql)
     }
     if (transactionLost())
         return 0;
+    // Undoing stays possible on a damaged file; nothing else runs here.
+    if (strncasecmp(sql.c_str(), "ROLLBACK", 8) != 0 && !writable())
+        return 0;
     char* err = nullptr;
     const std::string text = velado::translateSql(sql);
     if (changesSchema(text))
         m_statements->clear();
     int rc = sqlite3_exec(m_db.get(), text.c_str(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
-        m_lastError = velado::errorInWords(sqlite3_extended_errcode(m_db.get()), err);
+        const int code = sqlite3_extended_errcode(m_db.get());
+        m_lastError = velado::errorInWords(code, err);
         sqlite3_free(err);
+        checkAfterFailure(code);
         return 0;
     }
     return 1;
@@ -232,6 +296,8 @@ velado::CachedStatement* CVelADOConnection::statement(const std::string& sql)
     velado::CachedStatement* entry = m_statements->get(m_db.get(), sql);
     if (!entry)
         takeEngineError("query");
+    else if (!sqlite3_stmt_readonly(entry->stmt.get()) && !writable())
+        return nullptr;
     return entry;
 }
 
@@ -242,6 +308,8 @@ uint64_t CVelADOConnection::changeStamp() const
 
 int CVelADOConnection::BeginTrans()
 {
+    if (!writable())
+        return 0;
     const std::string sql = m_transDepth == 0 ? std::string("BEGIN IMMEDIATE")
                                               : "SAVEPOINT sp" + std::to_string(m_transDepth);
     if (!Execute(sql))
@@ -258,7 +326,8 @@ int CVelADOConnection::CommitTrans()
     }
     // The engine undid the whole transaction after a full disk or an I/O error: nothing is left
     // to commit, and the cause already stands in the last error.
-    if (transactionLost())
+    // A change made before the file was found damaged is not committed into it.
+    if (transactionLost() || !writable())
         return 0;
     const std::string sql =
         m_transDepth == 1 ? std::string("COMMIT") : "RELEASE sp" + std::to_string(m_transDepth - 1);

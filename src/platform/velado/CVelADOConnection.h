@@ -5,6 +5,7 @@
 // this layer.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,19 @@ public:
     int RollbackTrans();
     int TransDepth() const { return m_transDepth; }
 
+    // A statement that fails because the file cannot be read or is damaged makes the connection
+    // run the engine's quick check. When the file is damaged, the reason is kept, the listener
+    // hears it (once per opened file) and from then on every write is refused with that reason,
+    // so nothing more is stored into the file and reported as stored; reads and rollbacks go on.
+    // Opening a file again clears it. The listener runs inside the failed call: it must not
+    // use the connection.
+    void setDamageListener(std::function<void(const std::string& reason)> listener)
+    {
+        m_damageListener = std::move(listener);
+    }
+    // Empty while the file is not known to be damaged.
+    const std::string& damage() const { return m_damage; }
+
     const std::string& GetLastError() const { return m_lastError; }
     // For layers above that refuse a file or a step: the reason their caller will read.
     void setLastError(const std::string& text) { m_lastError = text; }
@@ -73,6 +87,13 @@ private:
     };
 
     void takeEngineError(const char* what);
+    // After a failed statement with the engine's extended code `rc`: a damaged or unreadable
+    // file is checked, and a damaged one marked (see setDamageListener).
+    void checkAfterFailure(int rc);
+    // The quick check's verdict: empty when sound (or when it cannot tell).
+    std::string quickCheckVerdict();
+    // Refuses a write on a damaged file: false with the damage as the last error.
+    bool writable();
     // True inside a transaction that the engine has already undone (a full disk, an I/O error);
     // the first cause stays the last error.
     bool transactionLost();
@@ -89,4 +110,7 @@ private:
     std::string m_lastError;
     int m_transDepth = 0;
     uint64_t m_rollbacks = 0;
+    std::string m_damage;
+    bool m_checking = false;
+    std::function<void(const std::string&)> m_damageListener;
 };

@@ -114,7 +114,13 @@ int CVelADORecordset::fail(const std::string& text)
 
 int CVelADORecordset::failEngine(const char* what)
 {
-    return fail(std::string(what) + ": " + velado::errorInWords(m_conn->engine()));
+    // A write refused on a damaged file says so, not the engine's last words.
+    if (!m_conn->damage().empty())
+        return fail(std::string(what) + ": " + m_conn->damage());
+    const int code = sqlite3_extended_errcode(m_conn->engine());
+    fail(std::string(what) + ": " + velado::errorInWords(m_conn->engine()));
+    m_conn->checkAfterFailure(code);
+    return 0;
 }
 
 int CVelADORecordset::Open(const std::string& sql, CVelADOConnection* connection, int, int, int,
@@ -249,8 +255,12 @@ int CVelADORecordset::readRow(size_t slot)
     velado::ResetOnExit reset(st);
     sqlite3_bind_int64(st, 1, m_rowids[slot]);
     const uint64_t now = m_conn->changeStamp();
-    if (sqlite3_step(st) != SQLITE_ROW) {
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW) {
         m_stamp[slot] = kGone;
+        // A row that cannot be read is not one deleted since: the failure is kept and checked.
+        if (rc != SQLITE_DONE)
+            failEngine("read");
         return 0;
     }
     if (m_values.size() < (slot + 1) * m_width)

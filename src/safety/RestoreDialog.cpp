@@ -1,0 +1,80 @@
+#include "safety/RestoreDialog.h"
+
+#include "platform/prompts/Prompts.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace safety {
+
+namespace {
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+} // namespace
+
+bool runRestoreDialog(QWidget* parent, const std::vector<BackupInfo>& copies,
+                      const std::string& databasePath, const std::string& folder,
+                      const ReopenMeet& reopen)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("restoreDialog"));
+    dialog.setWindowTitle(QStringLiteral("Restore from Backup"));
+    auto* list = new QTreeWidget(&dialog);
+    list->setObjectName(QStringLiteral("backupList"));
+    list->setAccessibleName(QStringLiteral("Backups"));
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels(
+        {QStringLiteral("Time"), QStringLiteral("Events"), QStringLiteral("Entries scored")});
+    for (const BackupInfo& b : copies) {
+        auto* item = new QTreeWidgetItem(list);
+        item->setText(0, qs(b.time));
+        item->setText(1, b.events < 0 ? QStringLiteral("?") : QString::number(b.events));
+        item->setText(2, b.scored < 0 ? QStringLiteral("?") : QString::number(b.scored));
+        item->setData(0, Qt::UserRole, qs(b.path));
+    }
+    list->setCurrentItem(list->topLevelItem(0));
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* restore =
+        buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::AcceptRole);
+    restore->setObjectName(QStringLiteral("restoreButton"));
+    restore->setAccessibleName(QStringLiteral("Restore"));
+    buttons->addButton(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("The current meet file is saved aside first; "
+                                                "nothing is deleted."),
+                                 &dialog));
+    layout->addWidget(list, 1);
+    layout->addWidget(buttons);
+    dialog.resize(480, 360);
+    if (dialog.exec() != QDialog::Accepted || !list->currentItem())
+        return false;
+    const std::string chosen = list->currentItem()->data(0, Qt::UserRole).toString().toStdString();
+    std::string savedAside;
+    std::string error;
+    const bool ok =
+        reopen([&] { return restoreFromBackup(chosen, databasePath, folder, savedAside, error); });
+    if (!ok) {
+        // Refused before the swap (scoring open): the station has said why.
+        if (!error.empty())
+            Prompts::message(parent, QStringLiteral("The backup was not restored: ") + qs(error),
+                             Prompts::Critical);
+        return false;
+    }
+    Prompts::message(parent,
+                     QStringLiteral("The meet was restored from ") + qs(chosen) +
+                         QStringLiteral(". The file it replaced is kept as ") + qs(savedAside),
+                     Prompts::Information);
+    return true;
+}
+
+} // namespace safety
