@@ -2,21 +2,37 @@
 
 #include "audit/Sha256.h"
 
+#include <charconv>
+
 namespace audit {
 
 namespace {
 
+void putNumber(std::string& out, long long value)
+{
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end.ptr);
+}
+
+void put(std::string& out, const char* text, size_t size)
+{
+    putNumber(out, static_cast<long long>(size));
+    out += ':';
+    out.append(text, size);
+    out += ';';
+}
+
 void put(std::string& out, const std::string& field)
 {
-    out += std::to_string(field.size());
-    out += ':';
-    out += field;
-    out += ';';
+    put(out, field.data(), field.size());
 }
 
 void put(std::string& out, int value)
 {
-    put(out, std::to_string(value));
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    put(out, digits, static_cast<size_t>(end.ptr - digits));
 }
 
 } // namespace
