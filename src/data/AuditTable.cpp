@@ -3,6 +3,7 @@
 #include "data/SqlFormat.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
+#include "platform/velado/NameCase.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -228,6 +229,20 @@ std::vector<audit::AuditRecord> readAudit(CVelADOConnection& c, int eventId, int
                                           const std::string& firstName, const std::string& lastName)
 {
     return readRecords(c, formatSql(kSelectPerson, {eventId, routine, firstName, lastName}));
+}
+
+std::vector<audit::AuditRecord> readEntryAudit(CVelADOConnection& c, int eventId, int routine,
+                                               const std::string& firstName,
+                                               const std::string& lastName)
+{
+    std::vector<audit::AuditRecord> records = readAudit(c, eventId, routine);
+    const std::vector<int> owners =
+        audit::recordOwners(records, {{firstName, lastName}}, &velado::foldNameCase);
+    std::vector<audit::AuditRecord> out;
+    for (size_t i = 0; i < records.size(); ++i)
+        if (owners[i] == 0)
+            out.push_back(std::move(records[i]));
+    return out;
 }
 
 std::vector<audit::AuditRecord> readAllAudit(CVelADOConnection& c, bool* complete)

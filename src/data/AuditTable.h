@@ -63,6 +63,13 @@ std::vector<audit::AuditRecord> readAudit(CVelADOConnection& c, int eventId, int
                                           const std::string& firstName,
                                           const std::string& lastName);
 
+// The records of the entry now named `firstName` `lastName` in an event and routine, in the order
+// written, those written under the names it had before a rename included (names compared as
+// names).
+std::vector<audit::AuditRecord> readEntryAudit(CVelADOConnection& c, int eventId, int routine,
+                                               const std::string& firstName,
+                                               const std::string& lastName);
+
 // Every record of the meet in the order written; `complete` false when the table could not be
 // read to its end.
 std::vector<audit::AuditRecord> readAllAudit(CVelADOConnection& c, bool* complete = nullptr);

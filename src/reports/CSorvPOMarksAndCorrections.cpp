@@ -7,7 +7,6 @@
 #include "scoring/PanelScore.h"
 
 #include <cstdio>
-#include <unordered_map>
 
 namespace reports {
 
@@ -35,11 +34,6 @@ std::string markText(double mark, bool dropped)
         return "--";
     const std::string shown = scoring::formatFixed(mark, 0, 1);
     return dropped ? "(" + shown + ")" : shown;
-}
-
-std::string personKey(const std::string& first, const std::string& last)
-{
-    return first + '\x1f' + last;
 }
 
 } // namespace
@@ -74,11 +68,17 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
     const char* routineName = routine == kFreeRoutine ? "Free" : "Technical";
     const int judges = event.setup.routine(routine).judges;
     const int shown = shownJudges(judges);
-    // The corrections of each competitor, in the order written.
-    std::unordered_map<std::string, std::vector<const audit::AuditRecord*>> corrections;
-    for (const audit::AuditRecord& r : records)
-        if (r.correction)
-            corrections[personKey(r.firstName, r.lastName)].push_back(&r);
+    // The corrections of each entry, in the order written, those made under names it had
+    // before a rename included.
+    std::vector<audit::EntryNames> names;
+    names.reserve(rows.size());
+    for (const tagDRAWREC& row : rows)
+        names.push_back({row.firstName, row.lastName});
+    const std::vector<int> owners = audit::recordOwners(records, names);
+    std::vector<std::vector<const audit::AuditRecord*>> corrections(rows.size());
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i].correction && owners[i] >= 0)
+            corrections[static_cast<size_t>(owners[i])].push_back(&records[i]);
 
     std::string& body = m_body;
     body += std::string("<H3>") + routineName + " Routine</H3>";
@@ -138,10 +138,7 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
             body += "</TR>";
             m_csv.push_back(std::move(csv));
         }
-        const auto found = corrections.find(personKey(row.firstName, row.lastName));
-        if (found == corrections.end())
-            continue;
-        for (const audit::AuditRecord* r : found->second) {
+        for (const audit::AuditRecord* r : corrections[static_cast<size_t>(position - 1)]) {
             std::string line = r->timeLocal + "  " + audit::describeWhat(*r) + ": " +
                                (r->oldValue.empty() ? "none" : r->oldValue) + " \u2192 " +
                                (r->newValue.empty() ? "none" : r->newValue) + " (" + r->source +

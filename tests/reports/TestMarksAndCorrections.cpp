@@ -79,3 +79,33 @@ TEST(MarksAndCorrections, SmallMeetPageAndCsv)
         << csv;
     EXPECT_NE(csv.find("Change record,record verified\r\n"), std::string::npos) << csv;
 }
+
+// A correction made before the entry's names were edited still prints under the entry.
+TEST(MarksAndCorrections, CorrectionsFollowTheEntryThroughARename)
+{
+    ReportEvent event;
+    event.title = "Spring Solo";
+    event.setup.techPct = 100;
+    event.setup.tech.judges = 3;
+    audit::AuditRecord corrected;
+    corrected.firstName = "Ann";
+    corrected.lastName = "Lea";
+    corrected.what = "Time penalty";
+    corrected.oldValue = "0.0";
+    corrected.newValue = "1.0";
+    corrected.source = "Edit Penalties";
+    corrected.correction = 1;
+    audit::AuditRecord renamed = corrected;
+    renamed.what = audit::kRenamed;
+    renamed.oldValue = audit::namesText("Ann", "Lea");
+    renamed.newValue = audit::namesText("Ann", "Lee");
+    renamed.source = "Edit Names";
+
+    const CSorvPOMarksAndCorrections page(event, {Row("Ann", "Lee", 2, "")}, {},
+                                          {corrected, renamed}, {}, {}, "record verified");
+    const std::string csv = page.csvBytes();
+    for (const char* line :
+         {"Technical,1,Lee,Ann,Correction,,Time penalty,0.0,1.0,Edit Penalties,\r\n",
+          "Technical,1,Lee,Ann,Correction,,Names,Ann Lea,Ann Lee,Edit Names,\r\n"})
+        EXPECT_NE(csv.find(line), std::string::npos) << line << "\n" << csv;
+}
