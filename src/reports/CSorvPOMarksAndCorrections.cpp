@@ -36,6 +36,18 @@ std::string markText(double mark, bool dropped)
     return dropped ? "(" + shown + ")" : shown;
 }
 
+// What a correction changed, with the panel named as the table names it: "Execution, judge
+// 4", "Execution score", "Time penalty".
+std::string correctedWhat(const audit::AuditRecord& r, int routine)
+{
+    if (r.panel < 1 || r.panel > kMaxPanels)
+        return audit::describeWhat(r);
+    const std::string panel = panelName(routine, r.panel - 1);
+    if (r.judge > 0)
+        return panel + ", judge " + std::to_string(r.judge);
+    return r.what == "Panel score" ? panel + " score" : audit::describeWhat(r);
+}
+
 } // namespace
 
 CSorvPOMarksAndCorrections::CSorvPOMarksAndCorrections(
@@ -91,7 +103,7 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
         body.append(kTh).append("&nbsp").append(std::to_string(judge)).append(kThEnd);
     for (const char* head : {"Score", "Tech. Pen.", "Time Pen.", "Team Pen.", "Total"})
         body.append(kTh).append(head).append(kThEnd);
-    const std::string span = std::to_string(shown + 8);
+    const std::string restSpan = std::to_string(shown + 6); // from the panel column on
     int position = 0;
     for (const tagDRAWREC& row : rows) {
         ++position;
@@ -138,17 +150,20 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
             body += "</TR>";
             m_csv.push_back(std::move(csv));
         }
+        // Each correction under the entry: when, beneath the names; what, from the panel column.
         for (const audit::AuditRecord* r : corrections[static_cast<size_t>(position - 1)]) {
-            std::string line = r->timeLocal + "  " + audit::describeWhat(*r) + ": " +
-                               (r->oldValue.empty() ? "none" : r->oldValue) + " \u2192 " +
-                               (r->newValue.empty() ? "none" : r->newValue) + " (" + r->source +
-                               (r->reason.empty() ? ")" : "; reason: " + r->reason + ")");
+            const std::string what = correctedWhat(*r, routine);
+            const std::string line = what + ": " + (r->oldValue.empty() ? "none" : r->oldValue) +
+                                     " \u2192 " + (r->newValue.empty() ? "none" : r->newValue) +
+                                     " (" + r->source +
+                                     (r->reason.empty() ? ")" : "; reason: " + r->reason + ")");
             body += rowStart;
-            body += "<TD></TD><TD COLSPAN=" + span + ">Correction " + htmlEscape(line) + "</TD>";
+            body += "<TD></TD><TD COLSPAN=2><I>Correction, " + htmlEscape(r->timeLocal) +
+                    "</I></TD><TD COLSPAN=" + restSpan + ">" + htmlEscape(line) + "</TD>";
             body += "</TR>";
             m_csv.push_back({routineName, std::to_string(position), row.lastName, row.firstName,
-                             "Correction", r->timeLocal, audit::describeWhat(*r), r->oldValue,
-                             r->newValue, r->source, r->reason});
+                             "Correction", r->timeLocal, what, r->oldValue, r->newValue, r->source,
+                             r->reason});
         }
     }
     body += "</TABLE>";

@@ -54,8 +54,8 @@ TEST(MarksAndCorrections, SmallMeetPageAndCsv)
         "75.750</TD></TR>" + "<TR><TD></TD><TD></TD><TD></TD><TD>Overall Impression</TD>" + C +
         "(7.0)</TD>" + C + "(7.0)</TD>" + C + "7.0</TD>" + C + "7.0</TD>" + C +
         "35.000</TD><TD></TD><TD></TD><TD></TD><TD></TD></TR>" +
-        "<TR><TD></TD><TD COLSPAN=12>Correction 2026-12-13 10:15:00  Mark, panel 1, judge 4: "
-        "8.0 &#8594; 8.5 (Edit Score; reason: keyed &lt;8.0&gt;)</TD></TR>" +
+        "<TR><TD></TD><TD COLSPAN=2><I>Correction, 2026-12-13 10:15:00</I></TD><TD COLSPAN=10>"
+        "Execution, judge 4: 8.0 &#8594; 8.5 (Edit Score; reason: keyed &lt;8.0&gt;)</TD></TR>" +
         "<TR BGCOLOR=LIGHTBLUE>" + C + "2</TD><TD>O'Brien, Bea</TD><TD></TD><TD>Execution</TD>" +
         C + "--</TD>" + C + "--</TD>" + C + "--</TD>" + C + "--</TD>" + C +
         "--</TD><TD></TD><TD></TD><TD></TD><TD></TD></TR>" +
@@ -73,7 +73,7 @@ TEST(MarksAndCorrections, SmallMeetPageAndCsv)
                        "0.5,0.0,0.0,75.750\r\n"),
               std::string::npos)
         << csv;
-    EXPECT_NE(csv.find("Technical,1,Lee,Ann,Correction,2026-12-13 10:15:00,\"Mark, panel 1, "
+    EXPECT_NE(csv.find("Technical,1,Lee,Ann,Correction,2026-12-13 10:15:00,\"Execution, "
                        "judge 4\",8.0,8.5,Edit Score,keyed <8.0>\r\n"),
               std::string::npos)
         << csv;
