@@ -20,6 +20,9 @@ inline constexpr const char* kAuditLog = "AUDIT_LOG";
 // Creates the table, its index and its triggers (schema version 2).
 int createAuditTable(CVelADOConnection& c);
 
+// The source recorded for scored values that a file import writes.
+inline constexpr const char* kImportSource = "import";
+
 // One change of a scored value of an entry.
 struct AuditChange
 {
