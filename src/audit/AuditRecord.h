@@ -3,6 +3,7 @@
 // hash that chains it to the record before it. Plain values only.
 
 #include <string>
+#include <vector>
 
 namespace audit {
 
@@ -34,6 +35,26 @@ struct AuditRecord
 // What changed, as the history and the reports name it: "Mark, panel 1, judge 2",
 // "Panel score 2", "Time penalty", "Accept" ...
 std::string describeWhat(const AuditRecord& r);
+
+// What a rename of an entry records: the names before it in the record's own fields, the old and
+// the new names as namesText in its values.
+inline constexpr const char* kRenamed = "Names";
+std::string namesText(const std::string& firstName, const std::string& lastName);
+
+// An entry of one event and routine as it is named now.
+struct EntryNames
+{
+    std::string firstName;
+    std::string lastName;
+};
+
+// For each of `records` (one event and routine, in the order written) the index in `entries` of
+// the entry it belongs to, or -1. A record belongs to the entry that carried its names when it
+// was written: a rename hands the records before it, under the old names, to the entry that
+// holds the new ones. `fold` gives the form in which names compare (none: byte for byte).
+using NameFold = std::string (*)(const std::string&);
+std::vector<int> recordOwners(const std::vector<AuditRecord>& records,
+                              const std::vector<EntryNames>& entries, NameFold fold = nullptr);
 
 // The text a record's hash is taken over: every field but `hash`, prevHash first, each as
 // "<byte length>:<text>;" (numbers in decimal), so no two different records share a text.

@@ -109,7 +109,8 @@ void showEntryHistory(CVelADOConnection& c, int eventId, int routine, const tagD
                       QWidget* parent)
 {
     HistoryDialog dialog(qs(row.firstName + " " + row.lastName),
-                         data::readAudit(c, eventId, routine, row.firstName, row.lastName), parent);
+                         data::readEntryAudit(c, eventId, routine, row.firstName, row.lastName),
+                         parent);
     dialog.exec();
 }
 

@@ -3,6 +3,12 @@
 #include <array>
 #include <cstdint>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define AQUAVOX_SHA_X86 1
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
 namespace audit {
 
 namespace {
@@ -60,17 +66,73 @@ void compress(std::array<uint32_t, 8>& h, const unsigned char* block)
     h[7] += k;
 }
 
-} // namespace
+void compressBlocks(std::array<uint32_t, 8>& h, const unsigned char* data, size_t blocks)
+{
+    for (size_t b = 0; b < blocks; ++b)
+        compress(h, data + 64 * b);
+}
 
-std::string sha256Hex(std::string_view bytes)
+#ifdef AQUAVOX_SHA_X86
+// The same rounds on the processor's SHA extensions: four rounds per step, the message
+// schedule kept in four registers of four words each.
+__attribute__((target("sha,ssse3,sse4.1"))) void
+compressBlocksSha(std::array<uint32_t, 8>& h, const unsigned char* data, size_t blocks)
+{
+    const __m128i byteSwap = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+    __m128i tmp = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&h[0])),
+                                    0xB1); // CDAB
+    __m128i cdgh = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&h[4])),
+                                     0x1B); // EFGH
+    __m128i abef = _mm_alignr_epi8(tmp, cdgh, 8);
+    cdgh = _mm_blend_epi16(cdgh, tmp, 0xF0);
+    for (size_t b = 0; b < blocks; ++b, data += 64) {
+        const __m128i abefBefore = abef;
+        const __m128i cdghBefore = cdgh;
+        __m128i w[4];
+        for (int i = 0; i < 4; ++i)
+            w[i] = _mm_shuffle_epi8(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * i)), byteSwap);
+        for (int g = 0; g < 16; ++g) {
+            __m128i wk = _mm_add_epi32(
+                w[g & 3], _mm_loadu_si128(reinterpret_cast<const __m128i*>(&kRound[4 * g])));
+            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, wk);
+            wk = _mm_shuffle_epi32(wk, 0x0E);
+            abef = _mm_sha256rnds2_epu32(abef, cdgh, wk);
+            if (g < 12) {
+                // Words 4g+16 .. 4g+19 take the place of 4g .. 4g+3.
+                __m128i next = _mm_sha256msg1_epu32(w[g & 3], w[(g + 1) & 3]);
+                next = _mm_add_epi32(next, _mm_alignr_epi8(w[(g + 3) & 3], w[(g + 2) & 3], 4));
+                w[g & 3] = _mm_sha256msg2_epu32(next, w[(g + 3) & 3]);
+            }
+        }
+        abef = _mm_add_epi32(abef, abefBefore);
+        cdgh = _mm_add_epi32(cdgh, cdghBefore);
+    }
+    tmp = _mm_shuffle_epi32(abef, 0x1B);  // FEBA
+    cdgh = _mm_shuffle_epi32(cdgh, 0xB1); // DCHG
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&h[0]), _mm_blend_epi16(tmp, cdgh, 0xF0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&h[4]), _mm_alignr_epi8(cdgh, tmp, 8));
+}
+
+bool processorHasSha()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_SSSE3) || !(c & bit_SSE4_1))
+        return false;
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_SHA);
+}
+#endif
+
+using CompressBlocks = void (*)(std::array<uint32_t, 8>&, const unsigned char*, size_t);
+
+std::string digestHex(std::string_view bytes, CompressBlocks compressBlocksOf)
 {
     std::array<uint32_t, 8> h = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                                  0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     size_t n = bytes.size();
-    size_t off = 0;
-    for (; n - off >= 64; off += 64)
-        compress(h, data + off);
+    size_t off = n / 64 * 64;
+    compressBlocksOf(h, data, n / 64);
     // The tail, the 0x80 marker and the length in bits, in one or two blocks.
     unsigned char tail[128] = {};
     const size_t rest = n - off;
@@ -82,8 +144,7 @@ std::string sha256Hex(std::string_view bytes)
     for (int i = 0; i < 8; ++i)
         tail[blocks * 64 - 1 - static_cast<size_t>(i)] =
             static_cast<unsigned char>(bits >> (8 * i));
-    for (size_t b = 0; b < blocks; ++b)
-        compress(h, tail + 64 * b);
+    compressBlocksOf(h, tail, blocks);
     static const char* const hex = "0123456789abcdef";
     std::string out;
     out.reserve(64);
@@ -91,6 +152,24 @@ std::string sha256Hex(std::string_view bytes)
         for (int s = 28; s >= 0; s -= 4)
             out += hex[(v >> s) & 0xf];
     return out;
+}
+
+} // namespace
+
+std::string sha256Hex(std::string_view bytes)
+{
+#ifdef AQUAVOX_SHA_X86
+    // Asked once: the processor does not change under the program.
+    static const CompressBlocks best = processorHasSha() ? compressBlocksSha : compressBlocks;
+    return digestHex(bytes, best);
+#else
+    return digestHex(bytes, compressBlocks);
+#endif
+}
+
+std::string sha256HexPortable(std::string_view bytes)
+{
+    return digestHex(bytes, compressBlocks);
 }
 
 } // namespace audit

@@ -7,6 +7,9 @@
 
 namespace audit {
 
+// On a processor with SHA instructions these do the rounds.
 std::string sha256Hex(std::string_view bytes);
+// The same digest, never with those instructions: the reference the fast path is checked against.
+std::string sha256HexPortable(std::string_view bytes);
 
 } // namespace audit

@@ -3,8 +3,10 @@
 #include "data/SqlFormat.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
+#include "platform/velado/NameCase.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace data {
 
@@ -28,8 +30,14 @@ constexpr const char* kNoUpdate = "CREATE TRIGGER AUDIT_LOG_NO_UPDATE BEFORE UPD
                                   "BEGIN SELECT RAISE(ABORT, 'the change record only grows'); END";
 constexpr const char* kNoDelete = "CREATE TRIGGER AUDIT_LOG_NO_DELETE BEFORE DELETE ON AUDIT_LOG "
                                   "BEGIN SELECT RAISE(ABORT, 'the change record only grows'); END";
-constexpr const char* kLast = "SELECT * FROM AUDIT_LOG ORDER BY RECORD_ID DESC LIMIT 1";
-constexpr const char* kNoRows = "SELECT * FROM AUDIT_LOG WHERE RECORD_ID = -1";
+// The chain's head: the last record's id and hash, as "<id> <hash>".
+constexpr const char* kLast =
+    "SELECT RECORD_ID || ' ' || HASH FROM AUDIT_LOG ORDER BY RECORD_ID DESC LIMIT 1";
+// One record, every column bound: compiled once per connection and reused for each record.
+constexpr const char* kInsert =
+    "INSERT INTO AUDIT_LOG (RECORD_ID, TIME_UTC, TIME_LOCAL, EVENT_ID, ROUTINE, DRAW_ORDER, "
+    "FNAME, LNAME, WHAT, PANEL, JUDGE, OLD_VALUE, NEW_VALUE, SOURCE, CORRECTION, REASON, "
+    "PREV_HASH, HASH) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr const char* kSelectRoutine =
     "SELECT * FROM AUDIT_LOG WHERE EVENT_ID = %d AND ROUTINE = %d ORDER BY RECORD_ID";
 constexpr const char* kSelectPerson =
@@ -83,19 +91,33 @@ std::vector<audit::AuditRecord> readRecords(CVelADOConnection& c, const std::str
     return out;
 }
 
-// Adds `r` as a new row of the recordset, every column as given.
-int writeRecord(CVelADORecordset& rs, const audit::AuditRecord& r)
+// Adds `r` as a new row, every column as given.
+int writeRecord(CVelADOConnection& c, const audit::AuditRecord& r)
 {
-    return rs.AddNew() && rs.SetData("RECORD_ID", r.recordId) &&
-           rs.SetData("TIME_UTC", r.timeUtc) && rs.SetData("TIME_LOCAL", r.timeLocal) &&
-           rs.SetData("EVENT_ID", r.eventId) && rs.SetData("ROUTINE", r.routine) &&
-           rs.SetData("DRAW_ORDER", r.drawOrder) && rs.SetData("FNAME", r.firstName) &&
-           rs.SetData("LNAME", r.lastName) && rs.SetData("WHAT", r.what) &&
-           rs.SetData("PANEL", r.panel) && rs.SetData("JUDGE", r.judge) &&
-           rs.SetData("OLD_VALUE", r.oldValue) && rs.SetData("NEW_VALUE", r.newValue) &&
-           rs.SetData("SOURCE", r.source) && rs.SetData("CORRECTION", r.correction) &&
-           rs.SetData("REASON", r.reason) && rs.SetData("PREV_HASH", r.prevHash) &&
-           rs.SetData("HASH", r.hash) && rs.Update();
+    return c.ExecuteBound(kInsert,
+                          {r.recordId, r.timeUtc, r.timeLocal, r.eventId, r.routine, r.drawOrder,
+                           r.firstName, r.lastName, r.what, r.panel, r.judge, r.oldValue,
+                           r.newValue, r.source, r.correction, r.reason, r.prevHash, r.hash});
+}
+
+// The id and hash of the last record; id 0 and kFirstPrevHash when there is none.
+int readChainHead(CVelADOConnection& c, int& recordId, std::string& hash)
+{
+    std::vector<std::string> head;
+    if (!c.QueryTexts(kLast, head))
+        return 0;
+    recordId = 0;
+    hash = audit::kFirstPrevHash;
+    if (head.empty())
+        return 1;
+    const size_t space = head.front().find(' ');
+    if (space == std::string::npos) {
+        c.setLastError("the last change record cannot be read");
+        return 0;
+    }
+    recordId = std::atoi(head.front().c_str());
+    hash = head.front().substr(space + 1);
+    return 1;
 }
 
 void addIfChanged(std::vector<AuditChange>& out, const std::string& what, int panel, int judge,
@@ -166,15 +188,8 @@ int appendAudit(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC
     if (changes.empty())
         return 1;
     audit::AuditRecord r;
-    r.prevHash = audit::kFirstPrevHash;
-    {
-        CVelADORecordset rs;
-        if (!rs.Open(kLast, c.GetConnection()))
-            return 0;
-        if (!rs.GetEOF() &&
-            !(rs.GetData("RECORD_ID", r.recordId) && rs.GetData("HASH", r.prevHash)))
-            return 0;
-    }
+    if (!readChainHead(c, r.recordId, r.prevHash))
+        return 0;
     const std::time_t when = at ? at : std::time(nullptr);
     std::tm utc{};
     std::tm local{};
@@ -189,10 +204,6 @@ int appendAudit(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC
     r.lastName = row.lastName;
     r.correction = correction;
     r.reason = reason;
-    // Added through one recordset: its insert is compiled once and bound for every record.
-    CVelADORecordset rs;
-    if (!rs.Open(kNoRows, c.GetConnection()))
-        return 0;
     for (const AuditChange& change : changes) {
         ++r.recordId;
         r.what = change.what;
@@ -202,11 +213,8 @@ int appendAudit(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC
         r.newValue = change.newValue;
         r.source = change.source;
         r.hash = audit::recordHash(r);
-        if (!writeRecord(rs, r)) {
-            if (!rs.GetLastError().empty())
-                c.setLastError(rs.GetLastError());
+        if (!writeRecord(c, r))
             return 0;
-        }
         r.prevHash = r.hash;
     }
     return 1;
@@ -223,6 +231,20 @@ std::vector<audit::AuditRecord> readAudit(CVelADOConnection& c, int eventId, int
     return readRecords(c, formatSql(kSelectPerson, {eventId, routine, firstName, lastName}));
 }
 
+std::vector<audit::AuditRecord> readEntryAudit(CVelADOConnection& c, int eventId, int routine,
+                                               const std::string& firstName,
+                                               const std::string& lastName)
+{
+    std::vector<audit::AuditRecord> records = readAudit(c, eventId, routine);
+    const std::vector<int> owners =
+        audit::recordOwners(records, {{firstName, lastName}}, &velado::foldNameCase);
+    std::vector<audit::AuditRecord> out;
+    for (size_t i = 0; i < records.size(); ++i)
+        if (owners[i] == 0)
+            out.push_back(std::move(records[i]));
+    return out;
+}
+
 std::vector<audit::AuditRecord> readAllAudit(CVelADOConnection& c, bool* complete)
 {
     return readRecords(c, kSelectAll, complete);
@@ -234,15 +256,9 @@ int insertAuditRecords(CVelADOConnection& c, const std::vector<audit::AuditRecor
         c.setLastError("change records are added only inside a transaction");
         return 0;
     }
-    CVelADORecordset rs;
-    if (!rs.Open(kNoRows, c.GetConnection()))
-        return 0;
     for (const audit::AuditRecord& r : records) {
-        if (!writeRecord(rs, r)) {
-            if (!rs.GetLastError().empty())
-                c.setLastError(rs.GetLastError());
+        if (!writeRecord(c, r))
             return 0;
-        }
     }
     return 1;
 }

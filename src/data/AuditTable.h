@@ -20,6 +20,9 @@ inline constexpr const char* kAuditLog = "AUDIT_LOG";
 // Creates the table, its index and its triggers (schema version 2).
 int createAuditTable(CVelADOConnection& c);
 
+// The source recorded for scored values that a file import writes.
+inline constexpr const char* kImportSource = "import";
+
 // One change of a scored value of an entry.
 struct AuditChange
 {
@@ -62,6 +65,13 @@ std::vector<audit::AuditRecord> readAudit(CVelADOConnection& c, int eventId, int
 std::vector<audit::AuditRecord> readAudit(CVelADOConnection& c, int eventId, int routine,
                                           const std::string& firstName,
                                           const std::string& lastName);
+
+// The records of the entry now named `firstName` `lastName` in an event and routine, in the order
+// written, those written under the names it had before a rename included (names compared as
+// names).
+std::vector<audit::AuditRecord> readEntryAudit(CVelADOConnection& c, int eventId, int routine,
+                                               const std::string& firstName,
+                                               const std::string& lastName);
 
 // Every record of the meet in the order written; `complete` false when the table could not be
 // read to its end.

@@ -381,8 +381,25 @@ int setPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
 int setPersonNames(CVelADOConnection& c, int eventId, const Person& from, const Person& to)
 {
     return editRows(c, personQuery(eventId, from), [&](CVelADORecordset& rs) {
+        tagDRAWREC r;
+        int routine = 0;
+        if (!readDrawRec(rs, r) || !rs.GetData(kEventType, routine))
+            return 0;
+        // An entry with a record keeps it through the rename: the rename is recorded, with the
+        // names before it, so the records under those names stay the entry's.
+        const bool renamed = r.firstName != to.firstName || r.lastName != to.lastName;
+        if (renamed &&
+            (isScored(r) ||
+             !readEntryAudit(c, eventId, routine, r.firstName, r.lastName).empty()) &&
+            !appendAudit(c, eventId, routine, r,
+                         {{audit::kRenamed, 0, 0, audit::namesText(r.firstName, r.lastName),
+                           audit::namesText(to.firstName, to.lastName), "Edit Names"}},
+                         1, std::string()))
+            return 0;
         return rs.SetData(kFName, to.firstName) && rs.SetData(kLName, to.lastName) &&
-               rs.SetData(kAffilId, to.affilId);
+                       rs.SetData(kAffilId, to.affilId)
+                   ? 1
+                   : 0;
     });
 }
 

@@ -1,12 +1,14 @@
 #include "events/CSorvDlgEditFullFigures.h"
 
 #include "controls/GridTableModel.h"
+#include "dialogs/ReasonBox.h"
 #include "events/CSorvSingleEditGridListCtrl.h"
 #include "events/FiguresGrid.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,8 +49,13 @@ CSorvDlgEditFullFigures::CSorvDlgEditFullFigures(CVelADOConnection& connection, 
     buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &CSorvDlgEditFullFigures::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* caption = new QLabel(QStringLiteral("Reason:"), this);
+    m_reason = new ReasonBox(this);
+    caption->setBuddy(m_reason);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
+    layout->addWidget(caption);
+    layout->addWidget(m_reason);
     layout->addWidget(buttons);
     resize(520, 480);
     m_grid->setFocus();
@@ -70,7 +77,7 @@ void CSorvDlgEditFullFigures::accept()
         row.affilId = g->value.toInt();
         rows.push_back(std::move(row));
     }
-    if (!saveFiguresGrid(m_conn, m_eventId, rows)) {
+    if (!saveFiguresGrid(m_conn, m_eventId, rows, m_reason->reason())) {
         Prompts::message(this, QString::fromLatin1(kMsgSaveFailed));
         return;
     }

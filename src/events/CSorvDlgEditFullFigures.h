@@ -1,12 +1,13 @@
 #pragma once
 // "Edit Figures Scores": every entry of the open event's routine with its figures score, typed
-// down the Figure column; OK stores them on every row of each person in the event, Cancel
-// stores nothing.
+// down the Figure column; OK stores them on every row of each person in the event, each change
+// recorded with the optional "Reason:", Cancel stores nothing.
 
 #include <QDialog>
 #include <vector>
 
 class CSorvSingleEditGridListCtrl;
+class ReasonBox;
 class CVelADOConnection;
 
 namespace controls {
@@ -24,6 +25,7 @@ public:
 
     CSorvSingleEditGridListCtrl* grid() const { return m_grid; }
     const controls::GridTableModel& model() const { return *m_model; }
+    ReasonBox* reasonBox() const { return m_reason; }
 
     void accept() override;
 
@@ -32,4 +34,5 @@ private:
     int m_eventId;
     controls::GridTableModel* m_model = nullptr;
     CSorvSingleEditGridListCtrl* m_grid = nullptr;
+    ReasonBox* m_reason = nullptr;
 };

@@ -37,15 +37,19 @@ std::vector<FiguresGridRow> loadFiguresGrid(CVelADOConnection& c, int eventId, i
     return rows;
 }
 
-int saveFiguresGrid(CVelADOConnection& c, int eventId, const std::vector<FiguresGridRow>& rows)
+int saveFiguresGrid(CVelADOConnection& c, int eventId, const std::vector<FiguresGridRow>& rows,
+                    const std::string& reason)
 {
-    return data::updateEventFigures(c, eventId, [&](const tagDRAWREC& r) -> std::optional<double> {
-        std::optional<double> figures;
-        const QString name = nameText(r);
-        for (const FiguresGridRow& g : rows) {
-            if (g.name == name && g.affilId == r.affilId)
-                figures = scoring::readLeadingNumber(g.figure.toStdString());
-        }
-        return figures;
-    });
+    return data::updateEventFigures(c, eventId,
+                                    [&](const tagDRAWREC& r) -> std::optional<double> {
+                                        std::optional<double> figures;
+                                        const QString name = nameText(r);
+                                        for (const FiguresGridRow& g : rows) {
+                                            if (g.name == name && g.affilId == r.affilId)
+                                                figures = scoring::readLeadingNumber(
+                                                    g.figure.toStdString());
+                                        }
+                                        return figures;
+                                    },
+                                    {"figures grid", reason});
 }

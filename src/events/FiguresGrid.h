@@ -4,6 +4,7 @@
 // whose "last, first" name and affiliation match it, the last matching grid row winning.
 
 #include <QString>
+#include <string>
 #include <vector>
 
 class CVelADOConnection;
@@ -19,5 +20,6 @@ struct FiguresGridRow
 };
 
 std::vector<FiguresGridRow> loadFiguresGrid(CVelADOConnection& c, int eventId, int routine);
-// 1 when stored; 0 with nothing changed.
-int saveFiguresGrid(CVelADOConnection& c, int eventId, const std::vector<FiguresGridRow>& rows);
+// 1 when stored; 0 with nothing changed. Each changed score is recorded with `reason`.
+int saveFiguresGrid(CVelADOConnection& c, int eventId, const std::vector<FiguresGridRow>& rows,
+                    const std::string& reason = std::string());

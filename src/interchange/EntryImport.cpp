@@ -1,6 +1,7 @@
 #include "interchange/EntryImport.h"
 
 #include "data/AffiliationTable.h"
+#include "data/AuditTable.h"
 #include "data/Columns.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
@@ -48,6 +49,9 @@ struct NewEntry
     int routine = 0;
     TeamRef team;
     tagDRAWREC rec;
+    // The scored values the file gives the entry (not those it takes from its other routine):
+    // they are recorded as the import's.
+    std::vector<data::AuditChange> changes;
 };
 
 struct Work
@@ -246,6 +250,12 @@ private:
             e.rec.teamBonus = l.teamBonus == 0.0 && other ? other->teamBonus : l.teamBonus;
             if (event.setup.figuresPct > 0)
                 e.rec.figures = other ? other->figures : l.figures.value_or(0.0);
+            if (event.setup.figuresPct > 0 && !other && l.figures)
+                e.changes.push_back({"Figures score", 0, 0, std::string(),
+                                     data::auditScore(e.rec.figures), data::kImportSource});
+            if (l.teamBonus != 0.0)
+                e.changes.push_back({"Team bonus", 0, 0, std::string(),
+                                     data::auditBonus(e.rec.teamBonus), data::kImportSource});
             rs.entries.emplace(key,
                                KnownEntry{l.line, e.rec.ageGroup, e.rec.teamBonus, e.rec.figures});
             work.entries.push_back(e);
@@ -401,7 +411,8 @@ ImportPlan importEntries(CVelADOConnection& c, const EntryLines& lines, std::str
         if (!ok)
             break;
         e.rec.affilId = resolve(e.team, newIds);
-        ok = data::insertDrawRec(c, e.eventId, e.routine, e.rec);
+        ok = data::insertDrawRec(c, e.eventId, e.routine, e.rec) &&
+             data::appendAudit(c, e.eventId, e.routine, e.rec, e.changes, 1, std::string());
     }
     if (!ok || !t.commit()) {
         error = "The import failed and nothing was imported: " + c.GetLastError();

@@ -292,6 +292,25 @@ std::string exportMeetJson(CVelADOConnection& c)
     return doc.dump(2) + "\n";
 }
 
+namespace {
+
+// The scored values an entry brings with it (each against no value), as an import records them.
+std::vector<data::AuditChange> importedValues(const tagDRAWREC& rec)
+{
+    tagDRAWREC none = rec;
+    none.judges.fill(-1.0);
+    none.technical = none.artistic = 0.0;
+    none.techPenalties = none.timePenalties = none.teamPenalties = 0.0;
+    none.teamBonus = 0.0;
+    none.figures = rec.figures > 0.0 ? 0.0 : rec.figures;
+    std::vector<data::AuditChange> changes = data::rowChanges(none, rec, data::kImportSource);
+    for (data::AuditChange& change : changes)
+        change.oldValue.clear();
+    return changes;
+}
+
+} // namespace
+
 std::string importMeetJson(CVelADOConnection& c, const std::string& text)
 {
     const Json doc = Json::parse(text, nullptr, false);
@@ -309,6 +328,9 @@ std::string importMeetJson(CVelADOConnection& c, const std::string& text)
         return "The meet could not be read in: " + c.GetLastError();
     if (!meetIsEmpty(c))
         return "The meet is not empty: a meet document is read into a new data folder only.";
+    // A document with its change record brings the records of its values; one without (version
+    // 1) has its scored values recorded as the import's.
+    const bool withRecord = doc.contains("change_record");
     std::string failure;
     try {
         for (const Json& team : doc.at("teams")) {
@@ -382,7 +404,9 @@ std::string importMeetJson(CVelADOConnection& c, const std::string& text)
                     if (rec.drawOrder != expected++)
                         throw std::invalid_argument("the draw orders of event " +
                                                     std::to_string(id) + " are not 1 to n");
-                    if (!data::insertDrawRec(c, id, routine, rec))
+                    if (!data::insertDrawRec(c, id, routine, rec) ||
+                        (!withRecord && !data::appendAudit(c, id, routine, rec, importedValues(rec),
+                                                           0, std::string())))
                         throw std::runtime_error("an entry of event " + std::to_string(id) + ": " +
                                                  c.GetLastError());
                 }

@@ -1,10 +1,10 @@
 #pragma once
 // The open meet format: the whole meet as one JSON document (format "aquavox-meet", version
-// 2, which added the change record; version 1 documents still read, with an empty record;
-// described by docs/meet-format.schema.json and docs/meet-format.md). Keys keep their
-// order and numbers print so that they read back exactly: exporting a meet read from a
-// document gives the same document. Results and standings are written for readers and
-// recomputed, never read back.
+// 2, which added the change record; version 1 documents still read, their scored values then
+// recorded as the import's; described by docs/meet-format.schema.json and
+// docs/meet-format.md). Keys keep their order and numbers print so that they read back
+// exactly: exporting a meet read from a document gives the same document. Results and
+// standings are written for readers and recomputed, never read back.
 
 #include <string>
 

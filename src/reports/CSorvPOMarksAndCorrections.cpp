@@ -7,7 +7,6 @@
 #include "scoring/PanelScore.h"
 
 #include <cstdio>
-#include <unordered_map>
 
 namespace reports {
 
@@ -37,9 +36,16 @@ std::string markText(double mark, bool dropped)
     return dropped ? "(" + shown + ")" : shown;
 }
 
-std::string personKey(const std::string& first, const std::string& last)
+// What a correction changed, with the panel named as the table names it: "Execution, judge
+// 4", "Execution score", "Time penalty".
+std::string correctedWhat(const audit::AuditRecord& r, int routine)
 {
-    return first + '\x1f' + last;
+    if (r.panel < 1 || r.panel > kMaxPanels)
+        return audit::describeWhat(r);
+    const std::string panel = panelName(routine, r.panel - 1);
+    if (r.judge > 0)
+        return panel + ", judge " + std::to_string(r.judge);
+    return r.what == "Panel score" ? panel + " score" : audit::describeWhat(r);
 }
 
 } // namespace
@@ -74,11 +80,17 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
     const char* routineName = routine == kFreeRoutine ? "Free" : "Technical";
     const int judges = event.setup.routine(routine).judges;
     const int shown = shownJudges(judges);
-    // The corrections of each competitor, in the order written.
-    std::unordered_map<std::string, std::vector<const audit::AuditRecord*>> corrections;
-    for (const audit::AuditRecord& r : records)
-        if (r.correction)
-            corrections[personKey(r.firstName, r.lastName)].push_back(&r);
+    // The corrections of each entry, in the order written, those made under names it had
+    // before a rename included.
+    std::vector<audit::EntryNames> names;
+    names.reserve(rows.size());
+    for (const tagDRAWREC& row : rows)
+        names.push_back({row.firstName, row.lastName});
+    const std::vector<int> owners = audit::recordOwners(records, names);
+    std::vector<std::vector<const audit::AuditRecord*>> corrections(rows.size());
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i].correction && owners[i] >= 0)
+            corrections[static_cast<size_t>(owners[i])].push_back(&records[i]);
 
     std::string& body = m_body;
     body += std::string("<H3>") + routineName + " Routine</H3>";
@@ -91,7 +103,7 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
         body.append(kTh).append("&nbsp").append(std::to_string(judge)).append(kThEnd);
     for (const char* head : {"Score", "Tech. Pen.", "Time Pen.", "Team Pen.", "Total"})
         body.append(kTh).append(head).append(kThEnd);
-    const std::string span = std::to_string(shown + 8);
+    const std::string restSpan = std::to_string(shown + 6); // from the panel column on
     int position = 0;
     for (const tagDRAWREC& row : rows) {
         ++position;
@@ -138,20 +150,20 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
             body += "</TR>";
             m_csv.push_back(std::move(csv));
         }
-        const auto found = corrections.find(personKey(row.firstName, row.lastName));
-        if (found == corrections.end())
-            continue;
-        for (const audit::AuditRecord* r : found->second) {
-            std::string line = r->timeLocal + "  " + audit::describeWhat(*r) + ": " +
-                               (r->oldValue.empty() ? "none" : r->oldValue) + " \u2192 " +
-                               (r->newValue.empty() ? "none" : r->newValue) + " (" + r->source +
-                               (r->reason.empty() ? ")" : "; reason: " + r->reason + ")");
+        // Each correction under the entry: when, beneath the names; what, from the panel column.
+        for (const audit::AuditRecord* r : corrections[static_cast<size_t>(position - 1)]) {
+            const std::string what = correctedWhat(*r, routine);
+            const std::string line = what + ": " + (r->oldValue.empty() ? "none" : r->oldValue) +
+                                     " \u2192 " + (r->newValue.empty() ? "none" : r->newValue) +
+                                     " (" + r->source +
+                                     (r->reason.empty() ? ")" : "; reason: " + r->reason + ")");
             body += rowStart;
-            body += "<TD></TD><TD COLSPAN=" + span + ">Correction " + htmlEscape(line) + "</TD>";
+            body += "<TD></TD><TD COLSPAN=2><I>Correction, " + htmlEscape(r->timeLocal) +
+                    "</I></TD><TD COLSPAN=" + restSpan + ">" + htmlEscape(line) + "</TD>";
             body += "</TR>";
             m_csv.push_back({routineName, std::to_string(position), row.lastName, row.firstName,
-                             "Correction", r->timeLocal, audit::describeWhat(*r), r->oldValue,
-                             r->newValue, r->source, r->reason});
+                             "Correction", r->timeLocal, what, r->oldValue, r->newValue, r->source,
+                             r->reason});
         }
     }
     body += "</TABLE>";

@@ -177,6 +177,35 @@ INSTANTIATE_TEST_SUITE_P(
                    {}}),
     [](const testing::TestParamInfo<ChangeCase>& i) { return std::string(i.param.name); });
 
+// Edit Names of an entry with records: they stay the entry's, with the rename among them; an
+// entry without any leaves no record of a new name.
+TEST(AuditTable, AnEntryKeepsItsRecordsThroughARename)
+{
+    for (const bool scored : {true, false}) {
+        TempDatabase db;
+        CVelADOConnection& c = db.conn();
+        seedEntry(c, scored);
+        ASSERT_TRUE(data::setRowPenalties(c, kEvent, kTechRoutine, 1, 1.5, 0.0, 0.0));
+        ASSERT_TRUE(data::setPersonNames(c, kEvent, {"Zoë", "O'Brien", -1}, {"Zoe", "Bryan", -1}));
+        ASSERT_TRUE(data::setPersonNames(c, kEvent, {"Zoe", "Bryan", -1}, {"Zoe", "Bryant", -1}));
+        std::vector<std::string> lines;
+        for (const audit::AuditRecord& r :
+             data::readEntryAudit(c, kEvent, kTechRoutine, "zoe", "BRYANT"))
+            lines.push_back(line(r));
+        EXPECT_EQ(lines,
+                  (std::vector<std::string>{"Technical penalty|0|0|0.0|1.5|Edit Penalties|1|",
+                                            "Names|0|0|Zoë O'Brien|Zoe Bryan|Edit Names|1|",
+                                            "Names|0|0|Zoe Bryan|Zoe Bryant|Edit Names|1|"}))
+            << (scored ? "scored" : "corrected before Accept");
+        EXPECT_EQ(data::verifyAuditChain(c).brokenAt, 0);
+    }
+    TempDatabase db;
+    seedEntry(db.conn(), false);
+    ASSERT_TRUE(
+        data::setPersonNames(db.conn(), kEvent, {"Zoë", "O'Brien", -1}, {"Zoe", "Bryan", -1}));
+    EXPECT_TRUE(data::readAllAudit(db.conn()).empty());
+}
+
 TEST(AuditTable, TheStationOnlyAppends)
 {
     TempDatabase db;

@@ -20,6 +20,18 @@ class Sha256 : public testing::TestWithParam<Vector>
 TEST_P(Sha256, MatchesThePublishedDigest)
 {
     EXPECT_EQ(audit::sha256Hex(GetParam().input), GetParam().digest);
+    EXPECT_EQ(audit::sha256HexPortable(GetParam().input), GetParam().digest);
+}
+
+// The processor's SHA instructions, where it has them, give the portable digest for every
+// length across several block edges.
+TEST(Sha256Paths, AgreeOnEveryLength)
+{
+    std::string input;
+    for (int n = 0; n <= 300; ++n) {
+        EXPECT_EQ(audit::sha256Hex(input), audit::sha256HexPortable(input)) << n << " bytes";
+        input += static_cast<char>(n * 37 + 11);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,8 @@
 #include "EventTestSupport.h"
 #include "controls/GridTableModel.h"
 #include "data/AffiliationTable.h"
+#include "data/AuditTable.h"
+#include "dialogs/ReasonBox.h"
 #include "events/CSorvDlgEditFullFigures.h"
 #include "events/CSorvSingleEditGridListCtrl.h"
 
@@ -124,6 +126,31 @@ TEST_F(FiguresGridTest, ShowsTheRoutineAndSavesAColumnToBothRoutines)
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(figures(kTechRoutine), (std::vector<double>{71, 72.25, 73}));
     EXPECT_EQ(figures(kFreeRoutine), (std::vector<double>{71, 72.25, 73}));
+}
+
+// The grid's changes are recorded one by one with the operator's reason.
+TEST_F(FiguresGridTest, ChangesAreRecordedWithTheReasonTyped)
+{
+    CSorvDlgEditFullFigures d(db.conn(), eventId, kTechRoutine);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    type(d, "50");
+    type(d, "61.5");
+    ReasonBox* reason = d.findChild<ReasonBox*>(QStringLiteral("reasonBox"));
+    ASSERT_TRUE(reason);
+    EXPECT_EQ(reason->accessibleName(), "Reason");
+    QTest::mouseClick(reason, Qt::LeftButton);
+    QTest::keyClicks(reason, "  sheet re-read ");
+    QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    std::vector<std::string> records;
+    for (const audit::AuditRecord& r : data::readAllAudit(db.conn()))
+        records.push_back(r.firstName + "|" + std::to_string(r.routine) + "|" + r.what + "|" +
+                          r.oldValue + "|" + r.newValue + "|" + r.source + "|" + r.reason);
+    EXPECT_EQ(records, (std::vector<std::string>{
+                           "Bo|0|Figures score|51.000|61.500|figures grid|sheet re-read",
+                           "Bo|1|Figures score|51.000|61.500|figures grid|sheet re-read"}));
 }
 
 TEST_F(FiguresGridTest, TheEditorIsAnAccessibleChildNamedForItsRow)

@@ -1,6 +1,7 @@
 // Entries files against a real meet file: what each line does, the one-transaction write, and
 // importing the same file twice.
 #include "ImportTestSupport.h"
+#include "data/AuditTable.h"
 #include "data/RosterTable.h"
 #include "interchange/EntryImport.h"
 #include "support/TableName.h"
@@ -143,6 +144,38 @@ TEST(EntryImport, WritesThePlanAndReimportAddsNothing)
     EXPECT_EQ(count(db, "DRAW_ORDERS"), rows);
     EXPECT_EQ(count(db, "ROSTERS"), swimmers);
     EXPECT_EQ(count(db, "AFFILIATIONS"), teams);
+}
+
+// Scored values an entries file gives (figures score, team bonus) are recorded as the import's,
+// in its transaction; an entry without them, or taking them from its other routine, leaves none.
+TEST(EntryImport, ScoredValuesOfTheFileAreRecordedAsTheImports)
+{
+    TempDatabase db;
+    const SmallMeet m = makeSmallMeet(db.conn());
+    tagEventSetup figures;
+    figures.title = "Figures Solo";
+    figures.eventType = kSolo;
+    figures.figuresPct = 20;
+    figures.techPct = figures.freePct = 40;
+    figures.tech.judges = figures.free.judges = 5;
+    int figuresId = -1;
+    ASSERT_TRUE(data::createEvent(db.conn(), figures, figuresId));
+    const std::string file = "event,routine,last_name,first_name,team,team_bonus,figures\n"
+                             "Figures Solo,technical,Kim,Jo,Orcas,,82.5\n"
+                             "Figures Solo,free,Kim,Jo,Orcas,,90\n"
+                             "Figures Solo,both,Li,Mo,Orcas,,\n"
+                             "Team Open,free,Orcas,Team A,Orcas,0.75,\n";
+    std::string error;
+    importEntries(db.conn(), readEntryLines(file), error);
+    ASSERT_TRUE(error.empty()) << error;
+    std::vector<std::string> records;
+    for (const audit::AuditRecord& r : data::readAllAudit(db.conn()))
+        records.push_back(std::to_string(r.eventId == m.teamId) + "|" + r.firstName + "|" +
+                          std::to_string(r.routine) + "|" + r.what + "|" + r.oldValue + "|" +
+                          r.newValue + "|" + r.source);
+    EXPECT_EQ(records, (std::vector<std::string>{"0|Jo|0|Figures score||82.500|import",
+                                                 "1|Team A|1|Team bonus||0.75|import"}));
+    EXPECT_EQ(data::verifyAuditChain(db.conn()).brokenAt, 0);
 }
 
 TEST(EntryImport, RefusedFileLeavesTheMeetFileByteIdentical)

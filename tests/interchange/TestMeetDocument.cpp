@@ -144,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                   0, "its fields do not match its hash"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MeetDocument, VersionOneDocumentReadsInWithAnEmptyRecord)
+// A version-1 document has no change record: its scored values are recorded as the import's,
+// each as it is stored, and the rest of the meet reads in as written.
+TEST(MeetDocument, VersionOneDocumentRecordsItsScoredValuesAsTheImports)
 {
     TempDatabase first;
     fillMeet(first.conn());
@@ -153,12 +155,31 @@ TEST(MeetDocument, VersionOneDocumentReadsInWithAnEmptyRecord)
     doc.erase("change_record");
     TempDatabase second;
     ASSERT_EQ(importMeetJson(second.conn(), doc.dump()), "");
-    EXPECT_TRUE(data::readAllAudit(second.conn()).empty());
     EXPECT_EQ(data::chainVerdict(data::verifyAuditChain(second.conn())), "record verified");
-    // Written again, it is a current document with an empty record.
+    std::vector<std::string> expected;
+    for (const auto& event : doc["events"])
+        for (const int routine : {kTechRoutine, kFreeRoutine})
+            for (const tagDRAWREC& r :
+                 data::readDrawOrders(second.conn(), event["id"].get<int>(), routine))
+                for (const data::AuditChange& change : data::rowChanges(tagDRAWREC(), r, "import"))
+                    if (change.what != "Figures score" || r.figures > 0.0)
+                        expected.push_back(r.firstName + "|" + change.what + "|" +
+                                           std::to_string(change.panel) + "|" +
+                                           std::to_string(change.judge) + "||" + change.newValue);
+    std::vector<std::string> records;
+    for (const audit::AuditRecord& r : data::readAllAudit(second.conn())) {
+        EXPECT_EQ(r.source, "import");
+        records.push_back(r.firstName + "|" + r.what + "|" + std::to_string(r.panel) + "|" +
+                          std::to_string(r.judge) + "|" + r.oldValue + "|" + r.newValue);
+    }
+    EXPECT_FALSE(records.empty());
+    EXPECT_EQ(records, expected);
+    // Written again, it is a current document: the same meet with the import's record.
+    auto again = nlohmann::ordered_json::parse(exportMeetJson(second.conn()));
+    EXPECT_EQ(again["change_record"].size(), records.size());
+    again.erase("change_record");
     doc["version"] = kMeetFormatVersion;
-    doc["change_record"] = nlohmann::ordered_json::array();
-    EXPECT_EQ(exportMeetJson(second.conn()), doc.dump(2) + "\n");
+    EXPECT_EQ(again, doc);
 }
 
 // The parts of JSON Schema that docs/meet-format.schema.json uses, checked by hand (Debian

@@ -54,8 +54,8 @@ TEST(MarksAndCorrections, SmallMeetPageAndCsv)
         "75.750</TD></TR>" + "<TR><TD></TD><TD></TD><TD></TD><TD>Overall Impression</TD>" + C +
         "(7.0)</TD>" + C + "(7.0)</TD>" + C + "7.0</TD>" + C + "7.0</TD>" + C +
         "35.000</TD><TD></TD><TD></TD><TD></TD><TD></TD></TR>" +
-        "<TR><TD></TD><TD COLSPAN=12>Correction 2026-12-13 10:15:00  Mark, panel 1, judge 4: "
-        "8.0 &#8594; 8.5 (Edit Score; reason: keyed &lt;8.0&gt;)</TD></TR>" +
+        "<TR><TD></TD><TD COLSPAN=2><I>Correction, 2026-12-13 10:15:00</I></TD><TD COLSPAN=10>"
+        "Execution, judge 4: 8.0 &#8594; 8.5 (Edit Score; reason: keyed &lt;8.0&gt;)</TD></TR>" +
         "<TR BGCOLOR=LIGHTBLUE>" + C + "2</TD><TD>O'Brien, Bea</TD><TD></TD><TD>Execution</TD>" +
         C + "--</TD>" + C + "--</TD>" + C + "--</TD>" + C + "--</TD>" + C +
         "--</TD><TD></TD><TD></TD><TD></TD><TD></TD></TR>" +
@@ -74,9 +74,39 @@ TEST(MarksAndCorrections, SmallMeetPageAndCsv)
                        "0.5,0.0,0.0,75.750\r\n"),
               std::string::npos)
         << csv;
-    EXPECT_NE(csv.find("Technical,1,Lee,Ann,Correction,2026-12-13 10:15:00,\"Mark, panel 1, "
+    EXPECT_NE(csv.find("Technical,1,Lee,Ann,Correction,2026-12-13 10:15:00,\"Execution, "
                        "judge 4\",8.0,8.5,Edit Score,keyed <8.0>\r\n"),
               std::string::npos)
         << csv;
     EXPECT_NE(csv.find("Change record,record verified\r\n"), std::string::npos) << csv;
+}
+
+// A correction made before the entry's names were edited still prints under the entry.
+TEST(MarksAndCorrections, CorrectionsFollowTheEntryThroughARename)
+{
+    ReportEvent event;
+    event.title = "Spring Solo";
+    event.setup.techPct = 100;
+    event.setup.tech.judges = 3;
+    audit::AuditRecord corrected;
+    corrected.firstName = "Ann";
+    corrected.lastName = "Lea";
+    corrected.what = "Time penalty";
+    corrected.oldValue = "0.0";
+    corrected.newValue = "1.0";
+    corrected.source = "Edit Penalties";
+    corrected.correction = 1;
+    audit::AuditRecord renamed = corrected;
+    renamed.what = audit::kRenamed;
+    renamed.oldValue = audit::namesText("Ann", "Lea");
+    renamed.newValue = audit::namesText("Ann", "Lee");
+    renamed.source = "Edit Names";
+
+    const CSorvPOMarksAndCorrections page(event, {Row("Ann", "Lee", 2, "")}, {},
+                                          {corrected, renamed}, {}, {}, "record verified");
+    const std::string csv = page.csvBytes();
+    for (const char* line :
+         {"Technical,1,Lee,Ann,Correction,,Time penalty,0.0,1.0,Edit Penalties,\r\n",
+          "Technical,1,Lee,Ann,Correction,,Names,Ann Lea,Ann Lee,Edit Names,\r\n"})
+        EXPECT_NE(csv.find(line), std::string::npos) << line << "\n" << csv;
 }

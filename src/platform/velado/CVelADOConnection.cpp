@@ -207,6 +207,46 @@ int CVelADOConnection::Execute(const std::string& sql)
     return 1;
 }
 
+int CVelADOConnection::ExecuteBound(const std::string& sql,
+                                    std::initializer_list<VelBoundValue> values)
+{
+    velado::CachedStatement* entry = statement(sql);
+    if (!entry)
+        return 0;
+    sqlite3_stmt* st = entry->stmt.get();
+    velado::ResetOnExit reset(st);
+    int index = 1;
+    for (const VelBoundValue& v : values) {
+        int rc = SQLITE_OK;
+        switch (v.kind) {
+        case VelBoundValue::kInt:
+            rc = sqlite3_bind_int64(st, index, v.i);
+            break;
+        case VelBoundValue::kReal:
+            rc = sqlite3_bind_double(st, index, v.d);
+            break;
+        case VelBoundValue::kText:
+            rc = sqlite3_bind_text(st, index, v.text.data(), static_cast<int>(v.text.size()),
+                                   SQLITE_STATIC);
+            break;
+        }
+        if (rc != SQLITE_OK) {
+            takeEngineError("bind");
+            return 0;
+        }
+        ++index;
+    }
+    if (index - 1 != sqlite3_bind_parameter_count(st)) {
+        m_lastError = "wrong number of values for: " + sql;
+        return 0;
+    }
+    if (sqlite3_step(st) != SQLITE_DONE) {
+        takeEngineError("write");
+        return 0;
+    }
+    return 1;
+}
+
 int CVelADOConnection::Changes() const
 {
     return m_db ? sqlite3_changes(m_db.get()) : 0;

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -16,6 +18,28 @@ namespace velado {
 class StatementCache;
 struct CachedStatement;
 } // namespace velado
+
+// A value for one "?" of a statement; a text is only read during the call it is passed to.
+struct VelBoundValue
+{
+    enum Kind
+    {
+        kInt,
+        kReal,
+        kText
+    };
+    VelBoundValue(int v) : kind(kInt), i(v) {}
+    VelBoundValue(int64_t v) : kind(kInt), i(v) {}
+    VelBoundValue(double v) : kind(kReal), d(v) {}
+    VelBoundValue(std::string_view v) : kind(kText), text(v) {}
+    VelBoundValue(const std::string& v) : kind(kText), text(v) {}
+    VelBoundValue(const char* v) : kind(kText), text(v) {}
+
+    Kind kind;
+    int64_t i = 0;
+    double d = 0.0;
+    std::string_view text;
+};
 
 class CVelADOConnection
 {
@@ -38,6 +62,10 @@ public:
 
     // Runs a statement that returns no rows (DELETE, UPDATE, CREATE). 1 means success.
     int Execute(const std::string& sql);
+    // Runs a statement that returns no rows with `values` bound to its "?" marks in order. The
+    // text (a fixed one, values only ever bound) is compiled once per connection: for a write
+    // repeated many times. 1 means success.
+    int ExecuteBound(const std::string& sql, std::initializer_list<VelBoundValue> values);
     int IsOpen() const { return m_db != nullptr; }
     // Rows changed by the last INSERT, UPDATE or DELETE.
     int Changes() const;
