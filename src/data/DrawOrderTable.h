@@ -20,6 +20,10 @@ namespace data {
 // The rows of one event and routine, by DRAW_ORDER.
 std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int routine);
 
+// The row at `drawOrder` of one event and routine; nullopt when there is none or it cannot be read.
+std::optional<tagDRAWREC> readDrawOrderRow(CVelADOConnection& c, int eventId, int routine,
+                                           int drawOrder);
+
 // The orders the reports load a routine's rows in.
 enum class RoutineRowOrder
 {
