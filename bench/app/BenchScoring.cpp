@@ -24,11 +24,11 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <sqlite3.h>
 #include <string>
 
 namespace {
 
-constexpr int kRows = 1000;
 constexpr int kTeams = 40;
 
 // A meet folder with one active event (five judges, both routines weighted) whose entries
@@ -36,7 +36,7 @@ constexpr int kTeams = 40;
 class BenchMeet
 {
 public:
-    BenchMeet()
+    explicit BenchMeet(int rows) : m_rows(rows)
     {
         qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(m_folder.path()));
         CVelADOConnection c;
@@ -55,16 +55,18 @@ public:
         bench::addTeams(c, kTeams);
         bench::EntryShape shape;
         shape.eventId = eventId;
-        shape.rows = kRows;
+        shape.rows = rows;
         shape.teams = kTeams;
-        shape.scoredUpTo = kRows - 1;
+        shape.scoredUpTo = rows - 1;
         shape.judgesMarked = 5;
         bench::addEntries(c, shape);
     }
     std::string path() const { return m_folder.path() + "/Sorv.db"; }
+    int rows() const { return m_rows; }
 
 private:
     bench::TempFolder m_folder;
+    int m_rows;
 };
 
 // The window over the meet, its entry at `index` made current.
@@ -85,14 +87,46 @@ struct Desk
     CSorvDlg window;
 };
 
+// The floor under every desk action: one durable commit of one row's update, on the same file
+// in the station's journal mode, with a statement prepared once.
+void BM_DurableCommitFloor(benchmark::State& state)
+{
+    BenchMeet meet(static_cast<int>(state.range(0)));
+    sqlite3* db = nullptr;
+    sqlite3_stmt* update = nullptr;
+    if (sqlite3_open(meet.path().c_str(), &db) != SQLITE_OK ||
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr,
+                     nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "UPDATE DRAW_ORDERS SET TECHNICAL = ? WHERE rowid = ?", -1, &update,
+                           nullptr) != SQLITE_OK) {
+        state.SkipWithError("no database");
+        sqlite3_close(db);
+        return;
+    }
+    int k = 0;
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_bind_double(update, 1, 40.0 + k % 7);
+        sqlite3_bind_int64(update, 2, 1 + k++ % meet.rows());
+        if (sqlite3_step(update) != SQLITE_DONE)
+            state.SkipWithError("update failed");
+        sqlite3_reset(update);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(update);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_DurableCommitFloor)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
 void BM_Accept(benchmark::State& state)
 {
-    BenchMeet meet;
+    BenchMeet meet(static_cast<int>(state.range(0)));
+    const int rows = meet.rows();
     Desk desk(meet);
     StationController& c = desk.window.controller();
     for (auto _ : state) {
         state.PauseTiming();
-        desk.makeCurrent(kRows / 2);
+        desk.makeCurrent(rows / 2);
         c.next();
         desk.typeMarks();
         state.ResumeTiming();
@@ -100,26 +134,27 @@ void BM_Accept(benchmark::State& state)
             state.SkipWithError("not stored");
         // The "0065" page built as the link would send it.
         consolelink::EventToScoreInput in;
-        in.entry = desk.window.drawEntries()[kRows / 2];
+        in.entry = desk.window.drawEntries()[rows / 2];
         benchmark::DoNotOptimize(consolelink::buildEventToScoreData(in));
     }
 }
-BENCHMARK(BM_Accept)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Accept)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // Accept with the rolling backups off (0) and on (1): the copy runs on its own thread from a
 // snapshot of the file, so Accept pays only for asking for it. Each Accept starts with no copy
 // running, as at the pool where scores come a minute apart.
 void BM_AcceptWithBackups(benchmark::State& state)
 {
-    BenchMeet meet;
+    BenchMeet meet(static_cast<int>(state.range(0)));
+    const int rows = meet.rows();
     Desk desk(meet);
     StationController& c = desk.window.controller();
-    c.setBackupsEnabled(state.range(0) != 0);
+    c.setBackupsEnabled(state.range(1) != 0);
     for (auto _ : state) {
         state.PauseTiming();
         if (c.backups())
             c.backups()->service().waitIdle();
-        desk.makeCurrent(kRows / 2);
+        desk.makeCurrent(rows / 2);
         c.next();
         desk.typeMarks();
         if (c.backups())
@@ -130,25 +165,27 @@ void BM_AcceptWithBackups(benchmark::State& state)
     }
     state.counters["backups"] = c.backups() ? 1 : 0;
 }
-BENCHMARK(BM_AcceptWithBackups)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AcceptWithBackups)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond);
 
 void BM_MakeCurrentOfAScoredEntry(benchmark::State& state)
 {
-    BenchMeet meet;
+    BenchMeet meet(static_cast<int>(state.range(0)));
+    const int rows = meet.rows();
     Desk desk(meet);
     int index = 0;
     for (auto _ : state) {
         desk.makeCurrent(index);
         if (!desk.window.controller().flow().keepMarks())
             state.SkipWithError("stored marks not shown");
-        index = (index + 37) % (kRows - 1);
+        index = (index + 37) % (rows - 1);
     }
 }
-BENCHMARK(BM_MakeCurrentOfAScoredEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeCurrentOfAScoredEntry)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_Next(benchmark::State& state)
 {
-    BenchMeet meet;
+    BenchMeet meet(static_cast<int>(state.range(0)));
+    const int rows = meet.rows();
     Desk desk(meet);
     StationController& c = desk.window.controller();
     desk.makeCurrent(0);
@@ -156,7 +193,7 @@ void BM_Next(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         c.entryCommand(cmd::kBackToNext);
-        if (c.station().currentDrawOrder() >= kRows - 1) {
+        if (c.station().currentDrawOrder() >= rows - 1) {
             desk.makeCurrent(0);
             c.next();
             c.entryCommand(cmd::kBackToNext);
@@ -165,19 +202,20 @@ void BM_Next(benchmark::State& state)
         c.next(); // moves on to the following entry and opens its scoring
     }
 }
-BENCHMARK(BM_Next)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Next)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_RankRefresh(benchmark::State& state)
 {
-    BenchMeet meet;
+    BenchMeet meet(static_cast<int>(state.range(0)));
+    const int rows = meet.rows();
     Desk desk(meet);
     for (auto _ : state) {
         desk.window.controller().refreshRanks();
-        if (desk.window.rankPage()->model()->rowCount() != kRows)
+        if (desk.window.rankPage()->model()->rowCount() != rows)
             state.SkipWithError("ranking incomplete");
     }
 }
-BENCHMARK(BM_RankRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankRefresh)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

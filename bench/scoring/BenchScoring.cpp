@@ -1,19 +1,20 @@
-// Rank tab and total results for one large event: 1,000 competitors, each with a technical and a
-// free routine. Goal: under 2 ms per computation.
+// Rank tab and total results for one large event: 1,000 and 50,000 competitors, each with a
+// technical and a free routine. Goals: under 2 ms per computation at 1,000, under 100 ms at 50,000.
+// Beside them, the ordering alone next to std::sort of the same keys (its floor).
 
+#include "scoring/ExchangeSort.h"
 #include "scoring/RankTab.h"
 #include "scoring/TotalResults.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
 using namespace scoring;
 
 namespace {
-
-constexpr int kCompetitors = 1000;
 
 tagEventSetup weightedEvent()
 {
@@ -51,11 +52,11 @@ struct Event
     std::vector<tagDRAWREC> free;
 };
 
-Event makeEvent()
+Event makeEvent(int competitors)
 {
     std::mt19937 random(2024);
     Event event;
-    for (int k = 0; k < kCompetitors; ++k) {
+    for (int k = 0; k < competitors; ++k) {
         tagDRAWREC tech = competitorRow(k, random);
         tagDRAWREC free = competitorRow(k, random);
         free.firstName = tech.firstName;
@@ -73,7 +74,7 @@ Event makeEvent()
 
 void BM_RankRecords(benchmark::State& state)
 {
-    const Event event = makeEvent();
+    const Event event = makeEvent(static_cast<int>(state.range(0)));
     const tagEventSetup setup = weightedEvent();
     for (auto _ : state) {
         std::vector<tagRankRec> ranked = buildRankRecords(event.loaded, setup);
@@ -82,11 +83,11 @@ void BM_RankRecords(benchmark::State& state)
         benchmark::DoNotOptimize(ranks.data());
     }
 }
-BENCHMARK(BM_RankRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankRecords)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_RankRecordsSingleRoutine(benchmark::State& state)
 {
-    const Event event = makeEvent();
+    const Event event = makeEvent(static_cast<int>(state.range(0)));
     tagEventSetup setup = weightedEvent();
     setup.figuresPct = 0;
     setup.techPct = 0;
@@ -96,11 +97,11 @@ void BM_RankRecordsSingleRoutine(benchmark::State& state)
         benchmark::DoNotOptimize(ranked.data());
     }
 }
-BENCHMARK(BM_RankRecordsSingleRoutine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankRecordsSingleRoutine)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_TotalResults(benchmark::State& state)
 {
-    const Event event = makeEvent();
+    const Event event = makeEvent(static_cast<int>(state.range(0)));
     const tagEventSetup setup = weightedEvent();
     for (auto _ : state) {
         std::vector<TotalResultLine> lines = computeTotalResults(event.tech, event.free, setup);
@@ -109,6 +110,39 @@ void BM_TotalResults(benchmark::State& state)
         benchmark::DoNotOptimize(groups.data());
     }
 }
-BENCHMARK(BM_TotalResults)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TotalResults)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// Totals of a real meet: a narrow band in steps of 0.05, so most keys tie with others.
+std::vector<double> tiedTotals(int count)
+{
+    std::mt19937 random(99);
+    std::uniform_int_distribution<int> steps(1200, 1800);
+    std::vector<double> totals(static_cast<std::size_t>(count));
+    for (double& total : totals)
+        total = steps(random) * 0.05;
+    return totals;
+}
+
+void BM_ExchangeOrder(benchmark::State& state)
+{
+    const std::vector<double> totals = tiedTotals(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<double> items = totals;
+        exchangeSortDescending(items, [](double total) { return total; });
+        benchmark::DoNotOptimize(items.data());
+    }
+}
+BENCHMARK(BM_ExchangeOrder)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_ExchangeOrderFloorStdSort(benchmark::State& state)
+{
+    const std::vector<double> totals = tiedTotals(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<double> items = totals;
+        std::sort(items.begin(), items.end(), [](double x, double y) { return y < x; });
+        benchmark::DoNotOptimize(items.data());
+    }
+}
+BENCHMARK(BM_ExchangeOrderFloorStdSort)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace

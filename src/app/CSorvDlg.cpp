@@ -309,6 +309,20 @@ void CSorvDlg::reloadDrawList()
     showHint();
 }
 
+void CSorvDlg::refreshDrawRows(const std::vector<int>& drawOrders)
+{
+    Station& station = m_controller->station();
+    const int routine = station.routineState();
+    m_eventOrder->setScoringOpen(!station.idle(routine));
+    const int current =
+        m_eventOrder->refreshRows(station.connection(), station.openEventId(), routine, drawOrders);
+    if (current == CSorvDlgEventOrder::kReloadNeeded) {
+        reloadDrawList();
+        return;
+    }
+    station.setCurrentDrawOrder(current);
+}
+
 void CSorvDlg::showHint()
 {
     // Rows another program left unreadable are named above everything else: the list is

@@ -54,6 +54,7 @@ public:
         setAccessibleName(title);
     }
     void reloadDrawList() override;
+    void refreshDrawRows(const std::vector<int>& drawOrders) override;
     void setEventOrderEnabled(bool enabled) override;
     void closeSoon() override;
     const std::vector<tagDRAWREC>& drawEntries() const override;

@@ -19,6 +19,13 @@ public:
     virtual void setTitle(const QString& title) = 0;
     // Refills the draw list of the open event and routine.
     virtual void reloadDrawList() = 0;
+    // Redraws only the entries at `drawOrders` (and the entry being scored) from their stored
+    // rows; the same as reloadDrawList() for what is shown, at the cost of the rows changed.
+    virtual void refreshDrawRows(const std::vector<int>& drawOrders)
+    {
+        (void)drawOrders;
+        reloadDrawList();
+    }
     // The Event Order page's list and buttons take input only while an event is open.
     virtual void setEventOrderEnabled(bool enabled) = 0;
     // The rows the draw list shows, in list order, and its selection (-1 when none).

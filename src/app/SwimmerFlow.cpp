@@ -32,10 +32,7 @@ std::optional<tagDRAWREC> readRow(CVelADOConnection& c, int eventId, int routine
 {
     if (order < 1)
         return std::nullopt;
-    for (tagDRAWREC& r : data::readDrawOrders(c, eventId, routine))
-        if (r.drawOrder == order)
-            return std::move(r);
-    return std::nullopt;
+    return data::readDrawOrderRow(c, eventId, routine, order);
 }
 
 } // namespace
@@ -67,7 +64,7 @@ void SwimmerFlow::setScoringIdle(bool idle)
     m_hooks.showControls(!idle);
     m_scoring.setFlowButtons(m_station.openEventId() >= 0, !idle);
     m_station.setIdle(m_station.routineState(), idle);
-    m_view.reloadDrawList();
+    m_view.refreshDrawRows({m_station.currentDrawOrder()});
 }
 
 void SwimmerFlow::startRoutine()
@@ -101,7 +98,7 @@ void SwimmerFlow::makeCurrent(int selected)
         return;
     }
     m_station.setCurrentDrawOrder(selected + 1);
-    m_view.reloadDrawList();
+    m_view.refreshDrawRows({selected + 1});
     m_station.setCurrentDrawOrder(selected + 1);
     if (const std::optional<tagDRAWREC> row = currentRow(); row && row->judge(0, 1) >= 0) {
         const tagDRAWREC& r = *row;
@@ -152,7 +149,7 @@ void SwimmerFlow::next()
         }
         m_station.setCurrentDrawOrder(current);
         if (current < 0) {
-            m_view.reloadDrawList();
+            m_view.refreshDrawRows({});
             m_station.setCurrentDrawOrder(-1);
             Prompts::message(parent, QStringLiteral("Event is over!"));
             return;

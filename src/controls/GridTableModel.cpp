@@ -29,6 +29,15 @@ void GridTableModel::setRowColors(int row, const QColor& background, const QColo
                          {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
+void GridTableModel::setRow(int row, GridRow contents)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    m_rows[static_cast<size_t>(row)] = std::move(contents);
+    if (columnCount() > 0)
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
 void GridTableModel::setCellText(int row, int column, const QString& text)
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())

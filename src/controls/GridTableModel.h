@@ -30,6 +30,8 @@ public:
     void setRows(std::vector<GridRow> rows);
     // Recolours one row in place (no reset). Ignored for a row that does not exist.
     void setRowColors(int row, const QColor& background, const QColor& foreground);
+    // Replaces one row in place: the views repaint it, nothing else is reset.
+    void setRow(int row, GridRow contents);
     // Replaces one cell's text in place (no reset). Ignored for a cell that does not exist.
     void setCellText(int row, int column, const QString& text);
     // Right-aligns a column's texts and heading (numbers); others are left-aligned.

@@ -168,6 +168,15 @@ std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int ro
                     unreadable);
 }
 
+std::optional<tagDRAWREC> readDrawOrderRow(CVelADOConnection& c, int eventId, int routine,
+                                           int drawOrder)
+{
+    std::vector<tagDRAWREC> rows = readRows(c, rowQuery(eventId, routine, drawOrder));
+    if (rows.size() != 1)
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
 std::vector<tagDRAWREC> readRoutineRows(CVelADOConnection& c, int eventId, int routine,
                                         RoutineRowOrder order)
 {

@@ -23,6 +23,10 @@ namespace data {
 std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int routine,
                                        std::vector<int>* unreadable = nullptr);
 
+// The row at `drawOrder` of one event and routine; nullopt when there is none or it cannot be read.
+std::optional<tagDRAWREC> readDrawOrderRow(CVelADOConnection& c, int eventId, int routine,
+                                           int drawOrder);
+
 // The orders the reports load a routine's rows in.
 enum class RoutineRowOrder
 {

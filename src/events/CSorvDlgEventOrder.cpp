@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -214,7 +216,48 @@ int CSorvDlgEventOrder::reload(CVelADOConnection& connection, int eventId, int r
         return -1;
     }
     m_entries = data::readDrawOrders(connection, eventId, routine, &m_unreadable);
-    const int current = m_model->load(m_entries, data::readAffiliations(connection), routine);
+    const std::vector<tagAFFILREC> affiliations = data::readAffiliations(connection);
+    m_affiliationNames.clear();
+    for (const tagAFFILREC& a : affiliations)
+        m_affiliationNames.emplace(a.affilId, QString::fromStdString(a.name));
+    const int current = m_model->load(m_entries, affiliations, routine);
+    m_list->selectCell(current);
+    return current < 0 ? -1 : m_entries[static_cast<size_t>(current)].drawOrder;
+}
+
+int CSorvDlgEventOrder::refreshRows(CVelADOConnection& connection, int eventId, int routine,
+                                    const std::vector<int>& drawOrders)
+{
+    // A list with unreadable rows is read whole each time, so what it names stays current.
+    if (eventId < 0 || eventId != m_eventId || routine != m_routine || !m_unreadable.empty())
+        return kReloadNeeded;
+    std::vector<int> orders = drawOrders;
+    for (int index : m_model->currentRows())
+        orders.push_back(m_entries[static_cast<size_t>(index)].drawOrder);
+    std::sort(orders.begin(), orders.end());
+    orders.erase(std::unique(orders.begin(), orders.end()), orders.end());
+    // Read them all before changing anything, so a failed read leaves the list whole.
+    std::vector<std::pair<size_t, tagDRAWREC>> rows;
+    for (int order : orders) {
+        // The list is gapless by DRAW_ORDER: the row of order k sits at index k - 1.
+        const auto index = static_cast<size_t>(order - 1);
+        if (order < 1 || index >= m_entries.size() || m_entries[index].drawOrder != order)
+            return kReloadNeeded;
+        std::optional<tagDRAWREC> row = data::readDrawOrderRow(connection, eventId, routine, order);
+        if (!row)
+            return kReloadNeeded;
+        const auto team = m_affiliationNames.find(row->affilId);
+        if (row->affilId != 0 && team == m_affiliationNames.end())
+            return kReloadNeeded; // a team this list has not read yet
+        rows.emplace_back(index, std::move(*row));
+    }
+    for (auto& [index, row] : rows) {
+        const auto team = m_affiliationNames.find(row.affilId);
+        m_model->updateRow(static_cast<int>(index), row,
+                           team == m_affiliationNames.end() ? QString() : team->second);
+        m_entries[index] = std::move(row);
+    }
+    const int current = m_model->currentIndex();
     m_list->selectCell(current);
     return current < 0 ? -1 : m_entries[static_cast<size_t>(current)].drawOrder;
 }

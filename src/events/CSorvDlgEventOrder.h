@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 class CKtGridListCtrl;
@@ -40,6 +41,13 @@ public:
     // is emptied. A failed read leaves the list short; a row that cannot be read is left out
     // and named by unreadableRows().
     int reload(CVelADOConnection& connection, int eventId, int routine);
+    // Reads again only the rows at `drawOrders` and those shown as being scored, and redraws them
+    // in place; the rest of the list stays as it is. Returns the DRAW_ORDER of the entry being
+    // scored (-1 when none), or kReloadNeeded when the list no longer matches the event
+    // (another event or routine, a row missing or out of place): then nothing was changed.
+    static constexpr int kReloadNeeded = -2;
+    int refreshRows(CVelADOConnection& connection, int eventId, int routine,
+                    const std::vector<int>& drawOrders);
     // Whether the current entry's scoring is open (its row turns green).
     void setScoringOpen(bool open);
     // What the menu's enabling rules depend on: the event's figures percent and type.
@@ -78,6 +86,7 @@ private:
     int m_eventType = kSolo;
     std::vector<tagDRAWREC> m_entries;
     std::vector<int> m_unreadable;
+    std::unordered_map<int, QString> m_affiliationNames; // by AFFIL_ID, as of the last reload
     int m_eventId = -1;
     int m_routine = kTechRoutine;
     bool m_scoringOpen = false;

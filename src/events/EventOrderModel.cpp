@@ -3,6 +3,7 @@
 #include "scoring/Numbers.h"
 #include "scoring/RoutineScore.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace events {
@@ -55,33 +56,52 @@ int EventOrderModel::load(const std::vector<tagDRAWREC>& rows,
     std::vector<controls::GridRow> grid;
     grid.reserve(rows.size());
     for (const tagDRAWREC& r : rows) {
-        controls::GridRow g;
         const auto name = names.find(r.affilId);
-        // An entry not scored yet shows blanks where it has nothing, not 0.000 as if scored.
-        const bool scored = scoring::isRoutineScored(r.technical, r.artistic);
-        auto shown = [scored](double value, int precision) {
-            return !scored && value == 0.0 ? QString() : fixed(value, precision);
-        };
-        g.cells = {QString(),
-                   QString::number(r.drawNumber),
-                   QString::fromStdString(r.firstName),
-                   QString::fromStdString(r.lastName),
-                   name == names.end() ? QString() : name->second,
-                   QString::fromStdString(r.ageGroup),
-                   shown(r.technical, 3),
-                   shown(r.artistic, 3),
-                   shown(r.timePenalties + r.techPenalties + r.teamPenalties, 1),
-                   shown(listedTotal(r), 3)};
-        g.value = r.drawOrder;
-        if (r.status == 1) {
+        if (r.status == 1)
             m_currentRows.push_back(static_cast<int>(grid.size()));
-            g.background = currentColour();
-            g.foreground = QColor(Qt::black);
-        }
-        grid.push_back(std::move(g));
+        grid.push_back(gridRow(r, name == names.end() ? QString() : name->second));
     }
     setContents(headers(routine), std::move(grid));
     return m_currentRows.empty() ? -1 : m_currentRows.front();
+}
+
+controls::GridRow EventOrderModel::gridRow(const tagDRAWREC& r, const QString& affiliation) const
+{
+    controls::GridRow g;
+    // An entry not scored yet shows blanks where it has nothing, not 0.000 as if scored.
+    const bool scored = scoring::isRoutineScored(r.technical, r.artistic);
+    auto shown = [scored](double value, int precision) {
+        return !scored && value == 0.0 ? QString() : fixed(value, precision);
+    };
+    g.cells = {QString(),
+               QString::number(r.drawNumber),
+               QString::fromStdString(r.firstName),
+               QString::fromStdString(r.lastName),
+               affiliation,
+               QString::fromStdString(r.ageGroup),
+               shown(r.technical, 3),
+               shown(r.artistic, 3),
+               shown(r.timePenalties + r.techPenalties + r.teamPenalties, 1),
+               shown(listedTotal(r), 3)};
+    g.value = r.drawOrder;
+    if (r.status == 1) {
+        g.background = currentColour();
+        g.foreground = QColor(Qt::black);
+    }
+    return g;
+}
+
+void EventOrderModel::updateRow(int index, const tagDRAWREC& row, const QString& affiliation)
+{
+    if (index < 0 || index >= rowCount())
+        return;
+    const auto at = std::lower_bound(m_currentRows.begin(), m_currentRows.end(), index);
+    const bool listed = at != m_currentRows.end() && *at == index;
+    if (row.status == 1 && !listed)
+        m_currentRows.insert(at, index);
+    else if (row.status != 1 && listed)
+        m_currentRows.erase(at);
+    setRow(index, gridRow(row, affiliation));
 }
 
 void EventOrderModel::clear(int routine)

@@ -6,6 +6,8 @@
 #include "controls/GridTableModel.h"
 #include "data/Records.h"
 
+#include <QString>
+
 #include <vector>
 
 namespace events {
@@ -37,6 +39,12 @@ public:
     // has none). Returns the index of the entry being scored, -1 when there is none.
     int load(const std::vector<tagDRAWREC>& rows, const std::vector<tagAFFILREC>& affiliations,
              int routine);
+    // Redraws the entry at `index` from its stored row, in place; `affiliation` is its team's
+    // name. Keeps which entries are being scored up to date.
+    void updateRow(int index, const tagDRAWREC& row, const QString& affiliation);
+    // The index of the first entry being scored, -1 when there is none.
+    int currentIndex() const { return m_currentRows.empty() ? -1 : m_currentRows.front(); }
+    const std::vector<int>& currentRows() const { return m_currentRows; }
     // Empties the list, keeping the routine's headings.
     void clear(int routine);
     // Recolours the entry being scored: green while its scoring is open, yellow otherwise.
@@ -45,6 +53,7 @@ public:
 
 private:
     QColor currentColour() const;
+    controls::GridRow gridRow(const tagDRAWREC& r, const QString& affiliation) const;
 
     bool m_scoringOpen = false;
     std::vector<int> m_currentRows; // rows with STATUS 1

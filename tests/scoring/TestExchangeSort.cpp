@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -61,22 +62,73 @@ TEST(ExchangeSort, EqualKeysTakeTheLoopsOrder)
     EXPECT_EQ(names(mixed), "acedb");
 }
 
-TEST(ExchangeSort, SameOrderAsTheLiteralLoopOnManyTies)
+// Lists full of equal totals: few distinct keys, many, and lists already ordered either way.
+struct TieShape
 {
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> keys(0, 5);
-    for (int round = 0; round < 400; ++round) {
-        std::vector<Item> items(1 + round % 61);
+    const char* name;
+    int distinctKeys;
+    int presorted; // 0 random, 1 ascending, -1 descending
+};
+
+void PrintTo(const TieShape& shape, std::ostream* out)
+{
+    *out << shape.name;
+}
+
+class ExchangeSortTies : public ::testing::TestWithParam<TieShape>
+{
+};
+
+TEST_P(ExchangeSortTies, SameOrderAsTheLiteralLoop)
+{
+    const TieShape shape = GetParam();
+    std::mt19937 random(7 + shape.distinctKeys);
+    std::uniform_int_distribution<int> keys(0, shape.distinctKeys - 1);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Item> items(1 + (round * 37) % 257);
         for (std::size_t k = 0; k < items.size(); ++k)
             items[k] = {keys(random) * 0.5, std::to_string(k) + ","};
+        if (shape.presorted != 0) {
+            std::stable_sort(items.begin(), items.end(), [&](const Item& x, const Item& y) {
+                return shape.presorted > 0 ? x.key < y.key : y.key < x.key;
+            });
+        }
         std::vector<Item> descending = items, expectedDescending = items;
         exchangeSortDescending(descending, keyOf);
         literalDescending(expectedDescending);
-        ASSERT_EQ(names(descending), names(expectedDescending));
+        ASSERT_EQ(names(descending), names(expectedDescending)) << "round " << round;
         std::vector<Item> ascending = items, expectedAscending = items;
         exchangeSortAscending(ascending, keyOf);
         literalAscending(expectedAscending);
-        ASSERT_EQ(names(ascending), names(expectedAscending));
+        ASSERT_EQ(names(ascending), names(expectedAscending)) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ExchangeSortTies,
+                         ::testing::Values(TieShape{"AllEqual", 1, 0}, TieShape{"TwoKeys", 2, 0},
+                                           TieShape{"SixKeys", 6, 0}, TieShape{"ManyKeys", 1000, 0},
+                                           TieShape{"SixKeysAscending", 6, 1},
+                                           TieShape{"SixKeysDescending", 6, -1},
+                                           TieShape{"FortyKeysAscending", 40, 1}),
+                         [](const ::testing::TestParamInfo<TieShape>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ExchangeSort, IntegerKeysTakeTheLoopsOrder)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> keys(0, 9);
+    for (int round = 0; round < 100; ++round) {
+        std::vector<std::pair<int, int>> items(1 + round);
+        for (std::size_t k = 0; k < items.size(); ++k)
+            items[k] = {keys(random), static_cast<int>(k)};
+        std::vector<std::pair<int, int>> fast = items, expected = items;
+        exchangeSortAscending(fast, [](const std::pair<int, int>& item) { return item.first; });
+        for (std::size_t a = 0; a < expected.size(); ++a)
+            for (std::size_t b = 0; b < expected.size(); ++b)
+                if (expected[a].first < expected[b].first)
+                    std::swap(expected[a], expected[b]);
+        ASSERT_EQ(fast, expected) << "round " << round;
     }
 }
 

@@ -131,7 +131,10 @@ int CVelADOConnection::ConnectMSAccess(const std::string& path, int /*flags*/,
     // out not to be a database is reported, never replaced.
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
-    int openFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+    // A connection belongs to the thread that opened it (every other thread, such as the backup
+    // worker, opens its own), so the engine's per-call locking would only cost time: every
+    // column read took and released the connection's mutex.
+    int openFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (!exists && path != ":memory:" && !createPrivateFile(path))
         openFlags |= SQLITE_OPEN_CREATE; // let the engine say why it cannot create it
     sqlite3* raw = nullptr;

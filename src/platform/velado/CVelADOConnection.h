@@ -2,7 +2,8 @@
 // One connection to the meet database. The station's data-access layer: callers build SQL texts
 // from the templates, open recordsets on this connection and check the integer results.
 // Never shows UI; the last error text is kept for the caller. The engine behind it stays inside
-// this layer.
+// this layer. A connection is used by one thread at a time (the engine does not lock for it);
+// another thread opens its own.
 
 #include <cstdint>
 #include <functional>

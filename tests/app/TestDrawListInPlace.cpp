@@ -1,0 +1,131 @@
+// The draw list is redrawn row by row after Make Current, Next, Accept and Back To Next: after
+// every step it must show exactly what a full reload of the event shows.
+#include "MainWindowFixture.h"
+
+#include "app/CSorvDlg.h"
+#include "app/StationController.h"
+#include "app/SwimmerFlow.h"
+#include "data/DrawOrderTable.h"
+#include "events/CSorvDlgEventOrder.h"
+#include "events/EntryCommandIds.h"
+#include "events/EventOrderModel.h"
+
+#include <QColor>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Every cell, colour and stored row the list shows.
+struct Shown
+{
+    std::vector<QString> cells;
+    std::vector<int> orders;
+    int current = -1;
+    bool operator==(const Shown& o) const
+    {
+        return cells == o.cells && orders == o.orders && current == o.current;
+    }
+};
+
+Shown shown(const CSorvDlgEventOrder& page, int currentDrawOrder)
+{
+    Shown s;
+    const events::EventOrderModel& m = page.model();
+    for (int row = 0; row < m.rowCount(); ++row) {
+        for (int col = 0; col < m.columnCount(); ++col) {
+            const QModelIndex at = m.index(row, col);
+            s.cells.push_back(m.data(at).toString() + QLatin1Char('|') +
+                              m.data(at, Qt::BackgroundRole).value<QColor>().name());
+        }
+    }
+    for (const tagDRAWREC& r : page.entries())
+        s.orders.push_back(r.drawOrder * 1000 + r.status * 100 +
+                           static_cast<int>(r.technical + r.artistic));
+    s.current = currentDrawOrder;
+    return s;
+}
+
+class DrawListInPlace : public MainWindowFixture
+{
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        MainWindowFixture::TearDown();
+    }
+
+    CSorvDlg& openWindow(int entries)
+    {
+        const int eventId = seedEvent("Duet A", kTechRoutine, true);
+        {
+            CVelADOConnection c;
+            EXPECT_TRUE(c.ConnectMSAccess(dbPath(), 0, ""));
+            for (int routine : {kTechRoutine, kFreeRoutine})
+                for (int i = 1; i <= entries; ++i) {
+                    tagDRAWREC r;
+                    r.drawOrder = r.drawNumber = i;
+                    r.firstName = "Ann" + std::to_string(i);
+                    r.lastName = "Lee";
+                    r.affilId = 1;
+                    EXPECT_TRUE(data::insertDrawRec(c, eventId, routine, r));
+                }
+        }
+        window = std::make_unique<CSorvDlg>(dbPath());
+        return *window;
+    }
+
+    std::unique_ptr<CSorvDlg> window;
+};
+
+TEST_F(DrawListInPlace, EachDeskStepLeavesTheListAsAReloadWould)
+{
+    CSorvDlg& w = openWindow(6);
+    StationController& c = w.controller();
+    auto* page = w.findChild<CSorvDlgEventOrder*>();
+    ASSERT_NE(page, nullptr);
+    const auto typeMarks = [&c](const char* mark) {
+        for (int panel = 0; panel < 2; ++panel)
+            for (int j = 1; j <= 5; ++j)
+                c.markCommitted(panel, j, mark);
+    };
+    const auto makeCurrent = [&](int index) {
+        w.selectDrawEntry(index);
+        c.flow().makeCurrent(index);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"make the third current", [&] { makeCurrent(2); }},
+        {"next", [&] { c.next(); }},
+        {"accept",
+         [&] {
+             typeMarks("8");
+             ASSERT_TRUE(c.flow().accept());
+         }},
+        {"next after accept", [&] { c.next(); }},
+        {"back to next", [&] { c.entryCommand(cmd::kBackToNext); }},
+        {"make a scored entry current", [&] { makeCurrent(2); }},
+        {"next on it", [&] { c.next(); }},
+        {"accept a correction",
+         [&] {
+             typeMarks("9");
+             ASSERT_TRUE(c.flow().accept());
+         }},
+        {"make the last current", [&] { makeCurrent(5); }},
+        {"next on the last", [&] { c.next(); }},
+        {"accept the last",
+         [&] {
+             typeMarks("7");
+             ASSERT_TRUE(c.flow().accept());
+         }},
+        {"next past the end", [&] { c.next(); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        const Shown inPlace = shown(*page, c.station().currentDrawOrder());
+        w.reloadDrawList();
+        const Shown reloaded = shown(*page, c.station().currentDrawOrder());
+        ASSERT_TRUE(inPlace == reloaded) << "after: " << what;
+    }
+}
+
+} // namespace
