@@ -171,7 +171,7 @@ std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int ro
 std::optional<tagDRAWREC> readDrawOrderRow(CVelADOConnection& c, int eventId, int routine,
                                            int drawOrder)
 {
-    std::vector<tagDRAWREC> rows = readRows(c, rowQuery(eventId, routine, drawOrder));
+    std::vector<tagDRAWREC> rows = readRows(c, rowQuery(eventId, routine, drawOrder), nullptr);
     if (rows.size() != 1)
         return std::nullopt;
     return std::move(rows.front());
