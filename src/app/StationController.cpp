@@ -31,6 +31,7 @@
 #include "scoring/MarkText.h"
 #include "scoring/PanelScore.h"
 #include "scoring/TimePenalties.h"
+#include "web/LiveResultsFeature.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -76,6 +77,12 @@ StationController::StationController(std::string databasePath, StationView& view
     hooks.refreshRanks = [this] { refreshRanks(); };
     hooks.resetClocks = [this] { resetClocks(); };
     hooks.accepted = [this] { publish(&MeetListener::entryAccepted); };
+    hooks.currentChanged = [this] { publish(&MeetListener::currentEntryChanged); };
+    hooks.scoreboardShown = [this](int code, int routine, int drawOrder) {
+        const ScoreboardShown page{m_station.openEventId(), code, routine, drawOrder};
+        for (MeetListener* l : m_listeners)
+            l->scoreboardShown(page);
+    };
     m_flow = std::make_unique<SwimmerFlow>(m_station, view, scoring, m_ranks, std::move(hooks));
 }
 
@@ -112,6 +119,12 @@ void StationController::startUp()
     resetClocks();
     // Rolling backups follow the meet from here on.
     startBackups();
+    // The live results pages follow it too (their server is off until the operator turns it on).
+    if (m_station.connection().IsOpen()) {
+        m_liveResults =
+            std::make_unique<web::LiveResultsFeature>(m_station.connection(), dialogParent());
+        addMeetListener(m_liveResults.get());
+    }
 
     showScoringControls(false);
     m_view.setEventOrderEnabled(false);
@@ -293,6 +306,7 @@ void StationController::switchRoutine(int routine)
     m_station.setIdle(m_station.routineState(), true);
     announceJudges();
     m_flow->startRoutine();
+    publish(&MeetListener::currentEntryChanged);
 }
 
 void StationController::resetClocks()
@@ -585,8 +599,11 @@ void StationController::editFullFigures()
         return;
     CSorvDlgEditFullFigures dialog(connection(), m_station.openEventId(), m_station.routineState(),
                                    dialogParent());
-    if (dialog.exec() == QDialog::Accepted)
-        refreshRanks();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    refreshRanks();
+    // The figures live in the draw rows: whoever follows them hears of it.
+    publish(&MeetListener::drawOrderChanged);
 }
 
 void StationController::announceJudges()

@@ -28,6 +28,9 @@ class DrawOrderCommands;
 namespace safety {
 class BackupFeature;
 }
+namespace web {
+class LiveResultsFeature;
+}
 class ConsoleSession;
 class EventCommands;
 class ScoringView;
@@ -94,6 +97,8 @@ public:
     // the meet file at start-up).
     void setBackupsEnabled(bool enabled);
     safety::BackupFeature* backups() { return m_backups.get(); }
+    // The live results pages ("Options" > "Live Results..."); null until start-up opened the meet.
+    web::LiveResultsFeature* liveResults() { return m_liveResults.get(); }
 
     int linkLight() const { return m_linkLight; }
     void setLinkLight(int state);
@@ -200,5 +205,6 @@ private:
     std::unique_ptr<SwimmerFlow> m_flow;
     std::vector<MeetListener*> m_listeners;
     bool m_backupsEnabled = true;
-    std::unique_ptr<safety::BackupFeature> m_backups; // last: stops its worker first
+    std::unique_ptr<web::LiveResultsFeature> m_liveResults; // reads through m_station
+    std::unique_ptr<safety::BackupFeature> m_backups;       // last: stops its worker first
 };

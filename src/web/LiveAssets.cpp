@@ -117,4 +117,13 @@ const std::string& liveJs()
     return js;
 }
 
+const std::string& liveIcon()
+{
+    static const std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 16\">"
+        "<circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#0a4fa6\"/>"
+        "<path d=\"M3 9q2.5-2 5 0t5 0\" stroke=\"#fff\" stroke-width=\"1.6\" fill=\"none\"/></svg>";
+    return svg;
+}
+
 } // namespace web

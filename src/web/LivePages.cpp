@@ -330,6 +330,7 @@ std::string htmlPage(const std::string& title, const Node& body, PageStyle style
     if (!live)
         out += "<meta http-equiv=\"refresh\" content=\"30\">";
     out += "<title>" + htmlEscape(title) + "</title>";
+    out += std::string("<link rel=\"icon\" href=\"") + (live ? "/icon.svg" : "icon.svg") + "\">";
     out += std::string("<link rel=\"stylesheet\" href=\"") + (live ? "/live.css" : "live.css") +
            "\"></head>";
     out += std::string("<body") + (board ? " class=\"boardpage\"" : "");

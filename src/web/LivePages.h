@@ -36,9 +36,11 @@ std::string eventsJson(const std::vector<LiveEventSummary>& events);
 std::string eventJson(const LiveEvent& event);
 std::string boardJson(const LiveBoard& board);
 
-// The style sheet and the page script, served as /live.css and /live.js.
+// The style sheet, the page script and the pages' icon, served as /live.css, /live.js and
+// /icon.svg.
 const std::string& liveCss();
 const std::string& liveJs();
+const std::string& liveIcon();
 
 // The events in page order: the open one first, the others as the meet lists them.
 std::vector<LiveEventSummary> inPageOrder(std::vector<LiveEventSummary> events);
