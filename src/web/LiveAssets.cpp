@@ -38,10 +38,11 @@ tr.marks td{border-bottom:1px solid var(--line);white-space:normal;color:var(--m
 .empty,.wait{color:var(--mute)}
 .conn{position:fixed;top:0;right:0;margin:0;padding:4px 10px;background:#b00020;color:#fff;font-size:14px}
 .conn[hidden]{display:none}
-@media (max-width:600px){main{padding:8px}table{font-size:14px}th,td{padding:4px}}
+@media (max-width:600px){main{padding:8px}table{font-size:14px}th,td{padding:4px}td:not(.num){white-space:normal;min-width:5em}}
 body.boardpage{background:#000;color:#fff}
 body.boardpage main{max-width:none;padding:2vh 3vw}
-.board{font-size:clamp(18px,3.2vw,64px)}
+.board{font-size:clamp(16px,min(2.6vw,4.6vh),60px)}
+@media (min-aspect-ratio:4/3){.board{display:grid;grid-template-columns:minmax(0,1.1fr) minmax(0,1fr);column-gap:4vw;align-items:start}.board>*{grid-column:1}.board .event{grid-column:1/-1}.board table.top{grid-column:2;grid-row:2/span 4}}
 .board .event{color:#ffd84d;margin:0 0 .3em;font-size:.8em}
 .board .name{font-size:2em;margin:.1em 0}
 .board .team{color:#cfd8e3;margin:0 0 .6em}
@@ -49,11 +50,14 @@ body.boardpage main{max-width:none;padding:2vh 3vw}
 .board .mark{min-width:2.2em}
 .board .drop{opacity:.45;text-decoration:line-through}
 .board .score{font-size:2.2em;font-weight:700;margin:.2em 0;color:#ffd84d}
+.board .overall{font-size:1.1em;margin:.1em 0}
 .board .place{font-size:1.3em;margin:.1em 0}
 .board .pen{color:#ff9a9a;margin:0}
 .board h2{font-size:1em;margin:.3em 0;color:#cfd8e3}
 .board table{font-size:.7em;margin-top:.5em;color:#fff}
-.board td{border-bottom:1px solid #333;padding:.15em .4em}
+.board td{border-bottom:1px solid #333;padding:.15em .4em;white-space:normal;overflow-wrap:break-word}
+.board td.num{white-space:nowrap;width:1%}
+.board .name,.board .team{overflow-wrap:anywhere}
 .board a{color:#8fc1ff;font-size:.5em}
 )CSS";
     return css;

@@ -89,7 +89,8 @@ struct LiveBoard
     std::string eventTitle;
     std::string routineName;
     LiveEntry entry;
-    int place = 0; // 0 or less: no place
+    int place = 0;        // 0 or less: no place
+    double overall = 0.0; // the entry's overall total on the rank list, with a place
     std::vector<LiveStanding> topTen;
 };
 

@@ -299,14 +299,17 @@ Node boardView(const LiveBoard& board, PageStyle style)
     }
     Node& totals = body.add(el("div", "totals"));
     if (e.scored) {
+        totals.add(el("p", "caption", board.routineName));
         totals.add(el("p", "score", fixed(e.total, 3)));
         if (e.penalties != 0.0)
             totals.add(el("p", "pen", "Penalties " + fixed(e.penalties, 1)));
     } else {
         totals.add(el("p", "score", "Not yet scored"));
     }
-    if (board.place > 0)
+    if (board.place > 0) {
         totals.add(el("p", "place", "Place " + std::to_string(board.place)));
+        totals.add(el("p", "overall", "Overall " + fixed(board.overall, 3)));
+    }
     if (!board.topTen.empty()) {
         Node& table = body.add(el("table", "top"));
         Node& tbody = table.add(el("tbody"));
@@ -403,6 +406,7 @@ std::string boardJson(const LiveBoard& board)
         if (board.pageCode != 0) {
             j["entry"] = entryJson(board.entry);
             j["place"] = board.place > 0 ? Json(board.place) : Json(nullptr);
+            j["overall"] = board.place > 0 ? Json(board.overall) : Json(nullptr);
             Json top = Json::array();
             for (const LiveStanding& s : board.topTen)
                 top.push_back(standingJson(s));

@@ -10,6 +10,10 @@
 
 namespace web {
 
+namespace {
+constexpr qint64 kMaxUnsentBytes = 1 << 20;
+}
+
 // One HTTP connection: reads heads as they come (without taking bytes a WebSocket hand-over
 // still needs), answers from the page set, and closes on error, on the client's wish or after
 // the idle time. Owned by the server (Qt parent); counts against its address until destroyed.
@@ -27,9 +31,12 @@ public:
             deleteLater();
         });
         connect(m_socket, &QTcpSocket::readyRead, this, [this] { read(); });
+        // Requests queued behind a response the client does not read wait until it drains.
+        connect(m_socket, &QTcpSocket::bytesWritten, this, [this] { read(); });
         connect(m_socket, &QTcpSocket::disconnected, this, [this] { deleteLater(); });
         m_idle.start(m_server.m_options.idleMs);
     }
+    qint64 unsent() const { return m_socket ? m_socket->bytesToWrite() : 0; }
     ~Connection() override
     {
         --m_server.m_connections;
@@ -44,6 +51,10 @@ private:
             return;
         const RequestLimits& limits = m_server.m_options.limits;
         while (m_socket->bytesAvailable() > 0) {
+            // A client that sends requests without reading the answers gets no more of them
+            // until it does: its answers never pile up in the station's memory.
+            if (m_socket->bytesToWrite() > kMaxUnsentBytes)
+                return;
             const QByteArray bytes = m_socket->peek(static_cast<qint64>(limits.maxHeadBytes) + 1);
             RequestHead head;
             switch (
@@ -167,6 +178,14 @@ void LiveServer::removePage(const std::string& path)
 bool LiveServer::hasPage(const std::string& path) const
 {
     return m_pages.count(path) != 0;
+}
+
+qint64 LiveServer::unsentBytes() const
+{
+    qint64 n = 0;
+    for (const Connection* c : findChildren<Connection*>(QString(), Qt::FindDirectChildrenOnly))
+        n += c->unsent();
+    return n;
 }
 
 int LiveServer::webSocketClients() const

@@ -57,6 +57,8 @@ public:
 
     int webSocketClients() const;
     int openConnections() const { return m_connections; }
+    // Bytes of answers the HTTP connections hold that the kernel has not taken yet.
+    qint64 unsentBytes() const;
 
 private:
     class Connection;

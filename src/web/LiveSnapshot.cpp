@@ -233,8 +233,10 @@ LiveBoard readBoard(CVelADOConnection& c, const ScoreboardShown& page)
         // team name.
         if (found && board.place <= 0 && r.firstName == found->firstName &&
             r.lastName == found->lastName &&
-            teamOf(teams, r.affilId) == teamOf(teams, found->affilId))
+            teamOf(teams, r.affilId) == teamOf(teams, found->affilId)) {
             board.place = ranking.ranks[k];
+            board.overall = scoring::rankTotal(r);
+        }
     }
     return board;
 }

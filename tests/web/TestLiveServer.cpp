@@ -109,6 +109,26 @@ TEST_F(LiveServerTest, ServesTheBodyAndKeepsTheConnectionForTheNextRequest)
     EXPECT_EQ(s->state(), QAbstractSocket::ConnectedState);
 }
 
+TEST_F(LiveServerTest, ClientThatDoesNotReadGetsNoMoreAnswersPiledUp)
+{
+    server.setPage("/big", "text/plain", std::string(512 * 1024, 'x'));
+    auto s = connectClient();
+    s->setReadBufferSize(1024); // the client takes (almost) nothing from the network
+    QByteArray many;
+    for (int i = 0; i < 60; ++i)
+        many += "GET /big HTTP/1.1\r\nHost: x\r\n\r\n";
+    s->write(many);
+    s->flush();
+    // 30 MB asked for; the station holds at most one answer beyond its limit of 1 MB.
+    qint64 most = 0;
+    for (int i = 0; i < 30; ++i) {
+        QTest::qWait(5);
+        most = std::max(most, server.unsentBytes());
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, 1024 * 1024 + 600 * 1024);
+}
+
 TEST_F(LiveServerTest, OversizedRequestIsRefusedAndClosed)
 {
     const QByteArray big = "GET / HTTP/1.1\r\nX-Fill: " + QByteArray(64 * 1024, 'a') + "\r\n\r\n";
