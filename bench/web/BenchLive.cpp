@@ -76,18 +76,21 @@ struct Desk
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
+    // Each Accept stores other marks than the one before, so the pages change every time.
     void prepareAccept()
     {
         StationController& c = window.controller();
+        const bool odd = (++accepts % 2) != 0;
         window.selectDrawEntry(kRows / 2);
         c.flow().makeCurrent(kRows / 2);
         c.next();
         for (int panel = 0; panel < 2; ++panel)
             for (int j = 1; j <= 5; ++j)
-                c.markCommitted(panel, j, panel == 0 ? "75" : "8");
+                c.markCommitted(panel, j, (panel == 0) == odd ? "75" : "8");
         settle();
     }
     CSorvDlg window;
+    int accepts = 0;
 };
 
 void BM_AcceptWithWebClients(benchmark::State& state)
@@ -134,7 +137,11 @@ void BM_RebuildAfterAccept(benchmark::State& state)
     while (desk.live().server().webSocketClients() < 200)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     for (auto _ : state) {
-        desk.live().entryAccepted(meet.eventId());
+        state.PauseTiming();
+        desk.prepareAccept();
+        if (!desk.window.controller().flow().accept())
+            state.SkipWithError("not stored");
+        state.ResumeTiming();
         desk.live().rebuildNow();
     }
 }

@@ -79,9 +79,8 @@ StationController::StationController(std::string databasePath, StationView& view
     hooks.accepted = [this] { publish(&MeetListener::entryAccepted); };
     hooks.currentChanged = [this] { publish(&MeetListener::currentEntryChanged); };
     hooks.scoreboardShown = [this](int code, int routine, int drawOrder) {
-        const ScoreboardShown page{m_station.openEventId(), code, routine, drawOrder};
-        for (MeetListener* l : m_listeners)
-            l->scoreboardShown(page);
+        publish(&MeetListener::scoreboardShown,
+                ScoreboardShown{m_station.openEventId(), code, routine, drawOrder});
     };
     m_flow = std::make_unique<SwimmerFlow>(m_station, view, scoring, m_ranks, std::move(hooks));
 }
@@ -187,6 +186,13 @@ void StationController::publish(void (MeetListener::*what)(int))
 {
     for (MeetListener* l : m_listeners)
         (l->*what)(m_station.openEventId());
+}
+
+void StationController::publish(void (MeetListener::*what)(const ScoreboardShown&),
+                                const ScoreboardShown& page)
+{
+    for (MeetListener* l : m_listeners)
+        (l->*what)(page);
 }
 
 bool StationController::reopenMeet(const std::function<bool()>& swap)

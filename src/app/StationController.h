@@ -170,6 +170,7 @@ private:
     bool acquireLocks();
     // Tells every listener; `what` is one of MeetListener's calls.
     void publish(void (MeetListener::*what)(int));
+    void publish(void (MeetListener::*what)(const ScoreboardShown&), const ScoreboardShown& page);
     // Closes the meet file, runs `swap` on it (a restore), and opens the meet again.
     bool reopenMeet(const std::function<bool()>& swap);
     void startBackups();

@@ -269,11 +269,13 @@ Node boardView(const LiveBoard& board, PageStyle style)
         body.add(nav(style, false));
         return body;
     }
+    if (board.pageCode == 0) {
+        body.add(el("p", "event", board.eventTitle)); // "Blank": the event only
+        return body;
+    }
     body.add(el("p", "event",
                 board.eventTitle +
                     (board.routineName.empty() ? std::string() : " \u00b7 " + board.routineName)));
-    if (board.pageCode == 0)
-        return body; // "Blank": the board shows the event only
     const LiveEntry& e = board.entry;
     body.add(el("h1", "name", e.name));
     body.add(el("p", "team", e.team + (e.ageGroup.empty() ? "" : " \u00b7 " + e.ageGroup)));

@@ -123,8 +123,9 @@ void LiveResults::rebuildNow()
     put("/api/events", kJson, eventsJson(events));
     if (put("/api/view/index", kJson, toJson(indexView(events, PageStyle::Live))) || indexChanged)
         changed.push_back("/api/view/index");
-    putFile("index.html", htmlPage("Live results", indexView(events, PageStyle::Folder),
-                                   PageStyle::Folder, {}, false));
+    if (publishing())
+        putFile("index.html", htmlPage("Live results", indexView(events, PageStyle::Folder),
+                                       PageStyle::Folder, {}, false));
     putFile("live.css", liveCss());
     putFile("icon.svg", liveIcon());
 
@@ -143,9 +144,10 @@ void LiveResults::rebuildNow()
         put("/api" + path, kJson, eventJson(event));
         if (put(view, kJson, toJson(live)))
             changed.push_back(view);
-        putFile("event-" + std::to_string(s.id) + ".html",
-                htmlPage(event.summary.title, eventView(event, PageStyle::Folder),
-                         PageStyle::Folder, {}, false));
+        if (publishing())
+            putFile("event-" + std::to_string(s.id) + ".html",
+                    htmlPage(event.summary.title, eventView(event, PageStyle::Folder),
+                             PageStyle::Folder, {}, false));
         m_built.insert(s.id);
     }
     // Pages of events that are gone go with them.
@@ -175,8 +177,9 @@ void LiveResults::rebuildNow()
         put("/api/board", kJson, boardJson(m_board));
         if (put("/api/view/board", kJson, toJson(live)))
             changed.push_back("/api/view/board");
-        putFile("board.html", htmlPage("Board", boardView(m_board, PageStyle::Folder),
-                                       PageStyle::Folder, {}, true));
+        if (publishing())
+            putFile("board.html", htmlPage("Board", boardView(m_board, PageStyle::Folder),
+                                           PageStyle::Folder, {}, true));
         m_boardBuilt = true;
     }
     m_server.notifyChanged(changed);

@@ -54,7 +54,8 @@ public:
     void scoreboardShown(const ScoreboardShown& page) override;
 
 private:
-    bool active() const { return serving() || !m_folder.isEmpty(); }
+    bool publishing() const { return !m_folder.isEmpty(); }
+    bool active() const { return serving() || publishing(); }
     void eventChanged(int eventId);
     void schedule();
     // Stores a page; true when its body changed.

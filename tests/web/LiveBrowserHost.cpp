@@ -1,9 +1,12 @@
 // A station for the browser test: the main window offscreen over a fresh meet in
 // $AQUAVOX_DATA_DIR (one active event, a hostile name among its entries), its console link on a
-// pseudo-terminal, live results served on 127.0.0.1 at a free port. Prints "PORT <n> EVENT <id>"
-// and then takes one command per line on standard input:
+// pseudo-terminal (or the port $AQUAVOX_CONSOLE_PORT names, e.g. aquavox-console's), live results
+// served on 127.0.0.1 at a free port (or $AQUAVOX_LIVE_PORT). Prints "PORT <n> EVENT <id>" and
+// then takes one command per line on standard input:
 //   accept <index>  make the entry current, Next, type the marks, Accept; prints "ACCEPTED <ms>"
 //                   (the wall-clock time in milliseconds when Accept returned)
+//   next <index>    make the entry current and Next; prints "NEXT" (the console sends the marks)
+//   accept          Accept the marks the boxes hold; prints "ACCEPTED <ms>"
 //   board <button>  presses scoreboard button 0..3; prints "BOARD"
 //   quit
 #include "app/CSorvDlg.h"
@@ -79,7 +82,8 @@ int main(int argc, char** argv)
     const int eventId = seedMeet(db);
     streams::PseudoTerminal pty;
     streams::PortSettings port;
-    port.path = pty.slavePath();
+    const QString consolePort = qEnvironmentVariable("AQUAVOX_CONSOLE_PORT");
+    port.path = consolePort.isEmpty() ? pty.slavePath() : consolePort.toStdString();
     streams::PortConfigContents cfg;
     cfg.classId = streams::SerialStream::classId();
     cfg.state = streams::encodePortSettings(port);
@@ -100,7 +104,7 @@ int main(int argc, char** argv)
     web::LiveSettings live;
     live.enabled = true;
     live.address = QStringLiteral("127.0.0.1");
-    live.port = 0;
+    live.port = qEnvironmentVariableIntValue("AQUAVOX_LIVE_PORT");
     if (!station.liveResults() || !station.liveResults()->apply(live)) {
         std::cerr << "live results could not start\n";
         return 2;
@@ -122,7 +126,16 @@ int main(int argc, char** argv)
             const std::string line = pending.substr(0, eol);
             pending.erase(0, eol + 1);
             const auto arg = [&] { return std::atoi(line.c_str() + line.find(' ') + 1); };
-            if (line.rfind("accept ", 0) == 0) {
+            if (line == "accept") {
+                const bool ok = station.flow().accept();
+                std::cout << (ok ? "ACCEPTED " : "REFUSED ") << QDateTime::currentMSecsSinceEpoch()
+                          << std::endl;
+            } else if (line.rfind("next ", 0) == 0) {
+                window.selectDrawEntry(arg());
+                station.flow().makeCurrent(arg());
+                station.next();
+                std::cout << "NEXT" << std::endl;
+            } else if (line.rfind("accept ", 0) == 0) {
                 const int index = arg();
                 window.selectDrawEntry(index);
                 station.flow().makeCurrent(index);

@@ -3,6 +3,7 @@
 // page's order and ties, the folder copy, and the "Live Results" dialog.
 #include "app/FlowFixture.h"
 
+#include "app/CSorvDlg.h"
 #include "app/RankList.h"
 #include "app/StationController.h"
 #include "data/AffiliationTable.h"
@@ -19,6 +20,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
@@ -266,6 +269,31 @@ TEST_F(LiveFlow, DialogTurnsTheServerOnAndIsRemembered)
     EXPECT_TRUE(stored.enabled);
     EXPECT_EQ(stored.port, 18089);
     EXPECT_TRUE(feature.pageAddress().endsWith(QStringLiteral(":18089/")));
+}
+
+TEST_F(LiveFlow, OptionsMenuOpensLiveResultsAndCancelChangesNothing)
+{
+    seedEntries(1);
+    CSorvDlg window(dbPath());
+    QAction* command = nullptr;
+    for (QAction* a : window.menuBar()->actions())
+        if (a->menu() && a->text().remove(QLatin1Char('&')) == QLatin1String("Options"))
+            command = a->menu()->findChild<QAction*>(QStringLiteral("liveResults"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->text().remove(QLatin1Char('&')), QStringLiteral("Live Results..."));
+    QString title;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        title = d->windowTitle();
+        auto* on = d->findChild<QCheckBox*>(QStringLiteral("liveEnabled"));
+        QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(4, on->height() / 2));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    command->trigger();
+    EXPECT_EQ(title, QStringLiteral("Live Results"));
+    EXPECT_FALSE(window.controller().liveResults()->results().serving());
+    EXPECT_FALSE(web::LiveSettings::load().enabled);
 }
 
 } // namespace
