@@ -6,7 +6,9 @@ set -euo pipefail
 
 packages=(
     cmake make g++ pkg-config ninja-build
-    qt6-base-dev qt6-serialport-dev libgl-dev
+    qt6-base-dev qt6-serialport-dev qt6-websockets-dev libgl-dev
+    libqrencode-dev
+    chromium chromium-driver python3-selenium
     libsqlite3-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth

@@ -1,12 +1,8 @@
 #include "app/RankList.h"
 
 #include "data/AffiliationTable.h"
-#include "data/Columns.h"
 #include "data/DrawOrderTable.h"
-#include "data/SqlFormat.h"
-#include "data/SqlTemplates.h"
 #include "platform/velado/CVelADOConnection.h"
-#include "platform/velado/CVelADORecordset.h"
 #include "scoring/RankTab.h"
 
 void RankList::clear()
@@ -19,19 +15,13 @@ void RankList::refresh(CVelADOConnection& c, int eventId, const tagEventSetup& s
 {
     clear();
     m_affiliations = data::readAffiliations(c);
-    std::vector<scoring::RoutineRow> rows;
-    CVelADORecordset rs;
-    if (!rs.Open(
-            formatSql(sql::kSelectWhereIntOrderBy3, {data::kDrawOrders, data::kEventId, eventId,
-                                                     data::kLName, data::kFName, data::kAffilId}),
-            c.GetConnection()))
+    std::vector<data::RoutineDrawRec> stored;
+    if (!data::readRankingRows(c, eventId, stored))
         return;
-    for (; !rs.GetEOF(); rs.MoveNext()) {
-        scoring::RoutineRow row;
-        if (!data::readDrawRec(rs, row.draw) || !rs.GetData(data::kEventType, row.routine))
-            return; // a list short of rows would rank wrongly: show none
-        rows.push_back(std::move(row));
-    }
+    std::vector<scoring::RoutineRow> rows;
+    rows.reserve(stored.size());
+    for (data::RoutineDrawRec& r : stored)
+        rows.push_back({std::move(r.draw), r.routine});
     m_records = scoring::buildRankRecords(rows, setup);
     m_ranks = scoring::sharedRanks(m_records);
 }

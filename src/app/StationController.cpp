@@ -32,6 +32,7 @@
 #include "scoring/MarkText.h"
 #include "scoring/PanelScore.h"
 #include "scoring/TimePenalties.h"
+#include "web/LiveResultsFeature.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -78,6 +79,11 @@ StationController::StationController(std::string databasePath, StationView& view
     hooks.refreshRanks = [this] { refreshRanks(); };
     hooks.resetClocks = [this] { resetClocks(); };
     hooks.accepted = [this] { publish(&MeetListener::entryAccepted); };
+    hooks.currentChanged = [this] { publish(&MeetListener::currentEntryChanged); };
+    hooks.scoreboardShown = [this](int code, int routine, int drawOrder) {
+        publish(&MeetListener::scoreboardShown,
+                ScoreboardShown{m_station.openEventId(), code, routine, drawOrder});
+    };
     m_flow = std::make_unique<SwimmerFlow>(m_station, view, scoring, m_ranks, std::move(hooks));
     // Heard inside the failed data call: the message waits for the event loop.
     m_station.connection().setDamageListener([this](const std::string&) {
@@ -109,6 +115,12 @@ void StationController::startUp()
     resetClocks();
     // Rolling backups follow the meet from here on.
     startBackups();
+    // The live results pages follow it too (their server is off until the operator turns it on).
+    if (m_station.connection().IsOpen()) {
+        m_liveResults =
+            std::make_unique<web::LiveResultsFeature>(m_station.connection(), dialogParent());
+        addMeetListener(m_liveResults.get());
+    }
 
     showScoringControls(false);
     m_view.setEventOrderEnabled(false);
@@ -230,6 +242,13 @@ void StationController::publish(void (MeetListener::*what)(int))
         (l->*what)(m_station.openEventId());
 }
 
+void StationController::publish(void (MeetListener::*what)(const ScoreboardShown&),
+                                const ScoreboardShown& page)
+{
+    for (MeetListener* l : m_listeners)
+        (l->*what)(page);
+}
+
 bool StationController::reopenMeet(const std::function<bool()>& swap)
 {
     if (!m_station.idle(m_station.routineState())) {
@@ -347,6 +366,7 @@ void StationController::switchRoutine(int routine)
     m_station.setIdle(m_station.routineState(), true);
     announceJudges();
     m_flow->startRoutine();
+    publish(&MeetListener::currentEntryChanged);
 }
 
 void StationController::resetClocks()
@@ -639,8 +659,11 @@ void StationController::editFullFigures()
         return;
     CSorvDlgEditFullFigures dialog(connection(), m_station.openEventId(), m_station.routineState(),
                                    dialogParent());
-    if (dialog.exec() == QDialog::Accepted)
-        refreshRanks();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    refreshRanks();
+    // The figures live in the draw rows: whoever follows them hears of it.
+    publish(&MeetListener::drawOrderChanged);
 }
 
 void StationController::announceJudges()

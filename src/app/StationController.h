@@ -29,6 +29,9 @@ class DrawOrderCommands;
 namespace safety {
 class BackupFeature;
 }
+namespace web {
+class LiveResultsFeature;
+}
 class ConsoleSession;
 class EventCommands;
 class ScoringView;
@@ -95,6 +98,8 @@ public:
     // the meet file at start-up).
     void setBackupsEnabled(bool enabled);
     safety::BackupFeature* backups() { return m_backups.get(); }
+    // The live results pages ("Options" > "Live Results..."); null until start-up opened the meet.
+    web::LiveResultsFeature* liveResults() { return m_liveResults.get(); }
 
     int linkLight() const { return m_linkLight; }
     void setLinkLight(int state);
@@ -166,6 +171,7 @@ private:
     bool acquireLocks();
     // Tells every listener; `what` is one of MeetListener's calls.
     void publish(void (MeetListener::*what)(int));
+    void publish(void (MeetListener::*what)(const ScoreboardShown&), const ScoreboardShown& page);
     // Closes the meet file, runs `swap` on it (a restore), and opens the meet again.
     bool reopenMeet(const std::function<bool()>& swap);
     void startBackups();
@@ -207,5 +213,6 @@ private:
     std::vector<MeetListener*> m_listeners;
     bool m_backupsEnabled = true;
     QObject m_deferred; // calls queued to the event loop die with the controller
-    std::unique_ptr<safety::BackupFeature> m_backups; // last: stops its worker first
+    std::unique_ptr<web::LiveResultsFeature> m_liveResults; // reads through m_station
+    std::unique_ptr<safety::BackupFeature> m_backups;       // last: stops its worker first
 };

@@ -126,6 +126,13 @@ void SwimmerFlow::makeCurrent(int selected)
     m_justMadeCurrent = true;
     countRemaining();
     refreshEntryPanel();
+    tellCurrentChanged();
+}
+
+void SwimmerFlow::tellCurrentChanged()
+{
+    if (m_hooks.currentChanged)
+        m_hooks.currentChanged();
 }
 
 void SwimmerFlow::next()
@@ -151,6 +158,7 @@ void SwimmerFlow::next()
         if (current < 0) {
             m_view.refreshDrawRows({});
             m_station.setCurrentDrawOrder(-1);
+            tellCurrentChanged();
             Prompts::message(parent, QStringLiteral("Event is over!"));
             return;
         }
@@ -169,6 +177,7 @@ void SwimmerFlow::next()
     // The panel names the entry now being judged, not the one before it.
     countRemaining();
     refreshEntryPanel();
+    tellCurrentChanged();
     m_scoring.focusFirstMark();
 }
 
@@ -255,6 +264,7 @@ void SwimmerFlow::backToNext()
     m_station.setCurrentDrawOrder(current);
     countRemaining();
     refreshEntryPanel();
+    tellCurrentChanged();
 }
 
 bool SwimmerFlow::refuseWhileScoring()
@@ -416,6 +426,8 @@ void SwimmerFlow::showScoreboard(int button)
     CVelADOConnection& c = m_station.connection();
     const int eventId = m_station.openEventId();
     const int entryRoutine = consolelink::scoreboardEntryRoutine(code);
+    if (m_hooks.scoreboardShown)
+        m_hooks.scoreboardShown(code, entryRoutine, current);
     consolelink::ScoreboardInput in;
     in.setup = m_station.setup();
     in.routineState = routine;

@@ -31,6 +31,10 @@ public:
         std::function<void()> refreshRanks;
         std::function<void()> resetClocks;
         std::function<void()> accepted; // after a score is stored
+        // After Make Current, Next and Back To Next.
+        std::function<void()> currentChanged;
+        // A scoreboard button for the current entry: page code, routine and draw order of its row.
+        std::function<void(int code, int routine, int drawOrder)> scoreboardShown;
     };
 
     SwimmerFlow(Station& station, StationView& view, ScoringView& scoring, RankList& ranks,
@@ -82,6 +86,7 @@ private:
     void countRemaining();
     consolelink::MarkBoxTexts boxTexts() const;
     void sendEventToScore(int trigger);
+    void tellCurrentChanged();
     int judges() const;
 
     Station& m_station;

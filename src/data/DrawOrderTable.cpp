@@ -159,6 +159,25 @@ int readDrawRec(CVelADORecordset& rs, tagDRAWREC& out)
     return ok;
 }
 
+bool readRankingRows(CVelADOConnection& c, int eventId, std::vector<RoutineDrawRec>& rows)
+{
+    rows.clear();
+    CVelADORecordset rs;
+    if (!rs.Open(formatSql(sql::kSelectWhereIntOrderBy3,
+                           {kDrawOrders, kEventId, eventId, kLName, kFName, kAffilId}),
+                 c.GetConnection()))
+        return false;
+    for (; !rs.GetEOF(); rs.MoveNext()) {
+        RoutineDrawRec row;
+        if (!readDrawRec(rs, row.draw) || !rs.GetData(kEventType, row.routine)) {
+            rows.clear();
+            return false;
+        }
+        rows.push_back(std::move(row));
+    }
+    return true;
+}
+
 std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int routine,
                                        std::vector<int>* unreadable)
 {

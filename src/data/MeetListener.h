@@ -1,7 +1,16 @@
 #pragma once
 // What the station controller publishes after each change of the meet, for the features that
-// only follow it (backups, ...). Listeners are told after the change is stored; they never
-// change the meet themselves and never delay the operator.
+// only follow it (backups, live results, ...). Listeners are told after the change is stored;
+// they never change the meet themselves and never delay the operator.
+
+// A scoreboard button's page: what the station showed and for which entry.
+struct ScoreboardShown
+{
+    int eventId = -1;
+    int pageCode = 0;  // as in the scoreboard frame: 0 blank, 11..13 technical, 21..23 free
+    int routine = 0;   // the routine whose row the page shows (kTechRoutine or kFreeRoutine)
+    int drawOrder = 0; // DRAW_ORDER of the entry in that routine
+};
 
 class MeetListener
 {
@@ -14,4 +23,9 @@ public:
     virtual void drawOrderChanged(int eventId) { (void)eventId; }
     // An event command (new, edit, copy, open, delete) or a roster change finished.
     virtual void eventCommandDone(int eventId) { (void)eventId; }
+    // The current entry, or whether its scoring is open, changed: Make Current, Next, Back To
+    // Next, or a routine switch.
+    virtual void currentEntryChanged(int eventId) { (void)eventId; }
+    // A scoreboard button was pressed for the current entry.
+    virtual void scoreboardShown(const ScoreboardShown& page) { (void)page; }
 };

@@ -124,6 +124,35 @@ QByteArray logoBytes()
 
 } // namespace
 
+QString writeWholeFiles(const std::vector<WholeFile>& wholeFiles, const TempFileOpener& openTemp)
+{
+    std::vector<Pending> files;
+    for (const WholeFile& f : wholeFiles) {
+        removeStaleTemps(QFileInfo(f.path).dir());
+        files.push_back({f.path, tempPathFor(f.path), f.bytes});
+    }
+    // Every file whole beside its place first; then the renames. A failure replaces nothing.
+    for (const Pending& p : files) {
+        const QString error = writeTemp(p, openTemp);
+        if (!error.isEmpty()) {
+            for (const Pending& q : files)
+                QFile::remove(q.temp);
+            return cannotWrite(p.path, error);
+        }
+    }
+    for (const Pending& p : files) {
+        // rename(2) replaces the old file in one step; QFile::rename would refuse an existing one.
+        if (std::rename(QFile::encodeName(p.temp).constData(),
+                        QFile::encodeName(p.path).constData()) != 0) {
+            const QString cause = QString::fromLocal8Bit(std::strerror(errno));
+            for (const Pending& q : files)
+                QFile::remove(q.temp);
+            return cannotWrite(p.path, cause);
+        }
+    }
+    return {};
+}
+
 PageWrite writePageFiles(const QString& eventFolder, const CatalogueEntry& entry,
                          const std::string& pageBytes, const std::string& csvBytes,
                          const TempFileOpener& openTemp)
@@ -146,7 +175,7 @@ PageWrite writePageFiles(const QString& eventFolder, const CatalogueEntry& entry
     }
     std::vector<Pending> files;
     const auto add = [&](const QString& path, QByteArray bytes) {
-        files.push_back({path, tempPathFor(path), std::move(bytes)});
+        files.push_back({path, QString(), std::move(bytes)});
     };
     add(result.pagePath, QByteArray::fromStdString(pageBytes));
     add(folder.filePath(QString::fromStdString(csvFileName(entry))),
@@ -161,27 +190,12 @@ PageWrite writePageFiles(const QString& eventFolder, const CatalogueEntry& entry
             QByteArray::fromStdString(csvBytes));
     }
 
-    // Every file whole beside its place first; then the renames. A failure replaces nothing.
-    for (const Pending& p : files) {
-        const QString error = writeTemp(p, openTemp);
-        if (!error.isEmpty()) {
-            for (const Pending& q : files)
-                QFile::remove(q.temp);
-            result.error = cannotWrite(p.path, error);
-            return result;
-        }
-    }
-    for (const Pending& p : files) {
-        // rename(2) replaces the old file in one step; QFile::rename would refuse an existing one.
-        if (std::rename(QFile::encodeName(p.temp).constData(),
-                        QFile::encodeName(p.path).constData()) != 0) {
-            const QString cause = QString::fromLocal8Bit(std::strerror(errno));
-            for (const Pending& q : files)
-                QFile::remove(q.temp);
-            result.error = cannotWrite(p.path, cause);
-            return result;
-        }
-    }
+    std::vector<WholeFile> whole;
+    for (Pending& p : files)
+        whole.push_back({p.path, std::move(p.bytes)});
+    result.error = writeWholeFiles(whole, openTemp);
+    if (!result.error.isEmpty())
+        return result;
     if (entry.ownFileName)
         result.pagePath = folder.filePath(QString::fromUtf8(entry.ownFileName));
     result.ok = true;

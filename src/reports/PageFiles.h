@@ -8,10 +8,12 @@
 
 #include "reports/ReportCatalogue.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QIODevice;
 
@@ -31,6 +33,18 @@ using TempFileOpener =
 
 // The suffix of the temporary files ("Start List.html" is written as ".Start List.html.part").
 inline constexpr const char* kTempSuffix = ".part";
+
+// One file to write whole: its place and its bytes.
+struct WholeFile
+{
+    QString path;
+    QByteArray bytes;
+};
+
+// Writes every file beside its place under a temporary name, then renames them all over the old
+// ones; a failure removes the temporary files and replaces nothing. Empty on success, else what
+// failed and where. The folders must exist.
+QString writeWholeFiles(const std::vector<WholeFile>& files, const TempFileOpener& openTemp = {});
 
 PageWrite writePageFiles(const QString& eventFolder, const CatalogueEntry& entry,
                          const std::string& pageBytes, const std::string& csvBytes,

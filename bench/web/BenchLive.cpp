@@ -1,0 +1,215 @@
+// Live results at the desk, on an event of 1,000 entries per routine in a real SQLite file:
+// Accept with 0 and with 200 WebSocket clients connected (same run; the pages are rebuilt after
+// Accept returns, measured apart), and standings pages served per second from one core.
+#include "BenchMeet.h"
+#include "app/CSorvDlg.h"
+#include "app/StationController.h"
+#include "data/EventTable.h"
+#include "data/Schema.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/velado/CVelADOConnection.h"
+#include "web/LiveResultsFeature.h"
+
+#include <QApplication>
+#include <QTcpSocket>
+#include <QWebSocket>
+#include <benchmark/benchmark.h>
+#include <clocale>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 1000;
+
+class Meet
+{
+public:
+    Meet()
+    {
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(m_folder.path()));
+        CVelADOConnection c;
+        if (!c.ConnectMSAccess(path(), 0, "") || !data::ensureSchema(c))
+            std::abort();
+        tagEventSetup s;
+        s.title = "Bench";
+        s.eventType = kDuet;
+        s.techPct = s.freePct = 50;
+        s.tech.judges = s.free.judges = 5;
+        s.tech.panels = s.free.panels = 2;
+        if (!data::createEvent(c, s, m_eventId) || !data::activateEvent(c, m_eventId, kTechRoutine))
+            std::abort();
+        bench::addTeams(c, 40);
+        bench::EntryShape shape;
+        shape.eventId = m_eventId;
+        shape.rows = kRows;
+        shape.scoredUpTo = kRows - 1;
+        shape.judgesMarked = 5;
+        shape.ageGroup = "";
+        bench::addEntries(c, shape);
+    }
+    std::string path() const { return m_folder.path() + "/Sorv.db"; }
+    int eventId() const { return m_eventId; }
+
+private:
+    bench::TempFolder m_folder;
+    int m_eventId = -1;
+};
+
+// The window over the meet with live results served on 127.0.0.1.
+struct Desk
+{
+    explicit Desk(const Meet& meet) : window(meet.path())
+    {
+        web::ServerOptions o;
+        o.address = QHostAddress::LocalHost;
+        o.port = 0;
+        o.connectionsPerAddress = 1000; // every bench client comes from 127.0.0.1
+        QString error;
+        if (!live().start(o, error))
+            std::abort();
+    }
+    web::LiveResults& live() { return window.controller().liveResults()->results(); }
+    void settle()
+    {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    // Each Accept stores other marks than the one before, so the pages change every time.
+    void prepareAccept()
+    {
+        StationController& c = window.controller();
+        const bool odd = (++accepts % 2) != 0;
+        window.selectDrawEntry(kRows / 2);
+        c.flow().makeCurrent(kRows / 2);
+        c.next();
+        for (int panel = 0; panel < 2; ++panel)
+            for (int j = 1; j <= 5; ++j)
+                c.markCommitted(panel, j, (panel == 0) == odd ? "75" : "8");
+        settle();
+    }
+    CSorvDlg window;
+    int accepts = 0;
+};
+
+void BM_AcceptWithWebClients(benchmark::State& state)
+{
+    Meet meet;
+    Desk desk(meet);
+    std::vector<std::unique_ptr<QWebSocket>> clients;
+    int heard = 0;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto ws = std::make_unique<QWebSocket>();
+        QObject::connect(ws.get(), &QWebSocket::textMessageReceived, [&heard] { ++heard; });
+        ws->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(desk.live().server().port())));
+        clients.push_back(std::move(ws));
+    }
+    while (desk.live().server().webSocketClients() < state.range(0))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (auto _ : state) {
+        state.PauseTiming();
+        desk.prepareAccept();
+        state.ResumeTiming();
+        if (!desk.window.controller().flow().accept())
+            state.SkipWithError("not stored");
+        state.PauseTiming();
+        desk.settle(); // the rebuild and the notices, outside the measured Accept
+        state.ResumeTiming();
+    }
+    state.counters["clients"] = desk.live().server().webSocketClients();
+    state.counters["notices"] = heard;
+}
+BENCHMARK(BM_AcceptWithWebClients)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// What follows each Accept on the window's thread once it returned: the changed pages rebuilt
+// from the meet and the notice sent to 200 clients.
+void BM_RebuildAfterAccept(benchmark::State& state)
+{
+    Meet meet;
+    Desk desk(meet);
+    std::vector<std::unique_ptr<QWebSocket>> clients;
+    for (int i = 0; i < 200; ++i) {
+        clients.push_back(std::make_unique<QWebSocket>());
+        clients.back()->open(
+            QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(desk.live().server().port())));
+    }
+    while (desk.live().server().webSocketClients() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (auto _ : state) {
+        state.PauseTiming();
+        desk.prepareAccept();
+        if (!desk.window.controller().flow().accept())
+            state.SkipWithError("not stored");
+        state.ResumeTiming();
+        desk.live().rebuildNow();
+    }
+}
+BENCHMARK(BM_RebuildAfterAccept)->Unit(benchmark::kMillisecond);
+
+// GET of the standings page of the 1,000-entry event over one keep-alive connection; server and
+// client share the one thread, so this is what one core serves.
+void BM_StandingsRequests(benchmark::State& state)
+{
+    Meet meet;
+    Desk desk(meet);
+    desk.settle();
+    const QByteArray path =
+        state.range(0) == 0 ? QByteArray("/events/") : QByteArray("/api/events/");
+    const QByteArray request =
+        "GET " + path + QByteArray::number(meet.eventId()) + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, desk.live().server().port());
+    if (!client.waitForConnected(2000))
+        state.SkipWithError("no connection");
+    QByteArray buffer;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        client.write(request);
+        // One whole response: head, then Content-Length bytes.
+        qint64 need = -1;
+        for (;;) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            buffer += client.readAll();
+            if (need < 0) {
+                const int end = buffer.indexOf("\r\n\r\n");
+                if (end >= 0) {
+                    const int at = buffer.indexOf("Content-Length: ");
+                    need = end + 4 +
+                           buffer.mid(at + 16, buffer.indexOf("\r\n", at) - at - 16).toLongLong();
+                }
+            }
+            if (need >= 0 && buffer.size() >= need)
+                break;
+            if (client.state() != QAbstractSocket::ConnectedState) {
+                state.SkipWithError("connection closed");
+                return;
+            }
+        }
+        if (!buffer.startsWith("HTTP/1.1 200"))
+            state.SkipWithError("not served");
+        bytes += need;
+        buffer.remove(0, static_cast<int>(need));
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_StandingsRequests)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The live settings of this run only: a station's own choice never starts a server here.
+    bench::TempFolder settings;
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings.path()));
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    Prompts::setTestMode(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

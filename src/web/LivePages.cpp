@@ -1,0 +1,421 @@
+#include "web/LivePages.h"
+
+#include "scoring/Numbers.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace web {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string fixed(double value, int precision)
+{
+    return scoring::formatFixedNoNegativeZero(value, 0, precision);
+}
+
+std::string groupName(const std::string& name)
+{
+    return name.empty() ? std::string("Open") : name;
+}
+
+std::string dumpJson(const Json& j)
+{
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Node nav(PageStyle style, bool toBoard)
+{
+    Node n = el("nav");
+    n.add(link(indexHref(style), "All events"));
+    if (toBoard)
+        n.add(link(boardHref(style), "Board"));
+    return n;
+}
+
+Node cell(const char* tag, std::string text, std::string cls = {})
+{
+    return el(tag, std::move(cls), std::move(text));
+}
+
+Node headRow(const std::vector<std::string>& captions)
+{
+    Node head = el("thead");
+    Node& tr = head.add(el("tr"));
+    for (const std::string& c : captions)
+        tr.add(cell("th", c));
+    return head;
+}
+
+// The marks of one panel: each judge's mark, the dropped ones marked and in parentheses as on the
+// "Marks and Corrections" page.
+Node marksLine(const LivePanel& p, const std::string& cls)
+{
+    Node line = el("span", cls);
+    line.add(el("span", "caption", p.caption));
+    for (size_t j = 0; j < p.marks.size(); ++j) {
+        const bool drop = j < p.dropped.size() && p.dropped[j];
+        const std::string mark = fixed(p.marks[j], 1);
+        line.add(el("span", drop ? "mark drop" : "mark", drop ? "(" + mark + ")" : mark));
+    }
+    return line;
+}
+
+Node standingsTable(const LiveAgeGroup& group, const std::array<int, 3>& weights)
+{
+    std::vector<std::string> captions = {"Rank", "Name", "Team"};
+    if (weights[0] > 0)
+        captions.push_back("Figures");
+    if (weights[1] > 0)
+        captions.push_back("Technical");
+    if (weights[2] > 0)
+        captions.push_back("Free");
+    captions.push_back("Total");
+    Node wrap = el("div", "scroll");
+    Node& table = wrap.add(el("table", "standings"));
+    table.add(headRow(captions));
+    Node& body = table.add(el("tbody"));
+    for (const LiveStanding& s : group.rows) {
+        Node& tr = body.add(el("tr"));
+        tr.add(cell("td", std::to_string(s.rank), "num"));
+        tr.add(cell("td", s.name));
+        tr.add(cell("td", s.team));
+        if (weights[0] > 0)
+            tr.add(cell("td", fixed(s.figures, 3), "num"));
+        if (weights[1] > 0)
+            tr.add(cell("td", fixed(s.technical, 3), "num"));
+        if (weights[2] > 0)
+            tr.add(cell("td", fixed(s.free, 3), "num"));
+        tr.add(cell("td", fixed(s.total, 3), "num total"));
+    }
+    return wrap;
+}
+
+Node startList(const LiveRoutine& r)
+{
+    std::vector<std::string> captions = {"#", "Name", "Team", "Age group"};
+    for (const std::string& c : r.panelCaptions)
+        captions.push_back(c);
+    captions.push_back("Pen.");
+    captions.push_back("Total");
+    const int columns = static_cast<int>(captions.size());
+    Node wrap = el("div", "scroll");
+    Node& table = wrap.add(el("table", "startlist"));
+    table.add(headRow(captions));
+    Node& body = table.add(el("tbody"));
+    for (const LiveEntry& e : r.entries) {
+        Node& tr = body.add(el("tr", e.current ? "current" : ""));
+        Node& num = tr.add(cell("td", std::to_string(e.drawNumber), "num"));
+        if (e.current)
+            num.add(el("span", "badge", "Now"));
+        tr.add(cell("td", e.name));
+        tr.add(cell("td", e.team));
+        tr.add(cell("td", e.ageGroup));
+        for (size_t p = 0; p < r.panelCaptions.size(); ++p)
+            tr.add(cell(
+                "td", e.scored && p < e.panels.size() ? fixed(e.panels[p].score, 3) : std::string(),
+                "num"));
+        tr.add(cell("td", e.scored ? fixed(e.penalties, 1) : std::string(), "num"));
+        tr.add(cell("td", e.scored ? fixed(e.total, 3) : std::string(), "num total"));
+        if (e.hasMarks) {
+            Node& marks = body.add(el("tr", "marks"));
+            Node& td = marks.add(el("td"));
+            td.span = columns;
+            for (const LivePanel& p : e.panels)
+                td.add(marksLine(p, "panel"));
+        }
+    }
+    return wrap;
+}
+
+Json entryJson(const LiveEntry& e)
+{
+    Json j;
+    j["drawOrder"] = e.drawOrder;
+    j["drawNumber"] = e.drawNumber;
+    j["name"] = e.name;
+    j["team"] = e.team;
+    j["ageGroup"] = e.ageGroup;
+    j["current"] = e.current;
+    j["scored"] = e.scored;
+    if (e.scored) {
+        j["penalties"] = e.penalties;
+        j["bonus"] = e.bonus;
+        j["total"] = e.total;
+    }
+    Json panels = Json::array();
+    if (e.scored || e.hasMarks)
+        for (const LivePanel& p : e.panels) {
+            Json pj;
+            pj["caption"] = p.caption;
+            pj["score"] = p.score;
+            if (e.hasMarks) {
+                pj["marks"] = p.marks;
+                pj["dropped"] = p.dropped;
+            }
+            panels.push_back(std::move(pj));
+        }
+    j["panels"] = std::move(panels);
+    return j;
+}
+
+Json standingJson(const LiveStanding& s)
+{
+    Json j;
+    j["rank"] = s.rank;
+    j["name"] = s.name;
+    j["team"] = s.team;
+    j["ageGroup"] = s.ageGroup;
+    j["figures"] = s.figures;
+    j["technical"] = s.technical;
+    j["free"] = s.free;
+    j["total"] = s.total;
+    return j;
+}
+
+Json summaryJson(const LiveEventSummary& s)
+{
+    Json j;
+    j["id"] = s.id;
+    j["title"] = s.title;
+    j["type"] = s.type;
+    j["date"] = s.date;
+    j["open"] = s.open;
+    return j;
+}
+
+} // namespace
+
+std::string indexHref(PageStyle style)
+{
+    return style == PageStyle::Live ? "/" : "index.html";
+}
+
+std::string eventHref(int eventId, PageStyle style)
+{
+    return style == PageStyle::Live ? "/events/" + std::to_string(eventId)
+                                    : "event-" + std::to_string(eventId) + ".html";
+}
+
+std::string boardHref(PageStyle style)
+{
+    return style == PageStyle::Live ? "/board" : "board.html";
+}
+
+std::vector<LiveEventSummary> inPageOrder(std::vector<LiveEventSummary> events)
+{
+    std::stable_partition(events.begin(), events.end(),
+                          [](const LiveEventSummary& e) { return e.open; });
+    return events;
+}
+
+Node indexView(const std::vector<LiveEventSummary>& events, PageStyle style)
+{
+    Node body = el("div", "page");
+    body.add(nav(style, true));
+    body.add(el("h1", {}, "Live results"));
+    if (events.empty()) {
+        body.add(el("p", "empty", "No events yet."));
+        return body;
+    }
+    Node& list = body.add(el("ul", "events"));
+    for (const LiveEventSummary& e : inPageOrder(events)) {
+        Node& li = list.add(el("li", e.open ? "open" : ""));
+        li.add(link(eventHref(e.id, style), e.title.empty() ? "(untitled)" : e.title));
+        li.add(el("span", "meta", e.type + (e.date.empty() ? "" : " \u00b7 " + e.date)));
+        if (e.open)
+            li.add(el("span", "badge", "Now scoring"));
+    }
+    return body;
+}
+
+Node eventView(const LiveEvent& event, PageStyle style)
+{
+    Node body = el("div", "page");
+    body.add(nav(style, event.summary.open));
+    body.add(el("h1", {}, event.summary.title));
+    body.add(el("p", "meta",
+                event.summary.type +
+                    (event.summary.date.empty() ? "" : " \u00b7 " + event.summary.date)));
+    Node& standings = body.add(el("section", "standings"));
+    standings.add(el("h2", {}, "Standings"));
+    bool any = false;
+    for (const LiveAgeGroup& g : event.standings) {
+        if (g.rows.empty())
+            continue;
+        any = true;
+        standings.add(el("h3", {}, groupName(g.name)));
+        standings.add(standingsTable(g, event.weights));
+    }
+    if (!any)
+        standings.add(el("p", "empty", "No entries yet."));
+    for (const LiveRoutine& r : event.routines) {
+        if (r.entries.empty())
+            continue;
+        Node& section = body.add(el("section", "routine"));
+        section.add(el("h2", {}, r.name + " routine: start list"));
+        section.add(startList(r));
+    }
+    return body;
+}
+
+Node boardView(const LiveBoard& board, PageStyle style)
+{
+    Node body = el("div", "board");
+    if (!board.shown) {
+        body.add(el("p", "wait", "Waiting for the scoreboard"));
+        body.add(nav(style, false));
+        return body;
+    }
+    if (board.pageCode == 0) {
+        body.add(el("p", "event", board.eventTitle)); // "Blank": the event only
+        return body;
+    }
+    body.add(el("p", "event",
+                board.eventTitle +
+                    (board.routineName.empty() ? std::string() : " \u00b7 " + board.routineName)));
+    const LiveEntry& e = board.entry;
+    body.add(el("h1", "name", e.name));
+    body.add(el("p", "team", e.team + (e.ageGroup.empty() ? "" : " \u00b7 " + e.ageGroup)));
+    const int page = board.pageCode % 10;
+    if (page == 1 || page == 2) {
+        const size_t p = static_cast<size_t>(page - 1);
+        if (p < e.panels.size()) {
+            const LivePanel& panel = e.panels[p];
+            Node& box = body.add(el("div", "panelbox"));
+            box.add(el("h2", {}, panel.caption));
+            if (e.hasMarks) {
+                Node& marks = box.add(el("div", "marks"));
+                for (size_t j = 0; j < panel.marks.size(); ++j) {
+                    const bool drop = j < panel.dropped.size() && panel.dropped[j];
+                    marks.add(el("span", drop ? "mark drop" : "mark", fixed(panel.marks[j], 1)));
+                }
+                box.add(el("p", "score", fixed(panel.score, 3)));
+            } else {
+                box.add(el("p", "score", "Not yet scored"));
+            }
+        }
+        return body;
+    }
+    Node& totals = body.add(el("div", "totals"));
+    if (e.scored) {
+        totals.add(el("p", "caption", board.routineName));
+        totals.add(el("p", "score", fixed(e.total, 3)));
+        if (e.penalties != 0.0)
+            totals.add(el("p", "pen", "Penalties " + fixed(e.penalties, 1)));
+    } else {
+        totals.add(el("p", "score", "Not yet scored"));
+    }
+    if (board.place > 0) {
+        totals.add(el("p", "place", "Place " + std::to_string(board.place)));
+        totals.add(el("p", "overall", "Overall " + fixed(board.overall, 3)));
+    }
+    if (!board.topTen.empty()) {
+        Node& table = body.add(el("table", "top"));
+        Node& tbody = table.add(el("tbody"));
+        for (const LiveStanding& s : board.topTen) {
+            Node& tr = tbody.add(el("tr"));
+            tr.add(cell("td", std::to_string(s.rank), "num"));
+            tr.add(cell("td", s.name));
+            tr.add(cell("td", s.team));
+            tr.add(cell("td", fixed(s.total, 3), "num"));
+        }
+    }
+    return body;
+}
+
+std::string htmlPage(const std::string& title, const Node& body, PageStyle style,
+                     const std::string& viewPath, bool board)
+{
+    const bool live = style == PageStyle::Live;
+    std::string out = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">";
+    if (!live)
+        out += "<meta http-equiv=\"refresh\" content=\"30\">";
+    out += "<title>" + htmlEscape(title) + "</title>";
+    out += std::string("<link rel=\"icon\" href=\"") + (live ? "/icon.svg" : "icon.svg") + "\">";
+    out += std::string("<link rel=\"stylesheet\" href=\"") + (live ? "/live.css" : "live.css") +
+           "\"></head>";
+    out += std::string("<body") + (board ? " class=\"boardpage\"" : "");
+    if (live)
+        out += " data-view=\"" + htmlEscape(viewPath) + "\"";
+    out += "><p id=\"conn\" class=\"conn\" hidden>Reconnecting\u2026</p><main id=\"live\">";
+    appendHtml(body, out);
+    out += "</main>";
+    if (live)
+        out += "<script src=\"/live.js\"></script>";
+    out += "</body></html>\n";
+    return out;
+}
+
+std::string eventsJson(const std::vector<LiveEventSummary>& events)
+{
+    Json list = Json::array();
+    for (const LiveEventSummary& e : inPageOrder(events))
+        list.push_back(summaryJson(e));
+    Json j;
+    j["events"] = std::move(list);
+    return dumpJson(j);
+}
+
+std::string eventJson(const LiveEvent& event)
+{
+    Json j;
+    Json ev = summaryJson(event.summary);
+    ev["routine"] = event.routineState == 1 ? "Free" : "Technical";
+    ev["weights"] = {
+        {"figures", event.weights[0]}, {"technical", event.weights[1]}, {"free", event.weights[2]}};
+    j["event"] = std::move(ev);
+    Json routines = Json::array();
+    for (const LiveRoutine& r : event.routines) {
+        Json rj;
+        rj["routine"] = r.name;
+        rj["panels"] = r.panelCaptions;
+        Json entries = Json::array();
+        for (const LiveEntry& e : r.entries)
+            entries.push_back(entryJson(e));
+        rj["entries"] = std::move(entries);
+        routines.push_back(std::move(rj));
+    }
+    j["routines"] = std::move(routines);
+    Json groups = Json::array();
+    for (const LiveAgeGroup& g : event.standings) {
+        if (g.rows.empty())
+            continue;
+        Json gj;
+        gj["ageGroup"] = g.name;
+        Json rows = Json::array();
+        for (const LiveStanding& s : g.rows)
+            rows.push_back(standingJson(s));
+        gj["rows"] = std::move(rows);
+        groups.push_back(std::move(gj));
+    }
+    j["standings"] = std::move(groups);
+    return dumpJson(j);
+}
+
+std::string boardJson(const LiveBoard& board)
+{
+    Json j;
+    j["shown"] = board.shown;
+    if (board.shown) {
+        j["pageCode"] = board.pageCode;
+        j["eventId"] = board.eventId;
+        j["eventTitle"] = board.eventTitle;
+        j["routine"] = board.routineName;
+        if (board.pageCode != 0) {
+            j["entry"] = entryJson(board.entry);
+            j["place"] = board.place > 0 ? Json(board.place) : Json(nullptr);
+            j["overall"] = board.place > 0 ? Json(board.overall) : Json(nullptr);
+            Json top = Json::array();
+            for (const LiveStanding& s : board.topTen)
+                top.push_back(standingJson(s));
+            j["topTen"] = std::move(top);
+        }
+    }
+    return dumpJson(j);
+}
+
+} // namespace web

@@ -1,0 +1,48 @@
+#pragma once
+// The live pages and their JSON, from the plain values of LiveModel.h. Pure: no Qt, no database.
+
+#include "web/LiveModel.h"
+#include "web/ViewNode.h"
+
+#include <string>
+#include <vector>
+
+namespace web {
+
+// Served by the station (absolute links, the page script keeps it current) or written into a
+// folder (relative file names, no script: the page reloads itself now and then).
+enum class PageStyle
+{
+    Live,
+    Folder
+};
+
+// Where a page lives in either style.
+std::string indexHref(PageStyle style);
+std::string eventHref(int eventId, PageStyle style);
+std::string boardHref(PageStyle style);
+
+// The bodies: the meet's events (the open one first), one event, the board.
+Node indexView(const std::vector<LiveEventSummary>& events, PageStyle style);
+Node eventView(const LiveEvent& event, PageStyle style);
+Node boardView(const LiveBoard& board, PageStyle style);
+
+// A whole HTML page around a body; `viewPath` is the JSON the live page's script refetches.
+std::string htmlPage(const std::string& title, const Node& body, PageStyle style,
+                     const std::string& viewPath, bool board);
+
+// The data, as documented in docs/live-api.md.
+std::string eventsJson(const std::vector<LiveEventSummary>& events);
+std::string eventJson(const LiveEvent& event);
+std::string boardJson(const LiveBoard& board);
+
+// The style sheet, the page script and the pages' icon, served as /live.css, /live.js and
+// /icon.svg.
+const std::string& liveCss();
+const std::string& liveJs();
+const std::string& liveIcon();
+
+// The events in page order: the open one first, the others as the meet lists them.
+std::vector<LiveEventSummary> inPageOrder(std::vector<LiveEventSummary> events);
+
+} // namespace web

@@ -1,0 +1,95 @@
+#include "web/LiveResultsFeature.h"
+
+#include "platform/prompts/Prompts.h"
+#include "web/LiveResultsDialog.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace web {
+
+LiveResultsFeature::LiveResultsFeature(CVelADOConnection& c, QWidget* window)
+    : m_results(c), m_settings(LiveSettings::load()), m_window(window)
+{
+    m_results.setNoticeListener(
+        [this](const QString& text) { Prompts::message(m_window, text, Prompts::Warning); });
+    addMenuCommand();
+    m_results.setPublishFolder(m_settings.folder);
+    if (m_settings.enabled) {
+        QString error;
+        if (!startServer(error))
+            Prompts::message(m_window, QStringLiteral("Live results are not served: ") + error,
+                             Prompts::Warning);
+    }
+}
+
+void LiveResultsFeature::addMenuCommand()
+{
+    if (!m_window)
+        return;
+    QMenuBar* bar = m_window->findChild<QMenuBar*>();
+    if (!bar)
+        return;
+    for (QAction* a : bar->actions()) {
+        if (!a->menu() || a->text().remove(QLatin1Char('&')) != QLatin1String("Options"))
+            continue;
+        auto* action = new QAction(QStringLiteral("&Live Results..."), a->menu());
+        action->setObjectName(QStringLiteral("liveResults"));
+        a->menu()->addAction(action);
+        connect(action, &QAction::triggered, this, &LiveResultsFeature::showDialog);
+        return;
+    }
+}
+
+bool LiveResultsFeature::startServer(QString& error)
+{
+    ServerOptions o;
+    o.address = m_settings.address.isEmpty() ? QHostAddress(QHostAddress::Any)
+                                             : QHostAddress(m_settings.address);
+    if (o.address.isNull()) {
+        error = QStringLiteral("\"%1\" is not a network address.").arg(m_settings.address);
+        return false;
+    }
+    o.port = static_cast<quint16>(m_settings.port);
+    if (!m_results.start(o, error)) {
+        error = QStringLiteral("unable to listen on port %1: %2").arg(m_settings.port).arg(error);
+        return false;
+    }
+    return true;
+}
+
+QString LiveResultsFeature::pageAddress() const
+{
+    if (!m_results.serving())
+        return {};
+    return web::pageAddress(m_settings.address, m_settings.port);
+}
+
+bool LiveResultsFeature::apply(const LiveSettings& settings)
+{
+    m_settings = settings;
+    m_settings.save();
+    m_results.setPublishFolder(m_settings.folder);
+    if (!m_settings.enabled) {
+        m_results.stop();
+        return true;
+    }
+    QString error;
+    if (startServer(error))
+        return true;
+    Prompts::message(m_window, QStringLiteral("Live results are not served: ") + error,
+                     Prompts::Critical);
+    return false;
+}
+
+void LiveResultsFeature::showDialog()
+{
+    LiveResultsDialog dialog(m_settings, m_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    apply(dialog.settings());
+}
+
+} // namespace web

@@ -1,0 +1,50 @@
+#pragma once
+// Live results at the station: "Options" > "Live Results..." turns the pages on or off, picks
+// the address and port, shows the address with a QR code for spectators, and can write the
+// pages into a folder too. Follows the meet through LiveResults; wired by the station
+// controller, adds no flow to it.
+
+#include "data/MeetListener.h"
+#include "web/LiveResults.h"
+#include "web/LiveSettings.h"
+
+#include <QObject>
+#include <QPointer>
+
+class CVelADOConnection;
+class QWidget;
+
+namespace web {
+
+class LiveResultsFeature : public QObject, public MeetListener
+{
+public:
+    // Starts serving when the remembered setting says so.
+    LiveResultsFeature(CVelADOConnection& c, QWidget* window);
+
+    // The menu command.
+    void showDialog();
+    // Applies and remembers the choices; false (said) when the server cannot listen.
+    bool apply(const LiveSettings& settings);
+
+    LiveResults& results() { return m_results; }
+    const LiveSettings& settings() const { return m_settings; }
+    // The address spectators type or scan, e.g. "http://192.168.1.20:8080/"; empty when off.
+    QString pageAddress() const;
+
+    void entryAccepted(int eventId) override { m_results.entryAccepted(eventId); }
+    void drawOrderChanged(int eventId) override { m_results.drawOrderChanged(eventId); }
+    void eventCommandDone(int eventId) override { m_results.eventCommandDone(eventId); }
+    void currentEntryChanged(int eventId) override { m_results.currentEntryChanged(eventId); }
+    void scoreboardShown(const ScoreboardShown& page) override { m_results.scoreboardShown(page); }
+
+private:
+    void addMenuCommand();
+    bool startServer(QString& error);
+
+    LiveResults m_results;
+    LiveSettings m_settings;
+    QPointer<QWidget> m_window;
+};
+
+} // namespace web

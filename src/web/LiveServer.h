@@ -1,0 +1,86 @@
+#pragma once
+// The station's read-only web server: GET and HEAD of a fixed set of pages held in memory, and
+// one WebSocket (/ws, on the same port) that tells the pages which of them changed. Runs on the
+// thread that owns it (the window's event loop); requests are answered from the page set as it
+// stands, never from the database, so clients never slow the desk down.
+//
+// A small server of our own rather than Qt HTTP Server 6.4: that version gives no hold on
+// connections per address, head size or idle time, which a pool's open network needs.
+
+#include "web/HttpRules.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class QTcpServer;
+class QTcpSocket;
+class QWebSocket;
+class QWebSocketServer;
+
+namespace web {
+
+struct ServerOptions
+{
+    QHostAddress address = QHostAddress::Any;
+    quint16 port = 8080; // 0: any free port (tests)
+    int connectionsPerAddress = 20;
+    int idleMs = 30000; // a connection that sends no whole request for this long is closed
+    RequestLimits limits;
+};
+
+class LiveServer : public QObject
+{
+public:
+    explicit LiveServer(QObject* parent = nullptr);
+    ~LiveServer() override;
+
+    // Starts listening; false with the reason in `error`.
+    bool listen(const ServerOptions& options, QString& error);
+    // Closes the listener and every connection.
+    void close();
+    bool isListening() const;
+    quint16 port() const;
+
+    // The page at `path` ("/", "/events/3", ...); replaced whole.
+    void setPage(const std::string& path, const std::string& contentType, std::string body);
+    void removePage(const std::string& path);
+    bool hasPage(const std::string& path) const;
+    // Tells every WebSocket client which paths changed: {"changed":[...]}.
+    void notifyChanged(const std::vector<std::string>& paths);
+
+    int webSocketClients() const;
+    int openConnections() const { return m_connections; }
+    // Bytes of answers the HTTP connections hold that the kernel has not taken yet.
+    qint64 unsentBytes() const;
+
+private:
+    class Connection;
+    struct Page
+    {
+        QByteArray type;
+        QByteArray body;
+    };
+
+    void accept();
+    void takeWebSocket();
+    // The response to a complete head, and whether the connection stays open after it.
+    QByteArray answer(const RequestHead& head, bool& keepOpen) const;
+    void handOver(QTcpSocket* socket, const std::string& address);
+
+    ServerOptions m_options;
+    std::unique_ptr<QTcpServer> m_listener;
+    std::unique_ptr<QWebSocketServer> m_webSockets;
+    std::unordered_map<std::string, Page> m_pages;
+    std::vector<QPointer<QWebSocket>> m_sockets;
+    ConnectionCounter m_counter{20};
+    int m_connections = 0;
+};
+
+} // namespace web

@@ -1,0 +1,161 @@
+// A station for the browser test: the main window offscreen over a fresh meet in
+// $AQUAVOX_DATA_DIR (one active event, a hostile name among its entries), its console link on a
+// pseudo-terminal (or the port $AQUAVOX_CONSOLE_PORT names, e.g. aquavox-console's), live results
+// served on 127.0.0.1 at a free port (or $AQUAVOX_LIVE_PORT). Prints "PORT <n> EVENT <id>" and
+// then takes one command per line on standard input:
+//   accept <index>  make the entry current, Next, type the marks, Accept; prints "ACCEPTED <ms>"
+//                   (the wall-clock time in milliseconds when Accept returned)
+//   next <index>    make the entry current and Next; prints "NEXT" (the console sends the marks)
+//   accept          Accept the marks the boxes hold; prints "ACCEPTED <ms>"
+//   board <button>  presses scoreboard button 0..3; prints "BOARD"
+//   quit
+#include "app/CSorvDlg.h"
+#include "app/StationController.h"
+#include "data/DrawOrderTable.h"
+#include "data/EventTable.h"
+#include "data/Schema.h"
+#include "platform/DataPaths.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/streams/PortConfigFile.h"
+#include "platform/streams/PseudoTerminal.h"
+#include "platform/streams/SerialStream.h"
+#include "platform/velado/CVelADOConnection.h"
+#include "web/LiveResultsFeature.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QSocketNotifier>
+#include <clocale>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+int seedMeet(const std::string& db)
+{
+    CVelADOConnection c;
+    if (!c.ConnectMSAccess(db, 0, "") || !data::ensureSchema(c))
+        return -1;
+    tagEventSetup s;
+    s.title = "Duet 13-15 <Final>";
+    s.eventType = kDuet;
+    s.techPct = s.freePct = 50;
+    s.tech.judges = s.free.judges = 5;
+    s.tech.panels = s.free.panels = 2;
+    int id = -1;
+    if (!data::createEvent(c, s, id) || !data::activateEvent(c, id, kTechRoutine))
+        return -1;
+    const char* names[][2] = {
+        {"Ana", "Lopez"}, {"<img src=x onerror=alert(1)>", "O'Brien & \"Co\""}, {"Mia", "Kovac"}};
+    int order = 0;
+    for (const auto& n : names) {
+        tagDRAWREC r;
+        r.drawOrder = r.drawNumber = ++order;
+        r.firstName = n[0];
+        r.lastName = n[1];
+        r.affilId = 1;
+        if (!data::insertDrawRec(c, id, kTechRoutine, r))
+            return -1;
+    }
+    return id;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    Prompts::setTestMode(true);
+    const QString folder = qEnvironmentVariable("AQUAVOX_DATA_DIR");
+    if (folder.isEmpty()) {
+        std::cerr << "AQUAVOX_DATA_DIR must name a fresh folder\n";
+        return 2;
+    }
+    const std::string db = QDir(folder).filePath(QStringLiteral("Sorv.db")).toStdString();
+    platform::makeFolderFor(db);
+    const int eventId = seedMeet(db);
+    streams::PseudoTerminal pty;
+    streams::PortSettings port;
+    const QString consolePort = qEnvironmentVariable("AQUAVOX_CONSOLE_PORT");
+    port.path = consolePort.isEmpty() ? pty.slavePath() : consolePort.toStdString();
+    streams::PortConfigContents cfg;
+    cfg.classId = streams::SerialStream::classId();
+    cfg.state = streams::encodePortSettings(port);
+    if (eventId < 0 || !pty.isValid() ||
+        !streams::writePortConfigFile(
+            QDir(folder).filePath(QStringLiteral("PortCfg.dat")).toStdString(), cfg)) {
+        std::cerr << "the meet could not be set up\n";
+        return 2;
+    }
+    // The console's side: whatever the station sends is read and dropped.
+    QSocketNotifier drain(pty.masterFd(), QSocketNotifier::Read);
+    QObject::connect(&drain, &QSocketNotifier::activated, [&] { (void)pty.read(0); });
+
+    CSorvDlg window(db);
+    window.resize(1280, 800);
+    window.show();
+    StationController& station = window.controller();
+    web::LiveSettings live;
+    live.enabled = true;
+    live.address = QStringLiteral("127.0.0.1");
+    live.port = qEnvironmentVariableIntValue("AQUAVOX_LIVE_PORT");
+    if (!station.liveResults() || !station.liveResults()->apply(live)) {
+        std::cerr << "live results could not start\n";
+        return 2;
+    }
+    std::cout << "PORT " << station.liveResults()->results().server().port() << " EVENT " << eventId
+              << std::endl;
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    std::string pending;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buf[256];
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n <= 0) {
+            app.quit();
+            return;
+        }
+        pending.append(buf, static_cast<size_t>(n));
+        for (size_t eol; (eol = pending.find('\n')) != std::string::npos;) {
+            const std::string line = pending.substr(0, eol);
+            pending.erase(0, eol + 1);
+            const auto arg = [&] { return std::atoi(line.c_str() + line.find(' ') + 1); };
+            if (line == "accept") {
+                const bool ok = station.flow().accept();
+                std::cout << (ok ? "ACCEPTED " : "REFUSED ") << QDateTime::currentMSecsSinceEpoch()
+                          << std::endl;
+            } else if (line.rfind("next ", 0) == 0) {
+                window.selectDrawEntry(arg());
+                station.flow().makeCurrent(arg());
+                station.next();
+                std::cout << "NEXT" << std::endl;
+            } else if (line.rfind("accept ", 0) == 0) {
+                const int index = arg();
+                window.selectDrawEntry(index);
+                station.flow().makeCurrent(index);
+                station.next();
+                for (int panel = 0; panel < 2; ++panel)
+                    for (int j = 1; j <= 5; ++j)
+                        station.markCommitted(panel, j, j == 2 ? "95" : (panel ? "8" : "75"));
+                const bool ok = station.flow().accept();
+                std::cout << (ok ? "ACCEPTED " : "REFUSED ") << QDateTime::currentMSecsSinceEpoch()
+                          << std::endl;
+            } else if (line.rfind("board ", 0) == 0) {
+                station.showScoreboard(arg());
+                std::cout << "BOARD" << std::endl;
+            } else if (line == "quit") {
+                app.quit();
+            }
+        }
+    });
+    const int rc = app.exec();
+    // The quit question is not asked here: the station only ends.
+    Prompts::clearTestRecord();
+    return rc;
+}

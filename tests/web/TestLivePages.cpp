@@ -1,0 +1,164 @@
+// The live pages from plain values: names stay text in HTML and JSON, marks show only where a
+// routine was accepted with the dropped ones marked, the open event comes first, and nothing
+// points outside the station.
+#include "web/LivePages.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <regex>
+
+namespace {
+
+const std::string kHostile = "<img src=x onerror=alert(1)>&\"'</script>";
+
+web::LiveEntry scoredEntry(const std::string& name, bool hasMarks)
+{
+    web::LiveEntry e;
+    e.drawOrder = 1;
+    e.drawNumber = 7;
+    e.name = name;
+    e.team = "Club <b>";
+    e.scored = true;
+    e.hasMarks = hasMarks;
+    web::LivePanel p;
+    p.caption = "Execution";
+    p.score = 41.5;
+    if (hasMarks) {
+        p.marks = {8.0, 9.5, 7.0, 8.5, 8.0};
+        p.dropped = {false, true, true, false, false};
+    }
+    e.panels = {p};
+    e.total = 83.25;
+    return e;
+}
+
+web::LiveEvent oneEvent(const std::string& name, bool hasMarks)
+{
+    web::LiveEvent ev;
+    ev.summary = {3, "Duet 12-15", "Duet", "12/13/2026", true};
+    ev.weights = {0, 50, 50};
+    web::LiveRoutine r;
+    r.name = "Technical";
+    r.panelCaptions = {"Execution"};
+    r.entries = {scoredEntry(name, hasMarks)};
+    ev.routines = {r};
+    web::LiveAgeGroup g;
+    g.rows = {{1, name, "Club <b>", "", 0.0, 41.625, 0.0, 41.625}};
+    ev.standings = {g};
+    return ev;
+}
+
+// Every text value of a view tree, depth first.
+void texts(const nlohmann::json& n, std::vector<std::string>& out)
+{
+    if (n.contains("x"))
+        out.push_back(n["x"].get<std::string>());
+    if (n.contains("k"))
+        for (const auto& k : n["k"])
+            texts(k, out);
+}
+
+TEST(LivePages, HostileNameIsEscapedInHtmlAndTextInJson)
+{
+    const web::LiveEvent ev = oneEvent(kHostile, true);
+    const web::Node view = web::eventView(ev, web::PageStyle::Live);
+    const std::string html =
+        web::htmlPage(kHostile, view, web::PageStyle::Live, "/api/view/events/3", false);
+    EXPECT_EQ(html.find("<img"), std::string::npos);
+    EXPECT_EQ(html.find("</script>\""), std::string::npos);
+    EXPECT_EQ(html.find("<b>"), std::string::npos);
+    EXPECT_NE(html.find("&lt;img src=x onerror=alert(1)&gt;&amp;&quot;&#39;&lt;/script&gt;"),
+              std::string::npos);
+
+    std::vector<std::string> shown;
+    texts(nlohmann::json::parse(web::toJson(view)), shown);
+    EXPECT_GE(std::count(shown.begin(), shown.end(), kHostile), 2); // start list and standings
+
+    const auto data = nlohmann::json::parse(web::eventJson(ev));
+    EXPECT_EQ(data["routines"][0]["entries"][0]["name"], kHostile);
+    EXPECT_EQ(data["standings"][0]["rows"][0]["name"], kHostile);
+}
+
+TEST(LivePages, BytesThatAreNotUtf8StillMakeValidJson)
+{
+    const std::string broken = std::string("Ana\xff\xfe");
+    const web::LiveEvent ev = oneEvent(broken, false);
+    EXPECT_FALSE(nlohmann::json::parse(web::eventJson(ev), nullptr, false).is_discarded());
+    EXPECT_FALSE(
+        nlohmann::json::parse(web::toJson(web::eventView(ev, web::PageStyle::Live)), nullptr, false)
+            .is_discarded());
+}
+
+TEST(LivePages, DroppedMarksAreMarkedAndUnacceptedEntriesShowNoMarks)
+{
+    const std::string withMarks =
+        web::toHtml(web::eventView(oneEvent("A", true), web::PageStyle::Live));
+    EXPECT_NE(withMarks.find("<span class=\"mark drop\">(9.5)</span>"), std::string::npos);
+    EXPECT_NE(withMarks.find("<span class=\"mark drop\">(7.0)</span>"), std::string::npos);
+    EXPECT_NE(withMarks.find("<span class=\"mark\">8.5</span>"), std::string::npos);
+    const auto data = nlohmann::json::parse(web::eventJson(oneEvent("A", true)));
+    EXPECT_EQ(data["routines"][0]["entries"][0]["panels"][0]["dropped"],
+              nlohmann::json({false, true, true, false, false}));
+
+    const std::string without =
+        web::toHtml(web::eventView(oneEvent("A", false), web::PageStyle::Live));
+    EXPECT_EQ(without.find("class=\"mark"), std::string::npos);
+    const auto noMarks = nlohmann::json::parse(web::eventJson(oneEvent("A", false)));
+    EXPECT_FALSE(noMarks["routines"][0]["entries"][0]["panels"][0].contains("marks"));
+}
+
+TEST(LivePages, OpenEventComesFirst)
+{
+    const std::vector<web::LiveEventSummary> events = {{1, "Solo", "Solo", "", false},
+                                                       {2, "Trio", "Trio", "", true},
+                                                       {3, "Team", "Team", "", false}};
+    const auto data = nlohmann::json::parse(web::eventsJson(events));
+    ASSERT_EQ(data["events"].size(), 3u);
+    EXPECT_EQ(data["events"][0]["id"], 2);
+    EXPECT_EQ(data["events"][1]["id"], 1);
+    EXPECT_EQ(data["events"][2]["id"], 3);
+}
+
+TEST(LivePages, BoardFollowsTheButtonsPage)
+{
+    web::LiveBoard b;
+    b.shown = true;
+    b.eventTitle = "Solo";
+    b.entry = scoredEntry("Ana", true);
+    b.place = 2;
+    b.topTen = {{1, "Bea", "", "", 0, 0, 0, 90.0}, {2, "Ana", "", "", 0, 0, 0, 83.25}};
+    b.pageCode = 11; // first panel: its marks
+    std::string html = web::toHtml(web::boardView(b, web::PageStyle::Live));
+    EXPECT_NE(html.find("Execution"), std::string::npos);
+    EXPECT_EQ(html.find("Place 2"), std::string::npos);
+    b.pageCode = 13; // total: place and top ten
+    html = web::toHtml(web::boardView(b, web::PageStyle::Live));
+    EXPECT_NE(html.find("Place 2"), std::string::npos);
+    EXPECT_NE(html.find("Bea"), std::string::npos);
+    b.pageCode = 0; // blank: no entry
+    html = web::toHtml(web::boardView(b, web::PageStyle::Live));
+    EXPECT_EQ(html.find("Ana"), std::string::npos);
+}
+
+TEST(LivePages, NothingPointsOutsideTheStation)
+{
+    const web::LiveEvent ev = oneEvent("A", true);
+    for (const web::PageStyle style : {web::PageStyle::Live, web::PageStyle::Folder}) {
+        const std::string html =
+            web::htmlPage("t", web::eventView(ev, style), style, "/api/view/events/3", false);
+        const std::regex ref("(href|src)=\"([^\"]*)\"");
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), ref);
+             it != std::sregex_iterator(); ++it) {
+            const std::string target = (*it)[2];
+            EXPECT_EQ(target.find(':'), std::string::npos) << target;
+            EXPECT_NE(target.rfind("//", 0), 0u) << target;
+        }
+        // Only the live page runs the script; the folder's pages reload themselves.
+        EXPECT_EQ(html.find("<script") != std::string::npos, style == web::PageStyle::Live);
+    }
+    EXPECT_EQ(web::liveCss().find("url("), std::string::npos);
+    EXPECT_EQ(web::liveCss().find("@import"), std::string::npos);
+    EXPECT_EQ(web::liveJs().find("innerHTML"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,299 @@
+// The live pages over a real meet file and a real station controller: what the controller
+// publishes, marks only after Accept with the dropped ones marked, the standings in the "Rank"
+// page's order and ties, the folder copy, and the "Live Results" dialog.
+#include "app/FlowFixture.h"
+
+#include "app/CSorvDlg.h"
+#include "app/RankList.h"
+#include "app/StationController.h"
+#include "data/AffiliationTable.h"
+#include "events/EntryCommandIds.h"
+#include "platform/streams/PortConfigFile.h"
+#include "platform/streams/PseudoTerminal.h"
+#include "platform/streams/SerialStream.h"
+#include "support/WaitFor.h"
+#include "web/LiveResultsDialog.h"
+#include "web/LiveResultsFeature.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTimer>
+#include <QWebSocket>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::json;
+
+// What the controller told its listeners, in order.
+class Recorder : public MeetListener
+{
+public:
+    void entryAccepted(int id) override { calls.push_back("accepted " + std::to_string(id)); }
+    void currentEntryChanged(int id) override { calls.push_back("current " + std::to_string(id)); }
+    void scoreboardShown(const ScoreboardShown& p) override
+    {
+        calls.push_back("board " + std::to_string(p.eventId) + ' ' + std::to_string(p.pageCode) +
+                        ' ' + std::to_string(p.routine) + ' ' + std::to_string(p.drawOrder));
+    }
+    std::vector<std::string> calls;
+};
+
+class LiveFlow : public FlowFixture
+{
+protected:
+    void SetUp() override
+    {
+        FlowFixture::SetUp();
+        // The settings store of this test only.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(m_settings.path()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(m_settings.path()));
+    }
+
+    // The console link on a pseudo-terminal, so the scoreboard buttons send.
+    void usePseudoTerminal()
+    {
+        platform::makeFolderFor(dbPath());
+        streams::PortSettings s;
+        s.path = pty.slavePath();
+        streams::PortConfigContents c;
+        c.classId = streams::SerialStream::classId();
+        c.state = streams::encodePortSettings(s);
+        ASSERT_TRUE(
+            streams::writePortConfigFile(m_data.path() + "/velmora/Aquavox/PortCfg.dat", c));
+    }
+
+    // Serving on 127.0.0.1 at a free port.
+    web::LiveResults& serve()
+    {
+        web::LiveSettings s;
+        s.enabled = true;
+        s.address = QStringLiteral("127.0.0.1");
+        s.port = 0;
+        EXPECT_TRUE(controller->liveResults()->apply(s));
+        return controller->liveResults()->results();
+    }
+
+    Json get(const std::string& path)
+    {
+        QNetworkAccessManager net;
+        const quint16 port = controller->liveResults()->results().server().port();
+        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(
+            QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(QString::fromStdString(path)))));
+        EXPECT_TRUE(waitFor([&] { return reply->isFinished(); }));
+        const QByteArray body = reply->readAll();
+        reply->deleteLater();
+        return Json::parse(body.toStdString(), nullptr, false);
+    }
+
+    TempFolder m_settings;
+    streams::PseudoTerminal pty;
+};
+
+TEST_F(LiveFlow, ControllerTellsOfCurrentEntryAndScoreboardPages)
+{
+    seedEntries(3);
+    usePseudoTerminal();
+    StationController& c = start();
+    Recorder rec;
+    c.addMeetListener(&rec);
+    view.selected = 1;
+    c.entryCommand(cmd::kMakeCurrent);
+    c.next();
+    c.showScoreboard(2); // "Total" of the technical routine
+    c.entryCommand(cmd::kBackToNext);
+    c.showScoreboard(3); // "Blank"
+    c.switchRoutine(kFreeRoutine);
+    const std::string id = std::to_string(eventId);
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"current " + id, "current " + id,
+                                                   "board " + id + " 13 0 2", "current " + id,
+                                                   "board " + id + " 0 1 2", "current " + id}));
+}
+
+TEST_F(LiveFlow, MarksAppearOnlyAfterAcceptWithTheDroppedOnesMarked)
+{
+    seedEntries(2);
+    StationController& c = start();
+    serve();
+    QWebSocket ws;
+    int notices = 0;
+    QObject::connect(&ws, &QWebSocket::textMessageReceived, [&](const QString&) { ++notices; });
+    ws.open(QUrl(
+        QStringLiteral("ws://127.0.0.1:%1/ws").arg(c.liveResults()->results().server().port())));
+    ASSERT_TRUE(waitFor([&] { return ws.state() == QAbstractSocket::ConnectedState; }));
+
+    view.selected = 0;
+    c.entryCommand(cmd::kMakeCurrent);
+    c.next();
+    typeMarks({"8", "95", "7", "85", "8"}, {"9", "9", "9", "9", "9"});
+    const std::string path = "/api/events/" + std::to_string(eventId);
+    ASSERT_TRUE(waitFor([&] { return get(path)["routines"][0]["entries"][0]["current"] == true; }));
+    Json before = get(path)["routines"][0]["entries"][0];
+    EXPECT_FALSE(before["scored"].get<bool>());
+    EXPECT_TRUE(before["panels"].empty());
+
+    const int heard = notices;
+    ASSERT_TRUE(c.flow().accept());
+    ASSERT_TRUE(waitFor([&] { return notices > heard; }));
+    const Json after = get(path)["routines"][0]["entries"][0];
+    EXPECT_TRUE(after["scored"].get<bool>());
+    // Five judges: the highest and the lowest mark are left out.
+    EXPECT_EQ(after["panels"][0]["marks"], Json({8.0, 9.5, 7.0, 8.5, 8.0}));
+    EXPECT_EQ(after["panels"][0]["dropped"], Json({false, true, true, false, false}));
+    // Of equal marks the first in judge order goes, as highest and then as lowest.
+    EXPECT_EQ(after["panels"][1]["dropped"], Json({true, true, false, false, false}));
+    const std::string html =
+        c.liveResults()->results().pageBody("/events/" + std::to_string(eventId));
+    EXPECT_NE(html.find("(9.5)"), std::string::npos);
+}
+
+TEST_F(LiveFlow, StandingsKeepTheRankPagesOrderAndTiesWithinAgeGroups)
+{
+    tagEventSetup setup;
+    setup.title = "Solo 12";
+    setup.techPct = 50;
+    setup.freePct = 50;
+    setup.tech.judges = setup.free.judges = 5;
+    setup.tech.panels = setup.free.panels = 2;
+    setup.ageGroups[0] = "12U";
+    setup.ageGroups[2] = "15U";
+    eventId = seedEvent("Solo 12", kTechRoutine, true);
+    {
+        CVelADOConnection db;
+        ASSERT_TRUE(db.ConnectMSAccess(dbPath(), 0, ""));
+        ASSERT_TRUE(data::saveEventSetup(db, eventId, setup));
+        int team = 0;
+        ASSERT_TRUE(data::addAffiliation(db, "<b>Club</b>", "CL", team));
+        struct Seed
+        {
+            const char* last;
+            const char* age;
+            double tech;
+        };
+        const Seed seeds[] = {{"Ames", "12U", 80.5}, {"Bo", "15U", 70.0}, {"Cy", "12U", 80.5},
+                              {"Di", "12U", 79.0},   {"Ed", "", 60.0},    {"Fa", "Other", 99.0},
+                              {"Gu", "15U", 0.0}};
+        int order = 0;
+        for (const Seed& s : seeds) {
+            tagDRAWREC r;
+            r.drawOrder = r.drawNumber = ++order;
+            r.firstName = "<i>x</i>";
+            r.lastName = s.last;
+            r.affilId = team;
+            r.ageGroup = s.age;
+            r.technical = s.tech / 2;
+            r.artistic = s.tech / 2;
+            ASSERT_TRUE(data::insertDrawRec(db, eventId, kTechRoutine, r));
+        }
+    }
+    StationController& c = start();
+    const std::string folder = m_settings.path() + "/site";
+    web::LiveResults& live = c.liveResults()->results();
+    live.setPublishFolder(QString::fromStdString(folder));
+    live.rebuildNow();
+
+    const Json groups =
+        Json::parse(live.pageBody("/api/events/" + std::to_string(eventId)))["standings"];
+    // The "Rank" page's order, then each row into its group (one rule for both).
+    RankList ranks;
+    ranks.refresh(c.station().connection(), eventId, c.station().setup());
+    std::map<std::string, std::vector<std::string>> expected;
+    for (const tagRankRec& r : ranks.records())
+        expected[r.ageGroup].push_back(r.firstName + ' ' + r.lastName);
+    std::vector<std::string> seenGroups;
+    for (const Json& g : groups) {
+        seenGroups.push_back(g["ageGroup"]);
+        std::vector<std::string> names;
+        for (const Json& row : g["rows"])
+            names.push_back(row["name"]);
+        EXPECT_EQ(names, expected[g["ageGroup"].get<std::string>()]);
+    }
+    // The event's groups in order, then the open one; an age group not of the event is left out
+    // as the by-rank reports leave it out.
+    EXPECT_EQ(seenGroups, (std::vector<std::string>{"12U", "15U", ""}));
+    std::vector<int> ranks12;
+    for (const Json& row : groups[0]["rows"])
+        ranks12.push_back(row["rank"]);
+    EXPECT_EQ(ranks12, (std::vector<int>{1, 1, 3}));
+
+    // The folder holds the same pages, whole, names escaped, and no temporary file.
+    const QDir dir(QString::fromStdString(folder));
+    for (const char* name : {"index.html", "board.html", "live.css"})
+        EXPECT_TRUE(dir.exists(QString::fromLatin1(name))) << name;
+    QFile page(dir.filePath(QStringLiteral("event-%1.html").arg(eventId)));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray bytes = page.readAll();
+    EXPECT_TRUE(bytes.contains("&lt;i&gt;x&lt;/i&gt; Ames"));
+    EXPECT_FALSE(bytes.contains("<i>"));
+    EXPECT_FALSE(bytes.contains("<b>Club"));
+    EXPECT_TRUE(dir.entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(LiveFlow, DialogTurnsTheServerOnAndIsRemembered)
+{
+    seedEntries(1);
+    StationController& c = start();
+    web::LiveResultsFeature& feature = *c.liveResults();
+    EXPECT_FALSE(feature.results().serving()); // off by default
+    bool hadQr = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Live Results"));
+        auto* on = d->findChild<QCheckBox*>(QStringLiteral("liveEnabled"));
+        QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(4, on->height() / 2));
+        auto* port = d->findChild<QSpinBox*>(QStringLiteral("livePort"));
+        port->selectAll();
+        QTest::keyClicks(port, QStringLiteral("18089"));
+        hadQr = !d->findChild<QLabel*>(QStringLiteral("liveQr"))->pixmap().isNull();
+        auto* box = d->findChild<QDialogButtonBox*>();
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    feature.showDialog();
+    EXPECT_TRUE(hadQr);
+    ASSERT_TRUE(feature.results().serving());
+    EXPECT_EQ(feature.results().server().port(), 18089);
+    const web::LiveSettings stored = web::LiveSettings::load();
+    EXPECT_TRUE(stored.enabled);
+    EXPECT_EQ(stored.port, 18089);
+    EXPECT_TRUE(feature.pageAddress().endsWith(QStringLiteral(":18089/")));
+}
+
+TEST_F(LiveFlow, OptionsMenuOpensLiveResultsAndCancelChangesNothing)
+{
+    seedEntries(1);
+    CSorvDlg window(dbPath());
+    QAction* command = nullptr;
+    for (QAction* a : window.menuBar()->actions())
+        if (a->menu() && a->text().remove(QLatin1Char('&')) == QLatin1String("Options"))
+            command = a->menu()->findChild<QAction*>(QStringLiteral("liveResults"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->text().remove(QLatin1Char('&')), QStringLiteral("Live Results..."));
+    QString title;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        title = d->windowTitle();
+        auto* on = d->findChild<QCheckBox*>(QStringLiteral("liveEnabled"));
+        QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(4, on->height() / 2));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    command->trigger();
+    EXPECT_EQ(title, QStringLiteral("Live Results"));
+    EXPECT_FALSE(window.controller().liveResults()->results().serving());
+    EXPECT_FALSE(web::LiveSettings::load().enabled);
+}
+
+} // namespace
