@@ -49,13 +49,9 @@ CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent) : QMainWind
     layout->setSpacing(0);
     m_score = new ScoreArea(client);
     layout->addWidget(m_score);
-    // How to go on when there is nothing to score (no event, no entries); hidden otherwise.
-    m_hint = new QLabel(client);
-    m_hint->setObjectName(QStringLiteral("hintLine"));
-    m_hint->setAccessibleName(QStringLiteral("Hint"));
-    m_hint->setContentsMargins(9, 4, 9, 4);
-    m_hint->hide();
-    layout->addWidget(m_hint);
+    // How to go on when there is nothing to score (no event, no entries): on the line of the
+    // entry's name, empty then, so the window needs no room of its own for it.
+    m_hint = m_score->hintLine();
     setCentralWidget(client);
     // The link's state in words, beside the light's colour.
     m_linkStatus = new QLabel(this);
@@ -85,10 +81,10 @@ CSorvDlg::~CSorvDlg()
 
 void CSorvDlg::buildTabs()
 {
-    // Tab window from 380 pixels below the top to the bottom of the client area.
+    // Tab window from 380 pixels below the top to the bottom of the client area; it takes all
+    // the height the window has beyond that and is never lower than its tallest page needs.
     m_tabs = new CSorvTabWnd(centralWidget());
     m_tabs->setProperty("controlId", ctl::kTabWindow);
-    m_tabs->setMinimumHeight(300);
     m_eventOrder = new CSorvDlgEventOrder(m_tabs);
     connect(m_eventOrder, &CSorvDlgEventOrder::entryCommand, this,
             [this](int id) { runCommand([id](StationController& c) { c.entryCommand(id); }); });
