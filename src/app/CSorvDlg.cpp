@@ -4,6 +4,7 @@
 #include "app/CSorvDlgRank.h"
 #include "app/ConsoleSession.h"
 #include "app/ControlIds.h"
+#include "app/GuideWindow.h"
 #include "app/ScoreArea.h"
 #include "app/Shortcuts.h"
 #include "app/StatusTexts.h"
@@ -267,6 +268,10 @@ void CSorvDlg::buildMenus()
             &QAction::triggered, this, [this] { m_controller->viewReports(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* guide =
+        addCommand(help, cmd::kOperatorsGuide, QStringLiteral("Operator's &Guide"), true);
+    guide->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(guide, &QAction::triggered, this, &CSorvDlg::showGuide);
     connect(addCommand(help, cmd::kAbout, QStringLiteral("&About..."), true), &QAction::triggered,
             this, &CSorvDlg::showAbout);
     // The desktop gives a program no system menu of its own to extend; the same about box sits
@@ -395,6 +400,15 @@ void CSorvDlg::showPortSetup()
     PortSetupDialog dlg(m_controller->portSettingsForSetup(), this);
     if (dlg.exec() == QDialog::Accepted)
         m_controller->applyPortSettings(dlg.settings());
+}
+
+void CSorvDlg::showGuide()
+{
+    if (!m_guide)
+        m_guide = new GuideWindow(this);
+    m_guide->show();
+    m_guide->raise();
+    m_guide->activateWindow();
 }
 
 void CSorvDlg::showMonitor()
