@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench asan fuzz format install package
+.PHONY: deps configure build run demo test bench asan fuzz format install package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -16,6 +16,10 @@ build: configure
 
 run: build
 	@bash scripts/run.sh $(BUILD)/src/app/aquavox
+
+# The station on a fresh demo meet, with the console simulator's judges marking by themselves.
+demo: build
+	@bash scripts/demo.sh $(BUILD)
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QScreen>
 #include <clocale>
 #include <iostream>
 #include <string>
@@ -31,6 +32,12 @@ int CSorvApp::run(int argc, char** argv)
     QLocale::setDefault(QLocale::c());
 
     CSorvDlg window(platform::databasePath());
+    // Opens at a comfortable size that the screen can hold (a desktop panel left free); the
+    // lists below the score area take what is left over.
+    if (const QScreen* screen = window.screen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(0, 40);
+        window.resize(QSize(1024, 768).boundedTo(room).expandedTo(window.minimumSizeHint()));
+    }
     window.show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "app/CSorvDlgRank.h"
 #include "app/ConsoleSession.h"
 #include "app/ControlIds.h"
+#include "app/GuideWindow.h"
 #include "app/ScoreArea.h"
 #include "app/Shortcuts.h"
 #include "app/StatusTexts.h"
@@ -49,13 +50,9 @@ CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent) : QMainWind
     layout->setSpacing(0);
     m_score = new ScoreArea(client);
     layout->addWidget(m_score);
-    // How to go on when there is nothing to score (no event, no entries); hidden otherwise.
-    m_hint = new QLabel(client);
-    m_hint->setObjectName(QStringLiteral("hintLine"));
-    m_hint->setAccessibleName(QStringLiteral("Hint"));
-    m_hint->setContentsMargins(9, 4, 9, 4);
-    m_hint->hide();
-    layout->addWidget(m_hint);
+    // How to go on when there is nothing to score (no event, no entries): on the line of the
+    // entry's name, empty then, so the window needs no room of its own for it.
+    m_hint = m_score->hintLine();
     setCentralWidget(client);
     // The link's state in words, beside the light's colour.
     m_linkStatus = new QLabel(this);
@@ -85,10 +82,10 @@ CSorvDlg::~CSorvDlg()
 
 void CSorvDlg::buildTabs()
 {
-    // Tab window from 380 pixels below the top to the bottom of the client area.
+    // Tab window from 380 pixels below the top to the bottom of the client area; it takes all
+    // the height the window has beyond that and is never lower than its tallest page needs.
     m_tabs = new CSorvTabWnd(centralWidget());
     m_tabs->setProperty("controlId", ctl::kTabWindow);
-    m_tabs->setMinimumHeight(300);
     m_eventOrder = new CSorvDlgEventOrder(m_tabs);
     connect(m_eventOrder, &CSorvDlgEventOrder::entryCommand, this,
             [this](int id) { runCommand([id](StationController& c) { c.entryCommand(id); }); });
@@ -271,6 +268,10 @@ void CSorvDlg::buildMenus()
             &QAction::triggered, this, [this] { m_controller->viewReports(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* guide =
+        addCommand(help, cmd::kOperatorsGuide, QStringLiteral("Operator's &Guide"), true);
+    guide->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(guide, &QAction::triggered, this, &CSorvDlg::showGuide);
     connect(addCommand(help, cmd::kAbout, QStringLiteral("&About..."), true), &QAction::triggered,
             this, &CSorvDlg::showAbout);
     // The desktop gives a program no system menu of its own to extend; the same about box sits
@@ -419,6 +420,15 @@ void CSorvDlg::showPortSetup()
     PortSetupDialog dlg(m_controller->portSettingsForSetup(), this);
     if (dlg.exec() == QDialog::Accepted)
         m_controller->applyPortSettings(dlg.settings());
+}
+
+void CSorvDlg::showGuide()
+{
+    if (!m_guide)
+        m_guide = new GuideWindow(this);
+    m_guide->show();
+    m_guide->raise();
+    m_guide->activateWindow();
 }
 
 void CSorvDlg::showMonitor()

@@ -16,6 +16,7 @@ class CSorvDlgAffiliations;
 class CSorvDlgEventOrder;
 class CSorvDlgRank;
 class CSorvDlgRosters;
+class GuideWindow;
 class MonitorWindow;
 class QAction;
 class QLabel;
@@ -41,6 +42,8 @@ public:
     CSorvTabWnd* tabWindow() const { return m_tabs; }
     // The port monitor, once "Monitor" has been chosen; null before.
     MonitorWindow* monitor() const { return m_monitor; }
+    // The Operator's Guide, once asked for; null before.
+    GuideWindow* guide() const { return m_guide; }
     QMenu* entryMenu() const;
     CSorvDlgRank* rankPage() const { return m_rank; }
     ScoreArea* scoreArea() const { return m_score; }
@@ -82,6 +85,7 @@ private:
     void showDisplayOptions();
     void showPortSetup();
     void showMonitor();
+    void showGuide();
     // The line that says how to start: no event open, or an empty draw order.
     void showHint();
 
@@ -93,6 +97,7 @@ private:
     CSorvDlgRosters* m_rosters = nullptr;
     CSorvDlgAffiliations* m_affiliations = nullptr;
     MonitorWindow* m_monitor = nullptr; // kept for the window's life once shown
+    GuideWindow* m_guide = nullptr;     // likewise
     QLabel* m_hint = nullptr;
     QLabel* m_linkStatus = nullptr;
     std::map<int, QAction*> m_commands;

@@ -17,8 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace {
 
@@ -106,7 +108,10 @@ const char* const kButtonStyle =
 ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("scoreArea"));
-    setFixedSize(kWidth, kHeight);
+    // As wide as the window allows, never narrower than the fixed layout; the height stays.
+    setMinimumSize(kWidth, kHeight);
+    setMaximumHeight(kHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kSilver);
@@ -121,7 +126,11 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
     QLabel* title = addLabel(ctl::kEventTitle, QStringLiteral("Event title"), {9, 6, 560, 30});
     QLabel* remaining =
         addLabel(ctl::kEntriesRemaining, QStringLiteral("Entries remaining"), {700, 6, 90, 30});
-    addCaption(QStringLiteral("Remaining"), {620, 12, 78, 18});
+    QLabel* remainingCaption = addCaption(QStringLiteral("Remaining"), {620, 12, 78, 18});
+    // The title takes the extra width; the count stays at the right edge.
+    follow(title, 0, 1);
+    follow(remaining, 1, 0);
+    follow(remainingCaption, 1, 0);
     for (QLabel* l : {title, remaining}) {
         QPalette p = l->palette();
         p.setColor(QPalette::Window, kNavy);
@@ -130,8 +139,9 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         l->setAutoFillBackground(true);
     }
     remaining->setAlignment(Qt::AlignCenter);
-    addLabel(ctl::kEntryName, QStringLiteral("Entry name"), {9, 40, 380, 28});
-    addLabel(ctl::kEntryAffiliation, QStringLiteral("Affiliation"), {395, 40, 395, 28});
+    follow(addLabel(ctl::kEntryName, QStringLiteral("Entry name"), {9, 40, 380, 28}), 0, 0.5);
+    follow(addLabel(ctl::kEntryAffiliation, QStringLiteral("Affiliation"), {395, 40, 395, 28}), 0.5,
+           0.5);
     const struct
     {
         int id;
@@ -144,9 +154,18 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
     // One line of caption and value each, clear of the judges' numbers below.
     for (int i = 0; i < 4; ++i) {
         const int x = 9 + 195 * i;
-        addCaption(QString::fromLatin1(standings[i].caption), {x, 72, 66, 18});
-        addLabel(standings[i].id, QString::fromLatin1(standings[i].name), {x + 66, 68, 120, 25});
+        // Spread evenly over the width.
+        follow(addCaption(QString::fromLatin1(standings[i].caption), {x, 72, 66, 18}), i / 4.0, 0);
+        follow(addLabel(standings[i].id, QString::fromLatin1(standings[i].name),
+                        {x + 66, 68, 120, 25}),
+               i / 4.0, 0.25);
     }
+    m_hint = new QLabel(this);
+    m_hint->setObjectName(QStringLiteral("hintLine"));
+    m_hint->setAccessibleName(QStringLiteral("Hint"));
+    m_hint->setGeometry(9, 40, kWidth - 18, 28);
+    m_hint->hide();
+    follow(m_hint, 0, 1);
     for (int id :
          {ctl::kEventTitle, ctl::kEntriesRemaining, ctl::kEntryName, ctl::kEntryAffiliation,
           ctl::kStandingFigures, ctl::kStandingTechnical, ctl::kStandingFree, ctl::kStandingTotal})
@@ -156,6 +175,9 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
     for (int panel = 0; panel < 2; ++panel) {
         const int barY = panel == 0 ? 142 : 230;
         m_panelCaption[panel] = addCaption(QString(), {500, barY - 50, 200, 16});
+        // The scores keep to the right with the total and the penalties; the judges' boxes and
+        // lights keep their places.
+        follow(m_panelCaption[panel], 1, 0);
         for (int j = 1; j <= 9; ++j) {
             const int x = 9 + 54 * (j - 1);
             const int id = (panel == 0 ? ctl::kPanel1Marks : ctl::kPanel2Marks)[j - 1];
@@ -182,6 +204,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         score->setGeometry(500, barY - 34, 110, 34);
         setFittingFont(score, scoreFont, QStringLiteral("50.000"));
         score->setObjectName(QStringLiteral("panel%1Score").arg(panel + 1));
+        follow(score, 1, 0);
         score->setAccessibleName(QStringLiteral("Panel %1 score").arg(panel + 1));
         connect(score, &CEditJudgeScore::committed, this, [this, score] {
             score->setText(QString::fromStdString(
@@ -190,12 +213,13 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         });
         m_controls[scoreId] = score;
     }
-    addCaption(QStringLiteral("Total"), {630, 92, 120, 16});
+    follow(addCaption(QStringLiteral("Total"), {630, 92, 120, 16}), 1, 0);
     auto* total = new CSorvEditJudgeScore(this);
     total->setRule(CEditJudgeScore::ScoreRule);
     total->setGeometry(630, 108, 130, 40);
     setFittingFont(total, scoreFont, QStringLiteral("100.000"));
     total->setObjectName(QStringLiteral("routineTotal"));
+    follow(total, 1, 0);
     total->setAccessibleName(QStringLiteral("Routine total"));
     connect(total, &CEditJudgeScore::committed, this, [this] { emit scoresEdited(); });
     m_controls[ctl::kRoutineTotal] = total;
@@ -217,6 +241,8 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         caption->setBuddy(list); // the caption is the list's label for screen readers
         list->setGeometry(712, y, 70, 26);
         list->setObjectName(QStringLiteral("penalty%1").arg(penalties[i].id));
+        follow(caption, 1, 0);
+        follow(list, 1, 0);
         list->setAccessibleName(QString::fromLatin1(penalties[i].name));
         connect(list, &CSorvPenComboBox::penaltyChanged, this, [this] { emit scoresEdited(); });
         m_controls[penalties[i].id] = list;
@@ -283,6 +309,8 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         addButton(display[i].id, QString(), QString::fromLatin1(display[i].name),
                   {360 + 108 * i, 332, 100, 34});
     button(ctl::kShowBlank)->setText(QStringLiteral("Blank"));
+    for (int id : {ctl::kShowTechnical, ctl::kShowArtistic, ctl::kShowTotal, ctl::kShowBlank})
+        follow(button(id), 1, 0);
     setRoutineCaptions(0);
     resetClocks();
     // Keyboard order: the marks judge by judge, panel 1 then panel 2, then the scores,
@@ -363,6 +391,23 @@ QPushButton* ScoreArea::addButton(int id, const QString& text, const QString& na
     b->installEventFilter(this);
     m_controls[id] = b;
     return b;
+}
+
+void ScoreArea::follow(QWidget* w, double move, double grow)
+{
+    m_followers.push_back({w, w->geometry(), move, grow});
+}
+
+void ScoreArea::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int extra = std::max(0, width() - kWidth);
+    for (const Follower& f : m_followers) {
+        QRect r = f.base;
+        r.moveLeft(r.left() + static_cast<int>(f.move * extra));
+        r.setWidth(r.width() + static_cast<int>(f.grow * extra));
+        f.widget->setGeometry(r);
+    }
 }
 
 bool ScoreArea::eventFilter(QObject* watched, QEvent* event)

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <map>
+#include <vector>
 
 class CSorvEditJudgeScore;
 class CSorvEditTime;
@@ -22,7 +23,8 @@ class ScoreArea : public QWidget, public ScoringView
     Q_OBJECT
 public:
     static constexpr int kHeight = 380; // the tab window starts this far below the top
-    static constexpr int kWidth = 800;
+    static constexpr int kWidth = 800;  // the narrowest; a wider area widens the entry's texts
+                                        // and keeps the scores and buttons at its right edge
 
     explicit ScoreArea(QWidget* parent = nullptr);
 
@@ -33,6 +35,9 @@ public:
     CSorvEditJudgeScore* mark(int panel, int judge) const;
     JudgeStatusBar* statusBar(int slot) const { return m_status[slot]; }
     LinkLight* linkLight() const { return m_link; }
+    // A line over the entry's name, for the window to say how to go on while there is no
+    // entry to show; hidden until shown.
+    QLabel* hintLine() const { return m_hint; }
     CSorvEditTime* clock(int id) const;
     // The box being typed in (mark, score, total, penalty list or clock) takes its text as
     // leaving it would: through its rule, announced. Runs before every command of the window.
@@ -79,6 +84,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     CSorvPenComboBox* penaltyList(Penalty which) const;
@@ -93,11 +99,23 @@ private:
     void clearEntryPanel();
     // The light's tooltip: the link's status, then its overload note.
     void drawLinkTip();
+    // How a widget follows the area's extra width (beyond kWidth): its x moves by `move` times
+    // the extra, its width grows by `grow` times it. Its geometry now is its place at kWidth.
+    void follow(QWidget* w, double move, double grow);
+
+    struct Follower
+    {
+        QWidget* widget;
+        QRect base;
+        double move, grow;
+    };
+    std::vector<Follower> m_followers;
 
     std::map<int, QWidget*> m_controls;
     CSorvEditJudgeScore* m_marks[2][9] = {};
     JudgeStatusBar* m_status[consolelink::kJudgeStatusSlots] = {};
     LinkLight* m_link = nullptr;
+    QLabel* m_hint = nullptr;
     QLabel* m_panelCaption[2] = {};
     QString m_linkStatus, m_linkNote;
 };

@@ -10,6 +10,7 @@
 #include "scoring/Numbers.h"
 #include "scoring/Text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -59,6 +60,34 @@ std::string markFrame(int judge, int panel, double mark)
     std::string data(1, panel == 2 ? '6' : '5');
     data += scoring::formatFixed(mark, 4, 1);
     return consolelink::buildFrame(kIdMark, consolelink::twoDigits(judge), data);
+}
+
+void ConsoleSimulator::setAutoMarks(const AutoMarks& autoMarks)
+{
+    m_autoMarks = true;
+    m_autoSettings = autoMarks;
+    m_random.seed(autoMarks.seed);
+}
+
+std::vector<LaterFrame> ConsoleSimulator::autoMarksForEntry()
+{
+    // Raw draws of the generator (its output is fixed by the standard), not a distribution
+    // (whose output is not), so a seed gives the same marks with any library.
+    auto draw = [this](int count) {
+        return static_cast<int>(m_random() % static_cast<unsigned>(count));
+    };
+    std::vector<LaterFrame> out;
+    const int level = 60 + draw(26); // the entry's level: 6.0 to 8.5
+    int after = m_autoSettings.firstAfterMs;
+    for (int panel = 1; panel <= m_panels; ++panel) {
+        const int panelLevel = level + draw(5) - 2;
+        for (int judge = 1; judge <= m_judges; ++judge) {
+            const int tenths = std::clamp(panelLevel + draw(7) - 3, 10, 100);
+            out.push_back({after, markFrame(judge, panel, tenths / 10.0)});
+            after += m_autoSettings.spacingMs;
+        }
+    }
+    return out;
 }
 
 std::string ConsoleSimulator::settingsReport() const
@@ -147,8 +176,21 @@ Output ConsoleSimulator::onStationBytes(std::string_view bytes)
         const std::string_view id = std::string_view(f).substr(1, 4);
         if (id == kIdRequestSettings) {
             out.frames.push_back(settingsReport());
-        } else if (id == kIdHeartbeat || id == kIdSetJudges || id == kIdSetPanels ||
-                   id == kIdEventToScore) {
+        } else if (id == kIdEventToScore) {
+            out.frames.push_back(buildFrame(kIdAck, kParamNone, {}));
+            // Page 05 or 06 opens scoring of an entry ("Next"); any other page ends it.
+            const std::string_view page = std::string_view(f).substr(5, 2);
+            out.dropLater = true;
+            if (m_autoMarks && (page == "05" || page == "06"))
+                out.later = autoMarksForEntry();
+        } else if (id == kIdSetJudges || id == kIdSetPanels) {
+            out.frames.push_back(buildFrame(kIdAck, kParamNone, {}));
+            const int v = scoring::readLeadingInt(std::string_view(f).substr(5, 2));
+            if (id == kIdSetJudges)
+                m_judges = std::clamp(v, 3, 9);
+            else
+                m_panels = std::clamp(v, 1, 2);
+        } else if (id == kIdHeartbeat) {
             out.frames.push_back(buildFrame(kIdAck, kParamNone, {}));
         } else if (id == kIdMultiDisplay || id == kIdNumLines || id == kIdScorePort ||
                    id == kIdRtdPort || id == kIdMeetPort || id == kIdLogging) {

@@ -8,11 +8,20 @@
 #include "link/ConsoleFrameDispatch.h"
 #include "link/FrameCutter.h"
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace consolesim {
+
+// A frame to send `afterMs` after the bytes that caused it.
+struct LaterFrame
+{
+    int afterMs = 0;
+    std::string frame;
+};
 
 struct Output
 {
@@ -20,6 +29,21 @@ struct Output
     std::vector<std::string> lines;  // text for the operator
     bool quit = false;
     int sleepMs = 0; // pause before the next command
+    // The judges' marks for the entry just opened. `dropLater`: frames still waiting from an
+    // earlier entry are no longer wanted (scoring of that entry ended or another began).
+    std::vector<LaterFrame> later;
+    bool dropLater = false;
+};
+
+// The judges at the consoles marking by themselves: after each "Next" (the station's entry to
+// score on page 05 or 06), every judge in use sends a mark near a common level for the entry,
+// the first `firstAfterMs` after the frame and the others `spacingMs` apart. The same seed gives
+// the same marks.
+struct AutoMarks
+{
+    std::uint64_t seed = 1;
+    int firstAfterMs = 3000;
+    int spacingMs = 250;
 };
 
 class ConsoleSimulator
@@ -31,6 +55,12 @@ public:
     // "talk", "garbled", "settings 10 0 0 0 0 0", "report", "sleep 500", "help", "quit".
     Output command(std::string_view line);
 
+    // Judges mark by themselves from now on.
+    void setAutoMarks(const AutoMarks& autoMarks);
+    // Judges per panel and panels in use, as the station last told them (5 and 2 before).
+    int judges() const { return m_judges; }
+    int panels() const { return m_panels; }
+
     static std::string helpText();
     // A station frame in words: "heartbeat", "entry to score, page 05: ...".
     static std::string describe(std::string_view frame);
@@ -40,10 +70,17 @@ public:
 
 private:
     std::string settingsReport() const;
+    // The marks of every judge in use for one entry, in tenths from 1.0 to 10.0.
+    std::vector<LaterFrame> autoMarksForEntry();
 
     consolelink::FrameCutter m_cutter;
     consolelink::ConsoleSettings m_settings{10, 0, 0, 0, 0, 0};
     bool m_silent = false;
+    int m_judges = 5;
+    int m_panels = 2;
+    bool m_autoMarks = false;
+    AutoMarks m_autoSettings;
+    std::mt19937_64 m_random;
 };
 
 // "mark 3 1 7.5": judge 3, panel 1 (code "5") or 2 (code "6"), mark "%4.1f".

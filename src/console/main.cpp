@@ -158,6 +158,17 @@ private:
             m_channel.send(f);
         for (const std::string& l : out.lines)
             say(l);
+        // Marks still waiting for an entry whose scoring ended are not sent.
+        if (out.dropLater)
+            ++m_generation;
+        const unsigned generation = m_generation;
+        for (const consolesim::LaterFrame& later : out.later)
+            QTimer::singleShot(later.afterMs, [this, generation, frame = later.frame] {
+                if (generation != m_generation)
+                    return;
+                m_channel.send(frame);
+                say("-> " + consolesim::ConsoleSimulator::describe(frame));
+            });
     }
 
     consolesim::ConsoleSimulator& m_sim;
@@ -166,6 +177,7 @@ private:
     std::string m_pending;
     std::deque<std::string> m_lines;
     bool m_sleeping = false;
+    unsigned m_generation = 0;
 };
 
 // Sends the inbound frames of a log at their recorded pace divided by `speed` (0: at once).
@@ -193,8 +205,12 @@ void replay(Channel& channel, std::vector<consolelink::FrameLogRecord> frames, d
 int usage()
 {
     std::cerr << "usage: aquavox-console [--port PATH [--baud N]] [--replay LOG [--speed X]]\n"
+                 "                      [--auto-marks [--seed N] [--marks-after MS]]\n"
                  "  without --port a pseudo-terminal is opened and its path printed;\n"
-                 "  --speed 1 replays at the recorded pace, 2 twice as fast, 0 at once.\n";
+                 "  --speed 1 replays at the recorded pace, 2 twice as fast, 0 at once;\n"
+                 "  --auto-marks: the judges mark each entry by themselves, the first mark\n"
+                 "  MS milliseconds (default 3000) after the station's \"Next\"; the same\n"
+                 "  seed (default 1) gives the same marks.\n";
     return 2;
 }
 
@@ -209,6 +225,8 @@ int main(int argc, char** argv)
     std::string replayLog;
     int baud = 38400;
     double speed = 1.0;
+    bool autoMarks = false;
+    consolesim::AutoMarks autoSettings;
     for (int i = 0; i < args.size(); ++i) {
         const QString a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -220,7 +238,19 @@ int main(int argc, char** argv)
             replayLog = args[++i].toStdString();
         else if (a == QLatin1String("--speed") && hasValue)
             speed = args[++i].toDouble();
-        else
+        else if (a == QLatin1String("--auto-marks"))
+            autoMarks = true;
+        else if (a == QLatin1String("--seed") && hasValue) {
+            bool ok = false;
+            autoSettings.seed = args[++i].toULongLong(&ok);
+            if (!ok)
+                return usage();
+        } else if (a == QLatin1String("--marks-after") && hasValue) {
+            bool ok = false;
+            autoSettings.firstAfterMs = args[++i].toInt(&ok);
+            if (!ok || autoSettings.firstAfterMs < 0)
+                return usage();
+        } else
             return usage();
     }
 
@@ -242,6 +272,8 @@ int main(int argc, char** argv)
     }
 
     consolesim::ConsoleSimulator sim;
+    if (autoMarks)
+        sim.setAutoMarks(autoSettings);
     if (!replayLog.empty()) {
         std::ifstream in(replayLog, std::ios::binary);
         if (!in) {

@@ -273,6 +273,15 @@ QSize CKtTabWndBase::sizeHint() const
 
 QSize CKtTabWndBase::minimumSizeHint() const
 {
+    // Room for the command bars along the tabs, and across them for the tallest page's own
+    // minimum: a page is never squeezed below what its fields need.
     const int len = m_leftBar->length() + m_rightBar->length() + 40;
-    return hasStyle(kVertical) ? QSize(m_tabHeight + 20, len) : QSize(len, m_tabHeight + 20);
+    int across = 18;
+    for (int i = 0; i < count(); ++i)
+        for (const QPointer<QWidget>& w : item(i).children())
+            if (w)
+                across = std::max(across, hasStyle(kVertical) ? w->minimumSizeHint().width()
+                                                              : w->minimumSizeHint().height());
+    return hasStyle(kVertical) ? QSize(m_tabHeight + 2 + across, len)
+                               : QSize(len, m_tabHeight + 2 + across);
 }

@@ -7,9 +7,9 @@
 #include "events/TeamRules.h"
 #include "platform/prompts/Prompts.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -37,9 +37,20 @@ CSorvDlgAffiliations::CSorvDlgAffiliations(CVelADOConnection& connection, QWidge
     m_abbreviation->setObjectName(QStringLiteral("teamAbbreviation"));
     m_abbreviation->setAccessibleName(QStringLiteral("Team Abbreviation"));
     m_abbreviation->setMaxLength(events::kTeamAbbreviationLength);
-    auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Team Name:"), m_name);
-    fields->addRow(QStringLiteral("Team Abbreviation:"), m_abbreviation);
+    // Both fields on one line, so the page fits the room a small screen leaves.
+    auto* fields = new QHBoxLayout;
+    const struct
+    {
+        const char* caption;
+        QLineEdit* field;
+        int stretch;
+    } pairs[] = {{"Team Name:", m_name, 3}, {"Team Abbreviation:", m_abbreviation, 1}};
+    for (const auto& p : pairs) {
+        auto* caption = new QLabel(QString::fromLatin1(p.caption), this);
+        caption->setBuddy(p.field);
+        fields->addWidget(caption);
+        fields->addWidget(p.field, p.stretch);
+    }
 
     auto button = [this](const char* text, const char* object) {
         auto* b = new QPushButton(QString::fromLatin1(text), this);

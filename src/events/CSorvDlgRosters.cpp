@@ -9,9 +9,10 @@
 #include "platform/prompts/Prompts.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -45,11 +46,24 @@ CSorvDlgRosters::CSorvDlgRosters(CVelADOConnection& connection, QWidget* parent)
     for (const char* type : kEventTypeNames)
         m_eventType->addItem(QString::fromLatin1(type));
 
-    auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Affiliation:"), m_affiliation);
-    fields->addRow(QStringLiteral("Last Name:"), m_last);
-    fields->addRow(QStringLiteral("First Name:"), m_first);
-    fields->addRow(QStringLiteral("Event Type:"), m_eventType);
+    // Two fields a line, so the page fits the room a small screen leaves below the score area.
+    auto* fields = new QGridLayout;
+    const struct
+    {
+        const char* caption;
+        QWidget* field;
+    } pairs[] = {{"Affiliation:", m_affiliation},
+                 {"Event Type:", m_eventType},
+                 {"Last Name:", m_last},
+                 {"First Name:", m_first}};
+    for (int i = 0; i < 4; ++i) {
+        auto* caption = new QLabel(QString::fromLatin1(pairs[i].caption), this);
+        caption->setBuddy(pairs[i].field);
+        fields->addWidget(caption, i / 2, 2 * (i % 2));
+        fields->addWidget(pairs[i].field, i / 2, 2 * (i % 2) + 1);
+    }
+    fields->setColumnStretch(1, 1);
+    fields->setColumnStretch(3, 1);
     auto button = [&](const char* text, const char* object) {
         auto* b = named(new QPushButton(QString::fromLatin1(text), this), object, text);
         b->setAutoDefault(false);

@@ -2,10 +2,13 @@
 
 #include "data/AuditTable.h"
 #include "data/Schema.h"
+#include "platform/DataPaths.h"
 #include "platform/InstanceLock.h"
+#include "platform/streams/PortConfigFile.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "safety/BackupService.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace safety {
@@ -32,6 +35,10 @@ const char* const kUsage =
     "  draw EVENT [--routine technical|free] [--seed N]\n"
     "       [--keep-technical-order|--reverse-standings]\n"
     "                  draw a routine's start order at random and write its record\n"
+    "  port PATH [--baud N]\n"
+    "                  set the console's serial port (and its speed, default 38400) that the\n"
+    "                  station opens at its next start, as Options > Communications... > Setup\n"
+    "                  does (the station must not be running)\n"
     "  --help          show this text\n";
 
 } // namespace
@@ -41,8 +48,8 @@ bool isCommandLine(const std::vector<std::string>& args)
     if (args.empty())
         return false;
     const std::string& v = args[0];
-    return v == "backup" || v == "check" || v == "restore" || v == "--help" || v == "-h" ||
-           v == "help";
+    return v == "backup" || v == "check" || v == "restore" || v == "port" || v == "--help" ||
+           v == "-h" || v == "help";
 }
 
 int runCommandLine(const std::vector<std::string>& args, const std::string& databasePath,
@@ -115,6 +122,50 @@ int runCommandLine(const std::vector<std::string>& args, const std::string& data
         if (!savedAside.empty())
             out << "; the file it replaced is kept as " << savedAside;
         out << std::endl;
+        return 0;
+    }
+    if (verb == "port" && (args.size() == 2 || (args.size() == 4 && args[2] == "--baud"))) {
+        streams::PortSettings port;
+        port.path = args[1];
+        if (args.size() == 4) {
+            char* end = nullptr;
+            const long baud = std::strtol(args[3].c_str(), &end, 10);
+            if (args[3].empty() || *end != '\0' || baud <= 0 || baud > 4000000) {
+                err << "aquavox: the speed must be a whole number of bits per second" << std::endl;
+                return 2;
+            }
+            port.baudRate = static_cast<std::int32_t>(baud);
+        }
+        if (port.path.empty() || !streams::decodePortSettings(streams::encodePortSettings(port))) {
+            err << "aquavox: \"" << port.path << "\" is not a port the station can keep"
+                << std::endl;
+            return 2;
+        }
+        // The station reads the file at its start and writes it from Setup: never under it.
+        const std::string folder = std::filesystem::path(databasePath).parent_path().string();
+        if (!platform::makePrivateFolderFor(databasePath)) {
+            err << "aquavox: the data folder " << folder << " cannot be made" << std::endl;
+            return 1;
+        }
+        InstanceLock lock(QString::fromStdString(folder), QStringLiteral("Sorv.db.lock"));
+        if (!lock.acquire()) {
+            err << "aquavox: the meet in " << folder
+                << " is open in a running station; set the port there (Options > "
+                   "Communications... > Setup) or close it first"
+                << std::endl;
+            return 1;
+        }
+        streams::PortConfigContents contents;
+        contents.classId = streams::kSerialStreamClassId;
+        contents.state = streams::encodePortSettings(port);
+        const std::string file =
+            (std::filesystem::path(folder) / streams::kPortConfigFileName).string();
+        if (!streams::writePortConfigFile(file, contents)) {
+            err << "aquavox: " << file << " cannot be written" << std::endl;
+            return 1;
+        }
+        out << "The station will use " << port.path << " at " << port.baudRate << " bit/s (" << file
+            << ")" << std::endl;
         return 0;
     }
     err << "aquavox: unknown or incomplete command\n" << kUsage;

@@ -124,4 +124,97 @@ TEST(ConsoleSimulator, DescribesAnEntryToScore)
     EXPECT_NE(d.find("panel 1: 7.5 - -"), std::string::npos) << d;
 }
 
+// The judges marking by themselves: what each page of the station's entry frame starts.
+struct AutoCase
+{
+    const char* name;
+    int judges, panels; // as the station sets them
+    int page;           // of the entry frame
+    std::size_t marks;  // marks that follow
+};
+
+class AutoMarksAfter : public ::testing::TestWithParam<AutoCase>
+{
+};
+
+TEST_P(AutoMarksAfter, EntryFrame)
+{
+    const AutoCase& c = GetParam();
+    ConsoleSimulator sim;
+    sim.setAutoMarks({7, 2000, 100});
+    sim.onStationBytes(consolelink::setJudgesFrame(c.judges) +
+                       consolelink::setPanelsFrame(c.panels));
+    const Output out = sim.onStationBytes(
+        consolelink::eventToScoreFrame(c.page, consolelink::EventToScoreInput{}));
+    EXPECT_EQ(headsAndData(out), (std::vector<std::string>{"000100|"})); // acknowledged
+    EXPECT_TRUE(out.dropLater); // marks of an entry whose scoring ended are not sent
+    ASSERT_EQ(out.later.size(), c.marks);
+    for (std::size_t i = 0; i < out.later.size(); ++i) {
+        const std::string& f = out.later[i].frame;
+        ASSERT_EQ(consolelink::validateConsoleFrame(f), consolelink::FrameCheck::Valid);
+        // Judge by judge, panel 1 first, the first after the delay and the rest spaced out.
+        const int perPanel = static_cast<int>(c.marks) / c.panels;
+        const int judge = static_cast<int>(i) % perPanel + 1;
+        const int panel = static_cast<int>(i) / perPanel + 1;
+        EXPECT_EQ(f.substr(1, 6),
+                  "0027" + std::string(judge < 10 ? "0" : "") + std::to_string(judge));
+        EXPECT_EQ(f[11], panel == 1 ? '5' : '6');
+        const double mark = std::stod(f.substr(12, 4));
+        EXPECT_GE(mark, 1.0);
+        EXPECT_LE(mark, 10.0);
+        EXPECT_EQ(out.later[i].afterMs, 2000 + 100 * static_cast<int>(i));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, AutoMarksAfter,
+    ::testing::Values(AutoCase{"NextTechnical", 5, 2, 5, 10}, AutoCase{"NextFree", 9, 2, 6, 18},
+                      AutoCase{"NextOnePanel", 3, 1, 5, 3}, AutoCase{"Accept", 5, 2, 15, 0},
+                      AutoCase{"AcceptFree", 5, 2, 16, 0}, AutoCase{"BackToNext", 5, 2, 25, 0},
+                      AutoCase{"JudgesOutOfRangeKeptToNine", 12, 2, 5, 18}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::string> autoMarkFrames(std::uint64_t seed, int entries)
+{
+    ConsoleSimulator sim;
+    sim.setAutoMarks({seed, 0, 0});
+    std::vector<std::string> frames;
+    for (int i = 0; i < entries; ++i)
+        for (const consolesim::LaterFrame& f :
+             sim.onStationBytes(consolelink::eventToScoreFrame(5, consolelink::EventToScoreInput{}))
+                 .later)
+            frames.push_back(f.frame);
+    return frames;
+}
+
+TEST(ConsoleSimulator, AutoMarksFollowTheSeed)
+{
+    EXPECT_EQ(autoMarkFrames(11, 3), autoMarkFrames(11, 3));
+    EXPECT_NE(autoMarkFrames(11, 3), autoMarkFrames(12, 3));
+    // Each entry gets marks of its own.
+    const std::vector<std::string> two = autoMarkFrames(11, 2);
+    EXPECT_NE(std::vector<std::string>(two.begin(), two.begin() + 10),
+              std::vector<std::string>(two.begin() + 10, two.end()));
+}
+
+TEST(ConsoleSimulator, WithoutAutoMarksNextOnlyAcknowledged)
+{
+    ConsoleSimulator sim;
+    const Output out =
+        sim.onStationBytes(consolelink::eventToScoreFrame(5, consolelink::EventToScoreInput{}));
+    EXPECT_EQ(headsAndData(out), (std::vector<std::string>{"000100|"}));
+    EXPECT_TRUE(out.later.empty());
+}
+
+TEST(ConsoleSimulator, SilentJudgesDoNotMark)
+{
+    ConsoleSimulator sim;
+    sim.setAutoMarks({});
+    sim.command("silence");
+    const Output out =
+        sim.onStationBytes(consolelink::eventToScoreFrame(5, consolelink::EventToScoreInput{}));
+    EXPECT_TRUE(out.frames.empty());
+    EXPECT_TRUE(out.later.empty());
+}
+
 } // namespace

@@ -1,0 +1,65 @@
+// F1 opens the Operator's Guide from the built-in copy, with every picture it names.
+#include "MainWindowFixture.h"
+
+#include "app/CSorvDlg.h"
+#include "app/ControlIds.h"
+#include "app/GuideWindow.h"
+
+#include <QAction>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+class OperatorGuide : public MainWindowFixture
+{
+};
+
+TEST_F(OperatorGuide, F1OpensTheGuideWithItsText)
+{
+    CSorvDlg w(dbPath());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(w.guide(), nullptr);
+    EXPECT_EQ(w.command(cmd::kOperatorsGuide)->shortcut(), QKeySequence(Qt::Key_F1));
+    QTest::keyClick(&w, Qt::Key_F1);
+    GuideWindow* guide = w.guide();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->windowTitle(), "Operator's Guide");
+    const QString text = guide->text()->toPlainText();
+    for (const char* heading : {"Operator's Guide", "A new event", "The draw order",
+                                "Scoring a routine", "Corrections", "Reports", "Backups"})
+        EXPECT_TRUE(text.contains(QLatin1String(heading))) << heading;
+    // A second F1 shows the same window; Esc closes it.
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_EQ(w.guide(), guide);
+    QTest::keyClick(guide->text(), Qt::Key_Escape);
+    EXPECT_FALSE(guide->isVisible());
+}
+
+TEST_F(OperatorGuide, EveryPictureIsBuiltIn)
+{
+    CSorvDlg w(dbPath());
+    w.command(cmd::kOperatorsGuide)->trigger(); // registers the guide's resources
+    QFile page(QStringLiteral(":/guide/operator-guide.md"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString markdown = QString::fromUtf8(page.readAll());
+    int pictures = 0;
+    static const QRegularExpression image(QStringLiteral(R"(!\[[^\]]*\]\(([^)]+)\))"));
+    for (auto it = image.globalMatch(markdown); it.hasNext(); ++pictures) {
+        const QString path = it.next().captured(1);
+        const QImage picture(QStringLiteral(":/guide/") + path);
+        EXPECT_FALSE(picture.isNull()) << path.toStdString();
+        // Each picture shows in the window: the browser loads it from the same place.
+        ASSERT_NE(w.guide(), nullptr);
+        EXPECT_FALSE(
+            w.guide()->text()->loadResource(QTextDocument::ImageResource, QUrl(path)).isNull())
+            << path.toStdString();
+    }
+    EXPECT_GE(pictures, 3);
+}
+
+} // namespace
