@@ -2,15 +2,26 @@
 # Fails when an include points the wrong way through the layers of src/.
 #
 # Folders from the bottom up; a file may include its own folder and folders below it:
-#   platform < data < scoring < link < console < controls < dialogs < reports < events
-#   < interchange < app
+#   chain < platform < data < scoring < link < console < controls < dialogs < audit < reports
+#   < events < interchange < safety < web < app
+# "chain" is the plain part of audit/ (the record's hash chain, no Qt), which the table modules
+# use; the rest of audit/ (the history dialog) sits above dialogs.
 # On top of that, scoring/ and link/ stay free of Qt, of SQLite and of every data header but the
 # plain records, so the arithmetic and the wire format build and test on their own. The console
 # simulator (console/) speaks the wire format only: no data header but the records either.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layers=(platform data scoring link console controls dialogs reports events interchange app)
+layers=(chain platform data scoring link console controls dialogs audit reports events interchange
+    safety web app)
+
+# The layer of a path under src/ (a file or an include target).
+layer_of() {
+    case "$1" in
+    audit/AuditRecord.* | audit/Sha256.*) echo chain ;;
+    *) echo "${1%%/*}" ;;
+    esac
+}
 rank() {
     local i
     for i in "${!layers[@]}"; do
@@ -26,14 +37,14 @@ fault() {
 }
 
 while IFS= read -r file; do
-    folder=$(echo "$file" | cut -d/ -f2)
+    folder=$(layer_of "${file#src/}")
     own=$(rank "$folder")
     [ "$own" -ge 0 ] || continue
     while IFS=: read -r line text; do
         target=$(echo "$text" | sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^">]+)[">].*/\1/p')
         [ -n "$target" ] || continue
-        top=${target%%/*}
-        if [ "$folder" = scoring ] || [ "$folder" = link ]; then
+        top=$(layer_of "$target")
+        if [ "$folder" = scoring ] || [ "$folder" = link ] || [ "$folder" = chain ]; then
             case "$target" in
             Q* | Qt*/* | sqlite3.h | platform/*)
                 fault "$file:$line: $folder/ must not include <$target>" ;;
