@@ -28,7 +28,7 @@
 #include "platform/prompts/Prompts.h"
 #include "reports/ReportCommands.h"
 #include "safety/BackupFeature.h"
-#include "safety/RestoreDialog.h"
+#include "safety/DamagedMeet.h"
 #include "scoring/MarkText.h"
 #include "scoring/PanelScore.h"
 #include "scoring/TimePenalties.h"
@@ -146,29 +146,9 @@ void StationController::startUp()
 
 bool StationController::offerRestoreAtStart()
 {
-    QString text = QString::fromStdString(m_station.databaseError());
-    if (!m_station.databaseDamaged()) {
-        Prompts::message(dialogParent(), text, Prompts::Critical);
-        return false;
-    }
-    // A damaged file is not the end of the meet: a copy can take its place now.
-    const std::string path = m_station.databasePath();
-    const std::string folder = safety::BackupService::configuredFolder(path);
-    const std::vector<safety::BackupInfo> copies = safety::listBackups(folder);
-    if (copies.empty()) {
-        text += QStringLiteral("\n\nThere is no backup of the meet in %1.")
-                    .arg(QString::fromStdString(folder));
-        Prompts::message(dialogParent(), text, Prompts::Critical);
-        return false;
-    }
-    text += QStringLiteral("\n\nThe latest backup is %1. Choose a backup to put in place now? "
-                           "The damaged file is saved aside first. (Without the window: quit "
-                           "and run aquavox restore \"%1\")")
-                .arg(QString::fromStdString(copies.front().path));
-    if (Prompts::question(dialogParent(), text, Prompts::Yes) != Prompts::Yes)
-        return false;
-    return safety::runRestoreDialog(
-        dialogParent(), copies, path, folder, [this](const std::function<bool()>& swap) {
+    return safety::offerRestoreAtStart(
+        dialogParent(), m_station.databasePath(), m_station.databaseError(),
+        m_station.databaseDamaged(), [this](const std::function<bool()>& swap) {
             if (!swap())
                 return false;
             if (m_station.connectDatabase())
@@ -183,22 +163,8 @@ void StationController::showDamage()
 {
     // The file was closed or opened again meanwhile (a restore): nothing to say.
     const std::string damage = m_station.connection().damage();
-    if (damage.empty())
-        return;
-    QString text =
-        QStringLiteral("The meet file %1 is damaged: %2. No more scores are stored "
-                       "in it.")
-            .arg(QString::fromStdString(m_station.databasePath()), QString::fromStdString(damage));
-    const std::string latest = safety::latestBackup(m_station.databasePath());
-    if (latest.empty())
-        text += QStringLiteral("\n\nThere is no backup of the meet in %1.")
-                    .arg(QString::fromStdString(
-                        safety::BackupService::configuredFolder(m_station.databasePath())));
-    else
-        text += QStringLiteral("\n\nThe latest backup is %1. File > Restore from Backup... "
-                               "puts a backup in place; the damaged file is saved aside first.")
-                    .arg(QString::fromStdString(latest));
-    Prompts::message(dialogParent(), text, Prompts::Critical);
+    if (!damage.empty())
+        safety::sayMeetDamaged(dialogParent(), m_station.databasePath(), damage);
 }
 
 bool StationController::acquireLocks()
