@@ -77,6 +77,14 @@ StationController::StationController(std::string databasePath, StationView& view
     hooks.writers = [this]() -> consolelink::ConsoleWriters& { return m_console->writers(); };
     hooks.showControls = [this](bool open) { showScoringControls(open); };
     hooks.refreshRanks = [this] { refreshRanks(); };
+    hooks.refreshRankRow = [this](int routine, int drawOrder) {
+        if (m_station.openEventId() < 0)
+            return refreshRanks();
+        m_ranks.refreshRow(m_station.connection(), m_station.openEventId(), m_station.setup(),
+                           routine, drawOrder);
+        if (m_rankListener)
+            m_rankListener(m_ranks);
+    };
     hooks.resetClocks = [this] { resetClocks(); };
     hooks.accepted = [this] { publish(&MeetListener::entryAccepted); };
     hooks.currentChanged = [this] { publish(&MeetListener::currentEntryChanged); };

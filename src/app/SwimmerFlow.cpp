@@ -234,8 +234,12 @@ bool SwimmerFlow::accept()
                          Prompts::Critical);
         return false;
     }
+    const data::RowKey storedRow = *m_openRow;
     m_openRow.reset();
-    m_hooks.refreshRanks();
+    if (m_hooks.refreshRankRow)
+        m_hooks.refreshRankRow(storedRow.routine, storedRow.drawOrder);
+    else
+        m_hooks.refreshRanks();
     if (m_hooks.accepted)
         m_hooks.accepted();
     setScoringIdle(true);

@@ -29,6 +29,8 @@ public:
         std::function<consolelink::ConsoleWriters&()> writers;
         std::function<void(bool scoringOpen)> showControls; // the scoring-controls rule
         std::function<void()> refreshRanks;
+        // After an Accept: the ranks follow the one row stored.
+        std::function<void(int routine, int drawOrder)> refreshRankRow;
         std::function<void()> resetClocks;
         std::function<void()> accepted; // after a score is stored
         // After Make Current, Next and Back To Next.

@@ -1,8 +1,10 @@
-// The draw list is redrawn row by row after Make Current, Next, Accept and Back To Next: after
-// every step it must show exactly what a full reload of the event shows.
+// The draw list is redrawn row by row after Make Current, Next, Accept and Back To Next, and the
+// ranks follow the one row an Accept stored: after every step both must be exactly what a full
+// reload of the event gives.
 #include "MainWindowFixture.h"
 
 #include "app/CSorvDlg.h"
+#include "app/RankList.h"
 #include "app/StationController.h"
 #include "app/SwimmerFlow.h"
 #include "data/DrawOrderTable.h"
@@ -125,6 +127,41 @@ TEST_F(DrawListInPlace, EachDeskStepLeavesTheListAsAReloadWould)
         w.reloadDrawList();
         const Shown reloaded = shown(*page, c.station().currentDrawOrder());
         ASSERT_TRUE(inPlace == reloaded) << "after: " << what;
+    }
+}
+
+// The ranks in words: names, totals and shared rank numbers in their order.
+std::vector<std::string> rankLines(const RankList& ranks)
+{
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < ranks.records().size(); ++i) {
+        const tagRankRec& r = ranks.records()[i];
+        lines.push_back(std::to_string(ranks.ranks()[i]) + " " + r.firstName + " " + r.lastName +
+                        " " + std::to_string(r.technical) + " " + std::to_string(r.free) + " " +
+                        std::to_string(r.total));
+    }
+    return lines;
+}
+
+TEST_F(DrawListInPlace, RanksAfterEachAcceptAreThoseOfAFullRefresh)
+{
+    CSorvDlg& w = openWindow(6);
+    StationController& c = w.controller();
+    // Equal marks for several entries make ties, whose order the full refresh fixes.
+    const std::vector<std::pair<int, const char*>> accepts = {
+        {3, "8"}, {0, "7"}, {5, "8"}, {2, "9"}, {3, "7"}, {1, "8"}, {0, "9"}};
+    for (const auto& [index, mark] : accepts) {
+        w.selectDrawEntry(index);
+        c.flow().makeCurrent(index);
+        c.next();
+        for (int panel = 0; panel < 2; ++panel)
+            for (int j = 1; j <= 5; ++j)
+                c.markCommitted(panel, j, mark);
+        ASSERT_TRUE(c.flow().accept());
+        RankList full;
+        full.refresh(c.connection(), c.station().openEventId(), c.station().setup());
+        ASSERT_EQ(rankLines(c.ranks()), rankLines(full)) << "after accepting entry " << index;
+        ASSERT_EQ(c.ranks().records().size(), 6u);
     }
 }
 
