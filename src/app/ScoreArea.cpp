@@ -30,6 +30,19 @@ const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
 const QColor kYellow(255, 255, 0);
 
+// The face of a box that is closed to typing: an accepted or stored mark or score.
+const QColor kClosedBase(220, 228, 238);
+
+// A closed box keeps its text in full contrast (not the greyed text of a disabled box) and
+// shows it is closed by its face instead.
+void keepTextReadableWhenClosed(QLineEdit* box)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+    p.setColor(QPalette::Disabled, QPalette::Base, kClosedBase);
+    box->setPalette(p);
+}
+
 int clockControl(ClockId c)
 {
     return c == ClockId::Routine ? ctl::kRoutineClock
@@ -188,6 +201,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
             box->setObjectName(QStringLiteral("markP%1J%2").arg(panel + 1).arg(j));
             box->setAccessibleName(QStringLiteral("Judge %1 mark, panel %2").arg(j).arg(panel + 1));
             box->setProperty("controlId", id);
+            keepTextReadableWhenClosed(box);
             connect(box, &CEditJudgeScore::committed, this,
                     [this, box, panel, j] { emit markTyped(panel, j, box->text()); });
             m_controls[id] = box;
@@ -206,6 +220,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         score->setObjectName(QStringLiteral("panel%1Score").arg(panel + 1));
         follow(score, 1, 0);
         score->setAccessibleName(QStringLiteral("Panel %1 score").arg(panel + 1));
+        keepTextReadableWhenClosed(score);
         connect(score, &CEditJudgeScore::committed, this, [this, score] {
             score->setText(QString::fromStdString(
                 scoring::NormalizeTotalText(score->text().toStdString()).text));
@@ -221,6 +236,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
     total->setObjectName(QStringLiteral("routineTotal"));
     follow(total, 1, 0);
     total->setAccessibleName(QStringLiteral("Routine total"));
+    keepTextReadableWhenClosed(total);
     connect(total, &CEditJudgeScore::committed, this, [this] { emit scoresEdited(); });
     m_controls[ctl::kRoutineTotal] = total;
 
