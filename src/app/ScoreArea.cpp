@@ -29,6 +29,18 @@ const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
 const QColor kYellow(255, 255, 0);
+// The face of a box that is closed to typing: an accepted or stored mark or score.
+const QColor kClosedBase(220, 228, 238);
+
+// A closed box keeps its text in full contrast (not the greyed text of a disabled box) and
+// shows it is closed by its face instead.
+void keepTextReadableWhenClosed(QLineEdit* box)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+    p.setColor(QPalette::Disabled, QPalette::Base, kClosedBase);
+    box->setPalette(p);
+}
 
 int clockControl(ClockId c)
 {
@@ -188,8 +200,13 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
             box->setObjectName(QStringLiteral("markP%1J%2").arg(panel + 1).arg(j));
             box->setAccessibleName(QStringLiteral("Judge %1 mark, panel %2").arg(j).arg(panel + 1));
             box->setProperty("controlId", id);
+            keepTextReadableWhenClosed(box);
             connect(box, &CEditJudgeScore::committed, this,
                     [this, box, panel, j] { emit markTyped(panel, j, box->text()); });
+            // A changed mark may change which marks the trimmed mean drops: the panel's marks
+            // are unmarked until the flow marks them again.
+            connect(box, &QLineEdit::textEdited, this,
+                    [this, panel] { showDroppedMarks(panel, {}); });
             m_controls[id] = box;
             m_marks[panel][j - 1] = box;
             auto* bar = new JudgeStatusBar(this);
@@ -206,6 +223,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         score->setObjectName(QStringLiteral("panel%1Score").arg(panel + 1));
         follow(score, 1, 0);
         score->setAccessibleName(QStringLiteral("Panel %1 score").arg(panel + 1));
+        keepTextReadableWhenClosed(score);
         connect(score, &CEditJudgeScore::committed, this, [this, score] {
             score->setText(QString::fromStdString(
                 scoring::NormalizeTotalText(score->text().toStdString()).text));
@@ -221,6 +239,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
     total->setObjectName(QStringLiteral("routineTotal"));
     follow(total, 1, 0);
     total->setAccessibleName(QStringLiteral("Routine total"));
+    keepTextReadableWhenClosed(total);
     connect(total, &CEditJudgeScore::committed, this, [this] { emit scoresEdited(); });
     m_controls[ctl::kRoutineTotal] = total;
 
@@ -604,6 +623,31 @@ void ScoreArea::showPanelScore(int panel, const QString& text, double value)
     box->setValue(value);
 }
 
+void ScoreArea::showDroppedMarks(int panel, const std::array<bool, kMaxJudges>& dropped)
+{
+    for (int j = 1; j <= kMaxJudges; ++j)
+        if (CSorvEditJudgeScore* box = mark(panel, j))
+            showDropped(box, dropped[static_cast<size_t>(j - 1)]);
+}
+
+bool ScoreArea::isMarkDropped(int panel, int judge) const
+{
+    const CSorvEditJudgeScore* box = mark(panel, judge);
+    return box && box->font().strikeOut();
+}
+
+void ScoreArea::showDropped(CSorvEditJudgeScore* box, bool dropped)
+{
+    QFont f = box->font();
+    if (f.strikeOut() == dropped)
+        return;
+    f.setStrikeOut(dropped);
+    box->setFont(f);
+    const QString why = dropped ? QStringLiteral("Dropped by the trimmed mean") : QString();
+    box->setToolTip(why);
+    box->setAccessibleDescription(why);
+}
+
 QLabel* ScoreArea::label(int id) const
 {
     return static_cast<QLabel*>(control(id));
@@ -652,6 +696,8 @@ void ScoreArea::clearScoreArea()
         static_cast<CSorvEditJudgeScore*>(control(id))->clearScore();
     for (Penalty p : {Penalty::Team, Penalty::Time, Penalty::Tech})
         penaltyList(p)->showPenalty(QString());
+    for (int panel = 0; panel < 2; ++panel)
+        showDroppedMarks(panel, {});
 }
 
 void ScoreArea::forgetMarkValues()

@@ -59,6 +59,9 @@ public:
     void setMarkText(int panel, int judge, const QString& text, double value) override;
     double markValue(int panel, int judge) const override;
     void showPanelScore(int panel, const QString& text, double value) override;
+    void showDroppedMarks(int panel, const std::array<bool, kMaxJudges>& dropped) override;
+    // Whether the box of `judge` (1 to 9) of `panel` shows its mark as dropped.
+    bool isMarkDropped(int panel, int judge) const;
     QString markText(int panel, int judge) const override;
     QString panelScoreText(int panel) const override;
     QString penaltyText(Penalty which) const override;
@@ -102,6 +105,8 @@ private:
     // How a widget follows the area's extra width (beyond kWidth): its x moves by `move` times
     // the extra, its width grows by `grow` times it. Its geometry now is its place at kWidth.
     void follow(QWidget* w, double move, double grow);
+    // Strikes a mark box through and says why to its tooltip and screen readers, or undoes it.
+    void showDropped(CSorvEditJudgeScore* box, bool dropped);
 
     struct Follower
     {

@@ -3,7 +3,10 @@
 // latches and captions, the clocks, the judges' console status bars and the link light. The
 // score area implements it and only draws; every decision is the controller's.
 
+#include "data/Records.h"
 #include "link/JudgeStatus.h"
+
+#include <array>
 
 #include <QString>
 
@@ -73,6 +76,9 @@ public:
     virtual void setMarkText(int panel, int judge, const QString& text, double value) = 0;
     virtual double markValue(int panel, int judge) const = 0;
     virtual void showPanelScore(int panel, const QString& text, double value) = 0;
+    // Marks the boxes of `panel` whose marks the trimmed mean dropped ([judge - 1] true) and
+    // unmarks the rest; all false unmarks the panel. Emptying the area unmarks every box.
+    virtual void showDroppedMarks(int panel, const std::array<bool, kMaxJudges>& dropped) = 0;
 
     // The score area as the swimmer flow reads and fills it.
     virtual QString markText(int panel, int judge) const = 0;

@@ -116,6 +116,7 @@ void SwimmerFlow::makeCurrent(int selected)
                 m_scoring.setMarkText(panel, j, qs(box.text), box.value);
                 m_markSources[static_cast<size_t>(panel * kMaxJudges + j - 1)] = "stored row";
             }
+        showDroppedMarks();
         m_keepMarks = true;
     } else {
         // An entry without stored marks starts from an empty score area, never another's marks.
@@ -309,6 +310,24 @@ void SwimmerFlow::recompute()
                                                         utf8(m_scoring.penaltyText(Penalty::Team)));
     const double total = scoring::ComputeRoutineTotal(scores[0], scores[1], penalties);
     m_scoring.showTotal(qs(scoring::FormatScore(total)), total);
+    showDroppedMarks();
+}
+
+void SwimmerFlow::showDroppedMarks()
+{
+    const int n = judges();
+    for (int panel = 0; panel < kMaxPanels; ++panel) {
+        scoring::PanelMarks marks;
+        bool complete = n >= 1 && n <= kMaxJudges;
+        for (int j = 1; j <= kMaxJudges; ++j) {
+            marks[j - 1] = m_scoring.markValue(panel, j);
+            if (j <= n && marks[j - 1] < 0.0)
+                complete = false;
+        }
+        // Until every judge has marked, which marks go is not settled.
+        m_scoring.showDroppedMarks(panel, complete ? scoring::DroppedMarks(marks, n)
+                                                   : std::array<bool, kMaxJudges>{});
+    }
 }
 
 void SwimmerFlow::markCommitted(int panel, int judge, const std::string& typed)

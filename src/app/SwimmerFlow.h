@@ -85,6 +85,8 @@ public:
 private:
     std::optional<tagDRAWREC> currentRow() const;
     void clearScoreArea();
+    // Marks the marks the trimmed mean dropped, in each panel whose judges have all marked.
+    void showDroppedMarks();
     void countRemaining();
     consolelink::MarkBoxTexts boxTexts() const;
     void sendEventToScore(int trigger);

@@ -78,6 +78,10 @@ public:
     {
         panelScores[panel] = text;
     }
+    void showDroppedMarks(int panel, const std::array<bool, kMaxJudges>& d) override
+    {
+        dropped[panel] = d;
+    }
     QString markText(int panel, int judge) const override { return markTexts[panel][judge - 1]; }
     QString panelScoreText(int panel) const override { return panelScores[panel]; }
     QString penaltyText(Penalty which) const override { return penalties[int(which)]; }
@@ -136,6 +140,7 @@ public:
     double marks[2][9] = {{-1, -1, -1, -1, -1, -1, -1, -1, -1},
                           {-1, -1, -1, -1, -1, -1, -1, -1, -1}};
     QString panelScores[2];
+    std::array<bool, kMaxJudges> dropped[2] = {};
     QString penalties[3]; // Penalty order: team, time, tech
     QString total;
     EntryPanelTexts entryPanel;
