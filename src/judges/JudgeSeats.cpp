@@ -61,6 +61,11 @@ bool PinLockout::locked(const std::string& address, std::int64_t nowMs) const
 
 bool PinLockout::wrongPin(const std::string& address, std::int64_t nowMs)
 {
+    // Many addresses guessing once each must not grow the table without end: those not locked
+    // are forgotten first.
+    if (m_addresses.size() >= 4096)
+        for (auto it = m_addresses.begin(); it != m_addresses.end();)
+            it = nowMs < it->second.lockedUntil ? std::next(it) : m_addresses.erase(it);
     State& s = m_addresses[address];
     if (s.lockedUntil != 0 && nowMs >= s.lockedUntil)
         s = State{}; // the minute is over: a fresh count
@@ -154,11 +159,25 @@ MarkVerdict SeatTable::judgeMark(std::string_view token, const EntryKey& given,
     return MarkVerdict::Land;
 }
 
-void SeatTable::landed(const Seat& seat, const EntryKey& entry, const std::string& text)
+void SeatTable::landed(const Seat& seat, const EntryKey& entry, const std::string& text,
+                       const std::string& boxText)
 {
     Slot& s = slot(seat);
     s.lastEntry = entry;
     s.lastText = text;
+    s.lastBox = boxText;
+}
+
+std::string SeatTable::landedText(const Seat& seat, const EntryKey& entry) const
+{
+    const Slot& s = slot(seat);
+    return s.lastEntry && *s.lastEntry == entry ? s.lastBox : std::string();
+}
+
+bool SeatTable::pinTaken(std::string_view pin) const
+{
+    return std::any_of(m_slots.begin(), m_slots.end(),
+                       [&](const Slot& s) { return !s.pin.empty() && s.pin == pin; });
 }
 
 } // namespace judges

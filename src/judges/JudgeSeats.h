@@ -109,8 +109,13 @@ public:
     MarkVerdict judgeMark(std::string_view token, const EntryKey& given,
                           const std::optional<EntryKey>& scoring, int judges, int panels,
                           const std::string& text, Seat& seat) const;
-    // The mark landed: a resend of it is a duplicate.
-    void landed(const Seat& seat, const EntryKey& entry, const std::string& text);
+    // The mark `text` landed as `boxText`: a resend of it is a duplicate.
+    void landed(const Seat& seat, const EntryKey& entry, const std::string& text,
+                const std::string& boxText);
+    // What the seat's last mark for `entry` showed in the box; empty when none landed.
+    std::string landedText(const Seat& seat, const EntryKey& entry) const;
+    // Some seat holds this PIN unspent.
+    bool pinTaken(std::string_view pin) const;
 
     const PinLockout& lockout() const { return m_lockout; }
 
@@ -123,6 +128,7 @@ private:
         bool heard = false;
         std::optional<EntryKey> lastEntry;
         std::string lastText;
+        std::string lastBox;
     };
     static std::size_t index(const Seat& seat);
     Slot& slot(const Seat& seat) { return m_slots[index(seat)]; }

@@ -133,7 +133,7 @@ TEST_P(MarkRule, Verdict)
         ASSERT_EQ(seats.pair("a", "654321", token(9), 0, seat), PairResult::Paired);
     }
     if (c.previous)
-        seats.landed(c.seat, scored, c.previous);
+        seats.landed(c.seat, scored, c.previous, c.previous);
     const std::optional<EntryKey> open = c.scoring ? std::optional<EntryKey>(scored) : std::nullopt;
     Seat got{-1, -1};
     EXPECT_EQ(seats.judgeMark(token(9), c.given, open, c.judges, c.panels, c.text, got), c.expected)
