@@ -3,6 +3,7 @@
 #include "web/LiveServer.h"
 
 #include <QRandomGenerator>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace judges {
@@ -119,9 +120,10 @@ web::PostReply JudgeDevices::pair(const std::string& body, const std::string& ad
     std::string pin;
     if (j && j->contains("pin") && (*j)["pin"].is_string())
         pin = (*j)["pin"].get<std::string>();
+    std::array<quint32, kTokenBytes / sizeof(quint32)> words{};
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
     std::array<std::uint8_t, kTokenBytes> bytes{};
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()),
-                                          bytes.size() / sizeof(quint32));
+    std::memcpy(bytes.data(), words.data(), bytes.size());
     const std::string token = tokenFromBytes(bytes);
     Seat seat;
     switch (m_seats.pair(address, pin, token, now(), seat)) {

@@ -7,7 +7,7 @@ namespace judges {
 const char* const kJudgePageHtml = R"(<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Judge</title><link rel="stylesheet" href="/judge.css"></head>
+<title>Judge</title><link rel="icon" href="/icon.svg"><link rel="stylesheet" href="/judge.css"></head>
 <body>
 <section id="pairing">
 <h1>Judge's device</h1>

@@ -116,8 +116,10 @@ void JudgesDialog::refresh()
             m_table->item(r, c)->setText(texts[c]);
         }
     }
-    if (selected >= 0 && selected < rows)
-        m_revoke->setEnabled(m_devices.seats().paired(*selectedSeat()));
+    if (selected >= 0 && selected < rows) {
+        const std::optional<Seat> seat = selectedSeat();
+        m_revoke->setEnabled(seat && m_devices.seats().paired(*seat));
+    }
 }
 
 std::optional<Seat> JudgesDialog::selectedSeat() const
