@@ -3,7 +3,7 @@
 #
 # Folders from the bottom up; a file may include its own folder and folders below it:
 #   chain < platform < data < scoring < link < console < controls < dialogs < audit < reports
-#   < events < interchange < safety < web < app
+#   < events < interchange < safety < web < judges < app
 # "chain" is the plain part of audit/ (the record's hash chain, no Qt), which the table modules
 # use; the rest of audit/ (the history dialog) sits above dialogs.
 # On top of that, scoring/ and link/ stay free of Qt, of SQLite and of every data header but the
@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 layers=(chain platform data scoring link console controls dialogs audit reports events interchange
-    safety web app)
+    safety web judges app)
 
 # The layer of a path under src/ (a file or an include target).
 layer_of() {

@@ -19,6 +19,7 @@
 #include "events/EntryCommandIds.h"
 #include "events/EventCommands.h"
 #include "interchange/DrawStartOrderDialog.h"
+#include "judges/JudgesFeature.h"
 #include "link/LinkState.h"
 #include "link/MessageFrames.h"
 #include "link/MessageIds.h"
@@ -128,6 +129,8 @@ void StationController::startUp()
         m_liveResults =
             std::make_unique<web::LiveResultsFeature>(m_station.connection(), dialogParent());
         addMeetListener(m_liveResults.get());
+        m_judgeDevices =
+            std::make_unique<judges::JudgesFeature>(*this, *m_liveResults, dialogParent());
     }
 
     showScoringControls(false);
@@ -655,20 +658,52 @@ int StationController::routinePanels() const
 
 void StationController::setConsoleMark(int panel, int judge, const std::string& text)
 {
+    std::string box;
+    landReceivedMark(panel, judge, text, "console of judge " + std::to_string(judge), box);
+}
+
+judges::Landing StationController::landReceivedMark(int panel, int judge, const std::string& text,
+                                                    const std::string& source, std::string& boxText)
+{
     // Only an entry open for scoring takes marks, and only judges of the routine's panel.
-    if (m_station.idle(m_station.routineState()) || judge < 1 || judge > m_station.judges() ||
-        panel < 0 || panel >= routinePanels())
-        return;
+    if (m_station.idle(m_station.routineState()))
+        return judges::Landing::NotScoring;
+    if (judge < 1 || judge > m_station.judges() || panel < 0 || panel >= routinePanels())
+        return judges::Landing::NotInUse;
     const scoring::BoxText box = scoring::NormalizeMarkText(text);
     if (box.refused()) {
         // Not a mark: the box keeps what it holds; the log says what was dropped and why.
         m_console->logNote("dropped mark: panel " + std::to_string(panel + 1) + " judge " +
                            std::to_string(judge) + " \"" + consolelink::readableBytes(text) +
                            "\": " + box.refusal);
-        return;
+        return judges::Landing::Refused;
     }
     m_scoring.setMarkText(panel, judge, QString::fromStdString(box.text), box.value);
-    m_flow->markReceived(panel, judge);
+    m_flow->markReceived(panel, judge, source);
+    boxText = box.text;
+    return judges::Landing::Landed;
+}
+
+std::optional<judges::ScoredEntry> StationController::scoredEntry() const
+{
+    if (m_station.idle(m_station.routineState()))
+        return std::nullopt;
+    const std::optional<data::RowKey> key = m_flow->openRow();
+    if (!key)
+        return std::nullopt;
+    judges::ScoredEntry e;
+    e.key = {key->eventId, key->routine, key->drawOrder};
+    e.title = m_flow->entryTitle();
+    return e;
+}
+
+judges::Landing StationController::landDeviceMark(int panel, int judge, const std::string& text,
+                                                  const std::string& source, std::string& boxText)
+{
+    const judges::Landing landed = landReceivedMark(panel, judge, text, source, boxText);
+    if (landed == judges::Landing::Landed)
+        recomputePanels();
+    return landed;
 }
 
 void StationController::recomputePanels()

@@ -14,6 +14,7 @@
 #include "dialogs/CSorvTimerDlg.h"
 #include "events/DrawOrderHost.h"
 #include "events/EventHost.h"
+#include "judges/JudgeDevices.h"
 #include "link/ConsoleFrameDispatch.h"
 #include "link/JudgeStatus.h"
 #include "platform/StationLocks.h"
@@ -32,6 +33,9 @@ class BackupFeature;
 namespace web {
 class LiveResultsFeature;
 }
+namespace judges {
+class JudgesFeature;
+}
 class ConsoleSession;
 class EventCommands;
 class ScoringView;
@@ -39,7 +43,8 @@ class StationView;
 
 class StationController : public EventHost,
                           public DrawOrderHost,
-                          public consolelink::ConsoleFrameHandler
+                          public consolelink::ConsoleFrameHandler,
+                          public judges::MarkDesk
 {
 public:
     // The views must outlive the controller.
@@ -100,6 +105,9 @@ public:
     safety::BackupFeature* backups() { return m_backups.get(); }
     // The live results pages ("Options" > "Live Results..."); null until start-up opened the meet.
     web::LiveResultsFeature* liveResults() { return m_liveResults.get(); }
+    // Judges marking on their own devices ("Options" > "Judges' Devices..."); null until
+    // start-up opened the meet.
+    judges::JudgesFeature* judgeDevices() { return m_judgeDevices.get(); }
 
     int linkLight() const { return m_linkLight; }
     void setLinkLight(int state);
@@ -136,6 +144,13 @@ public:
     void setConsoleMark(int panel, int judge, const std::string& text) override;
     void recomputePanels() override;
     void compareConsoleSettings(const consolelink::ConsoleSettings& settings) override;
+
+    // MarkDesk: a judge's device marks through the same rule and checks as a console.
+    std::optional<judges::ScoredEntry> scoredEntry() const override;
+    int seatJudges() const override { return m_station.judges(); }
+    int seatPanels() const override { return routinePanels(); }
+    judges::Landing landDeviceMark(int panel, int judge, const std::string& text,
+                                   const std::string& source, std::string& boxText) override;
 
     // EventHost
     CVelADOConnection& connection() override { return m_station.connection(); }
@@ -182,6 +197,10 @@ private:
     bool offerRestoreAtStart();
     void showScoringControls(bool scoringOpen);
     void layoutJudgeStatus();
+    // A received mark (console or device) into its box by the mark text rule, with the checks
+    // both share; `source` is what Accept records as the mark's origin.
+    judges::Landing landReceivedMark(int panel, int judge, const std::string& text,
+                                     const std::string& source, std::string& boxText);
     // "0060" and "0064" for the routine being run, then the status bars laid out again.
     void announceJudges();
     // Draws the clocks; `keepTyped` false draws every clock from its time (after a reset).
@@ -214,5 +233,6 @@ private:
     bool m_backupsEnabled = true;
     QObject m_deferred; // calls queued to the event loop die with the controller
     std::unique_ptr<web::LiveResultsFeature> m_liveResults; // reads through m_station
+    std::unique_ptr<judges::JudgesFeature> m_judgeDevices;  // on the live results' server
     std::unique_ptr<safety::BackupFeature> m_backups;       // last: stops its worker first
 };

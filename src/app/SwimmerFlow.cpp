@@ -342,11 +342,23 @@ void SwimmerFlow::markCommitted(int panel, int judge, const std::string& typed)
         m_hooks.writers().WriteJudgesScore(judge, panel == 0 ? 5 : 6, box.value);
 }
 
-void SwimmerFlow::markReceived(int panel, int judge)
+void SwimmerFlow::markReceived(int panel, int judge, const std::string& source)
 {
     if (panel >= 0 && panel < kMaxPanels && judge >= 1 && judge <= kMaxJudges)
-        m_markSources[static_cast<size_t>(panel * kMaxJudges + judge - 1)] =
-            "console of judge " + std::to_string(judge);
+        m_markSources[static_cast<size_t>(panel * kMaxJudges + judge - 1)] = source;
+}
+
+std::string SwimmerFlow::entryTitle() const
+{
+    const std::optional<tagDRAWREC> row = currentRow();
+    if (!row)
+        return {};
+    std::string title =
+        std::to_string(row->drawOrder) + ". " + row->firstName + " " + row->lastName;
+    const std::string team = m_ranks.affiliationName(row->affilId);
+    if (!team.empty())
+        title += " (" + team + ")";
+    return title;
 }
 
 void SwimmerFlow::reloadCurrentMarks()

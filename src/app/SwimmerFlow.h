@@ -71,9 +71,13 @@ public:
     void recompute();
     // A mark typed into a box: through the mark rule, recomputed, echoed to the consoles.
     void markCommitted(int panel, int judge, const std::string& typed);
-    // A judge's console filled the box of `judge` (1..9) of `panel` (0 or 1); Accept records
-    // that mark as the console's.
-    void markReceived(int panel, int judge);
+    // A judge's console or device filled the box of `judge` (1..9) of `panel` (0 or 1);
+    // Accept records that mark as coming from `source`.
+    void markReceived(int panel, int judge, const std::string& source);
+    // The row whose scoring is open; none while idle.
+    std::optional<data::RowKey> openRow() const { return m_openRow; }
+    // "7. Anna Berg (Delfin)": the current entry as a judge's device shows it.
+    std::string entryTitle() const;
     // The current entry's stored marks shown again (after a correction).
     void reloadCurrentMarks();
     void refreshEntryPanel();

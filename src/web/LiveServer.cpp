@@ -6,6 +6,7 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace web {
@@ -84,9 +85,31 @@ private:
                 deleteLater();
                 return;
             }
-            m_socket->read(static_cast<qint64>(head.length));
             bool keepOpen = false;
-            const QByteArray response = m_server.answer(head, keepOpen);
+            QByteArray response;
+            if (m_server.takesPost(head)) {
+                // Only a plain Content-Length body within the limit; it must arrive whole in
+                // the idle time like the head.
+                const std::string length = head.header("content-length");
+                if (!head.header("transfer-encoding").empty() || length.empty() ||
+                    length.find_first_not_of("0123456789") != std::string::npos) {
+                    finish(textResponse(400, false));
+                    return;
+                }
+                const std::size_t bodyBytes = length.size() > 9 ? SIZE_MAX : std::stoul(length);
+                if (bodyBytes > m_server.m_maxPostBody) {
+                    finish(textResponse(413, false));
+                    return;
+                }
+                if (m_socket->bytesAvailable() < static_cast<qint64>(head.length + bodyBytes))
+                    return;
+                m_socket->read(static_cast<qint64>(head.length));
+                const QByteArray body = m_socket->read(static_cast<qint64>(bodyBytes));
+                response = m_server.answerPost(head, body.toStdString(), m_address, keepOpen);
+            } else {
+                m_socket->read(static_cast<qint64>(head.length));
+                response = m_server.answer(head, keepOpen);
+            }
             if (!keepOpen) {
                 finish(response);
                 return;
@@ -256,6 +279,34 @@ void LiveServer::takeWebSocket()
         m_sockets.emplace_back(s);
         connect(s, &QWebSocket::disconnected, s, &QObject::deleteLater);
     }
+}
+
+void LiveServer::setPostHandler(std::vector<std::string> paths, PostHandler handler,
+                                std::size_t maxBody)
+{
+    m_postPaths = std::move(paths);
+    m_postHandler = std::move(handler);
+    m_maxPostBody = maxBody;
+    if (!m_postHandler)
+        m_postPaths.clear();
+}
+
+bool LiveServer::takesPost(const RequestHead& head) const
+{
+    if (head.method != "POST" || !m_postHandler)
+        return false;
+    const std::string path = cleanPath(head.target);
+    return std::find(m_postPaths.begin(), m_postPaths.end(), path) != m_postPaths.end();
+}
+
+QByteArray LiveServer::answerPost(const RequestHead& head, const std::string& body,
+                                  const std::string& address, bool& keepOpen) const
+{
+    keepOpen = head.keepAlive();
+    const PostReply reply = m_postHandler(cleanPath(head.target), head, body, address);
+    return QByteArray::fromStdString(
+        responseHead(reply.status, "application/json; charset=utf-8", reply.json.size(), keepOpen) +
+        reply.json);
 }
 
 QByteArray LiveServer::answer(const RequestHead& head, bool& keepOpen) const

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,6 +26,17 @@ class QWebSocket;
 class QWebSocketServer;
 
 namespace web {
+
+// The answer to a POST: status and a JSON body.
+struct PostReply
+{
+    int status = 200;
+    std::string json;
+};
+// Handles a POST to one of the paths it was given: path, head, body (at most the limit), the
+// client's address.
+using PostHandler = std::function<PostReply(const std::string& path, const RequestHead& head,
+                                            const std::string& body, const std::string& address)>;
 
 struct ServerOptions
 {
@@ -55,6 +67,11 @@ public:
     // Tells every WebSocket client which paths changed: {"changed":[...]}.
     void notifyChanged(const std::vector<std::string>& paths);
 
+    // Lets POST in on exactly these paths, with a body of at most `maxBody` bytes given by
+    // Content-Length; every other path keeps answering POST with 405. An empty list shuts them.
+    void setPostHandler(std::vector<std::string> paths, PostHandler handler,
+                        std::size_t maxBody = 1024);
+
     int webSocketClients() const;
     int openConnections() const { return m_connections; }
     // Bytes of answers the HTTP connections hold that the kernel has not taken yet.
@@ -72,12 +89,18 @@ private:
     void takeWebSocket();
     // The response to a complete head, and whether the connection stays open after it.
     QByteArray answer(const RequestHead& head, bool& keepOpen) const;
+    bool takesPost(const RequestHead& head) const;
+    QByteArray answerPost(const RequestHead& head, const std::string& body,
+                          const std::string& address, bool& keepOpen) const;
     void handOver(QTcpSocket* socket, const std::string& address);
 
     ServerOptions m_options;
     std::unique_ptr<QTcpServer> m_listener;
     std::unique_ptr<QWebSocketServer> m_webSockets;
     std::unordered_map<std::string, Page> m_pages;
+    std::vector<std::string> m_postPaths;
+    PostHandler m_postHandler;
+    std::size_t m_maxPostBody = 1024;
     std::vector<QPointer<QWebSocket>> m_sockets;
     ConnectionCounter m_counter{20};
     int m_connections = 0;

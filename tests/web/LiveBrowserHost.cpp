@@ -8,12 +8,15 @@
 //   next <index>    make the entry current and Next; prints "NEXT" (the console sends the marks)
 //   accept          Accept the marks the boxes hold; prints "ACCEPTED <ms>"
 //   board <button>  presses scoreboard button 0..3; prints "BOARD"
-//   quit
+//   pin <panel> <judge>  a new one-time PIN for that judge's device (panel 0 or 1); prints "PIN
+//   <pin>" box <panel> <judge>  prints "BOX <text>", what that mark box shows quit
 #include "app/CSorvDlg.h"
+#include "app/ScoreArea.h"
 #include "app/StationController.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
 #include "data/Schema.h"
+#include "judges/JudgesFeature.h"
 #include "platform/DataPaths.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/streams/PortConfigFile.h"
@@ -149,6 +152,20 @@ int main(int argc, char** argv)
             } else if (line.rfind("board ", 0) == 0) {
                 station.showScoreboard(arg());
                 std::cout << "BOARD" << std::endl;
+            } else if (line.rfind("pin ", 0) == 0 || line.rfind("box ", 0) == 0) {
+                int panel = 0, judge = 0;
+                std::sscanf(line.c_str() + 4, "%d %d", &panel, &judge);
+                if (line[0] == 'p')
+                    std::cout << "PIN " << station.judgeDevices()->devices().newPin({panel, judge})
+                              << std::endl;
+                else
+                    std::cout << "BOX " << window.scoreArea()->markText(panel, judge).toStdString()
+                              << std::endl;
+            } else if (line.rfind("revoke ", 0) == 0) {
+                int panel = 0, judge = 0;
+                std::sscanf(line.c_str() + 7, "%d %d", &panel, &judge);
+                station.judgeDevices()->devices().revoke({panel, judge});
+                std::cout << "REVOKED" << std::endl;
             } else if (line == "quit") {
                 app.quit();
             }

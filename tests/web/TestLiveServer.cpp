@@ -206,3 +206,80 @@ TEST_F(LiveServerTest, WebSocketClientsHearWhatChangedAndCountAgainstTheirAddres
 }
 
 } // namespace
+
+// POST is let in only on the paths given, with a bounded Content-Length body; every other path
+// and every other way of sending a body keeps its old answer.
+class PostAnswers : public LiveServerTest, public testing::WithParamInterface<Status>
+{
+protected:
+    void SetUp() override
+    {
+        LiveServerTest::SetUp();
+        server.setPostHandler(
+            {"/judge/mark"},
+            [this](const std::string& path, const web::RequestHead&, const std::string& body,
+                   const std::string& address) {
+                seen.push_back(path + "|" + body + "|" + address);
+                return web::PostReply{200, "{\"got\":" + std::to_string(body.size()) + "}"};
+            },
+            16);
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_P(PostAnswers, OnlyOnItsPathsAndWithinTheLimit)
+{
+    const QByteArray r = exchange(GetParam().request, "}");
+    EXPECT_TRUE(statusLine(r).startsWith("HTTP/1.1 " + QByteArray::number(GetParam().status)))
+        << r.toStdString();
+    EXPECT_TRUE(r.contains("\r\nContent-Security-Policy: default-src 'self'\r\n"));
+    if (GetParam().status == 200) {
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0], "/judge/mark|{\"m\":\"7.5\"}|127.0.0.1");
+    } else {
+        EXPECT_TRUE(seen.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, PostAnswers,
+    testing::Values(
+        Status{"Taken", "POST /judge/mark HTTP/1.1\r\nContent-Length: 11\r\n\r\n{\"m\":\"7.5\"}",
+               200},
+        Status{"OtherPath", "POST / HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", 405},
+        Status{"TooLarge", "POST /judge/mark HTTP/1.1\r\nContent-Length: 17\r\n\r\n", 413},
+        Status{"HugeLength", "POST /judge/mark HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n",
+               413},
+        Status{"NoLength", "POST /judge/mark HTTP/1.1\r\n\r\n", 400},
+        Status{"SignedLength", "POST /judge/mark HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 400},
+        Status{
+            "Chunked",
+            "POST /judge/mark HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+            400},
+        Status{"Put", "PUT /judge/mark HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", 405}),
+    [](const testing::TestParamInfo<Status>& i) { return std::string(i.param.name); });
+
+TEST_F(PostAnswers, BodyInPiecesIsAnsweredOnceWholeAndTheConnectionServesTheNextRequest)
+{
+    auto s = connectClient();
+    s->write("POST /judge/mark HTTP/1.1\r\nContent-Length: 11\r\n\r\n{\"m\":");
+    s->flush();
+    QTest::qWait(20);
+    EXPECT_TRUE(seen.empty());
+    s->write("\"7.5\"}GET / HTTP/1.1\r\n\r\n");
+    QByteArray got;
+    ASSERT_TRUE(waitFor([&] {
+        got += s->readAll();
+        return got.contains("<p>index</p>");
+    }));
+    EXPECT_TRUE(got.contains("{\"got\":11}"));
+    ASSERT_EQ(seen.size(), 1u);
+}
+
+TEST_F(PostAnswers, BodyThatNeverArrivesIsClosedByTheIdleTime)
+{
+    auto s = connectClient();
+    s->write("POST /judge/mark HTTP/1.1\r\nContent-Length: 11\r\n\r\n{");
+    EXPECT_TRUE(waitFor([&] { return s->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(seen.empty());
+}

@@ -1,0 +1,213 @@
+#include "judges/JudgeDevices.h"
+
+#include "web/LiveServer.h"
+
+#include <QRandomGenerator>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+namespace judges {
+
+namespace {
+const std::vector<std::string> kPostPaths = {"/judge/pair", "/judge/state", "/judge/mark"};
+
+web::PostReply error(int status, const std::string& text)
+{
+    nlohmann::json j;
+    j["error"] = text;
+    return {status, j.dump()};
+}
+
+// A body that is a JSON object, or none.
+std::optional<nlohmann::json> objectOf(const std::string& body)
+{
+    nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
+    if (j.is_discarded() || !j.is_object())
+        return std::nullopt;
+    return j;
+}
+
+bool intField(const nlohmann::json& j, const char* name, int& out)
+{
+    const auto it = j.find(name);
+    if (it == j.end() || !it->is_number_integer())
+        return false;
+    out = it->get<int>();
+    return true;
+}
+} // namespace
+
+std::string deviceSource(const Seat& seat)
+{
+    return "device of judge " + std::to_string(seat.judge) + ", panel " +
+           std::to_string(seat.panel + 1);
+}
+
+std::string seatCaption(const Seat& seat)
+{
+    return "Judge " + std::to_string(seat.judge) + " \u2014 Panel " +
+           std::to_string(seat.panel + 1);
+}
+
+JudgeDevices::JudgeDevices(MarkDesk& desk, QObject* parent) : QObject(parent), m_desk(desk)
+{
+    m_started.start();
+}
+
+std::int64_t JudgeDevices::now() const
+{
+    return m_clock ? m_clock() : m_started.elapsed();
+}
+
+void JudgeDevices::attach(web::LiveServer& server)
+{
+    m_server = &server;
+    server.setPage("/judge", "text/html; charset=utf-8", kJudgePageHtml);
+    server.setPage("/judge.js", "text/javascript; charset=utf-8", kJudgePageJs);
+    server.setPage("/judge.css", "text/css; charset=utf-8", kJudgePageCss);
+    server.setPostHandler(kPostPaths, [this](const std::string& path, const web::RequestHead& head,
+                                             const std::string& body, const std::string& address) {
+        return handle(path, head, body, address);
+    });
+}
+
+void JudgeDevices::detach()
+{
+    if (!m_server)
+        return;
+    for (const char* p : {"/judge", "/judge.js", "/judge.css"})
+        m_server->removePage(p);
+    m_server->setPostHandler({}, nullptr);
+    m_server = nullptr;
+}
+
+std::string JudgeDevices::newPin(const Seat& seat)
+{
+    // Never the PIN of another seat: a PIN names its seat.
+    std::string pin;
+    do {
+        pin = pinFromRandom(QRandomGenerator::system()->generate());
+    } while (m_seats.pinTaken(pin));
+    m_seats.setPin(seat, pin);
+    return pin;
+}
+
+std::string JudgeDevices::bearer(const web::RequestHead& head) const
+{
+    const std::string value = head.header("authorization");
+    static constexpr std::string_view kScheme = "Bearer ";
+    if (value.size() <= kScheme.size() || value.compare(0, kScheme.size(), kScheme) != 0)
+        return {};
+    return value.substr(kScheme.size());
+}
+
+web::PostReply JudgeDevices::handle(const std::string& path, const web::RequestHead& head,
+                                    const std::string& body, const std::string& address)
+{
+    if (path == "/judge/pair")
+        return pair(body, address);
+    const std::string token = bearer(head);
+    if (!isToken(token) || !m_seats.seatOf(token))
+        return error(401, "This device is not paired with a seat. Ask the desk for a PIN.");
+    if (path == "/judge/state")
+        return state(token);
+    return mark(token, body);
+}
+
+web::PostReply JudgeDevices::pair(const std::string& body, const std::string& address)
+{
+    const std::optional<nlohmann::json> j = objectOf(body);
+    std::string pin;
+    if (j && j->contains("pin") && (*j)["pin"].is_string())
+        pin = (*j)["pin"].get<std::string>();
+    std::array<quint32, kTokenBytes / sizeof(quint32)> words{};
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    std::array<std::uint8_t, kTokenBytes> bytes{};
+    std::memcpy(bytes.data(), words.data(), bytes.size());
+    const std::string token = tokenFromBytes(bytes);
+    Seat seat;
+    switch (m_seats.pair(address, pin, token, now(), seat)) {
+    case PairResult::Paired:
+        break;
+    case PairResult::WrongPin:
+        return error(403, "Wrong PIN.");
+    case PairResult::LockedOut:
+        return error(429, "Too many wrong PINs. Try again in a minute.");
+    }
+    nlohmann::json out;
+    out["token"] = token;
+    out["seat"] = seatCaption(seat);
+    return {200, out.dump()};
+}
+
+web::PostReply JudgeDevices::state(const std::string& token)
+{
+    m_seats.heartbeat(token, now());
+    const Seat seat = *m_seats.seatOf(token);
+    nlohmann::json out;
+    out["seat"] = seatCaption(seat);
+    const std::optional<ScoredEntry> entry = m_desk.scoredEntry();
+    if (entry) {
+        out["entry"] = {{"event", entry->key.eventId},
+                        {"routine", entry->key.routine},
+                        {"draw", entry->key.drawOrder},
+                        {"title", entry->title}};
+        // Only this seat's own mark: nothing of another judge reaches a device.
+        const std::string own = m_seats.landedText(seat, entry->key);
+        if (!own.empty())
+            out["received"] = own;
+    } else {
+        out["entry"] = nullptr;
+    }
+    return {200, out.dump()};
+}
+
+web::PostReply JudgeDevices::mark(const std::string& token, const std::string& body)
+{
+    m_seats.heartbeat(token, now());
+    const std::optional<nlohmann::json> j = objectOf(body);
+    EntryKey given;
+    if (!j || !intField(*j, "event", given.eventId) || !intField(*j, "routine", given.routine) ||
+        !intField(*j, "draw", given.drawOrder) || !j->contains("mark") ||
+        !(*j)["mark"].is_string() || (*j)["mark"].get<std::string>().size() > 8)
+        return error(400, "The mark could not be read.");
+    const std::string text = (*j)["mark"].get<std::string>();
+    const std::optional<ScoredEntry> entry = m_desk.scoredEntry();
+    const std::optional<EntryKey> scoring =
+        entry ? std::optional<EntryKey>(entry->key) : std::nullopt;
+    Seat seat;
+    std::string boxText;
+    switch (m_seats.judgeMark(token, given, scoring, m_desk.seatJudges(), m_desk.seatPanels(), text,
+                              seat)) {
+    case MarkVerdict::NotPaired:
+        return error(401, "This device is not paired with a seat. Ask the desk for a PIN.");
+    case MarkVerdict::NotScoring:
+        return error(409, "No entry is being scored; the mark was not recorded.");
+    case MarkVerdict::WrongEntry:
+        return error(409, "That entry is no longer being scored; the mark was not recorded.");
+    case MarkVerdict::SeatNotInUse:
+        return error(403, "This seat does not judge the routine being scored.");
+    case MarkVerdict::Duplicate:
+        boxText = m_seats.landedText(seat, given);
+        break;
+    case MarkVerdict::Land:
+        switch (m_desk.landDeviceMark(seat.panel, seat.judge, text, deviceSource(seat), boxText)) {
+        case Landing::Landed:
+            m_seats.landed(seat, given, text, boxText);
+            break;
+        case Landing::NotScoring:
+            return error(409, "No entry is being scored; the mark was not recorded.");
+        case Landing::NotInUse:
+            return error(403, "This seat does not judge the routine being scored.");
+        case Landing::Refused:
+            return error(400, "\"" + text + "\" is not a mark.");
+        }
+        break;
+    }
+    nlohmann::json out;
+    out["received"] = boxText;
+    out["entry"] = entry->title;
+    return {200, out.dump()};
+}
+
+} // namespace judges

@@ -1,0 +1,101 @@
+#pragma once
+// Judges' devices at the station: serves the judge's page on the live-results server, pairs a
+// device with a seat by its one-time PIN, takes the page's pings and marks, and hands each mark
+// to the desk, which puts it where a console's mark for that judge and panel goes. No widgets.
+
+#include "judges/JudgeSeats.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace web {
+class LiveServer;
+struct PostReply;
+struct RequestHead;
+} // namespace web
+
+namespace judges {
+
+// The entry open for scoring, as the page shows it.
+struct ScoredEntry
+{
+    EntryKey key;
+    std::string title; // "7. Anna Berg (Delfin)"
+};
+
+enum class Landing
+{
+    Landed,
+    NotScoring, // no entry open for scoring
+    NotInUse,   // judge or panel beyond the routine's
+    Refused,    // not a mark by the mark text rule
+};
+
+// Implemented by the station: the same checks and mark rule as a console's mark.
+class MarkDesk
+{
+public:
+    virtual ~MarkDesk() = default;
+    virtual std::optional<ScoredEntry> scoredEntry() const = 0;
+    virtual int seatJudges() const = 0; // judges per panel of the routine in force
+    virtual int seatPanels() const = 0; // 1 or 2
+    // Puts `text` into the box of `judge` of `panel` (0 first) by the mark text rule, recording
+    // `source` as the mark's origin; `boxText` is what the box then shows.
+    virtual Landing landDeviceMark(int panel, int judge, const std::string& text,
+                                   const std::string& source, std::string& boxText) = 0;
+};
+
+// "device of judge 3, panel 1": the origin the record of marks names.
+std::string deviceSource(const Seat& seat);
+// "Judge 3 — Panel 1"
+std::string seatCaption(const Seat& seat);
+
+class JudgeDevices : public QObject
+{
+public:
+    // PINs and tokens come from the system's random source.
+    explicit JudgeDevices(MarkDesk& desk, QObject* parent = nullptr);
+    ~JudgeDevices() override { detach(); }
+
+    // Serves the page and its POST paths on `server` (which must outlive this object until
+    // detach); the server listens only when the operator turned it on.
+    void attach(web::LiveServer& server);
+    void detach();
+
+    // A fresh one-time PIN for the seat (shown in the dialog); pairing ends the seat's earlier
+    // device.
+    std::string newPin(const Seat& seat);
+    void revoke(const Seat& seat) { m_seats.revoke(seat); }
+    const SeatTable& seats() const { return m_seats; }
+    bool present(const Seat& seat) const { return m_seats.present(seat, now()); }
+
+    // The clock the rules use (milliseconds); tests may move it on.
+    void setClock(std::function<std::int64_t()> clock) { m_clock = std::move(clock); }
+
+    web::PostReply handle(const std::string& path, const web::RequestHead& head,
+                          const std::string& body, const std::string& address);
+
+private:
+    std::int64_t now() const;
+    std::string bearer(const web::RequestHead& head) const;
+    web::PostReply pair(const std::string& body, const std::string& address);
+    web::PostReply state(const std::string& token);
+    web::PostReply mark(const std::string& token, const std::string& body);
+
+    MarkDesk& m_desk;
+    SeatTable m_seats;
+    QPointer<web::LiveServer> m_server;
+    QElapsedTimer m_started;
+    std::function<std::int64_t()> m_clock;
+};
+
+// The judge's page and its script and style, built in.
+extern const char* const kJudgePageHtml;
+extern const char* const kJudgePageJs;
+extern const char* const kJudgePageCss;
+
+} // namespace judges

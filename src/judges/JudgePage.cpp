@@ -1,0 +1,128 @@
+// The judge's page: one screen, large targets, high contrast, usable one-handed at 360 px.
+// The token lives in the page's local storage and travels in the Authorization header only.
+#include "judges/JudgeDevices.h"
+
+namespace judges {
+
+const char* const kJudgePageHtml = R"(<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Judge</title><link rel="icon" href="/icon.svg"><link rel="stylesheet" href="/judge.css"></head>
+<body>
+<section id="pairing">
+<h1>Judge's device</h1>
+<label for="pin">PIN shown at the desk</label>
+<input id="pin" inputmode="numeric" autocomplete="off" maxlength="6" aria-label="PIN">
+<button id="pair" type="button">Pair</button>
+</section>
+<section id="scoring" hidden>
+<h1 id="seat"></h1>
+<p id="entry" aria-live="polite">Waiting for the next entry</p>
+<output id="mark" aria-label="Mark">&nbsp;</output>
+<div id="keys" role="group" aria-label="Keypad">
+<button type="button">7</button><button type="button">8</button><button type="button">9</button>
+<button type="button">4</button><button type="button">5</button><button type="button">6</button>
+<button type="button">1</button><button type="button">2</button><button type="button">3</button>
+<button type="button">0</button><button type="button">.</button><button type="button" id="clear" aria-label="Clear">C</button>
+</div>
+<button id="send" type="button">Send</button>
+</section>
+<p id="message" role="status"></p>
+<p id="link"></p>
+<script src="/judge.js"></script>
+</body></html>
+)";
+
+const char* const kJudgePageCss = R"(
+body{margin:0;padding:8px;background:#000;color:#fff;font:20px/1.3 sans-serif;max-width:480px}
+h1{font-size:24px;margin:4px 0}
+input,button,output{font:inherit;font-size:28px;border-radius:6px}
+input{width:100%;box-sizing:border-box;padding:10px;background:#fff;color:#000}
+button{min-height:64px;background:#ff0;color:#000;border:2px solid #fff;font-weight:bold}
+#pair,#send{width:100%;margin-top:8px}
+#keys{display:grid;grid-template-columns:repeat(3,1fr);gap:6px}
+#mark{display:block;text-align:center;font-size:48px;margin:8px 0;min-height:60px}
+#entry{font-size:22px;color:#0ff}
+#message{font-size:24px;color:#0f0}
+#message.bad{color:#f66}
+#link{color:#f66}
+)";
+
+const char* const kJudgePageJs = R"((function () {
+  'use strict';
+  var token = localStorage.getItem('judgeToken') || '';
+  var pending = JSON.parse(localStorage.getItem('judgePending') || 'null');
+  var entry = null, typed = '';
+  function $(id) { return document.getElementById(id); }
+  function say(text, bad) { $('message').textContent = text; $('message').className = bad ? 'bad' : ''; }
+  function post(path, body) {
+    var headers = {'Content-Type': 'application/json'};
+    if (token) headers.Authorization = 'Bearer ' + token;
+    return fetch(path, {method: 'POST', headers: headers, body: JSON.stringify(body || {}),
+                        credentials: 'omit', cache: 'no-store'})
+      .then(function (r) { return r.json().then(function (j) { return {status: r.status, json: j}; }); });
+  }
+  function show() {
+    $('pairing').hidden = !!token;
+    $('scoring').hidden = !token;
+    $('mark').textContent = typed || '\u00a0';
+  }
+  function unpaired(text) {
+    token = ''; localStorage.removeItem('judgeToken');
+    pending = null; localStorage.removeItem('judgePending');
+    say(text, true); show();
+  }
+  function keepPending(p) {
+    pending = p;
+    if (p) localStorage.setItem('judgePending', JSON.stringify(p));
+    else localStorage.removeItem('judgePending');
+  }
+  function sendPending() {
+    if (!pending || !token) return;
+    var p = pending;
+    post('/judge/mark', p).then(function (r) {
+      $('link').textContent = '';
+      if (r.status === 401) return unpaired(r.json.error);
+      keepPending(null);
+      if (r.status === 200) say('Received ' + r.json.received + ' for ' + r.json.entry);
+      else say(r.json.error, true);
+    }).catch(function () { $('link').textContent = 'No network: the mark will be sent again.'; });
+  }
+  function tick() {
+    if (!token) return;
+    post('/judge/state').then(function (r) {
+      $('link').textContent = '';
+      if (r.status === 401) return unpaired(r.json.error);
+      $('seat').textContent = r.json.seat;
+      entry = r.json.entry;
+      $('entry').textContent = entry ? entry.title : 'Waiting for the next entry';
+      sendPending();
+    }).catch(function () { $('link').textContent = 'No network'; });
+  }
+  $('pair').addEventListener('click', function () {
+    post('/judge/pair', {pin: $('pin').value}).then(function (r) {
+      if (r.status !== 200) return say(r.json.error, true);
+      token = r.json.token; localStorage.setItem('judgeToken', token);
+      $('seat').textContent = r.json.seat; say(''); show(); tick();
+    }).catch(function () { say('No network', true); });
+  });
+  Array.prototype.forEach.call($('keys').querySelectorAll('button'), function (b) {
+    b.addEventListener('click', function () {
+      if (b.id === 'clear') typed = '';
+      else if (typed.length < 4) typed += b.textContent;
+      show();
+    });
+  });
+  $('send').addEventListener('click', function () {
+    var v = Number(typed);
+    if (!/^\d{1,2}(\.\d)?$/.test(typed) || v < 0 || v > 10) return say('A mark is 0.0 to 10.0 in tenths.', true);
+    if (!entry) return say('No entry is being scored.', true);
+    keepPending({event: entry.event, routine: entry.routine, draw: entry.draw, mark: typed});
+    typed = ''; show(); sendPending();
+  });
+  show(); tick();
+  setInterval(tick, 1000);
+})();
+)";
+
+} // namespace judges

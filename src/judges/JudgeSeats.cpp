@@ -1,0 +1,183 @@
+#include "judges/JudgeSeats.h"
+
+#include <algorithm>
+
+namespace judges {
+
+namespace {
+bool allDigits(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Compares without stopping at the first difference, so the time taken says nothing about
+// how much of a guessed token was right.
+bool sameSecret(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size() || a.empty())
+        return false;
+    unsigned char diff = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+} // namespace
+
+bool isPin(std::string_view text)
+{
+    return text.size() == 6 && allDigits(text);
+}
+
+std::string pinFromRandom(std::uint32_t random)
+{
+    std::string pin = std::to_string(random % 1000000u);
+    return std::string(6 - pin.size(), '0') + pin;
+}
+
+std::string tokenFromBytes(const std::array<std::uint8_t, kTokenBytes>& bytes)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(kTokenBytes * 2);
+    for (std::uint8_t b : bytes) {
+        out += kHex[b >> 4];
+        out += kHex[b & 0xF];
+    }
+    return out;
+}
+
+bool isToken(std::string_view text)
+{
+    return text.size() == kTokenBytes * 2 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+bool PinLockout::locked(const std::string& address, std::int64_t nowMs) const
+{
+    const auto it = m_addresses.find(address);
+    return it != m_addresses.end() && nowMs < it->second.lockedUntil;
+}
+
+bool PinLockout::wrongPin(const std::string& address, std::int64_t nowMs)
+{
+    // Many addresses guessing once each must not grow the table without end: those not locked
+    // are forgotten first.
+    if (m_addresses.size() >= 4096)
+        for (auto it = m_addresses.begin(); it != m_addresses.end();)
+            it = nowMs < it->second.lockedUntil ? std::next(it) : m_addresses.erase(it);
+    State& s = m_addresses[address];
+    if (s.lockedUntil != 0 && nowMs >= s.lockedUntil)
+        s = State{}; // the minute is over: a fresh count
+    if (++s.wrong < kLockAfterWrongPins)
+        return false;
+    s.lockedUntil = nowMs + kLockMs;
+    return true;
+}
+
+std::size_t SeatTable::index(const Seat& seat)
+{
+    const int panel = std::clamp(seat.panel, 0, kSeatPanels - 1);
+    const int judge = std::clamp(seat.judge, 1, kSeatJudges);
+    return static_cast<std::size_t>(panel * kSeatJudges + judge - 1);
+}
+
+void SeatTable::setPin(const Seat& seat, std::string pin)
+{
+    slot(seat).pin = isPin(pin) ? std::move(pin) : std::string();
+}
+
+PairResult SeatTable::pair(const std::string& address, std::string_view pin,
+                           const std::string& token, std::int64_t nowMs, Seat& seat)
+{
+    if (m_lockout.locked(address, nowMs))
+        return PairResult::LockedOut;
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        Slot& s = m_slots[i];
+        if (!isPin(pin) || !sameSecret(s.pin, pin))
+            continue;
+        seat.panel = static_cast<int>(i) / kSeatJudges;
+        seat.judge = static_cast<int>(i) % kSeatJudges + 1;
+        s = Slot{};
+        s.token = token;
+        s.lastHeard = nowMs;
+        s.heard = true;
+        m_lockout.forget(address);
+        return PairResult::Paired;
+    }
+    return m_lockout.wrongPin(address, nowMs) ? PairResult::LockedOut : PairResult::WrongPin;
+}
+
+void SeatTable::revoke(const Seat& seat)
+{
+    slot(seat) = Slot{};
+}
+
+std::optional<Seat> SeatTable::seatOf(std::string_view token) const
+{
+    std::optional<Seat> found;
+    for (std::size_t i = 0; i < m_slots.size(); ++i)
+        if (sameSecret(m_slots[i].token, token))
+            found = Seat{static_cast<int>(i) / kSeatJudges, static_cast<int>(i) % kSeatJudges + 1};
+    return found;
+}
+
+bool SeatTable::heartbeat(std::string_view token, std::int64_t nowMs)
+{
+    const std::optional<Seat> seat = seatOf(token);
+    if (!seat)
+        return false;
+    Slot& s = slot(*seat);
+    s.lastHeard = nowMs;
+    s.heard = true;
+    return true;
+}
+
+bool SeatTable::present(const Seat& seat, std::int64_t nowMs) const
+{
+    const Slot& s = slot(seat);
+    return !s.token.empty() && s.heard && nowMs - s.lastHeard <= kHeartbeatLostMs;
+}
+
+MarkVerdict SeatTable::judgeMark(std::string_view token, const EntryKey& given,
+                                 const std::optional<EntryKey>& scoring, int judges, int panels,
+                                 const std::string& text, Seat& seat) const
+{
+    const std::optional<Seat> found = seatOf(token);
+    if (!found)
+        return MarkVerdict::NotPaired;
+    seat = *found;
+    if (!scoring)
+        return MarkVerdict::NotScoring;
+    if (given != *scoring)
+        return MarkVerdict::WrongEntry;
+    if (seat.judge > judges || seat.panel >= panels)
+        return MarkVerdict::SeatNotInUse;
+    const Slot& s = slot(seat);
+    if (s.lastEntry && *s.lastEntry == given && s.lastText == text)
+        return MarkVerdict::Duplicate;
+    return MarkVerdict::Land;
+}
+
+void SeatTable::landed(const Seat& seat, const EntryKey& entry, const std::string& text,
+                       const std::string& boxText)
+{
+    Slot& s = slot(seat);
+    s.lastEntry = entry;
+    s.lastText = text;
+    s.lastBox = boxText;
+}
+
+std::string SeatTable::landedText(const Seat& seat, const EntryKey& entry) const
+{
+    const Slot& s = slot(seat);
+    return s.lastEntry && *s.lastEntry == entry ? s.lastBox : std::string();
+}
+
+bool SeatTable::pinTaken(std::string_view pin) const
+{
+    return std::any_of(m_slots.begin(), m_slots.end(),
+                       [&](const Slot& s) { return !s.pin.empty() && s.pin == pin; });
+}
+
+} // namespace judges

@@ -1,0 +1,141 @@
+#pragma once
+// The rules behind judges marking on their own devices: seats, one-time PINs, the lock-out of an
+// address that guesses, the token a paired device holds, and which marks a token may send.
+// Pure: the caller supplies the clock (milliseconds) and the random bytes, so every rule can be
+// checked without waiting or guessing.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace judges {
+
+inline constexpr int kSeatPanels = 2;
+inline constexpr int kSeatJudges = 9;
+inline constexpr int kLockAfterWrongPins = 5;
+inline constexpr std::int64_t kLockMs = 60000;
+inline constexpr std::int64_t kHeartbeatLostMs = 5000;
+inline constexpr std::size_t kTokenBytes = 16; // 128 bits
+
+struct Seat
+{
+    int panel = 0; // 0 first, 1 second
+    int judge = 1; // 1 to 9
+    bool operator==(const Seat& o) const { return panel == o.panel && judge == o.judge; }
+};
+
+// The entry a mark was given for: a late mark must never land in the next entry.
+struct EntryKey
+{
+    int eventId = -1;
+    int routine = -1; // the routine in force (technical or free)
+    int drawOrder = -1;
+    bool operator==(const EntryKey& o) const
+    {
+        return eventId == o.eventId && routine == o.routine && drawOrder == o.drawOrder;
+    }
+    bool operator!=(const EntryKey& o) const { return !(*this == o); }
+};
+
+// A PIN is exactly six ASCII digits.
+bool isPin(std::string_view text);
+// Six digits from 20 random bits or more (`random` is reduced modulo 10^6).
+std::string pinFromRandom(std::uint32_t random);
+// 32 lower-case hex digits of 16 random bytes.
+std::string tokenFromBytes(const std::array<std::uint8_t, kTokenBytes>& bytes);
+bool isToken(std::string_view text);
+
+// Wrong PINs per address: the fifth within the lock time locks the address for a minute.
+class PinLockout
+{
+public:
+    bool locked(const std::string& address, std::int64_t nowMs) const;
+    // Counts a wrong PIN; true when this one locked the address.
+    bool wrongPin(const std::string& address, std::int64_t nowMs);
+    void forget(const std::string& address) { m_addresses.erase(address); }
+    std::size_t tracked() const { return m_addresses.size(); }
+
+private:
+    struct State
+    {
+        int wrong = 0;
+        std::int64_t lockedUntil = 0;
+    };
+    std::map<std::string, State> m_addresses;
+};
+
+enum class PairResult
+{
+    Paired,
+    WrongPin,
+    LockedOut,
+};
+
+enum class MarkVerdict
+{
+    Land,         // put it in the box
+    Duplicate,    // the same mark for the same entry again: answered, nothing changes
+    NotPaired,    // the token holds no seat (never paired, revoked or re-paired)
+    NotScoring,   // no entry is open for scoring
+    WrongEntry,   // given for another entry than the one being scored
+    SeatNotInUse, // the seat's judge or panel is beyond the routine's
+};
+
+// The eighteen seats and what a device may do with each.
+class SeatTable
+{
+public:
+    // A new one-time PIN for the seat; pairing with it ends any earlier device of the seat.
+    void setPin(const Seat& seat, std::string pin);
+    std::string pin(const Seat& seat) const { return slot(seat).pin; }
+    // Pairs the seat whose PIN this is with `token`; the PIN is spent. Wrong or locked: nothing
+    // changes but the address's count.
+    PairResult pair(const std::string& address, std::string_view pin, const std::string& token,
+                    std::int64_t nowMs, Seat& seat);
+    void revoke(const Seat& seat);
+    bool paired(const Seat& seat) const { return !slot(seat).token.empty(); }
+    std::optional<Seat> seatOf(std::string_view token) const;
+
+    // The page's ping; false for a token that holds no seat.
+    bool heartbeat(std::string_view token, std::int64_t nowMs);
+    // A paired device heard from within the last five seconds.
+    bool present(const Seat& seat, std::int64_t nowMs) const;
+
+    // What to do with a mark sent with `token` for `given`, while `scoring` is the entry open for
+    // scoring (none when idle) and the routine has `judges` judges and `panels` panels.
+    MarkVerdict judgeMark(std::string_view token, const EntryKey& given,
+                          const std::optional<EntryKey>& scoring, int judges, int panels,
+                          const std::string& text, Seat& seat) const;
+    // The mark `text` landed as `boxText`: a resend of it is a duplicate.
+    void landed(const Seat& seat, const EntryKey& entry, const std::string& text,
+                const std::string& boxText);
+    // What the seat's last mark for `entry` showed in the box; empty when none landed.
+    std::string landedText(const Seat& seat, const EntryKey& entry) const;
+    // Some seat holds this PIN unspent.
+    bool pinTaken(std::string_view pin) const;
+
+    const PinLockout& lockout() const { return m_lockout; }
+
+private:
+    struct Slot
+    {
+        std::string pin;
+        std::string token;
+        std::int64_t lastHeard = 0;
+        bool heard = false;
+        std::optional<EntryKey> lastEntry;
+        std::string lastText;
+        std::string lastBox;
+    };
+    static std::size_t index(const Seat& seat);
+    Slot& slot(const Seat& seat) { return m_slots[index(seat)]; }
+    const Slot& slot(const Seat& seat) const { return m_slots[index(seat)]; }
+
+    std::array<Slot, kSeatPanels * kSeatJudges> m_slots{};
+    PinLockout m_lockout;
+};
+
+} // namespace judges

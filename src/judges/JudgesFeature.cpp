@@ -1,0 +1,193 @@
+#include "judges/JudgesFeature.h"
+
+#include "web/LiveResultsFeature.h"
+#include "web/QrCode.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace judges {
+
+namespace {
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+} // namespace
+
+JudgesDialog::JudgesDialog(JudgeDevices& devices, const MarkDesk& desk, QString address,
+                           QWidget* parent)
+    : QDialog(parent), m_devices(devices), m_desk(desk), m_address(std::move(address))
+{
+    setWindowTitle(QStringLiteral("Judges' Devices"));
+    auto* layout = new QVBoxLayout(this);
+    auto* where = new QLabel(this);
+    where->setObjectName(QStringLiteral("judgesAddress"));
+    where->setWordWrap(true);
+    where->setText(m_address.isEmpty()
+                       ? QStringLiteral("Judges' devices reach the station through the live "
+                                        "results server, which is off. Turn it on under "
+                                        "\"Options\" > \"Live Results...\" first.")
+                       : QStringLiteral("Judges open %1 and pair with their seat's PIN.\n"
+                                        "Marks travel unencrypted on the local network.")
+                             .arg(m_address));
+    where->setAccessibleName(QStringLiteral("Where judges' devices connect"));
+    layout->addWidget(where);
+
+    m_table = new QTableWidget(0, 2, this);
+    m_table->setObjectName(QStringLiteral("judgeSeats"));
+    m_table->setAccessibleName(QStringLiteral("Judges' seats"));
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Seat"), QStringLiteral("Device")});
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(m_table);
+
+    m_pinText = new QLabel(this);
+    m_pinText->setObjectName(QStringLiteral("judgePin"));
+    m_pinText->setAccessibleName(QStringLiteral("One-time PIN of the seat"));
+    m_pinText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_pinText);
+    m_qr = new QLabel(this);
+    m_qr->setObjectName(QStringLiteral("judgeQr"));
+    m_qr->setAccessibleName(QStringLiteral("QR code of the judge's page"));
+    layout->addWidget(m_qr, 0, Qt::AlignHCenter);
+
+    auto* buttons = new QHBoxLayout;
+    m_pin = new QPushButton(QStringLiteral("&New PIN"), this);
+    m_pin->setObjectName(QStringLiteral("judgeNewPin"));
+    m_pin->setAccessibleName(QStringLiteral("New PIN for the seat"));
+    m_revoke = new QPushButton(QStringLiteral("&Revoke"), this);
+    m_revoke->setObjectName(QStringLiteral("judgeRevoke"));
+    m_revoke->setAccessibleName(QStringLiteral("Revoke the seat's device"));
+    buttons->addWidget(m_pin);
+    buttons->addWidget(m_revoke);
+    layout->addLayout(buttons);
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    close->button(QDialogButtonBox::Close)->setAccessibleName(QStringLiteral("Close"));
+    layout->addWidget(close);
+
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_pin, &QPushButton::clicked, this, &JudgesDialog::newPin);
+    connect(m_revoke, &QPushButton::clicked, this, &JudgesDialog::revoke);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, [this] {
+        m_pinText->clear();
+        m_qr->clear();
+        const std::optional<Seat> seat = selectedSeat();
+        m_pin->setEnabled(seat && !m_address.isEmpty());
+        m_revoke->setEnabled(seat && m_devices.seats().paired(*seat));
+    });
+    // The device column follows the pings while the dialog is open.
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &JudgesDialog::refresh);
+    timer->start(1000);
+    refresh();
+    m_pin->setEnabled(false);
+    m_revoke->setEnabled(false);
+}
+
+void JudgesDialog::refresh()
+{
+    const int judges = std::clamp(m_desk.seatJudges(), 0, kSeatJudges);
+    const int panels = std::clamp(m_desk.seatPanels(), 1, kSeatPanels);
+    const int rows = judges * panels;
+    const int selected = m_table->currentRow();
+    if (m_table->rowCount() != rows)
+        m_table->setRowCount(rows);
+    for (int r = 0; r < rows; ++r) {
+        const Seat seat{r / judges, r % judges + 1};
+        const QString device = !m_devices.seats().paired(seat) ? QStringLiteral("none")
+                               : m_devices.present(seat)       ? QStringLiteral("paired, present")
+                                                               : QStringLiteral("paired, lost");
+        const QString texts[2] = {qs(seatCaption(seat)), device};
+        for (int c = 0; c < 2; ++c) {
+            if (!m_table->item(r, c))
+                m_table->setItem(r, c, new QTableWidgetItem);
+            m_table->item(r, c)->setText(texts[c]);
+        }
+    }
+    if (selected >= 0 && selected < rows) {
+        const std::optional<Seat> seat = selectedSeat();
+        m_revoke->setEnabled(seat && m_devices.seats().paired(*seat));
+    }
+}
+
+std::optional<Seat> JudgesDialog::selectedSeat() const
+{
+    const int judges = std::clamp(m_desk.seatJudges(), 0, kSeatJudges);
+    const int r = m_table->currentRow();
+    if (r < 0 || judges == 0 || !m_table->item(r, 0) || !m_table->item(r, 0)->isSelected())
+        return std::nullopt;
+    return Seat{r / judges, r % judges + 1};
+}
+
+void JudgesDialog::newPin()
+{
+    const std::optional<Seat> seat = selectedSeat();
+    if (!seat || m_address.isEmpty())
+        return;
+    const QString pin = qs(m_devices.newPin(*seat));
+    m_pinText->setText(QStringLiteral("%1: PIN %2").arg(qs(seatCaption(*seat)), pin));
+    m_qr->setPixmap(QPixmap::fromImage(web::qrImage(m_address, 4)));
+}
+
+void JudgesDialog::revoke()
+{
+    const std::optional<Seat> seat = selectedSeat();
+    if (!seat)
+        return;
+    m_devices.revoke(*seat);
+    m_pinText->clear();
+    m_qr->clear();
+    refresh();
+    m_revoke->setEnabled(false);
+}
+
+JudgesFeature::JudgesFeature(MarkDesk& desk, web::LiveResultsFeature& live, QWidget* window)
+    : m_desk(desk), m_live(live), m_devices(desk, this), m_window(window)
+{
+    m_devices.attach(m_live.results().server());
+    addMenuCommand();
+}
+
+QString JudgesFeature::pageAddress() const
+{
+    const QString base = m_live.pageAddress();
+    return base.isEmpty() ? QString() : base + QStringLiteral("judge");
+}
+
+void JudgesFeature::addMenuCommand()
+{
+    if (!m_window)
+        return;
+    QMenuBar* bar = m_window->findChild<QMenuBar*>();
+    if (!bar)
+        return;
+    for (QAction* a : bar->actions()) {
+        if (!a->menu() || a->text().remove(QLatin1Char('&')) != QLatin1String("Options"))
+            continue;
+        auto* action = new QAction(QStringLiteral("&Judges' Devices..."), a->menu());
+        action->setObjectName(QStringLiteral("judgesDevices"));
+        a->menu()->addAction(action);
+        connect(action, &QAction::triggered, this, &JudgesFeature::showDialog);
+        return;
+    }
+}
+
+void JudgesFeature::showDialog()
+{
+    JudgesDialog dialog(m_devices, m_desk, pageAddress(), m_window);
+    dialog.exec();
+}
+
+} // namespace judges

@@ -1,0 +1,270 @@
+// Judges' devices against the real server on 127.0.0.1 and a real station controller over a
+// real meet file: pairing, wrong PINs and the lock-out, revoked and re-paired tokens, marks for
+// another entry or a seat beyond the routine's, resends, and a device mark landing where a
+// console's mark lands, recorded with the device seat as its source.
+#include "app/FlowFixture.h"
+
+#include "data/AuditTable.h"
+#include "events/EntryCommandIds.h"
+#include "judges/JudgesFeature.h"
+#include "support/WaitFor.h"
+#include "web/LiveResultsFeature.h"
+
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct Reply
+{
+    int status = 0;
+    Json json;
+};
+
+class JudgeDevicesTest : public FlowFixture
+{
+protected:
+    void SetUp() override
+    {
+        FlowFixture::SetUp();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(m_settings.path()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(m_settings.path()));
+        seedEntries(2);
+        start();
+        web::LiveSettings s;
+        s.enabled = true;
+        s.address = QStringLiteral("127.0.0.1");
+        s.port = 0;
+        ASSERT_TRUE(controller->liveResults()->apply(s));
+        ASSERT_NE(controller->judgeDevices(), nullptr);
+    }
+
+    judges::JudgeDevices& devices() { return controller->judgeDevices()->devices(); }
+
+    Reply post(const std::string& path, const Json& body, const std::string& token = {})
+    {
+        const quint16 port = controller->liveResults()->results().server().port();
+        QNetworkRequest req(QUrl(
+            QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(QString::fromStdString(path))));
+        req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        if (!token.empty())
+            req.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + token));
+        QNetworkReply* reply = m_net.post(req, QByteArray::fromStdString(body.dump()));
+        EXPECT_TRUE(waitFor([&] { return reply->isFinished(); }));
+        Reply r;
+        r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        r.json = Json::parse(reply->readAll().toStdString(), nullptr, false);
+        reply->deleteLater();
+        return r;
+    }
+
+    // Pairs a device with the seat; its token.
+    std::string pair(judges::Seat seat)
+    {
+        const Reply r = post("/judge/pair", {{"pin", devices().newPin(seat)}});
+        EXPECT_EQ(r.status, 200);
+        return r.json.value("token", std::string());
+    }
+
+    void openFirstEntry()
+    {
+        view.selected = 0;
+        controller->entryCommand(cmd::kMakeCurrent);
+        controller->next();
+    }
+
+    Json scoredKey()
+    {
+        const Reply r = post("/judge/state", Json::object(), m_token);
+        EXPECT_EQ(r.status, 200);
+        return r.json["entry"];
+    }
+
+    Json markFor(const Json& entry, const std::string& mark)
+    {
+        return {{"event", entry["event"]},
+                {"routine", entry["routine"]},
+                {"draw", entry["draw"]},
+                {"mark", mark}};
+    }
+
+    TempFolder m_settings;
+    QNetworkAccessManager m_net;
+    std::string m_token;
+};
+
+TEST_F(JudgeDevicesTest, DeviceMarkLandsLikeAConsoleMarkAndIsRecordedAsTheDevicesSeat)
+{
+    openFirstEntry();
+    m_token = pair({0, 2});
+    ASSERT_EQ(m_token.size(), 32u);
+    const Json entry = scoredKey();
+    ASSERT_TRUE(entry.is_object());
+    EXPECT_EQ(entry["title"], "1. First1 Last1 (" + controller->ranks().affiliationName(1) + ")");
+
+    // The same text from judge 3's console and judge 2's device: the same box text and value.
+    controller->setConsoleMark(0, 3, "85");
+    const Reply r = post("/judge/mark", markFor(entry, "85"), m_token);
+    ASSERT_EQ(r.status, 200) << r.json.dump();
+    EXPECT_EQ(scoring.markText(0, 2), scoring.markText(0, 3));
+    EXPECT_EQ(scoring.markValue(0, 2), scoring.markValue(0, 3));
+    EXPECT_EQ(r.json["received"], scoring.markText(0, 2).toStdString());
+    EXPECT_EQ(r.json["entry"], entry["title"]);
+
+    for (int j : {1, 4, 5})
+        controller->markCommitted(0, j, "8");
+    for (int j = 1; j <= 5; ++j)
+        controller->markCommitted(1, j, "7");
+    ASSERT_TRUE(controller->flow().accept());
+    CVelADOConnection db;
+    ASSERT_TRUE(db.ConnectMSAccess(dbPath(), 0, ""));
+    bool found = false;
+    for (const audit::AuditRecord& a : data::readAudit(db, eventId, kTechRoutine))
+        if (a.what == "Mark" && a.panel == 1 && a.judge == 2) {
+            EXPECT_EQ(a.source, "device of judge 2, panel 1");
+            found = true;
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(JudgeDevicesTest, ResendOfTheSameMarkDoesNotUndoTheDesksCorrection)
+{
+    openFirstEntry();
+    m_token = pair({0, 1});
+    const Json entry = scoredKey();
+    ASSERT_EQ(post("/judge/mark", markFor(entry, "7.5"), m_token).status, 200);
+    controller->markCommitted(0, 1, "8"); // the desk corrects the box
+    const Reply again = post("/judge/mark", markFor(entry, "7.5"), m_token);
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(scoring.markValue(0, 1), 8.0);
+    // A changed mark from the device does land.
+    ASSERT_EQ(post("/judge/mark", markFor(entry, "6.5"), m_token).status, 200);
+    EXPECT_EQ(scoring.markValue(0, 1), 6.5);
+}
+
+TEST_F(JudgeDevicesTest, FiveWrongPinsLockTheAddressEvenForTheRightPin)
+{
+    const std::string pin = devices().newPin({0, 4});
+    const std::string wrong = pin == "000000" ? "000001" : "000000";
+    for (int i = 1; i < judges::kLockAfterWrongPins; ++i)
+        EXPECT_EQ(post("/judge/pair", {{"pin", wrong}}).status, 403);
+    EXPECT_EQ(post("/judge/pair", {{"pin", wrong}}).status, 429);
+    EXPECT_EQ(post("/judge/pair", {{"pin", pin}}).status, 429);
+    EXPECT_FALSE(devices().seats().paired({0, 4}));
+}
+
+// Everything a device may try that must change nothing in the score area.
+struct Refusal
+{
+    const char* name;
+    int status;
+};
+class Refused : public JudgeDevicesTest, public testing::WithParamInterface<Refusal>
+{
+};
+
+TEST_P(Refused, AndTheBoxesStayEmpty)
+{
+    const std::string name = GetParam().name;
+    openFirstEntry();
+    m_token = pair({0, name == "BeyondN" ? 6 : 2});
+    Json entry = scoredKey();
+    std::string token = m_token;
+    Json body = markFor(entry, "9");
+    if (name == "Revoked") {
+        devices().revoke({0, 2});
+    } else if (name == "Repaired") {
+        pair({0, 2});
+    } else if (name == "NoToken") {
+        token.clear();
+    } else if (name == "ForgedToken") {
+        token = std::string(32, 'a');
+    } else if (name == "PreviousEntry") {
+        body["draw"] = entry["draw"].get<int>() + 1;
+    } else if (name == "OtherRoutine") {
+        body["routine"] = 1 - entry["routine"].get<int>();
+    } else if (name == "AfterBackToNext") {
+        controller->flow().backToNext();
+    } else if (name == "NotAMark") {
+        body["mark"] = "abc";
+    } else if (name == "MarkAsNumber") {
+        body["mark"] = 9;
+    } else if (name == "LongMark") {
+        body["mark"] = std::string(40, '9');
+    }
+    const Reply r = post("/judge/mark", body, token);
+    EXPECT_EQ(r.status, GetParam().status) << r.json.dump();
+    EXPECT_TRUE(r.json.contains("error"));
+    for (int p = 0; p < 2; ++p)
+        for (int j = 1; j <= 9; ++j)
+            EXPECT_EQ(scoring.markValue(p, j), -1.0) << p << ' ' << j;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, Refused,
+    testing::Values(Refusal{"Revoked", 401}, Refusal{"Repaired", 401}, Refusal{"NoToken", 401},
+                    Refusal{"ForgedToken", 401}, Refusal{"PreviousEntry", 409},
+                    Refusal{"OtherRoutine", 409}, Refusal{"AfterBackToNext", 409},
+                    Refusal{"BeyondN", 403}, Refusal{"NotAMark", 400}, Refusal{"MarkAsNumber", 400},
+                    Refusal{"LongMark", 400}),
+    [](const testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
+
+TEST_F(JudgeDevicesTest, PageReceivesOnlyItsOwnSeatsMark)
+{
+    openFirstEntry();
+    m_token = pair({0, 1});
+    controller->setConsoleMark(0, 3, "95");
+    const Json state = post("/judge/state", Json::object(), m_token).json;
+    EXPECT_FALSE(state.contains("received"));
+    EXPECT_EQ(state.dump().find("9.5"), std::string::npos);
+    ASSERT_EQ(post("/judge/mark", markFor(state["entry"], "7"), m_token).status, 200);
+    EXPECT_EQ(post("/judge/state", Json::object(), m_token).json["received"],
+              scoring.markText(0, 1).toStdString());
+}
+
+// The dialog with real clicks: a seat's new PIN pairs that seat, and "Revoke" ends the device.
+TEST_F(JudgeDevicesTest, DialogGivesAPinThatPairsItsSeatAndRevokesIt)
+{
+    judges::JudgesDialog dialog(devices(), *controller, controller->judgeDevices()->pageAddress());
+    dialog.show();
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("judgeSeats"));
+    auto* newPin = dialog.findChild<QPushButton*>(QStringLiteral("judgeNewPin"));
+    auto* revoke = dialog.findChild<QPushButton*>(QStringLiteral("judgeRevoke"));
+    auto* pinText = dialog.findChild<QLabel*>(QStringLiteral("judgePin"));
+    ASSERT_TRUE(table && newPin && revoke && pinText);
+    ASSERT_EQ(table->rowCount(), controller->seatJudges() * controller->seatPanels());
+    EXPECT_FALSE(newPin->isEnabled());
+
+    // Second panel, judge 3.
+    const int row = controller->seatJudges() + 2;
+    table->scrollToItem(table->item(row, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(row, 0)).center());
+    ASSERT_TRUE(newPin->isEnabled());
+    QTest::mouseClick(newPin, Qt::LeftButton);
+    const QString shown = pinText->text();
+    const QString pin = shown.right(6);
+    ASSERT_TRUE(judges::isPin(pin.toStdString())) << shown.toStdString();
+    const Reply r = post("/judge/pair", {{"pin", pin.toStdString()}});
+    ASSERT_EQ(r.status, 200);
+    EXPECT_EQ(r.json["seat"], judges::seatCaption({1, 3}));
+    m_token = r.json["token"].get<std::string>();
+
+    dialog.refresh();
+    EXPECT_EQ(table->item(row, 1)->text(), QStringLiteral("paired, present"));
+    ASSERT_TRUE(revoke->isEnabled());
+    QTest::mouseClick(revoke, Qt::LeftButton);
+    EXPECT_EQ(table->item(row, 1)->text(), QStringLiteral("none"));
+    EXPECT_EQ(post("/judge/state", Json::object(), m_token).status, 401);
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+#include "judges/JudgeSeats.h"
+
+#include <gtest/gtest.h>
+
+using namespace judges;
+
+namespace {
+std::string token(std::uint8_t fill)
+{
+    std::array<std::uint8_t, kTokenBytes> b{};
+    b.fill(fill);
+    return tokenFromBytes(b);
+}
+} // namespace
+
+struct PinCase
+{
+    const char* text;
+    bool valid;
+};
+class PinRule : public ::testing::TestWithParam<PinCase>
+{
+};
+TEST_P(PinRule, SixDigitsOnly)
+{
+    EXPECT_EQ(isPin(GetParam().text), GetParam().valid) << GetParam().text;
+}
+INSTANTIATE_TEST_SUITE_P(Texts, PinRule,
+                         ::testing::Values(PinCase{"123456", true}, PinCase{"000000", true},
+                                           PinCase{"12345", false}, PinCase{"1234567", false},
+                                           PinCase{"12345a", false}, PinCase{" 12345", false},
+                                           PinCase{"", false}));
+
+TEST(PinFromRandom, AlwaysSixDigitsWithLeadingZeros)
+{
+    for (std::uint32_t r : {0u, 7u, 999999u, 1000000u, 4294967295u}) {
+        const std::string pin = pinFromRandom(r);
+        EXPECT_TRUE(isPin(pin)) << r;
+        EXPECT_EQ(std::stoul(pin), r % 1000000u);
+    }
+}
+
+TEST(Token, HexOf128Bits)
+{
+    std::array<std::uint8_t, kTokenBytes> b{};
+    for (std::size_t i = 0; i < b.size(); ++i)
+        b[i] = static_cast<std::uint8_t>(i * 17);
+    const std::string t = tokenFromBytes(b);
+    EXPECT_TRUE(isToken(t));
+    EXPECT_EQ(t.substr(0, 6), "001122");
+    EXPECT_FALSE(isToken(t.substr(1)));
+    EXPECT_FALSE(isToken(std::string(32, 'G')));
+}
+
+// Wrong PINs: the fifth locks the address for a minute, the correct PIN included; other
+// addresses are not touched; after the minute the address may try again.
+TEST(Pairing, FiveWrongPinsLockTheAddressForAMinute)
+{
+    SeatTable seats;
+    seats.setPin({0, 3}, "482913");
+    Seat seat;
+    for (int i = 1; i < kLockAfterWrongPins; ++i)
+        EXPECT_EQ(seats.pair("10.0.0.9", "111111", token(1), 1000, seat), PairResult::WrongPin);
+    EXPECT_EQ(seats.pair("10.0.0.9", "111111", token(1), 1000, seat), PairResult::LockedOut);
+    EXPECT_EQ(seats.pair("10.0.0.9", "482913", token(1), 1000 + kLockMs - 1, seat),
+              PairResult::LockedOut);
+    EXPECT_FALSE(seats.paired({0, 3}));
+    EXPECT_EQ(seats.pair("10.0.0.8", "482913", token(2), 1000, seat), PairResult::Paired);
+    EXPECT_EQ(seat, (Seat{0, 3}));
+    EXPECT_EQ(seats.seatOf(token(2)), (Seat{0, 3}));
+
+    // The minute is over; the spent PIN no longer pairs anything.
+    EXPECT_EQ(seats.pair("10.0.0.9", "482913", token(1), 1000 + kLockMs, seat),
+              PairResult::WrongPin);
+    EXPECT_FALSE(seats.seatOf(token(1)));
+}
+
+TEST(Pairing, RepairingAndRevokingEndTheOldToken)
+{
+    SeatTable seats;
+    Seat seat;
+    seats.setPin({1, 2}, "100200");
+    ASSERT_EQ(seats.pair("a", "100200", token(1), 0, seat), PairResult::Paired);
+    seats.setPin({1, 2}, "300400");
+    ASSERT_EQ(seats.pair("b", "300400", token(2), 0, seat), PairResult::Paired);
+    EXPECT_FALSE(seats.seatOf(token(1)));
+    EXPECT_EQ(seats.seatOf(token(2)), (Seat{1, 2}));
+    seats.revoke({1, 2});
+    EXPECT_FALSE(seats.seatOf(token(2)));
+    EXPECT_FALSE(seats.paired({1, 2}));
+    EXPECT_FALSE(seats.seatOf(""));
+}
+
+TEST(Heartbeat, SeatIsLostAfterFiveSecondsWithoutOne)
+{
+    SeatTable seats;
+    Seat seat;
+    seats.setPin({0, 1}, "123123");
+    ASSERT_EQ(seats.pair("a", "123123", token(3), 0, seat), PairResult::Paired);
+    EXPECT_TRUE(seats.present(seat, kHeartbeatLostMs));
+    EXPECT_FALSE(seats.present(seat, kHeartbeatLostMs + 1));
+    EXPECT_TRUE(seats.heartbeat(token(3), 9000));
+    EXPECT_TRUE(seats.present(seat, 9000 + kHeartbeatLostMs));
+    EXPECT_FALSE(seats.heartbeat(token(4), 9000));
+    seats.revoke(seat);
+    EXPECT_FALSE(seats.present(seat, 9000));
+}
+
+struct MarkCase
+{
+    const char* name;
+    Seat seat;
+    bool paired;
+    EntryKey given;
+    bool scoring;
+    int judges;
+    int panels;
+    const char* previous; // mark already landed for the scored entry, or null
+    const char* text;
+    MarkVerdict expected;
+};
+class MarkRule : public ::testing::TestWithParam<MarkCase>
+{
+};
+TEST_P(MarkRule, Verdict)
+{
+    const MarkCase& c = GetParam();
+    const EntryKey scored{4, 1, 7};
+    SeatTable seats;
+    Seat seat;
+    if (c.paired) {
+        seats.setPin(c.seat, "654321");
+        ASSERT_EQ(seats.pair("a", "654321", token(9), 0, seat), PairResult::Paired);
+    }
+    if (c.previous)
+        seats.landed(c.seat, scored, c.previous, c.previous);
+    const std::optional<EntryKey> open = c.scoring ? std::optional<EntryKey>(scored) : std::nullopt;
+    Seat got{-1, -1};
+    EXPECT_EQ(seats.judgeMark(token(9), c.given, open, c.judges, c.panels, c.text, got), c.expected)
+        << c.name;
+    if (c.paired) {
+        EXPECT_EQ(got, c.seat) << c.name;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkRule,
+    ::testing::Values(
+        MarkCase{"lands", {0, 3}, true, {4, 1, 7}, true, 5, 2, nullptr, "7.5", MarkVerdict::Land},
+        MarkCase{"changed mark lands",
+                 {0, 3},
+                 true,
+                 {4, 1, 7},
+                 true,
+                 5,
+                 2,
+                 "7.0",
+                 "7.5",
+                 MarkVerdict::Land},
+        MarkCase{
+            "resend", {0, 3}, true, {4, 1, 7}, true, 5, 2, "7.5", "7.5", MarkVerdict::Duplicate},
+        MarkCase{"unpaired",
+                 {0, 3},
+                 false,
+                 {4, 1, 7},
+                 true,
+                 5,
+                 2,
+                 nullptr,
+                 "7.5",
+                 MarkVerdict::NotPaired},
+        MarkCase{
+            "idle", {0, 3}, true, {4, 1, 7}, false, 5, 2, nullptr, "7.5", MarkVerdict::NotScoring},
+        MarkCase{"previous entry",
+                 {0, 3},
+                 true,
+                 {4, 1, 6},
+                 true,
+                 5,
+                 2,
+                 nullptr,
+                 "7.5",
+                 MarkVerdict::WrongEntry},
+        MarkCase{"other routine",
+                 {0, 3},
+                 true,
+                 {4, 2, 7},
+                 true,
+                 5,
+                 2,
+                 nullptr,
+                 "7.5",
+                 MarkVerdict::WrongEntry},
+        MarkCase{"other event",
+                 {0, 3},
+                 true,
+                 {5, 1, 7},
+                 true,
+                 5,
+                 2,
+                 nullptr,
+                 "7.5",
+                 MarkVerdict::WrongEntry},
+        MarkCase{"judge beyond N",
+                 {0, 6},
+                 true,
+                 {4, 1, 7},
+                 true,
+                 5,
+                 2,
+                 nullptr,
+                 "7.5",
+                 MarkVerdict::SeatNotInUse},
+        MarkCase{"judge N", {1, 5}, true, {4, 1, 7}, true, 5, 2, nullptr, "7.5", MarkVerdict::Land},
+        MarkCase{"second panel of a one-panel routine",
+                 {1, 1},
+                 true,
+                 {4, 1, 7},
+                 true,
+                 5,
+                 1,
+                 nullptr,
+                 "7.5",
+                 MarkVerdict::SeatNotInUse}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });

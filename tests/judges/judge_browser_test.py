@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""A judge's page in a real browser (headless Chromium through chromedriver, 360 px wide) against
+a real station (live_browser_host): pairs with the seat's PIN, keys a mark, sends it, sees the
+receipt, and the station shows the mark in that judge's box; a revoked seat sends the page back
+to pairing. Exit 77 (skipped) only when the browser, its driver or selenium is missing.
+
+Usage: judge_browser_test.py HOST_PROGRAM [SCREENSHOT_FOLDER]
+"""
+import os
+import shutil
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
+import live_browser_test as live  # noqa: E402  (skips with 77 when the browser is missing)
+
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+
+
+def main():
+    if len(sys.argv) < 2:
+        raise SystemExit(__doc__)
+    shots = sys.argv[2] if len(sys.argv) > 2 else None
+    folder = tempfile.mkdtemp(prefix="aquavox-judge-")
+    host = live.Host(sys.argv[1], folder)
+    options = webdriver.ChromeOptions()
+    options.binary_location = live.CHROMIUM
+    for arg in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync", "--no-first-run",
+                "--user-data-dir=" + os.path.join(folder, "browser"), "--window-size=360,740"):
+        options.add_argument(arg)
+    driver = webdriver.Chrome(service=Service(live.DRIVER), options=options)
+
+    def text(element_id):
+        return driver.execute_script("return document.getElementById(arguments[0]).textContent;",
+                                     element_id)
+
+    def visible(element_id):
+        return driver.execute_script("return !document.getElementById(arguments[0]).hidden;",
+                                     element_id)
+
+    def key(label):
+        for b in driver.find_elements(By.CSS_SELECTOR, "#keys button"):
+            if b.text == label:
+                b.click()
+                return
+        raise AssertionError("no key %r" % label)
+
+    try:
+        check = live.check
+        check(host.ask("next 0") == ["NEXT"], "Next failed")
+        pin = host.ask("pin 0 1")
+        check(len(pin) == 2 and pin[0] == "PIN", "no PIN: %r" % pin)
+        driver.get("http://127.0.0.1:%d/judge" % host.port)
+        driver.find_element(By.ID, "pin").send_keys(pin[1])
+        driver.find_element(By.ID, "pair").click()
+        check(live.wait_until(lambda: visible("scoring")), "pairing failed: %r" % text("message"))
+        check(text("seat").startswith("Judge 1"), "wrong seat: %r" % text("seat"))
+        check(live.wait_until(lambda: "Waiting" not in text("entry")), "no entry shown")
+        entry = text("entry")
+        for k in ("7", ".", "5"):
+            key(k)
+        driver.find_element(By.ID, "send").click()
+        check(live.wait_until(lambda: text("message").startswith("Received")),
+              "no receipt: %r" % text("message"))
+        check(text("message") == "Received 7.5 for " + entry, "receipt: %r" % text("message"))
+        check(host.ask("box 0 1") == ["BOX", "7.5"], "the station's box does not show the mark")
+        if shots:
+            driver.save_screenshot(os.path.join(shots, "judge-phone.png"))
+        # Every target fits the 360 px window.
+        too_wide = driver.execute_script(
+            "return document.documentElement.scrollWidth > window.innerWidth;")
+        check(not too_wide, "the page is wider than the phone")
+
+        # Revoked at the desk: the page's next heartbeat finds its token dead and asks for a PIN.
+        check(host.ask("revoke 0 1") == ["REVOKED"], "revoke failed")
+        check(live.wait_until(lambda: visible("pairing"), 3.0), "a revoked page still scores")
+        logs = [e for e in driver.get_log("browser") if e.get("level") == "SEVERE"
+                and "401" not in e.get("message", "")]
+        check(not logs, "the browser reported errors: %r" % logs)
+    finally:
+        driver.quit()
+        host.close()
+        shutil.rmtree(folder, ignore_errors=True)
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()
