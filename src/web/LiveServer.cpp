@@ -172,8 +172,11 @@ void LiveServer::close()
     m_sockets.clear();
     m_webSockets.reset();
     // Open HTTP connections are children of this object: closing them releases their slots.
-    for (Connection* c : findChildren<Connection*>(QString(), Qt::FindDirectChildrenOnly))
-        delete c;
+    // Connection has no meta-object of its own, so findChildren<Connection*> would also hand back
+    // the WebSockets; the dynamic type tells them apart.
+    const QObjectList children = this->children();
+    for (QObject* child : children)
+        delete dynamic_cast<Connection*>(child);
 }
 
 bool LiveServer::isListening() const
@@ -206,8 +209,9 @@ bool LiveServer::hasPage(const std::string& path) const
 qint64 LiveServer::unsentBytes() const
 {
     qint64 n = 0;
-    for (const Connection* c : findChildren<Connection*>(QString(), Qt::FindDirectChildrenOnly))
-        n += c->unsent();
+    for (const QObject* child : children())
+        if (const auto* c = dynamic_cast<const Connection*>(child))
+            n += c->unsent();
     return n;
 }
 
