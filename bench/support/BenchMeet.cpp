@@ -1,6 +1,8 @@
 #include "BenchMeet.h"
 
 #include "data/Columns.h"
+#include "data/EventTable.h"
+#include "data/Schema.h"
 #include "data/SqlFormat.h"
 #include "data/SqlTemplates.h"
 #include "platform/velado/CVelADOConnection.h"
@@ -77,6 +79,32 @@ void addEntries(CVelADOConnection& c, const EntryShape& shape)
     rs.Close();
     if (!t.commit())
         std::abort();
+}
+
+void seedScoredDuet(const std::string& path, int rows)
+{
+    CVelADOConnection c;
+    if (!c.ConnectMSAccess(path, 0, "") || !data::ensureSchema(c))
+        std::abort();
+    int eventId = 0;
+    tagEventSetup s;
+    s.title = "Bench";
+    s.eventType = kDuet;
+    s.techPct = s.freePct = 50;
+    s.tech.judges = s.free.judges = 5;
+    s.tech.panels = s.free.panels = 2;
+    if (!data::addEvent(c, eventId) || !data::saveEventSetup(c, eventId, s) ||
+        !data::activateEvent(c, eventId, kTechRoutine))
+        std::abort();
+    constexpr int kTeams = 40;
+    addTeams(c, kTeams);
+    EntryShape shape;
+    shape.eventId = eventId;
+    shape.rows = rows;
+    shape.teams = kTeams;
+    shape.scoredUpTo = rows - 1;
+    shape.judgesMarked = 5;
+    addEntries(c, shape);
 }
 
 } // namespace bench

@@ -42,3 +42,12 @@ void addTeams(CVelADOConnection& c, int count);
 void addEntries(CVelADOConnection& c, const EntryShape& shape);
 
 } // namespace bench
+
+namespace bench {
+
+// A meet file at `path` with one active event (duet, five judges on two panels, both routines
+// weighted 50%) and `rows` entries per routine, all scored but the last; the operator's usual
+// meet at the size under test. Aborts when it cannot be written.
+void seedScoredDuet(const std::string& path, int rows);
+
+} // namespace bench

@@ -8,8 +8,10 @@
 #include "platform/velado/Transaction.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <strings.h>
+#include <utility>
 
 namespace data {
 
@@ -212,29 +214,51 @@ int checkSound(CVelADOConnection& c, const SchemaPlan& plan)
         std::vector<std::string> have;
         if (!columnsOf(expected, table, want) || !columnsOf(c, table, have))
             return 0;
+        // Each column in the plan's order: its name, the type found (empty when missing).
+        std::vector<std::pair<std::string, std::string>> found;
         for (const std::string& column : want) {
             const std::string name = column.substr(0, column.find(' '));
-            const auto found = std::find_if(have.begin(), have.end(), [&](const std::string& h) {
+            const auto it = std::find_if(have.begin(), have.end(), [&](const std::string& h) {
                 return h.substr(0, h.find(' ')) == name;
             });
-            if (found == have.end())
+            found.emplace_back(name, it == have.end() ? std::string() : *it);
+        }
+        // Text in the numeric columns before the first wrong column is counted in one pass over
+        // the table rather than one per column: a big meet opens in a fraction of the time.
+        std::string counts;
+        std::size_t scanned = 0;
+        for (; scanned < want.size() && found[scanned].second == want[scanned]; ++scanned) {
+            const std::string type = want[scanned].substr(want[scanned].find(' ') + 1);
+            if (type != "INTEGER" && type != "REAL")
+                continue;
+            counts += (counts.empty() ? "" : " || ',' || ") + std::string("coalesce(sum(typeof(") +
+                      found[scanned].first + ") IN ('text', 'blob')), 0)";
+        }
+        std::vector<std::string> bad;
+        if (!counts.empty() && !c.QueryTexts("SELECT " + counts + " FROM " + table, bad))
+            return 0;
+        std::size_t next = 0;
+        const std::string row = bad.empty() ? std::string() : bad.front();
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            const std::string& column = want[i];
+            const std::string& name = found[i].first;
+            if (found[i].second.empty())
                 return refuse(c, "the meet file is damaged (column " + table + "." + name +
                                      " is missing)");
-            if (*found != column)
+            if (found[i].second != column)
                 return refuse(c, "the meet file is damaged (column " + table + "." + name +
-                                     " has type " + found->substr(found->find(' ') + 1) + ", not " +
-                                     column.substr(column.find(' ') + 1) + ")");
+                                     " has type " +
+                                     found[i].second.substr(found[i].second.find(' ') + 1) +
+                                     ", not " + column.substr(column.find(' ') + 1) + ")");
             const std::string type = column.substr(column.find(' ') + 1);
             if (type != "INTEGER" && type != "REAL")
                 continue;
-            int bad = 0;
-            if (!c.QueryInt("SELECT count(*) FROM " + table + " WHERE typeof(" + name +
-                                ") IN ('text', 'blob')",
-                            bad))
-                return 0;
-            if (bad > 0)
-                return refuse(c, "the meet file is damaged (" + std::to_string(bad) +
-                                     (bad == 1 ? " row of " : " rows of ") + table +
+            const std::size_t comma = row.find(',', next);
+            const long long count = std::atoll(row.substr(next, comma - next).c_str());
+            next = comma == std::string::npos ? row.size() : comma + 1;
+            if (count > 0)
+                return refuse(c, "the meet file is damaged (" + std::to_string(count) +
+                                     (count == 1 ? " row of " : " rows of ") + table +
                                      " hold text in the number column " + name + ")");
         }
     }

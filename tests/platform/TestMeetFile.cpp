@@ -102,6 +102,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"TextInANumberColumn",
                               "INSERT INTO DRAW_ORDERS (EVENT_ID, DRAW_ORDER) VALUES (1, 'abc')",
                               {"the meet file is damaged", "DRAW_ORDERS", "DRAW_ORDER"}},
+                      // Counted per column in one pass: the count and the column it names
+                      // must be the later column's own.
+                      Refusal{"TextInALaterNumberColumn",
+                              "INSERT INTO DRAW_ORDERS (EVENT_ID, TECHNICAL) VALUES (1, 'x'); "
+                              "INSERT INTO DRAW_ORDERS (EVENT_ID, TECHNICAL) VALUES (2, 'y')",
+                              {"(2 rows of DRAW_ORDERS hold text in the number column TECHNICAL)"}},
+                      // The first fault in column order is named, text before a missing column.
+                      Refusal{"TextBeforeAMissingColumn",
+                              "INSERT INTO DRAW_ORDERS (EVENT_ID, AFFIL_ID) VALUES (1, 'x'); "
+                              "ALTER TABLE DRAW_ORDERS DROP COLUMN TEAM_PENALTIES",
+                              {"(1 row of DRAW_ORDERS hold text in the number column AFFIL_ID)"}},
+                      Refusal{"MissingColumnBeforeText",
+                              "INSERT INTO DRAW_ORDERS (EVENT_ID, TEAM_PENALTIES) VALUES (1, 'x'); "
+                              "ALTER TABLE DRAW_ORDERS DROP COLUMN AFFIL_ID",
+                              {"(column DRAW_ORDERS.AFFIL_ID is missing)"}},
                       Refusal{"ColumnOfAnotherType",
                               "ALTER TABLE ROSTERS RENAME TO R2; CREATE TABLE ROSTERS "
                               "(SWIMMER_ID INTEGER PRIMARY KEY, AFFIL_ID TEXT, EVENT_TYPE "

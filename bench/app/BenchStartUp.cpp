@@ -1,0 +1,101 @@
+// Start-up of the station's window on a meet of 1,000 and 50,000 entries per routine: from
+// opening the meet file to the window drawn, and the process's memory at its peak and after.
+// The meets are written by a child process before the application exists, so the peak this
+// process reaches is the window's own, not the seeding's.
+#include "BenchMeet.h"
+#include "app/CSorvDlg.h"
+#include "platform/prompts/Prompts.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <benchmark/benchmark.h>
+#include <clocale>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const int kSizes[] = {1000, 50000};
+
+std::map<int, std::string>& meetPaths()
+{
+    static std::map<int, std::string> paths;
+    return paths;
+}
+
+// A field of /proc/self/status in megabytes ("VmRSS", "VmHWM").
+double statusMegabytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == field + ":") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+void BM_StartUp(benchmark::State& state)
+{
+    const std::string& path = meetPaths().at(static_cast<int>(state.range(0)));
+    const double before = statusMegabytes("VmRSS");
+    double open = 0;
+    for (auto _ : state) {
+        auto window = std::make_unique<CSorvDlg>(path);
+        window->resize(1024, 768);
+        window->show();
+        // Drawing the whole window once is what the operator waits for.
+        benchmark::DoNotOptimize(window->grab());
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        open = statusMegabytes("VmRSS");
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rss_open_MB"] = open;
+    state.counters["rss_grown_MB"] = open - before;
+    state.counters["peak_MB"] = statusMegabytes("VmHWM");
+    state.counters["rss_closed_MB"] = statusMegabytes("VmRSS");
+}
+BENCHMARK(BM_StartUp)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bench::TempFolder folder;
+    for (const int rows : kSizes) {
+        const std::string path = folder.path() + "/meet-" + std::to_string(rows) + ".db";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            bench::seedScoredDuet(path, rows);
+            std::_Exit(0);
+        }
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0)
+            return 1;
+        meetPaths()[rows] = path;
+    }
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder.path()));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    // No operator answers here: any question would be a failure of the setup.
+    Prompts::setTestMode(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
