@@ -223,19 +223,25 @@ int checkSound(CVelADOConnection& c, const SchemaPlan& plan)
             });
             found.emplace_back(name, it == have.end() ? std::string() : *it);
         }
-        // Text in the numeric columns before the first wrong column is counted in one pass over
-        // the table rather than one per column: a big meet opens in a fraction of the time.
+        // Text in the numeric columns before the first wrong column. A number always sorts below
+        // any text or blob, so one cheap pass tells whether there is any; only then is each
+        // column counted, to name the first one. A big meet opens in a fraction of the time.
+        std::string any;
         std::string counts;
-        std::size_t scanned = 0;
-        for (; scanned < want.size() && found[scanned].second == want[scanned]; ++scanned) {
-            const std::string type = want[scanned].substr(want[scanned].find(' ') + 1);
+        for (std::size_t i = 0; i < want.size() && found[i].second == want[i]; ++i) {
+            const std::string type = want[i].substr(want[i].find(' ') + 1);
             if (type != "INTEGER" && type != "REAL")
                 continue;
+            any += (any.empty() ? "" : " OR ") + found[i].first + " >= ''";
             counts += (counts.empty() ? "" : " || ',' || ") + std::string("coalesce(sum(typeof(") +
-                      found[scanned].first + ") IN ('text', 'blob')), 0)";
+                      found[i].first + ") IN ('text', 'blob')), 0)";
         }
+        int holdingText = 0;
+        if (!any.empty() &&
+            !c.QueryInt("SELECT count(*) FROM " + table + " WHERE " + any, holdingText))
+            return 0;
         std::vector<std::string> bad;
-        if (!counts.empty() && !c.QueryTexts("SELECT " + counts + " FROM " + table, bad))
+        if (holdingText > 0 && !c.QueryTexts("SELECT " + counts + " FROM " + table, bad))
             return 0;
         std::size_t next = 0;
         const std::string row = bad.empty() ? std::string() : bad.front();
