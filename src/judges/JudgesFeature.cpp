@@ -1,5 +1,7 @@
 #include "judges/JudgesFeature.h"
 
+#include "controls/MenuLookup.h"
+
 #include "web/LiveResultsFeature.h"
 #include "web/QrCode.h"
 
@@ -9,7 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -168,20 +169,13 @@ QString JudgesFeature::pageAddress() const
 
 void JudgesFeature::addMenuCommand()
 {
-    if (!m_window)
+    QMenu* options = controls::findMenu(m_window, QStringLiteral("Options"));
+    if (!options)
         return;
-    QMenuBar* bar = m_window->findChild<QMenuBar*>();
-    if (!bar)
-        return;
-    for (QAction* a : bar->actions()) {
-        if (!a->menu() || a->text().remove(QLatin1Char('&')) != QLatin1String("Options"))
-            continue;
-        auto* action = new QAction(QStringLiteral("&Judges' Devices..."), a->menu());
-        action->setObjectName(QStringLiteral("judgesDevices"));
-        a->menu()->addAction(action);
-        connect(action, &QAction::triggered, this, &JudgesFeature::showDialog);
-        return;
-    }
+    auto* action = new QAction(QStringLiteral("&Judges' Devices..."), options);
+    action->setObjectName(QStringLiteral("judgesDevices"));
+    options->addAction(action);
+    connect(action, &QAction::triggered, this, &JudgesFeature::showDialog);
 }
 
 void JudgesFeature::showDialog()

@@ -1,5 +1,6 @@
 #include "safety/BackupFeature.h"
 
+#include "controls/MenuLookup.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -48,15 +48,7 @@ void BackupFeature::eventCommandDone(int)
 
 void BackupFeature::addMenuCommands()
 {
-    if (!m_window)
-        return;
-    QMenuBar* bar = m_window->findChild<QMenuBar*>();
-    if (!bar)
-        return;
-    QMenu* file = nullptr;
-    for (QAction* a : bar->actions())
-        if (a->menu() && a->text().remove(QLatin1Char('&')) == QLatin1String("File"))
-            file = a->menu();
+    QMenu* file = controls::findMenu(m_window, QStringLiteral("File"));
     if (!file)
         return;
     // Before "Exit", the last command of the menu.

@@ -1,11 +1,11 @@
 #include "web/LiveResultsFeature.h"
 
+#include "controls/MenuLookup.h"
 #include "platform/prompts/Prompts.h"
 #include "web/LiveResultsDialog.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 #include <QWidget>
 
 namespace web {
@@ -27,20 +27,13 @@ LiveResultsFeature::LiveResultsFeature(CVelADOConnection& c, QWidget* window)
 
 void LiveResultsFeature::addMenuCommand()
 {
-    if (!m_window)
+    QMenu* options = controls::findMenu(m_window, QStringLiteral("Options"));
+    if (!options)
         return;
-    QMenuBar* bar = m_window->findChild<QMenuBar*>();
-    if (!bar)
-        return;
-    for (QAction* a : bar->actions()) {
-        if (!a->menu() || a->text().remove(QLatin1Char('&')) != QLatin1String("Options"))
-            continue;
-        auto* action = new QAction(QStringLiteral("&Live Results..."), a->menu());
-        action->setObjectName(QStringLiteral("liveResults"));
-        a->menu()->addAction(action);
-        connect(action, &QAction::triggered, this, &LiveResultsFeature::showDialog);
-        return;
-    }
+    auto* action = new QAction(QStringLiteral("&Live Results..."), options);
+    action->setObjectName(QStringLiteral("liveResults"));
+    options->addAction(action);
+    connect(action, &QAction::triggered, this, &LiveResultsFeature::showDialog);
 }
 
 bool LiveResultsFeature::startServer(QString& error)
