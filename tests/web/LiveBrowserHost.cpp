@@ -9,7 +9,11 @@
 //   accept          Accept the marks the boxes hold; prints "ACCEPTED <ms>"
 //   board <button>  presses scoreboard button 0..3; prints "BOARD"
 //   pin <panel> <judge>  a new one-time PIN for that judge's device (panel 0 or 1); prints "PIN
-//   <pin>" box <panel> <judge>  prints "BOX <text>", what that mark box shows quit
+//   <pin>" box <panel> <judge>  prints "BOX <text>", what that mark box shows
+//   revoke <panel> <judge>  unpairs that seat's device; prints "REVOKED"
+//   type <panel> <judge> <text>  the operator types a mark into that box; prints "TYPED"
+//   shot <file>     saves a picture of the window (PNG); prints "SHOT" or "NOSHOT"
+//   quit
 #include "app/CSorvDlg.h"
 #include "app/ScoreArea.h"
 #include "app/StationController.h"
@@ -28,6 +32,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QPixmap>
 #include <QSocketNotifier>
 #include <clocale>
 #include <cstdio>
@@ -166,6 +171,15 @@ int main(int argc, char** argv)
                 std::sscanf(line.c_str() + 7, "%d %d", &panel, &judge);
                 station.judgeDevices()->devices().revoke({panel, judge});
                 std::cout << "REVOKED" << std::endl;
+            } else if (line.rfind("type ", 0) == 0) {
+                int panel = 0, judge = 0;
+                char text[16] = {};
+                std::sscanf(line.c_str() + 5, "%d %d %15s", &panel, &judge, text);
+                station.markCommitted(panel, judge, text);
+                std::cout << "TYPED" << std::endl;
+            } else if (line.rfind("shot ", 0) == 0) {
+                const bool ok = window.grab().save(QString::fromStdString(line.substr(5)));
+                std::cout << (ok ? "SHOT" : "NOSHOT") << std::endl;
             } else if (line == "quit") {
                 app.quit();
             }
