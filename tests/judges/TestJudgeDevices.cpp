@@ -8,6 +8,7 @@
 #include "events/EntryCommandIds.h"
 #include "judges/JudgesFeature.h"
 #include "platform/prompts/Prompts.h"
+#include "support/SelfSignedPair.h"
 #include "support/WaitFor.h"
 #include "web/LiveResultsFeature.h"
 
@@ -19,6 +20,7 @@
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QSettings>
+#include <QSslSocket>
 #include <QTableWidget>
 #include <nlohmann/json.hpp>
 
@@ -359,6 +361,39 @@ TEST_F(JudgeDevicesTest, BadCertificateFilesLeaveThePagesOnHttp)
         EXPECT_TRUE(web::LiveSettings::load().tlsCert.isEmpty());
         EXPECT_TRUE(where->text().contains(QStringLiteral("unencrypted")));
     }
+}
+
+// A certificate and key that work: the pages move to HTTPS (the dialog and the QR code say so),
+// the pair is remembered, and empty fields bring plain HTTP back.
+TEST_F(JudgeDevicesTest, CertificateAndKeyMoveThePagesToHttpsAndBack)
+{
+    const QString dir = QString::fromStdString(m_settings.path());
+    if (!QSslSocket::supportsSsl() || !makeSelfSignedPair(dir, QStringLiteral("station")))
+        GTEST_SKIP() << "no openssl program or no TLS library";
+    const std::unique_ptr<judges::JudgesDialog> dialog = controller->judgeDevices()->makeDialog();
+    dialog->show();
+    auto* cert = dialog->findChild<QLineEdit*>(QStringLiteral("judgeTlsCert"));
+    auto* key = dialog->findChild<QLineEdit*>(QStringLiteral("judgeTlsKey"));
+    auto* use = dialog->findChild<QPushButton*>(QStringLiteral("judgeTlsUse"));
+    auto* where = dialog->findChild<QLabel*>(QStringLiteral("judgesAddress"));
+    ASSERT_TRUE(cert && key && use && where);
+    QTest::keyClicks(cert, dir + "/station-cert.pem");
+    QTest::keyClicks(key, dir + "/station-key.pem");
+    QTest::mouseClick(use, Qt::LeftButton);
+    EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
+    EXPECT_TRUE(controller->liveResults()->secure());
+    EXPECT_TRUE(controller->judgeDevices()->pageAddress().startsWith(QStringLiteral("https://")));
+    EXPECT_TRUE(where->text().contains(QStringLiteral("encrypted (HTTPS)")))
+        << where->text().toStdString();
+    EXPECT_EQ(web::LiveSettings::load().tlsKey, dir + "/station-key.pem");
+
+    cert->clear();
+    key->clear();
+    QTest::mouseClick(use, Qt::LeftButton);
+    EXPECT_FALSE(controller->liveResults()->secure());
+    EXPECT_TRUE(controller->liveResults()->results().server().isListening());
+    EXPECT_TRUE(controller->judgeDevices()->pageAddress().startsWith(QStringLiteral("http://")));
+    EXPECT_TRUE(where->text().contains(QStringLiteral("unencrypted")));
 }
 
 } // namespace

@@ -4,14 +4,13 @@
 #include "web/LiveServer.h"
 #include "web/LiveTls.h"
 
+#include "support/SelfSignedPair.h"
 #include "support/TempDatabase.h"
 #include "support/WaitFor.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSslCertificate>
 #include <QSslSocket>
-#include <QStandardPaths>
 #include <QTcpSocket>
 #include <QWebSocket>
 #include <gtest/gtest.h>
@@ -26,24 +25,10 @@ protected:
     {
         s_folder = std::make_unique<TempFolder>();
         const QString dir = QString::fromStdString(s_folder->path());
-        const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
-        if (openssl.isEmpty() || !QSslSocket::supportsSsl())
+        if (!QSslSocket::supportsSsl())
             return;
-        const auto run = [&](const QStringList& args) {
-            QProcess p;
-            p.start(openssl, args);
-            return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit &&
-                   p.exitCode() == 0;
-        };
         for (const QString& name : {QStringLiteral("a"), QStringLiteral("b")})
-            if (!run({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                      QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
-                      QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                      QStringLiteral("-keyout"), dir + "/" + name + "-key.pem",
-                      QStringLiteral("-out"), dir + "/" + name + "-cert.pem",
-                      QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                      QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                      QStringLiteral("subjectAltName=IP:127.0.0.1")}))
+            if (!makeSelfSignedPair(dir, name))
                 return;
         QFile junk(dir + "/junk.pem");
         if (!junk.open(QIODevice::WriteOnly) || junk.write("not a certificate\n") < 0)
