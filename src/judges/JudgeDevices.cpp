@@ -94,7 +94,9 @@ void JudgeDevices::revoke(const Seat& seat)
 SeatDevices JudgeDevices::seatDevices() const
 {
     SeatDevices out{};
-    const std::optional<ScoredEntry> entry = m_desk.scoredEntry();
+    // Asked of the desk only while some seat has a device: the check runs every second.
+    std::optional<ScoredEntry> entry;
+    bool asked = false;
     const std::int64_t t = now();
     for (int panel = 0; panel < kSeatPanels; ++panel)
         for (int judge = 1; judge <= kSeatJudges; ++judge) {
@@ -102,6 +104,10 @@ SeatDevices JudgeDevices::seatDevices() const
             SeatDevice& d = out[panel * kSeatJudges + judge - 1];
             if (!m_seats.paired(seat))
                 continue;
+            if (!asked) {
+                entry = m_desk.scoredEntry();
+                asked = true;
+            }
             d.state = m_seats.present(seat, t) ? DeviceState::Present : DeviceState::Lost;
             d.marked = entry && !m_seats.landedText(seat, entry->key).empty();
         }
