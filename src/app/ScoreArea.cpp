@@ -546,6 +546,12 @@ void ScoreArea::drawJudgeStatus(const consolelink::JudgeStatusRecords& records)
         m_status[slot]->setEntered(records[slot].entered != 0);
 }
 
+void ScoreArea::drawDevicePresence(const consolelink::JudgeStatusRecords& records)
+{
+    for (int slot = 0; slot < consolelink::kJudgeStatusSlots; ++slot)
+        m_status[slot]->setDevice(records[slot].device, records[slot].deviceMarked != 0);
+}
+
 void ScoreArea::showLinkLight(int state)
 {
     m_link->setState(state);

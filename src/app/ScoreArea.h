@@ -53,6 +53,7 @@ public:
     void resetClocks() override;
     void placeJudgeStatus(const consolelink::JudgeStatusRecords& records) override;
     void drawJudgeStatus(const consolelink::JudgeStatusRecords& records) override;
+    void drawDevicePresence(const consolelink::JudgeStatusRecords& records) override;
     void showLinkLight(int state) override;
     void showLinkNote(const QString& note) override;
     void showLinkStatus(const QString& text) override;

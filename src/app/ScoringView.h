@@ -64,6 +64,11 @@ public:
     virtual void placeJudgeStatus(const consolelink::JudgeStatusRecords& records) = 0;
     // Draws the bars in use as entered or not.
     virtual void drawJudgeStatus(const consolelink::JudgeStatusRecords& records) = 0;
+    // Draws the judges' devices of the records (device, deviceMarked): present or lost.
+    virtual void drawDevicePresence(const consolelink::JudgeStatusRecords& records)
+    {
+        (void)records;
+    }
     // consolelink::kLightDataArrived, kLightWaiting or kLightLost.
     virtual void showLinkLight(int state) = 0;
     // A note the light carries in its tooltip (the link overloaded); empty for none.

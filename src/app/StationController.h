@@ -197,6 +197,7 @@ private:
     bool offerRestoreAtStart();
     void showScoringControls(bool scoringOpen);
     void layoutJudgeStatus();
+    void showDevicePresence();
     // A received mark (console or device) into its box by the mark text rule, with the checks
     // both share; `source` is what Accept records as the mark's origin.
     judges::Landing landReceivedMark(int panel, int judge, const std::string& text,

@@ -52,7 +52,7 @@ void JudgeStatusBar::setInUse(bool inUse)
     m_inUse = inUse;
     m_entered = false;
     m_reported = false;
-    hide();
+    updateShown();
     updateName();
 }
 
@@ -60,19 +60,38 @@ void JudgeStatusBar::setEntered(bool entered)
 {
     m_entered = entered;
     m_reported = true;
-    setVisible(m_inUse);
+    updateShown();
     updateName();
     update();
 }
 
+void JudgeStatusBar::setDevice(int device, bool marked)
+{
+    m_device = device;
+    m_marked = marked;
+    updateShown();
+    updateName();
+    update();
+}
+
+void JudgeStatusBar::updateShown()
+{
+    setVisible(m_inUse && (m_reported || m_device != consolelink::kDeviceNone));
+}
+
 void JudgeStatusBar::updateName()
 {
+    const bool shown = m_reported || m_device != consolelink::kDeviceNone;
     const QString state = !m_inUse      ? QStringLiteral("not in use")
-                          : !m_reported ? QStringLiteral("no report yet")
-                          : m_entered   ? QStringLiteral("mark entered")
+                          : !shown      ? QStringLiteral("no report yet")
+                          : showsMark() ? QStringLiteral("mark entered")
                                         : QStringLiteral("no mark yet");
+    const QString device = m_device == consolelink::kDevicePresent
+                               ? QStringLiteral(", device present")
+                           : m_device == consolelink::kDeviceLost ? QStringLiteral(", device lost")
+                                                                  : QString();
     setAccessibleName(
-        QStringLiteral("Judge %1, panel %2: %3").arg(m_judge).arg(m_panel).arg(state));
+        QStringLiteral("Judge %1, panel %2: %3%4").arg(m_judge).arg(m_panel).arg(state, device));
 }
 
 void JudgeStatusBar::paintEvent(QPaintEvent*)
@@ -80,5 +99,9 @@ void JudgeStatusBar::paintEvent(QPaintEvent*)
     if (!m_inUse)
         return;
     QPainter p(this);
-    p.fillRect(rect(), m_entered ? QColor(0, 200, 0) : QColor(220, 0, 0));
+    // A lost device greys the bar unless its console reports a mark.
+    const QColor colour = showsMark()                            ? QColor(0, 200, 0)
+                          : m_device == consolelink::kDeviceLost ? QColor(128, 128, 128)
+                                                                 : QColor(220, 0, 0);
+    p.fillRect(rect(), colour);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The link light and the judges' console status bars of the score area.
 
+#include "link/JudgeStatus.h"
 #include "link/LinkState.h"
 
 #include <QWidget>
@@ -24,7 +25,9 @@ private:
 
 // 45 x 6 bar under a judge's mark box: green when the judge's console reports a mark entered,
 // red when not. Drawn once a status report has arrived, and never for a judge who does not
-// take part in the routine.
+// take part in the routine. A judge's device paired with the seat draws the bar too: as a
+// console's while the device is heard from (green once its mark for the entry has landed),
+// grey once it has been silent for five seconds.
 class JudgeStatusBar : public QWidget
 {
     Q_OBJECT
@@ -34,18 +37,30 @@ public:
     void setJudge(int judge, int panel);
     void setInUse(bool inUse);
     void setEntered(bool entered);
+    // consolelink::kDeviceNone, kDevicePresent or kDeviceLost; `marked`: the device's mark for
+    // the entry being scored has landed.
+    void setDevice(int device, bool marked);
     bool inUse() const { return m_inUse; }
     bool entered() const { return m_entered; }
+    int device() const { return m_device; }
+    // What the bar shows: a mark entered (console or device).
+    bool showsMark() const
+    {
+        return m_entered || (m_device == consolelink::kDevicePresent && m_marked);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void updateName();
+    void updateShown();
 
     int m_judge = 0;
     int m_panel = 0;
     bool m_inUse = false;
     bool m_entered = false;
     bool m_reported = false;
+    int m_device = consolelink::kDeviceNone;
+    bool m_marked = false;
 };

@@ -3,6 +3,8 @@
 #include "web/LiveServer.h"
 
 #include <QRandomGenerator>
+#include <QSettings>
+#include <QTimer>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +27,16 @@ std::optional<nlohmann::json> objectOf(const std::string& body)
     if (j.is_discarded() || !j.is_object())
         return std::nullopt;
     return j;
+}
+
+QSettings store()
+{
+    return QSettings(QStringLiteral("Velmora"), QStringLiteral("Aquavox"));
+}
+
+QString sourceKey(const Seat& seat)
+{
+    return QStringLiteral("judges/marksFrom/") + QString::fromStdString(seatParam(seat));
 }
 
 bool intField(const nlohmann::json& j, const char* name, int& out)
@@ -52,6 +64,64 @@ std::string seatCaption(const Seat& seat)
 JudgeDevices::JudgeDevices(MarkDesk& desk, QObject* parent) : QObject(parent), m_desk(desk)
 {
     m_started.start();
+    const QSettings settings = store();
+    for (int panel = 0; panel < kSeatPanels; ++panel)
+        for (int judge = 1; judge <= kSeatJudges; ++judge) {
+            const Seat seat{panel, judge};
+            const std::optional<MarkSource> source =
+                sourceFromName(settings.value(sourceKey(seat)).toString().toStdString());
+            if (source)
+                m_seats.setSource(seat, *source);
+        }
+    // A device that stops pinging is seen as lost without any request arriving.
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &JudgeDevices::checkPresence);
+    timer->start(1000);
+}
+
+void JudgeDevices::setSource(const Seat& seat, MarkSource source)
+{
+    m_seats.setSource(seat, source);
+    store().setValue(sourceKey(seat), QString::fromStdString(sourceName(source)));
+}
+
+void JudgeDevices::revoke(const Seat& seat)
+{
+    m_seats.revoke(seat);
+    checkPresence();
+}
+
+SeatDevices JudgeDevices::seatDevices() const
+{
+    SeatDevices out{};
+    // Asked of the desk only while some seat has a device: the check runs every second.
+    std::optional<ScoredEntry> entry;
+    bool asked = false;
+    const std::int64_t t = now();
+    for (int panel = 0; panel < kSeatPanels; ++panel)
+        for (int judge = 1; judge <= kSeatJudges; ++judge) {
+            const Seat seat{panel, judge};
+            SeatDevice& d = out[panel * kSeatJudges + judge - 1];
+            if (!m_seats.paired(seat))
+                continue;
+            if (!asked) {
+                entry = m_desk.scoredEntry();
+                asked = true;
+            }
+            d.state = m_seats.present(seat, t) ? DeviceState::Present : DeviceState::Lost;
+            d.marked = entry && !m_seats.landedText(seat, entry->key).empty();
+        }
+    return out;
+}
+
+void JudgeDevices::checkPresence()
+{
+    const SeatDevices now = seatDevices();
+    if (now == m_reported)
+        return;
+    m_reported = now;
+    if (m_presenceListener)
+        m_presenceListener();
 }
 
 std::int64_t JudgeDevices::now() const
@@ -104,6 +174,14 @@ std::string JudgeDevices::bearer(const web::RequestHead& head) const
 web::PostReply JudgeDevices::handle(const std::string& path, const web::RequestHead& head,
                                     const std::string& body, const std::string& address)
 {
+    web::PostReply reply = answer(path, head, body, address);
+    checkPresence();
+    return reply;
+}
+
+web::PostReply JudgeDevices::answer(const std::string& path, const web::RequestHead& head,
+                                    const std::string& body, const std::string& address)
+{
     if (path == "/judge/pair")
         return pair(body, address);
     const std::string token = bearer(head);
@@ -120,13 +198,21 @@ web::PostReply JudgeDevices::pair(const std::string& body, const std::string& ad
     std::string pin;
     if (j && j->contains("pin") && (*j)["pin"].is_string())
         pin = (*j)["pin"].get<std::string>();
+    // A page opened for one seat pairs only with that seat's PIN.
+    std::optional<Seat> expected;
+    if (j && j->contains("seat")) {
+        const nlohmann::json& v = (*j)["seat"];
+        expected = v.is_string() ? seatFromParam(v.get<std::string>()) : std::nullopt;
+        if (!expected)
+            return error(400, "The seat could not be read.");
+    }
     std::array<quint32, kTokenBytes / sizeof(quint32)> words{};
     QRandomGenerator::system()->fillRange(words.data(), words.size());
     std::array<std::uint8_t, kTokenBytes> bytes{};
     std::memcpy(bytes.data(), words.data(), bytes.size());
     const std::string token = tokenFromBytes(bytes);
     Seat seat;
-    switch (m_seats.pair(address, pin, token, now(), seat)) {
+    switch (m_seats.pair(address, pin, token, now(), seat, expected)) {
     case PairResult::Paired:
         break;
     case PairResult::WrongPin:
@@ -137,6 +223,7 @@ web::PostReply JudgeDevices::pair(const std::string& body, const std::string& ad
     nlohmann::json out;
     out["token"] = token;
     out["seat"] = seatCaption(seat);
+    out["seatId"] = seatParam(seat);
     return {200, out.dump()};
 }
 
@@ -146,6 +233,7 @@ web::PostReply JudgeDevices::state(const std::string& token)
     const Seat seat = *m_seats.seatOf(token);
     nlohmann::json out;
     out["seat"] = seatCaption(seat);
+    out["seatId"] = seatParam(seat);
     const std::optional<ScoredEntry> entry = m_desk.scoredEntry();
     if (entry) {
         out["entry"] = {{"event", entry->key.eventId},
@@ -187,6 +275,9 @@ web::PostReply JudgeDevices::mark(const std::string& token, const std::string& b
         return error(409, "That entry is no longer being scored; the mark was not recorded.");
     case MarkVerdict::SeatNotInUse:
         return error(403, "This seat does not judge the routine being scored.");
+    case MarkVerdict::NoDevices:
+        return error(403,
+                     "This seat takes marks from its console only; the mark was not recorded.");
     case MarkVerdict::Duplicate:
         boxText = m_seats.landedText(seat, given);
         break;

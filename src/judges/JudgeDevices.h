@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,6 +50,23 @@ public:
                                    const std::string& source, std::string& boxText) = 0;
 };
 
+// A seat's device as the station's judges' status bars show it.
+enum class DeviceState
+{
+    None,    // no device paired
+    Present, // heard from within the last five seconds
+    Lost,    // paired, silent for five seconds or more
+};
+struct SeatDevice
+{
+    DeviceState state = DeviceState::None;
+    bool marked = false; // its mark for the entry being scored has landed
+    bool operator==(const SeatDevice& o) const { return state == o.state && marked == o.marked; }
+    bool operator!=(const SeatDevice& o) const { return !(*this == o); }
+};
+// Indexed panel * kSeatJudges + judge - 1, as the status bars' slots.
+using SeatDevices = std::array<SeatDevice, kSeatPanels * kSeatJudges>;
+
 // "device of judge 3, panel 1": the origin the record of marks names.
 std::string deviceSource(const Seat& seat);
 // "Judge 3 — Panel 1"
@@ -69,18 +87,35 @@ public:
     // A fresh one-time PIN for the seat (shown in the dialog); pairing ends the seat's earlier
     // device.
     std::string newPin(const Seat& seat);
-    void revoke(const Seat& seat) { m_seats.revoke(seat); }
+    void revoke(const Seat& seat);
     const SeatTable& seats() const { return m_seats; }
+    // Where the seat takes marks from; remembered in the settings store (judges/marksFrom/1-3).
+    void setSource(const Seat& seat, MarkSource source);
+    MarkSource source(const Seat& seat) const { return m_seats.source(seat); }
     bool present(const Seat& seat) const { return m_seats.present(seat, now()); }
 
     // The clock the rules use (milliseconds); tests may move it on.
     void setClock(std::function<std::int64_t()> clock) { m_clock = std::move(clock); }
+
+    // Every seat's device now.
+    SeatDevices seatDevices() const;
+    // Called whenever seatDevices() changes: after a request or a revoke at once, and within a
+    // second of a device falling silent.
+    void setPresenceListener(std::function<void()> listener)
+    {
+        m_presenceListener = std::move(listener);
+    }
+    // Compares the seats' devices with the last ones reported and tells the listener of a change;
+    // runs every second and after every request.
+    void checkPresence();
 
     web::PostReply handle(const std::string& path, const web::RequestHead& head,
                           const std::string& body, const std::string& address);
 
 private:
     std::int64_t now() const;
+    web::PostReply answer(const std::string& path, const web::RequestHead& head,
+                          const std::string& body, const std::string& address);
     std::string bearer(const web::RequestHead& head) const;
     web::PostReply pair(const std::string& body, const std::string& address);
     web::PostReply state(const std::string& token);
@@ -91,6 +126,8 @@ private:
     QPointer<web::LiveServer> m_server;
     QElapsedTimer m_started;
     std::function<std::int64_t()> m_clock;
+    std::function<void()> m_presenceListener;
+    SeatDevices m_reported{};
 };
 
 // The judge's page and its script and style, built in.

@@ -11,6 +11,7 @@ const char* const kJudgePageHtml = R"(<!DOCTYPE html>
 <body>
 <section id="pairing">
 <h1>Judge's device</h1>
+<p id="pairSeat" hidden></p>
 <label for="pin">PIN shown at the desk</label>
 <input id="pin" inputmode="numeric" autocomplete="off" maxlength="6" aria-label="PIN">
 <button id="pair" type="button">Pair</button>
@@ -43,6 +44,7 @@ button{min-height:64px;background:#ff0;color:#000;border:2px solid #fff;font-wei
 #keys{display:grid;grid-template-columns:repeat(3,1fr);gap:6px}
 #mark{display:block;text-align:center;font-size:48px;margin:8px 0;min-height:60px}
 #entry{font-size:22px;color:#0ff}
+#pairSeat{font-size:26px;color:#0ff;font-weight:bold}
 #message{font-size:24px;color:#0f0}
 #message.bad{color:#f66}
 #link{color:#f66}
@@ -53,6 +55,8 @@ const char* const kJudgePageJs = R"((function () {
   var token = localStorage.getItem('judgeToken') || '';
   var pending = JSON.parse(localStorage.getItem('judgePending') || 'null');
   var entry = null, typed = '';
+  // A page opened from the desk's QR code names its seat ("?seat=1-3": panel 1, judge 3).
+  var wanted = (/[?&]seat=([12]-[1-9])(&|$)/.exec(location.search) || [])[1] || '';
   function $(id) { return document.getElementById(id); }
   function say(text, bad) { $('message').textContent = text; $('message').className = bad ? 'bad' : ''; }
   function post(path, body) {
@@ -77,22 +81,34 @@ const char* const kJudgePageJs = R"((function () {
     if (p) localStorage.setItem('judgePending', JSON.stringify(p));
     else localStorage.removeItem('judgePending');
   }
+  // One mark in flight at a time: the heartbeat's resend never races the Send button's.
+  var sending = false;
   function sendPending() {
-    if (!pending || !token) return;
+    if (!pending || !token || sending) return;
     var p = pending;
+    sending = true;
     post('/judge/mark', p).then(function (r) {
+      sending = false;
       $('link').textContent = '';
       if (r.status === 401) return unpaired(r.json.error);
-      keepPending(null);
       if (r.status === 200) say('Received ' + r.json.received + ' for ' + r.json.entry);
       else say(r.json.error, true);
-    }).catch(function () { $('link').textContent = 'No network: the mark will be sent again.'; });
+      // A newer mark keyed while this one travelled goes next.
+      if (pending === p) keepPending(null);
+      else sendPending();
+    }).catch(function () {
+      sending = false;
+      $('link').textContent = 'No network: the mark will be sent again.';
+      say('Waiting to send ' + p.mark, true);
+    });
   }
   function tick() {
     if (!token) return;
     post('/judge/state').then(function (r) {
       $('link').textContent = '';
       if (r.status === 401) return unpaired(r.json.error);
+      // Opened for another seat than the one this device holds: pair afresh.
+      if (wanted && r.json.seatId !== wanted) return unpaired('');
       $('seat').textContent = r.json.seat;
       entry = r.json.entry;
       $('entry').textContent = entry ? entry.title : 'Waiting for the next entry';
@@ -100,7 +116,9 @@ const char* const kJudgePageJs = R"((function () {
     }).catch(function () { $('link').textContent = 'No network'; });
   }
   $('pair').addEventListener('click', function () {
-    post('/judge/pair', {pin: $('pin').value}).then(function (r) {
+    var body = {pin: $('pin').value};
+    if (wanted) body.seat = wanted;
+    post('/judge/pair', body).then(function (r) {
       if (r.status !== 200) return say(r.json.error, true);
       token = r.json.token; localStorage.setItem('judgeToken', token);
       $('seat').textContent = r.json.seat; say(''); show(); tick();
@@ -120,6 +138,11 @@ const char* const kJudgePageJs = R"((function () {
     keepPending({event: entry.event, routine: entry.routine, draw: entry.draw, mark: typed});
     typed = ''; show(); sendPending();
   });
+  if (wanted) {
+    var parts = wanted.split('-');
+    $('pairSeat').textContent = 'Judge ' + parts[1] + ' \u2014 Panel ' + parts[0];
+    $('pairSeat').hidden = false;
+  }
   show(); tick();
   setInterval(tick, 1000);
 })();

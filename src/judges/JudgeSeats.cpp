@@ -88,7 +88,8 @@ void SeatTable::setPin(const Seat& seat, std::string pin)
 }
 
 PairResult SeatTable::pair(const std::string& address, std::string_view pin,
-                           const std::string& token, std::int64_t nowMs, Seat& seat)
+                           const std::string& token, std::int64_t nowMs, Seat& seat,
+                           const std::optional<Seat>& expected)
 {
     if (m_lockout.locked(address, nowMs))
         return PairResult::LockedOut;
@@ -96,6 +97,8 @@ PairResult SeatTable::pair(const std::string& address, std::string_view pin,
         Slot& s = m_slots[i];
         if (!isPin(pin) || !sameSecret(s.pin, pin))
             continue;
+        if (expected && index(*expected) != i)
+            break;
         seat.panel = static_cast<int>(i) / kSeatJudges;
         seat.judge = static_cast<int>(i) % kSeatJudges + 1;
         s = Slot{};
@@ -153,6 +156,8 @@ MarkVerdict SeatTable::judgeMark(std::string_view token, const EntryKey& given,
         return MarkVerdict::WrongEntry;
     if (seat.judge > judges || seat.panel >= panels)
         return MarkVerdict::SeatNotInUse;
+    if (!takesDevice(source(seat)))
+        return MarkVerdict::NoDevices;
     const Slot& s = slot(seat);
     if (s.lastEntry && *s.lastEntry == given && s.lastText == text)
         return MarkVerdict::Duplicate;
@@ -178,6 +183,45 @@ bool SeatTable::pinTaken(std::string_view pin) const
 {
     return std::any_of(m_slots.begin(), m_slots.end(),
                        [&](const Slot& s) { return !s.pin.empty() && s.pin == pin; });
+}
+
+std::string sourceName(MarkSource source)
+{
+    switch (source) {
+    case MarkSource::Console:
+        return "Console";
+    case MarkSource::Device:
+        return "Device";
+    case MarkSource::Both:
+        break;
+    }
+    return "Both";
+}
+
+std::optional<MarkSource> sourceFromName(std::string_view name)
+{
+    for (MarkSource s : {MarkSource::Console, MarkSource::Device, MarkSource::Both})
+        if (name == sourceName(s))
+            return s;
+    return std::nullopt;
+}
+
+std::string seatParam(const Seat& seat)
+{
+    return std::to_string(seat.panel + 1) + "-" + std::to_string(seat.judge);
+}
+
+std::optional<Seat> seatFromParam(std::string_view text)
+{
+    if (text.size() != 3 || text[1] != '-' || (text[0] != '1' && text[0] != '2') || text[2] < '1' ||
+        text[2] > '9')
+        return std::nullopt;
+    return Seat{text[0] - '1', text[2] - '0'};
+}
+
+std::string seatAddress(const std::string& pageAddress, const Seat& seat)
+{
+    return pageAddress + "?seat=" + seatParam(seat);
 }
 
 } // namespace judges

@@ -40,6 +40,33 @@ struct EntryKey
     bool operator!=(const EntryKey& o) const { return !(*this == o); }
 };
 
+// Where a seat takes its marks from, chosen per seat by the operator.
+enum class MarkSource
+{
+    Console,
+    Device,
+    Both,
+};
+// "Console", "Device", "Both"
+std::string sourceName(MarkSource source);
+// The source of that name; none for any other text.
+std::optional<MarkSource> sourceFromName(std::string_view name);
+inline bool takesConsole(MarkSource source)
+{
+    return source != MarkSource::Device;
+}
+inline bool takesDevice(MarkSource source)
+{
+    return source != MarkSource::Console;
+}
+
+// The seat in the judge's page address, "1-3" for judge 3 of the first panel.
+std::string seatParam(const Seat& seat);
+// The seat of such a text; none unless it is exactly panel 1 or 2, a dash, and judge 1 to 9.
+std::optional<Seat> seatFromParam(std::string_view text);
+// The judge's page for one seat: "http://10.0.0.2:8080/judge?seat=1-3" from the page address.
+std::string seatAddress(const std::string& pageAddress, const Seat& seat);
+
 // A PIN is exactly six ASCII digits.
 bool isPin(std::string_view text);
 // Six digits from 20 random bits or more (`random` is reduced modulo 10^6).
@@ -82,6 +109,7 @@ enum class MarkVerdict
     NotScoring,   // no entry is open for scoring
     WrongEntry,   // given for another entry than the one being scored
     SeatNotInUse, // the seat's judge or panel is beyond the routine's
+    NoDevices,    // the seat takes marks from its console only
 };
 
 // The eighteen seats and what a device may do with each.
@@ -92,9 +120,10 @@ public:
     void setPin(const Seat& seat, std::string pin);
     std::string pin(const Seat& seat) const { return slot(seat).pin; }
     // Pairs the seat whose PIN this is with `token`; the PIN is spent. Wrong or locked: nothing
-    // changes but the address's count.
+    // changes but the address's count. With `expected` (the seat the page was opened for), a PIN
+    // of another seat counts as wrong.
     PairResult pair(const std::string& address, std::string_view pin, const std::string& token,
-                    std::int64_t nowMs, Seat& seat);
+                    std::int64_t nowMs, Seat& seat, const std::optional<Seat>& expected = {});
     void revoke(const Seat& seat);
     bool paired(const Seat& seat) const { return !slot(seat).token.empty(); }
     std::optional<Seat> seatOf(std::string_view token) const;
@@ -119,6 +148,10 @@ public:
 
     const PinLockout& lockout() const { return m_lockout; }
 
+    // Both until the operator chooses; pairing and revoking keep it.
+    void setSource(const Seat& seat, MarkSource source) { m_sources[index(seat)] = source; }
+    MarkSource source(const Seat& seat) const { return m_sources[index(seat)]; }
+
 private:
     struct Slot
     {
@@ -135,6 +168,13 @@ private:
     const Slot& slot(const Seat& seat) const { return m_slots[index(seat)]; }
 
     std::array<Slot, kSeatPanels * kSeatJudges> m_slots{};
+    std::array<MarkSource, kSeatPanels* kSeatJudges> m_sources = filledWith(MarkSource::Both);
+    static std::array<MarkSource, kSeatPanels * kSeatJudges> filledWith(MarkSource s)
+    {
+        std::array<MarkSource, kSeatPanels * kSeatJudges> a{};
+        a.fill(s);
+        return a;
+    }
     PinLockout m_lockout;
 };
 

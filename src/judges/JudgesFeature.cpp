@@ -6,12 +6,16 @@
 #include "web/QrCode.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -31,23 +35,17 @@ JudgesDialog::JudgesDialog(JudgeDevices& devices, const MarkDesk& desk, QString 
 {
     setWindowTitle(QStringLiteral("Judges' Devices"));
     auto* layout = new QVBoxLayout(this);
-    auto* where = new QLabel(this);
-    where->setObjectName(QStringLiteral("judgesAddress"));
-    where->setWordWrap(true);
-    where->setText(m_address.isEmpty()
-                       ? QStringLiteral("Judges' devices reach the station through the live "
-                                        "results server, which is off. Turn it on under "
-                                        "\"Options\" > \"Live Results...\" first.")
-                       : QStringLiteral("Judges open %1 and pair with their seat's PIN.\n"
-                                        "Marks travel unencrypted on the local network.")
-                             .arg(m_address));
-    where->setAccessibleName(QStringLiteral("Where judges' devices connect"));
-    layout->addWidget(where);
+    m_where = new QLabel(this);
+    m_where->setObjectName(QStringLiteral("judgesAddress"));
+    m_where->setWordWrap(true);
+    m_where->setAccessibleName(QStringLiteral("Where judges' devices connect"));
+    layout->addWidget(m_where);
 
-    m_table = new QTableWidget(0, 2, this);
+    m_table = new QTableWidget(0, 3, this);
     m_table->setObjectName(QStringLiteral("judgeSeats"));
     m_table->setAccessibleName(QStringLiteral("Judges' seats"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Seat"), QStringLiteral("Device")});
+    m_table->setHorizontalHeaderLabels(
+        {QStringLiteral("Seat"), QStringLiteral("Device"), QStringLiteral("Marks from")});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -74,6 +72,28 @@ JudgesDialog::JudgesDialog(JudgeDevices& devices, const MarkDesk& desk, QString 
     buttons->addWidget(m_pin);
     buttons->addWidget(m_revoke);
     layout->addLayout(buttons);
+
+    // HTTPS: the operator's certificate and key, PEM files.
+    auto* tls = new QFormLayout;
+    m_tlsCert = new QLineEdit(this);
+    m_tlsCert->setObjectName(QStringLiteral("judgeTlsCert"));
+    m_tlsCert->setAccessibleName(QStringLiteral("HTTPS certificate file"));
+    m_tlsKey = new QLineEdit(this);
+    m_tlsKey->setObjectName(QStringLiteral("judgeTlsKey"));
+    m_tlsKey->setAccessibleName(QStringLiteral("HTTPS key file"));
+    m_tlsUse = new QPushButton(QStringLiteral("Use &HTTPS"), this);
+    m_tlsUse->setObjectName(QStringLiteral("judgeTlsUse"));
+    m_tlsUse->setAccessibleName(QStringLiteral("Serve HTTPS with this certificate and key"));
+    m_tlsUse->setToolTip(QStringLiteral("With both files empty, the pages go back to plain HTTP."));
+    tls->addRow(QStringLiteral("HTTPS certificate (PEM):"), m_tlsCert);
+    tls->addRow(QStringLiteral("HTTPS key (PEM):"), m_tlsKey);
+    tls->addRow(QString(), m_tlsUse);
+    layout->addLayout(tls);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_tlsCert, m_tlsKey, m_tlsUse})
+        w->setEnabled(false);
+    connect(m_tlsUse, &QPushButton::clicked, this, &JudgesDialog::useTls);
+    showWhere();
+
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     close->button(QDialogButtonBox::Close)->setAccessibleName(QStringLiteral("Close"));
     layout->addWidget(close);
@@ -84,6 +104,8 @@ JudgesDialog::JudgesDialog(JudgeDevices& devices, const MarkDesk& desk, QString 
     connect(m_table, &QTableWidget::itemSelectionChanged, this, [this] {
         m_pinText->clear();
         m_qr->clear();
+        m_qr->setAccessibleDescription(QString());
+        m_qr->setToolTip(QString());
         const std::optional<Seat> seat = selectedSeat();
         m_pin->setEnabled(seat && !m_address.isEmpty());
         m_revoke->setEnabled(seat && m_devices.seats().paired(*seat));
@@ -95,6 +117,48 @@ JudgesDialog::JudgesDialog(JudgeDevices& devices, const MarkDesk& desk, QString 
     refresh();
     m_pin->setEnabled(false);
     m_revoke->setEnabled(false);
+}
+
+void JudgesDialog::showWhere()
+{
+    const bool secure = m_live && m_live->secure();
+    m_where->setText(m_address.isEmpty()
+                         ? QStringLiteral("Judges' devices reach the station through the live "
+                                          "results server, which is off. Turn it on under "
+                                          "\"Options\" > \"Live Results...\" first.")
+                     : secure ? QStringLiteral("Judges open %1 and pair with their seat's PIN.\n"
+                                               "Marks travel encrypted (HTTPS).")
+                                    .arg(m_address)
+                              : QStringLiteral("Judges open %1 and pair with their seat's PIN.\n"
+                                               "Marks travel unencrypted on the local network.")
+                                    .arg(m_address));
+}
+
+void JudgesDialog::attachLive(web::LiveResultsFeature& live, std::function<QString()> pageAddress)
+{
+    m_live = &live;
+    m_pageAddress = std::move(pageAddress);
+    m_tlsCert->setText(live.settings().tlsCert);
+    m_tlsKey->setText(live.settings().tlsKey);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_tlsCert, m_tlsKey, m_tlsUse})
+        w->setEnabled(true);
+    showWhere();
+}
+
+void JudgesDialog::useTls()
+{
+    if (!m_live)
+        return;
+    if (!m_live->useTls(m_tlsCert->text().trimmed(), m_tlsKey->text().trimmed()))
+        return; // said; nothing changed
+    // The pages moved to the new scheme: a PIN shown before names the old address.
+    m_address = m_pageAddress ? m_pageAddress() : QString();
+    m_pinText->clear();
+    m_qr->clear();
+    m_qr->setAccessibleDescription(QString());
+    m_qr->setToolTip(QString());
+    m_pin->setEnabled(selectedSeat().has_value() && !m_address.isEmpty());
+    showWhere();
 }
 
 void JudgesDialog::refresh()
@@ -116,10 +180,35 @@ void JudgesDialog::refresh()
                 m_table->setItem(r, c, new QTableWidgetItem);
             m_table->item(r, c)->setText(texts[c]);
         }
+        sourceBox(r, seat);
     }
     if (selected >= 0 && selected < rows) {
         const std::optional<Seat> seat = selectedSeat();
         m_revoke->setEnabled(seat && m_devices.seats().paired(*seat));
+    }
+}
+
+void JudgesDialog::sourceBox(int row, const Seat& seat)
+{
+    auto* box = qobject_cast<QComboBox*>(m_table->cellWidget(row, 2));
+    if (!box) {
+        box = new QComboBox(m_table);
+        for (MarkSource s : {MarkSource::Console, MarkSource::Device, MarkSource::Both})
+            box->addItem(qs(sourceName(s)), static_cast<int>(s));
+        m_table->setCellWidget(row, 2, box);
+        connect(box, &QComboBox::activated, this, [this, box, row] {
+            const int judges = std::clamp(m_desk.seatJudges(), 1, kSeatJudges);
+            m_devices.setSource(Seat{row / judges, row % judges + 1},
+                                static_cast<MarkSource>(box->currentData().toInt()));
+        });
+    }
+    // The row's seat moves when the routine's judge count changes: name and value follow it.
+    box->setObjectName(QStringLiteral("judgeMarksFrom") + qs(seatParam(seat)));
+    box->setAccessibleName(QStringLiteral("Marks from, ") + qs(seatCaption(seat)));
+    const int index = box->findData(static_cast<int>(m_devices.source(seat)));
+    if (box->currentIndex() != index) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(index);
     }
 }
 
@@ -139,7 +228,11 @@ void JudgesDialog::newPin()
         return;
     const QString pin = qs(m_devices.newPin(*seat));
     m_pinText->setText(QStringLiteral("%1: PIN %2").arg(qs(seatCaption(*seat)), pin));
-    m_qr->setPixmap(QPixmap::fromImage(web::qrImage(m_address, 4)));
+    // The code opens the page for this seat: the judge types only the PIN.
+    const QString seatPage = qs(seatAddress(m_address.toStdString(), *seat));
+    m_qr->setPixmap(QPixmap::fromImage(web::qrImage(seatPage, 4)));
+    m_qr->setAccessibleDescription(seatPage);
+    m_qr->setToolTip(seatPage);
 }
 
 void JudgesDialog::revoke()
@@ -150,6 +243,8 @@ void JudgesDialog::revoke()
     m_devices.revoke(*seat);
     m_pinText->clear();
     m_qr->clear();
+    m_qr->setAccessibleDescription(QString());
+    m_qr->setToolTip(QString());
     refresh();
     m_revoke->setEnabled(false);
 }
@@ -178,10 +273,16 @@ void JudgesFeature::addMenuCommand()
     connect(action, &QAction::triggered, this, &JudgesFeature::showDialog);
 }
 
+std::unique_ptr<JudgesDialog> JudgesFeature::makeDialog()
+{
+    auto dialog = std::make_unique<JudgesDialog>(m_devices, m_desk, pageAddress(), m_window);
+    dialog->attachLive(m_live, [this] { return pageAddress(); });
+    return dialog;
+}
+
 void JudgesFeature::showDialog()
 {
-    JudgesDialog dialog(m_devices, m_desk, pageAddress(), m_window);
-    dialog.exec();
+    makeDialog()->exec();
 }
 
 } // namespace judges

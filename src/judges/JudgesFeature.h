@@ -7,8 +7,11 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
+#include <memory>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -26,9 +29,16 @@ public:
                  QWidget* parent = nullptr);
 
     void refresh();
+    // Lets the operator give the server a certificate and key for HTTPS; without it the
+    // fields stay disabled.
+    void attachLive(web::LiveResultsFeature& live, std::function<QString()> pageAddress);
 
 private:
+    void showWhere();
+    void useTls();
     std::optional<Seat> selectedSeat() const;
+    // The row's "Console" / "Device" / "Both" choice, made on first use.
+    void sourceBox(int row, const Seat& seat);
     void newPin();
     void revoke();
 
@@ -36,8 +46,14 @@ private:
     const MarkDesk& m_desk;
     QString m_address;
     QTableWidget* m_table;
+    QLabel* m_where;
     QLabel* m_qr;
     QLabel* m_pinText;
+    QLineEdit* m_tlsCert;
+    QLineEdit* m_tlsKey;
+    QPushButton* m_tlsUse;
+    QPointer<web::LiveResultsFeature> m_live;
+    std::function<QString()> m_pageAddress;
     QPushButton* m_pin;
     QPushButton* m_revoke;
 };
@@ -48,6 +64,8 @@ public:
     JudgesFeature(MarkDesk& desk, web::LiveResultsFeature& live, QWidget* window);
 
     void showDialog();
+    // The dialog showDialog runs, wired to this station's server.
+    std::unique_ptr<JudgesDialog> makeDialog();
     JudgeDevices& devices() { return m_devices; }
     QString pageAddress() const;
 

@@ -1,6 +1,7 @@
 #include "link/JudgeStatus.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace consolelink {
 
@@ -9,8 +10,13 @@ void layoutJudgeStatus(JudgeStatusRecords& records, int judgesPerPanel)
     constexpr int kPerRow = kJudgeStatusSlots / 2;
     for (int i = 0; i < kPerRow; ++i) {
         const int inUse = i < judgesPerPanel ? 1 : 0;
-        records[i] = {9 + 54 * i, 142, 0, inUse};
-        records[i + kPerRow] = {9 + 54 * i, 230, 0, inUse};
+        for (tagJUDGESTATUSREC* r : {&records[i], &records[i + kPerRow]}) {
+            r->x = 9 + 54 * i;
+            r->entered = 0;
+            r->inUse = inUse;
+        }
+        records[i].y = 142;
+        records[i + kPerRow].y = 230;
     }
 }
 

@@ -13,7 +13,16 @@ struct tagJUDGESTATUSREC
     int y = 0;       // top edge
     int entered = 0; // the judge's console reports a mark entered
     int inUse = 0;   // the judge takes part in the routine being run
+    // A judge's own device paired with this seat (kDeviceNone, kDevicePresent, kDeviceLost) and
+    // whether its mark for the entry being scored has landed. Kept across layouts: a device stays
+    // paired when the routine changes.
+    int device = 0;
+    int deviceMarked = 0;
 };
+
+inline constexpr int kDeviceNone = 0;
+inline constexpr int kDevicePresent = 1; // heard from within the last five seconds
+inline constexpr int kDeviceLost = 2;    // paired, but silent for five seconds or more
 
 inline constexpr int kJudgeStatusSlots = 18;
 using JudgeStatusRecords = std::array<tagJUDGESTATUSREC, kJudgeStatusSlots>;

@@ -32,6 +32,7 @@ public:
     void stop();
     bool serving() const { return m_server.isListening(); }
     LiveServer& server() { return m_server; }
+    const LiveServer& server() const { return m_server; }
 
     // Writes the pages into `folder` after every change as well; empty: no folder.
     void setPublishFolder(const QString& folder);

@@ -49,6 +49,7 @@ LiveResultsDialog::LiveResultsDialog(const LiveSettings& s, QWidget* parent) : Q
 {
     setObjectName(QStringLiteral("liveResultsDialog"));
     setWindowTitle(QStringLiteral("Live Results"));
+    m_https = !s.tlsCert.isEmpty() || !s.tlsKey.isEmpty();
 
     m_enabled = new QCheckBox(QStringLiteral("Serve live results on the network"), this);
     m_enabled->setObjectName(QStringLiteral("liveEnabled"));
@@ -143,7 +144,9 @@ void LiveResultsDialog::showAddress()
         m_qr->clear();
         return;
     }
-    const QString url = pageAddress(m_address->currentData().toString(), m_port->value());
+    QString url = pageAddress(m_address->currentData().toString(), m_port->value());
+    if (m_https)
+        url = QStringLiteral("https") + url.mid(4);
     m_url->setText(QStringLiteral("Spectators open ") + url);
     m_qr->setPixmap(QPixmap::fromImage(qrImage(url, 5)));
 }

@@ -3,6 +3,7 @@
 #include "controls/MenuLookup.h"
 #include "platform/prompts/Prompts.h"
 #include "web/LiveResultsDialog.h"
+#include "web/LiveTls.h"
 
 #include <QAction>
 #include <QMenu>
@@ -46,6 +47,16 @@ bool LiveResultsFeature::startServer(QString& error)
         return false;
     }
     o.port = static_cast<quint16>(m_settings.port);
+    if (!m_settings.tlsCert.isEmpty() || !m_settings.tlsKey.isEmpty()) {
+        QSslConfiguration tls;
+        QString why;
+        if (!loadTlsPair(m_settings.tlsCert, m_settings.tlsKey, tls, why)) {
+            // Never quietly back to plain HTTP: the judges were told the marks are encrypted.
+            error = QStringLiteral("HTTPS cannot be used: ") + why;
+            return false;
+        }
+        o.tls = tls;
+    }
     if (!m_results.start(o, error)) {
         error = QStringLiteral("unable to listen on port %1: %2").arg(m_settings.port).arg(error);
         return false;
@@ -57,7 +68,26 @@ QString LiveResultsFeature::pageAddress() const
 {
     if (!m_results.serving())
         return {};
-    return web::pageAddress(m_settings.address, m_settings.port);
+    const QString plain = web::pageAddress(m_settings.address, m_settings.port);
+    return secure() ? QStringLiteral("https") + plain.mid(4) : plain;
+}
+
+bool LiveResultsFeature::useTls(const QString& certFile, const QString& keyFile)
+{
+    if (!certFile.isEmpty() || !keyFile.isEmpty()) {
+        // Checked before anything changes: a bad pair leaves the server as it was.
+        QSslConfiguration tls;
+        QString why;
+        if (!loadTlsPair(certFile, keyFile, tls, why)) {
+            Prompts::message(m_window, QStringLiteral("HTTPS cannot be used: ") + why,
+                             Prompts::Critical);
+            return false;
+        }
+    }
+    LiveSettings s = m_settings;
+    s.tlsCert = certFile;
+    s.tlsKey = keyFile;
+    return apply(s);
 }
 
 bool LiveResultsFeature::apply(const LiveSettings& settings)
@@ -82,7 +112,11 @@ void LiveResultsFeature::showDialog()
     LiveResultsDialog dialog(m_settings, m_window);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    apply(dialog.settings());
+    // The certificate is chosen with the judges' devices; this dialog keeps it.
+    LiveSettings s = dialog.settings();
+    s.tlsCert = m_settings.tlsCert;
+    s.tlsKey = m_settings.tlsKey;
+    apply(s);
 }
 
 } // namespace web

@@ -26,10 +26,16 @@ public:
     void showDialog();
     // Applies and remembers the choices; false (said) when the server cannot listen.
     bool apply(const LiveSettings& settings);
+    // Serves HTTPS with this certificate and key from now on (both empty: plain HTTP again),
+    // restarting the server when it runs. A pair that cannot be used is said and changes
+    // nothing; false then.
+    bool useTls(const QString& certFile, const QString& keyFile);
+    bool secure() const { return m_results.server().secure(); }
 
     LiveResults& results() { return m_results; }
     const LiveSettings& settings() const { return m_settings; }
-    // The address spectators type or scan, e.g. "http://192.168.1.20:8080/"; empty when off.
+    // The address spectators type or scan, e.g. "http://192.168.1.20:8080/" ("https://" over
+    // TLS); empty when off.
     QString pageAddress() const;
 
     void entryAccepted(int eventId) override { m_results.entryAccepted(eventId); }

@@ -1,5 +1,7 @@
 #include "web/LiveServer.h"
 
+#include "web/LiveTls.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -147,13 +149,23 @@ bool LiveServer::listen(const ServerOptions& options, QString& error)
     close();
     m_options = options;
     m_counter = ConnectionCounter(options.connectionsPerAddress);
-    m_listener = std::make_unique<QTcpServer>();
+    if (options.tls)
+        m_listener = std::make_unique<TlsListener>(*options.tls, options.idleMs,
+                                                   options.connectionsPerAddress);
+    else
+        m_listener = std::make_unique<QTcpServer>();
     if (!m_listener->listen(options.address, options.port)) {
         error = m_listener->errorString();
         m_listener.reset();
         return false;
     }
-    connect(m_listener.get(), &QTcpServer::newConnection, this, &LiveServer::accept);
+    // Over TLS a connection is pending only once its handshake is done, long after the
+    // listener's newConnection.
+    if (options.tls)
+        connect(m_listener.get(), &QTcpServer::pendingConnectionAvailable, this,
+                &LiveServer::accept);
+    else
+        connect(m_listener.get(), &QTcpServer::newConnection, this, &LiveServer::accept);
     m_webSockets = std::make_unique<QWebSocketServer>(QStringLiteral("Aquavox"),
                                                       QWebSocketServer::NonSecureMode);
     m_webSockets->setHandshakeTimeout(std::chrono::milliseconds(options.idleMs));

@@ -13,9 +13,11 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +47,9 @@ struct ServerOptions
     int connectionsPerAddress = 20;
     int idleMs = 30000; // a connection that sends no whole request for this long is closed
     RequestLimits limits;
+    // HTTPS (and WSS) on the same port when set: a handshake must finish within idleMs, and an
+    // address may leave at most connectionsPerAddress of them unfinished.
+    std::optional<QSslConfiguration> tls;
 };
 
 class LiveServer : public QObject
@@ -59,6 +64,8 @@ public:
     void close();
     bool isListening() const;
     quint16 port() const;
+    // Listening with TLS.
+    bool secure() const { return isListening() && m_options.tls.has_value(); }
 
     // The page at `path` ("/", "/events/3", ...); replaced whole.
     void setPage(const std::string& path, const std::string& contentType, std::string body);

@@ -21,6 +21,8 @@ LiveSettings LiveSettings::load()
     const int port = s.value(QStringLiteral("live/port"), 8080).toInt(&ok);
     out.port = ok && port > 0 && port <= 65535 ? port : 8080;
     out.folder = s.value(QStringLiteral("live/folder")).toString();
+    out.tlsCert = s.value(QStringLiteral("live/tlsCert")).toString();
+    out.tlsKey = s.value(QStringLiteral("live/tlsKey")).toString();
     return out;
 }
 
@@ -31,6 +33,8 @@ void LiveSettings::save() const
     s.setValue(QStringLiteral("live/address"), address);
     s.setValue(QStringLiteral("live/port"), port);
     s.setValue(QStringLiteral("live/folder"), folder);
+    s.setValue(QStringLiteral("live/tlsCert"), tlsCert);
+    s.setValue(QStringLiteral("live/tlsKey"), tlsKey);
 }
 
 } // namespace web

@@ -11,6 +11,9 @@ struct LiveSettings
     QString address;      // one interface's address, or empty for all
     int port = 8080;
     QString folder; // where the pages are also written; empty: nowhere
+    // PEM certificate and key files for HTTPS; both empty: plain HTTP.
+    QString tlsCert;
+    QString tlsKey;
 
     static LiveSettings load();
     void save() const;

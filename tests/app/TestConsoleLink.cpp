@@ -8,6 +8,7 @@
 #include "app/ControlIds.h"
 #include "console/ConsoleSimulator.h"
 #include "dialogs/MonitorWindow.h"
+#include "judges/JudgesFeature.h"
 #include "link/FrameLog.h"
 #include "link/MessageFrames.h"
 #include "link/SettingsExchange.h"
@@ -20,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -141,6 +143,39 @@ TEST_F(ConsoleLinkTest, ConsoleMarkLandsOnlyInAnOpenEntryAndOnlyForJudgesInUse)
     EXPECT_EQ(scoring.markTexts[1][1], "10.0");
     EXPECT_FALSE(scoring.panelScores[0].isEmpty()); // recomputed
     EXPECT_EQ((*scoring.drawn)[2].entered, 1);
+}
+
+// A seat the operator gave to its judge's device alone drops its console's marks and says so in
+// the day's frame log; the other seats still take theirs.
+TEST_F(ConsoleLinkTest, ConsoleMarkForADeviceOnlySeatIsDroppedAndLogged)
+{
+    TempFolder settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(settings.path()));
+    writePortConfig(pty.slavePath());
+    seedEvent("Duet A", kTechRoutine, true);
+    StationController& c = start();
+    stationFrames(3);
+    ASSERT_NE(c.judgeDevices(), nullptr);
+    c.judgeDevices()->devices().setSource({0, 2}, judges::MarkSource::Device);
+    c.station().setIdle(kTechRoutine, false);
+    send(consolesim::markFrame(2, 1, 8.0));
+    send(consolesim::markFrame(3, 1, 7.0));
+    send(statusFrame("11111"));
+    ASSERT_TRUE(waitFor([&] { return scoring.drawn.has_value(); }, 5000));
+    EXPECT_TRUE(scoring.markTexts[0][1].isEmpty());
+    EXPECT_DOUBLE_EQ(scoring.marks[0][1], -1.0);
+    EXPECT_EQ(scoring.markTexts[0][2], "7.0");
+
+    const std::vector<std::string> logs = c.console().logFiles();
+    ASSERT_EQ(logs.size(), 1u);
+    std::ifstream f(logs[0]);
+    std::string notes;
+    for (std::string line; std::getline(f, line);)
+        if (const auto r = consolelink::parseFrameLogLine(line); r && r->frame.empty())
+            notes += r->discarded + "\n";
+    EXPECT_EQ(notes,
+              "dropped mark: panel 1 judge 2 \"8.0\": the seat takes marks from its device only\n");
 }
 
 // A console mark that is not a number from 0 to 10 is dropped (the box keeps what it had) and

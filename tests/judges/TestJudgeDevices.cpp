@@ -7,14 +7,20 @@
 #include "data/AuditTable.h"
 #include "events/EntryCommandIds.h"
 #include "judges/JudgesFeature.h"
+#include "platform/prompts/Prompts.h"
+#include "support/SelfSignedPair.h"
 #include "support/WaitFor.h"
 #include "web/LiveResultsFeature.h"
 
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QSettings>
+#include <QSslSocket>
 #include <QTableWidget>
 #include <nlohmann/json.hpp>
 
@@ -194,6 +200,8 @@ TEST_P(Refused, AndTheBoxesStayEmpty)
         body["routine"] = 1 - entry["routine"].get<int>();
     } else if (name == "AfterBackToNext") {
         controller->flow().backToNext();
+    } else if (name == "ConsoleOnlySeat") {
+        devices().setSource({0, 2}, judges::MarkSource::Console);
     } else if (name == "NotAMark") {
         body["mark"] = "abc";
     } else if (name == "MarkAsNumber") {
@@ -209,14 +217,17 @@ TEST_P(Refused, AndTheBoxesStayEmpty)
             EXPECT_EQ(scoring.markValue(p, j), -1.0) << p << ' ' << j;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Marks, Refused,
-    testing::Values(Refusal{"Revoked", 401}, Refusal{"Repaired", 401}, Refusal{"NoToken", 401},
-                    Refusal{"ForgedToken", 401}, Refusal{"PreviousEntry", 409},
-                    Refusal{"OtherRoutine", 409}, Refusal{"AfterBackToNext", 409},
-                    Refusal{"BeyondN", 403}, Refusal{"NotAMark", 400}, Refusal{"MarkAsNumber", 400},
-                    Refusal{"LongMark", 400}),
-    [](const testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Marks, Refused,
+                         testing::Values(Refusal{"Revoked", 401}, Refusal{"Repaired", 401},
+                                         Refusal{"NoToken", 401}, Refusal{"ForgedToken", 401},
+                                         Refusal{"PreviousEntry", 409},
+                                         Refusal{"OtherRoutine", 409},
+                                         Refusal{"AfterBackToNext", 409}, Refusal{"BeyondN", 403},
+                                         Refusal{"ConsoleOnlySeat", 403}, Refusal{"NotAMark", 400},
+                                         Refusal{"MarkAsNumber", 400}, Refusal{"LongMark", 400}),
+                         [](const testing::TestParamInfo<Refusal>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST_F(JudgeDevicesTest, PageReceivesOnlyItsOwnSeatsMark)
 {
@@ -265,6 +276,124 @@ TEST_F(JudgeDevicesTest, DialogGivesAPinThatPairsItsSeatAndRevokesIt)
     QTest::mouseClick(revoke, Qt::LeftButton);
     EXPECT_EQ(table->item(row, 1)->text(), QStringLiteral("none"));
     EXPECT_EQ(post("/judge/state", Json::object(), m_token).status, 401);
+}
+
+// A page opened from a seat's QR code sends its seat: only that seat's PIN pairs it, and a seat
+// that is not a seat is refused without spending the PIN.
+TEST_F(JudgeDevicesTest, PageOpenedForASeatPairsOnlyThatSeat)
+{
+    const std::string pin = devices().newPin({0, 3});
+    EXPECT_EQ(post("/judge/pair", {{"pin", pin}, {"seat", "2-3"}}).status, 403);
+    EXPECT_EQ(post("/judge/pair", {{"pin", pin}, {"seat", "3-1"}}).status, 400);
+    EXPECT_EQ(post("/judge/pair", {{"pin", pin}, {"seat", 13}}).status, 400);
+    EXPECT_FALSE(devices().seats().paired({0, 3}));
+    const Reply r = post("/judge/pair", {{"pin", pin}, {"seat", "1-3"}});
+    ASSERT_EQ(r.status, 200);
+    EXPECT_EQ(r.json["seatId"], "1-3");
+    EXPECT_TRUE(devices().seats().paired({0, 3}));
+}
+
+// Per seat, with real keys: where its marks come from, remembered in the settings store for the
+// next run; the seat's QR code opens the page for that seat.
+TEST_F(JudgeDevicesTest, DialogChoosesEachSeatsSourceAndItsQrCodeNamesTheSeat)
+{
+    judges::JudgesDialog dialog(devices(), *controller, controller->judgeDevices()->pageAddress());
+    dialog.show();
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("judgeSeats"));
+    auto* source = dialog.findChild<QComboBox*>(QStringLiteral("judgeMarksFrom1-2"));
+    ASSERT_TRUE(table && source);
+    EXPECT_EQ(source->currentText(), QStringLiteral("Both"));
+    EXPECT_FALSE(source->accessibleName().isEmpty());
+    source->setFocus();
+    QTest::keyClick(source, Qt::Key_Up); // Both -> Device
+    EXPECT_EQ(devices().source({0, 2}), judges::MarkSource::Device);
+    EXPECT_EQ(devices().source({0, 1}), judges::MarkSource::Both);
+    QTest::keyClick(source, Qt::Key_Up); // Device -> Console
+    EXPECT_EQ(devices().source({0, 2}), judges::MarkSource::Console);
+    judges::JudgeDevices nextRun(*controller);
+    EXPECT_EQ(nextRun.source({0, 2}), judges::MarkSource::Console);
+    EXPECT_EQ(nextRun.source({0, 1}), judges::MarkSource::Both);
+
+    const int row = 1; // panel 1, judge 2
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(row, 0)).center());
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("judgeNewPin")),
+                      Qt::LeftButton);
+    auto* qr = dialog.findChild<QLabel*>(QStringLiteral("judgeQr"));
+    ASSERT_TRUE(qr);
+    EXPECT_FALSE(qr->pixmap().isNull());
+    EXPECT_EQ(qr->accessibleDescription().toStdString(),
+              judges::seatAddress(controller->judgeDevices()->pageAddress().toStdString(), {0, 2}));
+}
+
+// A certificate and key that cannot be used: said, and the pages stay on plain HTTP with nothing
+// remembered.
+TEST_F(JudgeDevicesTest, BadCertificateFilesLeaveThePagesOnHttp)
+{
+    const std::unique_ptr<judges::JudgesDialog> dialog = controller->judgeDevices()->makeDialog();
+    dialog->show();
+    auto* cert = dialog->findChild<QLineEdit*>(QStringLiteral("judgeTlsCert"));
+    auto* key = dialog->findChild<QLineEdit*>(QStringLiteral("judgeTlsKey"));
+    auto* use = dialog->findChild<QPushButton*>(QStringLiteral("judgeTlsUse"));
+    auto* where = dialog->findChild<QLabel*>(QStringLiteral("judgesAddress"));
+    ASSERT_TRUE(cert && key && use && where);
+    ASSERT_TRUE(use->isEnabled());
+    const QString before = controller->judgeDevices()->pageAddress();
+    const QString junk = QString::fromStdString(m_settings.path()) + "/junk.pem";
+    QFile f(junk);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("-----BEGIN CERTIFICATE-----\nnot base64\n-----END CERTIFICATE-----\n");
+    f.close();
+    for (const QString& certFile : {junk, junk + ".missing"}) {
+        Prompts::clearTestRecord();
+        cert->clear();
+        key->clear();
+        QTest::keyClicks(cert, certFile);
+        QTest::keyClicks(key, junk);
+        QTest::mouseClick(use, Qt::LeftButton);
+        ASSERT_EQ(Prompts::shown().size(), 1) << certFile.toStdString();
+        EXPECT_TRUE(Prompts::shown().first().contains(QStringLiteral("HTTPS cannot be used")))
+            << Prompts::shown().first().toStdString();
+        EXPECT_TRUE(controller->liveResults()->results().server().isListening());
+        EXPECT_FALSE(controller->liveResults()->secure());
+        EXPECT_EQ(controller->judgeDevices()->pageAddress(), before);
+        EXPECT_TRUE(controller->liveResults()->settings().tlsCert.isEmpty());
+        EXPECT_TRUE(web::LiveSettings::load().tlsCert.isEmpty());
+        EXPECT_TRUE(where->text().contains(QStringLiteral("unencrypted")));
+    }
+}
+
+// A certificate and key that work: the pages move to HTTPS (the dialog and the QR code say so),
+// the pair is remembered, and empty fields bring plain HTTP back.
+TEST_F(JudgeDevicesTest, CertificateAndKeyMoveThePagesToHttpsAndBack)
+{
+    const QString dir = QString::fromStdString(m_settings.path());
+    if (!QSslSocket::supportsSsl() || !makeSelfSignedPair(dir, QStringLiteral("station")))
+        GTEST_SKIP() << "no openssl program or no TLS library";
+    const std::unique_ptr<judges::JudgesDialog> dialog = controller->judgeDevices()->makeDialog();
+    dialog->show();
+    auto* cert = dialog->findChild<QLineEdit*>(QStringLiteral("judgeTlsCert"));
+    auto* key = dialog->findChild<QLineEdit*>(QStringLiteral("judgeTlsKey"));
+    auto* use = dialog->findChild<QPushButton*>(QStringLiteral("judgeTlsUse"));
+    auto* where = dialog->findChild<QLabel*>(QStringLiteral("judgesAddress"));
+    ASSERT_TRUE(cert && key && use && where);
+    QTest::keyClicks(cert, dir + "/station-cert.pem");
+    QTest::keyClicks(key, dir + "/station-key.pem");
+    QTest::mouseClick(use, Qt::LeftButton);
+    EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
+    EXPECT_TRUE(controller->liveResults()->secure());
+    EXPECT_TRUE(controller->judgeDevices()->pageAddress().startsWith(QStringLiteral("https://")));
+    EXPECT_TRUE(where->text().contains(QStringLiteral("encrypted (HTTPS)")))
+        << where->text().toStdString();
+    EXPECT_EQ(web::LiveSettings::load().tlsKey, dir + "/station-key.pem");
+
+    cert->clear();
+    key->clear();
+    QTest::mouseClick(use, Qt::LeftButton);
+    EXPECT_FALSE(controller->liveResults()->secure());
+    EXPECT_TRUE(controller->liveResults()->results().server().isListening());
+    EXPECT_TRUE(controller->judgeDevices()->pageAddress().startsWith(QStringLiteral("http://")));
+    EXPECT_TRUE(where->text().contains(QStringLiteral("unencrypted")));
 }
 
 } // namespace

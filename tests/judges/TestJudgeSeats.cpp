@@ -228,3 +228,100 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return n;
     });
+
+// The seat in the judge's page address: panel 1 or 2, a dash, judge 1 to 9.
+struct SeatParamCase
+{
+    const char* text;
+    bool valid;
+    Seat seat;
+};
+class SeatParamRule : public ::testing::TestWithParam<SeatParamCase>
+{
+};
+TEST_P(SeatParamRule, ReadsOnlyASeat)
+{
+    const SeatParamCase& c = GetParam();
+    const std::optional<Seat> seat = seatFromParam(c.text);
+    ASSERT_EQ(seat.has_value(), c.valid) << c.text;
+    if (c.valid) {
+        EXPECT_EQ(*seat, c.seat) << c.text;
+        EXPECT_EQ(seatParam(*seat), c.text);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SeatParamRule,
+    ::testing::Values(SeatParamCase{"1-1", true, {0, 1}}, SeatParamCase{"1-9", true, {0, 9}},
+                      SeatParamCase{"2-3", true, {1, 3}}, SeatParamCase{"0-3", false, {}},
+                      SeatParamCase{"3-1", false, {}}, SeatParamCase{"1-0", false, {}},
+                      SeatParamCase{"1-10", false, {}}, SeatParamCase{"13", false, {}},
+                      SeatParamCase{"1_3", false, {}}, SeatParamCase{"", false, {}},
+                      SeatParamCase{"2-3 ", false, {}}));
+
+TEST(SeatAddress, NamesTheSeatAfterThePage)
+{
+    EXPECT_EQ(seatAddress("http://192.168.1.20:8080/judge", {1, 3}),
+              "http://192.168.1.20:8080/judge?seat=2-3");
+    EXPECT_EQ(seatFromParam(seatParam({0, 7})), (Seat{0, 7}));
+}
+
+// Which marks a seat takes, by its source.
+struct SourceCase
+{
+    MarkSource source;
+    const char* name;
+    bool console;
+    bool device;
+};
+class SourceRule : public ::testing::TestWithParam<SourceCase>
+{
+};
+TEST_P(SourceRule, TakesItsOwnOrigins)
+{
+    const SourceCase& c = GetParam();
+    EXPECT_EQ(sourceName(c.source), c.name);
+    EXPECT_EQ(sourceFromName(c.name), c.source);
+    EXPECT_EQ(takesConsole(c.source), c.console) << c.name;
+    EXPECT_EQ(takesDevice(c.source), c.device) << c.name;
+}
+INSTANTIATE_TEST_SUITE_P(Sources, SourceRule,
+                         ::testing::Values(SourceCase{MarkSource::Console, "Console", true, false},
+                                           SourceCase{MarkSource::Device, "Device", false, true},
+                                           SourceCase{MarkSource::Both, "Both", true, true}));
+
+TEST(SourceNames, UnknownNamesAreNoSource)
+{
+    for (const char* name : {"", "both", "Console ", "Phone"})
+        EXPECT_FALSE(sourceFromName(name).has_value()) << name;
+}
+
+// A console-only seat refuses a device's mark; pairing and revoking keep the seat's choice.
+TEST(DeviceSource, ConsoleOnlySeatRefusesTheDevice)
+{
+    const EntryKey scored{4, 1, 7};
+    SeatTable seats;
+    EXPECT_EQ(seats.source({0, 3}), MarkSource::Both);
+    seats.setSource({0, 3}, MarkSource::Console);
+    seats.setPin({0, 3}, "654321");
+    Seat seat;
+    ASSERT_EQ(seats.pair("a", "654321", token(9), 0, seat), PairResult::Paired);
+    EXPECT_EQ(seats.judgeMark(token(9), scored, scored, 5, 2, "7.5", seat), MarkVerdict::NoDevices);
+    seats.revoke({0, 3});
+    EXPECT_EQ(seats.source({0, 3}), MarkSource::Console);
+    EXPECT_EQ(seats.source({0, 4}), MarkSource::Both);
+}
+
+// A page opened for one seat pairs only with that seat's PIN; another seat's PIN counts as a
+// wrong guess and leaves that seat unpaired.
+TEST(Pairing, PageOpenedForASeatTakesOnlyThatSeatsPin)
+{
+    SeatTable seats;
+    seats.setPin({0, 3}, "482913");
+    Seat seat;
+    for (int i = 1; i < kLockAfterWrongPins; ++i)
+        EXPECT_EQ(seats.pair("a", "482913", token(1), 0, seat, Seat{1, 3}), PairResult::WrongPin);
+    EXPECT_FALSE(seats.paired({0, 3}));
+    EXPECT_EQ(seats.pair("a", "482913", token(1), 0, seat, Seat{1, 3}), PairResult::LockedOut);
+    EXPECT_EQ(seats.pair("b", "482913", token(1), 0, seat, Seat{0, 3}), PairResult::Paired);
+    EXPECT_EQ(seat, (Seat{0, 3}));
+}

@@ -2,7 +2,9 @@
 """A judge's page in a real browser (headless Chromium through chromedriver, 360 px wide) against
 a real station (live_browser_host): pairs with the seat's PIN, keys a mark, sends it, sees the
 receipt, and the station shows the mark in that judge's box; a revoked seat sends the page back
-to pairing. Exit 77 (skipped) only when the browser, its driver or selenium is missing.
+to pairing; the seat's own address (as its QR code carries it) names the seat and pairs with
+the PIN alone; a mark sent while the network is down waits on the page and reaches the station
+exactly once when it returns. Exit 77 (skipped) only when the browser, its driver or selenium is missing.
 
 Usage: judge_browser_test.py HOST_PROGRAM [SCREENSHOT_FOLDER]
 """
@@ -77,8 +79,46 @@ def main():
         # Revoked at the desk: the page's next heartbeat finds its token dead and asks for a PIN.
         check(host.ask("revoke 0 1") == ["REVOKED"], "revoke failed")
         check(live.wait_until(lambda: visible("pairing"), 3.0), "a revoked page still scores")
+
+        # Re-paired from the seat's QR code: the page names the seat and asks only for the PIN.
+        pin = host.ask("pin 0 1")
+        driver.get("http://127.0.0.1:%d/judge?seat=1-1" % host.port)
+        check(visible("pairSeat") and text("pairSeat") == "Judge 1 \u2014 Panel 1",
+              "the seat's page does not name its seat: %r" % text("pairSeat"))
+        driver.find_element(By.ID, "pin").send_keys(pin[1])
+        driver.find_element(By.ID, "pair").click()
+        check(live.wait_until(lambda: visible("scoring")), "re-pairing failed: %r" % text("message"))
+        check(live.wait_until(lambda: text("entry") == entry), "no entry after re-pairing")
+
+        # The network goes: a mark keyed and sent waits on the page and not in the station.
+        driver.execute_script(
+            "window.markAnswers = 0; var f = window.fetch;"
+            "window.fetch = function (u, o) { return f(u, o).then(function (r) {"
+            "  if (u === '/judge/mark') window.markAnswers++; return r; }); };")
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        for k in ("8", ".", "5"):
+            key(k)
+        driver.find_element(By.ID, "send").click()
+        check(live.wait_until(lambda: text("message") == "Waiting to send 8.5"),
+              "the page does not show the mark as waiting: %r" % text("message"))
+        check(host.ask("box 0 1") == ["BOX", "7.5"], "a mark crossed a network that was down")
+        # The network returns: the page sends the mark by itself, once.
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        check(live.wait_until(lambda: text("message").startswith("Received")),
+              "the waiting mark was not sent again: %r" % text("message"))
+        check(text("message") == "Received 8.5 for " + entry, "receipt: %r" % text("message"))
+        check(host.ask("box 0 1") == ["BOX", "8.5"], "the station's box does not show the mark")
+        check(driver.execute_script("return window.markAnswers;") == 1,
+              "the station answered the mark %r times"
+              % driver.execute_script("return window.markAnswers;"))
+        check(driver.execute_script("return localStorage.getItem('judgePending');") is None,
+              "the page still holds the mark to send")
         logs = [e for e in driver.get_log("browser") if e.get("level") == "SEVERE"
-                and "401" not in e.get("message", "")]
+                and "401" not in e.get("message", "")
+                and "ERR_INTERNET_DISCONNECTED" not in e.get("message", "")]
         check(not logs, "the browser reported errors: %r" % logs)
     finally:
         driver.quit()

@@ -8,11 +8,13 @@
 //   next <index>    make the entry current and Next; prints "NEXT" (the console sends the marks)
 //   accept          Accept the marks the boxes hold; prints "ACCEPTED <ms>"
 //   board <button>  presses scoreboard button 0..3; prints "BOARD"
-//   pin <panel> <judge>  a new one-time PIN for that judge's device (panel 0 or 1); prints "PIN
-//   <pin>" box <panel> <judge>  prints "BOX <text>", what that mark box shows
-//   revoke <panel> <judge>  unpairs that seat's device; prints "REVOKED"
-//   type <panel> <judge> <text>  the operator types a mark into that box; prints "TYPED"
-//   shot <file>     saves a picture of the window (PNG); prints "SHOT" or "NOSHOT"
+//   pin <panel> <judge>     a new one-time PIN for that seat's device (panel 0 or 1);
+//                           prints "PIN <pin>"
+//   box <panel> <judge>     prints "BOX <text>", what that mark box shows
+//   revoke <panel> <judge>  ends that seat's device; prints "REVOKED"
+//   source <panel> <judge> <name>  the seat takes marks from "Console", "Device" or "Both";
+//                           prints "SOURCE"
+//   shot <file>             saves a picture of the station's window; prints "SHOT"
 //   quit
 #include "app/CSorvDlg.h"
 #include "app/ScoreArea.h"
@@ -32,7 +34,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QPixmap>
 #include <QSocketNotifier>
 #include <clocale>
 #include <cstdio>
@@ -171,15 +172,17 @@ int main(int argc, char** argv)
                 std::sscanf(line.c_str() + 7, "%d %d", &panel, &judge);
                 station.judgeDevices()->devices().revoke({panel, judge});
                 std::cout << "REVOKED" << std::endl;
-            } else if (line.rfind("type ", 0) == 0) {
+            } else if (line.rfind("source ", 0) == 0) {
                 int panel = 0, judge = 0;
-                char text[16] = {};
-                std::sscanf(line.c_str() + 5, "%d %d %15s", &panel, &judge, text);
-                station.markCommitted(panel, judge, text);
-                std::cout << "TYPED" << std::endl;
+                char name[16] = {};
+                std::sscanf(line.c_str() + 7, "%d %d %15s", &panel, &judge, name);
+                const auto source = judges::sourceFromName(name);
+                if (source)
+                    station.judgeDevices()->devices().setSource({panel, judge}, *source);
+                std::cout << (source ? "SOURCE" : "NOSOURCE") << std::endl;
             } else if (line.rfind("shot ", 0) == 0) {
-                const bool ok = window.grab().save(QString::fromStdString(line.substr(5)));
-                std::cout << (ok ? "SHOT" : "NOSHOT") << std::endl;
+                const bool saved = window.grab().save(QString::fromStdString(line.substr(5)));
+                std::cout << (saved ? "SHOT" : "NOSHOT") << std::endl;
             } else if (line == "quit") {
                 app.quit();
             }

@@ -296,4 +296,27 @@ TEST_F(LiveFlow, OptionsMenuOpensLiveResultsAndCancelChangesNothing)
     EXPECT_FALSE(web::LiveSettings::load().enabled);
 }
 
+// The address the dialog shows (and its QR code carries) names the scheme the pages are served
+// with: over HTTPS only once a certificate is set.
+TEST(LiveResultsDialogAddress, NamesHttpsWhenACertificateIsSet)
+{
+    for (const bool https : {false, true}) {
+        web::LiveSettings s;
+        s.enabled = true;
+        s.address = QStringLiteral("192.0.2.5");
+        s.port = 8080;
+        if (https) {
+            s.tlsCert = QStringLiteral("/etc/station/cert.pem");
+            s.tlsKey = QStringLiteral("/etc/station/key.pem");
+        }
+        web::LiveResultsDialog dialog(s);
+        auto* url = dialog.findChild<QLabel*>(QStringLiteral("liveUrl"));
+        ASSERT_TRUE(url);
+        EXPECT_TRUE(
+            url->text().endsWith((https ? QStringLiteral("https://") : QStringLiteral("http://")) +
+                                 QStringLiteral("192.0.2.5:8080/")))
+            << url->text().toStdString();
+    }
+}
+
 } // namespace

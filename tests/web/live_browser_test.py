@@ -39,7 +39,7 @@ class Host:
         env = dict(os.environ)
         env.update(AQUAVOX_DATA_DIR=os.path.join(folder, "meet"), XDG_CONFIG_HOME=os.path.join(folder, "config"),
                    XDG_RUNTIME_DIR=os.path.join(folder, "run"), XDG_DATA_HOME=os.path.join(folder, "data"),
-                   QT_QPA_PLATFORM=os.environ.get("AQUAVOX_HOST_PLATFORM", "offscreen"))
+                   QT_QPA_PLATFORM="offscreen")
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
         self.proc = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=env,
                                      text=True, bufsize=1)
