@@ -126,7 +126,9 @@ bool FrameListModel::append(Frame frame)
 
 void FrameListModel::trim()
 {
-    if (m_frames.size() <= m_limit)
+    // The oldest leave a tenth of the limit at a time: the view redoes its rows once per
+    // batch, not once per frame.
+    if (m_frames.size() <= m_limit + m_limit / 10)
         return;
     const std::size_t drop = m_frames.size() - m_limit;
     const long long firstKept = m_first + static_cast<long long>(drop);

@@ -42,8 +42,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // Adds the newest frame; the oldest kept frames beyond the limit are dropped. True when the
-    // frame is listed (it passes the filter).
+    // Adds the newest frame. Once a tenth more than the limit is kept, the oldest are dropped
+    // down to the limit. True when the frame is listed (it passes the filter).
     bool append(Frame frame);
     // Replaces every frame; the limit goes back to its start value.
     void reset(std::vector<Frame> frames);

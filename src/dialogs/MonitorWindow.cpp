@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -120,6 +121,15 @@ MonitorWindow::MonitorWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(m_view, 1);
     layout->addLayout(bar);
     layout->addWidget(m_logNote);
+    // New rows are painted (and scrolled to) at most once per interval, however fast the
+    // frames come: a busy link costs the window a few paints a second, not one per frame.
+    m_repaint = new QTimer(this);
+    m_repaint->setSingleShot(true);
+    m_repaint->setInterval(kRepaintMs);
+    connect(m_repaint, &QTimer::timeout, this, [this] {
+        m_view->setUpdatesEnabled(true);
+        m_view->scrollToBottom();
+    });
     resize(1000, 420);
 }
 
@@ -156,8 +166,10 @@ void MonitorWindow::addFrame(const consolelink::FrameLogRecord& r)
 
 void MonitorWindow::append(const consolelink::FrameLogRecord& r, bool heartbeat)
 {
-    if (m_model->append({r, heartbeat, std::nullopt}))
-        m_view->scrollToBottom();
+    if (m_model->append({r, heartbeat, std::nullopt}) && !m_repaint->isActive()) {
+        m_view->setUpdatesEnabled(false);
+        m_repaint->start();
+    }
     updateEarlierButton(); // the first log lines may have made room
 }
 

@@ -21,14 +21,18 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QTimer;
 
 class MonitorWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // Frames kept in the list (and log lines read at a time), and frames held while paused;
-    // older ones are still in the log files.
+    // Frames kept in the list (the oldest leave a tenth of this at a time once that many more
+    // came), log lines read at a time, and frames held while paused; older ones are still in
+    // the log files.
     static constexpr int kMaxRows = 5000;
+    // Least time between two paints of new rows, in milliseconds.
+    static constexpr int kRepaintMs = 50;
     // Columns of the list.
     enum Column
     {
@@ -79,6 +83,7 @@ private:
     QLabel* m_pauseNote = nullptr;
     QPushButton* m_loadEarlier = nullptr;
     QLabel* m_logNote = nullptr;
+    QTimer* m_repaint = nullptr;
     // The log shown, and what its pages left out so far.
     std::string m_logPath;
     std::uint64_t m_logBegin = 0; // where the lines read so far start

@@ -158,14 +158,17 @@ TEST_F(MonitorLog, EarlierPageFollowsWhatLiveFramesLeft)
     writeLog(records);
     monitor.show();
     click("showLogButton");
-    const int live = 25;
+    const int live = kPage / 5;
     for (int k = 0; k < live; ++k) {
         FrameLogRecord r = markLine(total + k);
         r.sequence = static_cast<unsigned long long>(k + 1);
         monitor.addFrame(r);
     }
-    EXPECT_EQ(column(MonitorWindow::TimeColumn), times(40 + live, total + live));
-    click("loadEarlierButton");
+    const int firstKept = total + live - monitor.frames()->model()->rowCount();
+    ASSERT_GT(firstKept, 40); // log lines left the list
+    EXPECT_EQ(column(MonitorWindow::TimeColumn), times(firstKept, total + live));
+    for (int pages = 0; pages < 5 && child<QPushButton>("loadEarlierButton")->isEnabled(); ++pages)
+        click("loadEarlierButton");
     EXPECT_EQ(column(MonitorWindow::TimeColumn), times(0, total + live));
     EXPECT_FALSE(child<QPushButton>("loadEarlierButton")->isEnabled());
 }
