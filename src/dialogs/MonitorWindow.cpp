@@ -17,6 +17,11 @@
 
 namespace {
 
+QString unreadableLog(const std::string& path)
+{
+    return QStringLiteral("The frame log %1 cannot be read.").arg(QString::fromStdString(path));
+}
+
 // A page of log lines as frames, each with the offset of its line; blank lines are no frames,
 // other lines that do not parse are counted.
 std::vector<FrameListModel::Frame> framesOfPage(const consolelink::LinePage& page,
@@ -170,7 +175,8 @@ void MonitorWindow::append(const consolelink::FrameLogRecord& r, bool heartbeat)
         m_view->setUpdatesEnabled(false);
         m_repaint->start();
     }
-    updateEarlierButton(); // the first log lines may have made room
+    if (!m_logPath.empty())
+        updateEarlierButton(); // the first log lines may have made room
 }
 
 void MonitorWindow::refilter()
@@ -234,8 +240,10 @@ bool MonitorWindow::showLog(const std::string& path)
 {
     const std::optional<consolelink::LinePage> page =
         consolelink::readLinePage(path, consolelink::kFileEnd, kMaxRows);
-    if (!page)
+    if (!page) {
+        m_logNote->setText(unreadableLog(path));
         return false;
+    }
     m_traffic = {};
     m_logUnreadable = 0;
     m_model->reset(framesOfPage(*page, m_traffic, m_logUnreadable));
@@ -256,8 +264,12 @@ bool MonitorWindow::loadEarlierLines()
         return false;
     const std::optional<consolelink::LinePage> page =
         consolelink::readLinePage(m_logPath, m_logBegin, kMaxRows);
-    if (!page)
+    if (!page) {
+        // Gone meanwhile (a day's log is pruned after some weeks): what is listed stays.
+        m_logNote->setText(unreadableLog(m_logPath));
+        m_loadEarlier->setEnabled(false);
         return false;
+    }
     consolelink::HeartbeatTraffic traffic;
     std::vector<FrameListModel::Frame> frames = framesOfPage(*page, traffic, m_logUnreadable);
     const std::size_t added = frames.size();

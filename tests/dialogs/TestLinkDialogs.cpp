@@ -257,6 +257,8 @@ TEST_F(LinkDialogs, MonitorListsFramesReadably)
     EXPECT_EQ(rows.index(0, 2).data().toString(), "<SOH>000304000<STX>B9<EOT>");
     EXPECT_FALSE(monitor.showLog("/nonexistent/Frames-2026-01-01.log"));
     EXPECT_EQ(rows.rowCount(), 1);
+    EXPECT_EQ(monitor.findChild<QLabel*>("logNote")->text(),
+              "The frame log /nonexistent/Frames-2026-01-01.log cannot be read.");
 }
 
 TEST_F(LinkDialogs, TestPageShowsItsButtonsDisabled)

@@ -6,6 +6,7 @@
 #include "link/MessageIds.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -170,6 +171,22 @@ TEST_F(MonitorLog, EarlierPageFollowsWhatLiveFramesLeft)
     for (int pages = 0; pages < 5 && child<QPushButton>("loadEarlierButton")->isEnabled(); ++pages)
         click("loadEarlierButton");
     EXPECT_EQ(column(MonitorWindow::TimeColumn), times(0, total + live));
+    EXPECT_FALSE(child<QPushButton>("loadEarlierButton")->isEnabled());
+}
+
+// The log removed after it was shown (a day's log is pruned after some weeks): the list stays.
+TEST_F(MonitorLog, LogGoneBeforeEarlierLinesSaysSoAndKeepsTheList)
+{
+    std::vector<FrameLogRecord> records;
+    for (int k = 0; k < kPage + 5; ++k)
+        records.push_back(markLine(k));
+    const std::string path = writeLog(records);
+    click("showLogButton");
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
+    click("loadEarlierButton");
+    EXPECT_EQ(column(MonitorWindow::TimeColumn), times(5, kPage + 5));
+    EXPECT_EQ(child<QLabel>("logNote")->text().toStdString(),
+              "The frame log " + path + " cannot be read.");
     EXPECT_FALSE(child<QPushButton>("loadEarlierButton")->isEnabled());
 }
 
