@@ -62,8 +62,8 @@ public:
     bool paused() const;
 
 protected:
-    // Frames listed while the window was hidden are put in words now: a monitor nobody looks
-    // at costs the link no decoding.
+    // From the first show on, the Meaning column says what each frame means, put in words when
+    // its row is drawn: a monitor nobody looks at costs the link no decoding.
     void showEvent(QShowEvent* event) override;
 
 private:
