@@ -58,6 +58,7 @@ MonitorWindow::MonitorWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_view->setShowGrid(false);
     m_view->setWordWrap(false);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setTabKeyNavigation(false); // Tab goes on to the next control, as in any list
     m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // Rows of one height, never measured against their texts: a frame costs the view no layout.
     QHeaderView* rows = m_view->verticalHeader();

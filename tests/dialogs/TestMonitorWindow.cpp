@@ -186,6 +186,20 @@ TEST_F(Monitor, FramesHeldWhilePausedAreBounded)
               QString::fromStdString(consolelink::readableBytes(frames.back().frame)));
 }
 
+// The list is one stop of the Tab order, not a grid of cells to walk through.
+TEST_F(Monitor, TabLeavesTheList)
+{
+    monitor.show();
+    monitor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&monitor));
+    add(traffic());
+    QTableView* list = monitor.frames();
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_FALSE(list->hasFocus());
+}
+
 TEST_F(Monitor, EveryControlSaysWhatItIs)
 {
     for (const char* name :
