@@ -4,10 +4,12 @@
 // day's frame log. Heartbeats and their acknowledgements are hidden unless asked for; a text
 // filter narrows the list; "Pause" holds new frames back until it is released.
 
+#include "dialogs/FrameListModel.h"
 #include "link/FrameLog.h"
 #include "link/FrameWords.h"
 
 #include <QWidget>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <utility>
@@ -18,23 +20,26 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTableView;
+class QTimer;
 
 class MonitorWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // Lines kept in the list, and frames held while paused; older ones are still in the log
-    // files.
+    // Frames kept in the list (the oldest leave a tenth of this at a time once that many more
+    // came), log lines read at a time, and frames held while paused; older ones are still in
+    // the log files.
     static constexpr int kMaxRows = 5000;
+    // Least time between two paints of new rows, in milliseconds.
+    static constexpr int kRepaintMs = 50;
     // Columns of the list.
     enum Column
     {
-        TimeColumn,
-        DirectionColumn,
-        FrameColumn,
-        MeaningColumn,
+        TimeColumn = FrameListModel::TimeColumn,
+        DirectionColumn = FrameListModel::DirectionColumn,
+        FrameColumn = FrameListModel::FrameColumn,
+        MeaningColumn = FrameListModel::MeaningColumn,
     };
 
     explicit MonitorWindow(QWidget* parent = nullptr);
@@ -46,30 +51,46 @@ public:
     void setFrames(const std::vector<consolelink::FrameLogRecord>& records);
     // The log files offered under "Log:", oldest first.
     void setLogFiles(const std::vector<std::string>& paths);
-    // Replaces the list with a log file's frames; false when it cannot be read.
+    // Replaces the list with the newest kMaxRows lines of a log file; false when it cannot be
+    // read (the list stays as it was).
     bool showLog(const std::string& path);
-    QTreeWidget* frames() const { return m_frames; }
+    // Puts the kMaxRows lines before the first one listed from the shown log in front of it;
+    // false when there are none or the file cannot be read.
+    bool loadEarlierLines();
+    // The list: rows are the frames that pass the filter, through frames()->model().
+    QTableView* frames() const { return m_view; }
     bool paused() const;
 
 protected:
-    // Frames listed while the window was hidden are put in words now: a monitor nobody looks
-    // at costs the link no decoding.
+    // From the first show on, the Meaning column says what each frame means, put in words when
+    // its row is drawn: a monitor nobody looks at costs the link no decoding.
     void showEvent(QShowEvent* event) override;
 
 private:
     void append(const consolelink::FrameLogRecord& record, bool heartbeat);
-    void describe(QTreeWidgetItem* item) const;
-    void applyFilter(QTreeWidgetItem* item) const;
     void refilter();
     void setPaused(bool paused);
     void showHeld();
+    void sayLogNote();
+    void updateEarlierButton();
 
-    QTreeWidget* m_frames = nullptr;
+    FrameListModel* m_model = nullptr;
+    QTableView* m_view = nullptr;
     QComboBox* m_logs = nullptr;
     QCheckBox* m_showHeartbeats = nullptr;
     QLineEdit* m_filter = nullptr;
     QPushButton* m_pause = nullptr;
     QLabel* m_pauseNote = nullptr;
+    QPushButton* m_loadEarlier = nullptr;
+    QLabel* m_logNote = nullptr;
+    QTimer* m_repaint = nullptr;
+    // The log shown, and what its pages left out so far.
+    std::string m_logPath;
+    std::uint64_t m_logBegin = 0; // where the lines read so far start
+    std::size_t m_logUnreadable = 0;
+    std::size_t m_logOverlong = 0;
+    bool m_logUnfinished = false;
+    std::size_t m_logDroppedSeen = 0; // frames the list had dropped when last looked at
     unsigned long long m_lastSequence = 0;
     consolelink::HeartbeatTraffic m_traffic;
     // Frames that came while paused, each with its heartbeat mark, oldest first; at most

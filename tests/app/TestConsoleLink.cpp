@@ -22,9 +22,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
 
@@ -561,13 +561,14 @@ TEST_F(ConsoleLinkTest, SetupFromTheMenuOpensTheTypedPortAndTheMonitorListsItsFr
 
     w.command(cmd::kPortMonitor)->trigger();
     ASSERT_NE(w.monitor(), nullptr);
-    QTreeWidget* frames = w.monitor()->frames();
+    QTableView* frames = w.monitor()->frames();
     EXPECT_EQ(frames->accessibleName(), "Frames");
-    ASSERT_EQ(frames->topLevelItemCount(), 1);
-    EXPECT_EQ(frames->topLevelItem(0)->text(2), "<SOH>000200000<STX>B4<EOT>");
+    const QAbstractItemModel& rows = *frames->model();
+    ASSERT_EQ(rows.rowCount(), 1);
+    EXPECT_EQ(rows.index(0, 2).data().toString(), "<SOH>000200000<STX>B4<EOT>");
     send(kAck); // live frames join the list as they come
-    ASSERT_TRUE(waitFor([&] { return frames->topLevelItemCount() == 2; }));
-    EXPECT_EQ(frames->topLevelItem(1)->text(1), "in");
+    ASSERT_TRUE(waitFor([&] { return rows.rowCount() == 2; }));
+    EXPECT_EQ(rows.index(1, 1).data().toString(), "in");
 }
 
 // "Display..." stores the chosen name and team forms and sends nothing.

@@ -12,14 +12,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -239,8 +240,10 @@ TEST_F(LinkDialogs, PortSetupListsTheSystemsPortsAndKeepsAnUnlistedPath)
 TEST_F(LinkDialogs, MonitorListsFramesReadably)
 {
     MonitorWindow monitor;
-    QTreeWidget* list = monitor.frames();
+    QTableView* list = monitor.frames();
     EXPECT_EQ(list->accessibleName(), "Frames");
+    monitor.show(); // heartbeats are listed when asked for
+    QTest::mouseClick(monitor.findChild<QCheckBox*>("showHeartbeatsBox"), Qt::LeftButton);
     consolelink::FrameLogRecord r;
     r.wallTime = "10:00:00.000";
     r.direction = consolelink::FrameDirection::Out;
@@ -248,11 +251,14 @@ TEST_F(LinkDialogs, MonitorListsFramesReadably)
     r.sequence = 7;
     monitor.addFrame(r);
     monitor.addFrame(r); // listed already (the live feed catching up with the history)
-    ASSERT_EQ(list->topLevelItemCount(), 1);
-    EXPECT_EQ(list->topLevelItem(0)->text(1), "out");
-    EXPECT_EQ(list->topLevelItem(0)->text(2), "<SOH>000304000<STX>B9<EOT>");
+    const QAbstractItemModel& rows = *list->model();
+    ASSERT_EQ(rows.rowCount(), 1);
+    EXPECT_EQ(rows.index(0, 1).data().toString(), "out");
+    EXPECT_EQ(rows.index(0, 2).data().toString(), "<SOH>000304000<STX>B9<EOT>");
     EXPECT_FALSE(monitor.showLog("/nonexistent/Frames-2026-01-01.log"));
-    EXPECT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(rows.rowCount(), 1);
+    EXPECT_EQ(monitor.findChild<QLabel*>("logNote")->text(),
+              "The frame log /nonexistent/Frames-2026-01-01.log cannot be read.");
 }
 
 TEST_F(LinkDialogs, TestPageShowsItsButtonsDisabled)

@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using consolelink::FrameDirection;
@@ -38,19 +38,34 @@ std::vector<FrameLogRecord> traffic()
             record(FrameDirection::In, consolelink::buildFrame("0027", "03", "5 7.5"))};
 }
 
-std::vector<bool> hidden(const QTreeWidget& list)
+QStringList column(const QTableView& list, int c, int role = Qt::DisplayRole)
 {
-    std::vector<bool> out;
-    for (int k = 0; k < list.topLevelItemCount(); ++k)
-        out.push_back(list.topLevelItem(k)->isHidden());
+    QStringList out;
+    const QAbstractItemModel& model = *list.model();
+    for (int k = 0; k < model.rowCount(); ++k)
+        out << model.index(k, c).data(role).toString();
     return out;
 }
 
-QStringList column(const QTreeWidget& list, int c)
+int rows(const QTableView& list)
 {
-    QStringList out;
-    for (int k = 0; k < list.topLevelItemCount(); ++k)
-        out << list.topLevelItem(k)->text(c);
+    return list.model()->rowCount();
+}
+
+// For each frame sent, in order: true when it is not listed (the list holds only what passes).
+std::vector<bool> hidden(const QTableView& list, const std::vector<FrameLogRecord>& sent)
+{
+    const QStringList listed = column(list, MonitorWindow::FrameColumn);
+    std::vector<bool> out;
+    int next = 0;
+    for (const FrameLogRecord& r : sent) {
+        const bool shown =
+            next < listed.size() &&
+            listed[next] == QString::fromStdString(consolelink::readableBytes(r.frame));
+        out.push_back(!shown);
+        next += shown ? 1 : 0;
+    }
+    EXPECT_EQ(next, listed.size()) << "rows listed that were never sent";
     return out;
 }
 
@@ -75,15 +90,16 @@ protected:
 TEST_F(Monitor, HeartbeatsAndTheirAnswersAreHiddenUntilAskedFor)
 {
     monitor.show();
-    add(traffic());
+    const std::vector<FrameLogRecord> sent = traffic();
+    add(sent);
     auto* box = child<QCheckBox>("showHeartbeatsBox");
     EXPECT_EQ(box->text(), "Show &heartbeats");
     EXPECT_FALSE(box->isChecked());
-    EXPECT_EQ(hidden(*monitor.frames()), (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(hidden(*monitor.frames(), sent), (std::vector<bool>{true, true, false, false}));
     QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_EQ(hidden(*monitor.frames()), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(hidden(*monitor.frames(), sent), (std::vector<bool>{false, false, false, false}));
     QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_EQ(hidden(*monitor.frames()), (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(hidden(*monitor.frames(), sent), (std::vector<bool>{true, true, false, false}));
 }
 
 // Words beside the bytes, but only once somebody looks: a hidden monitor decodes nothing.
@@ -91,37 +107,40 @@ TEST_F(Monitor, FramesArePutInWordsWhenTheWindowIsShown)
 {
     add(traffic());
     const int meaning = MonitorWindow::MeaningColumn;
-    EXPECT_EQ(column(*monitor.frames(), meaning), QStringList({"", "", "", ""}));
+    // The heartbeat and its answer are not listed until asked for; the two marks are, wordless.
+    EXPECT_EQ(column(*monitor.frames(), meaning), QStringList({"", ""}));
     monitor.show();
+    QTest::mouseClick(child<QCheckBox>("showHeartbeatsBox"), Qt::LeftButton);
     const QStringList words{"Heartbeat", "Acknowledged",
                             "Judge 2, panel 1: 8.0 (typed at the station)",
                             "Judge 3, panel 1: 7.5"};
     EXPECT_EQ(column(*monitor.frames(), meaning), words);
-    EXPECT_EQ(monitor.frames()->headerItem()->text(meaning), "Meaning");
+    EXPECT_EQ(monitor.frames()->model()->headerData(meaning, Qt::Horizontal), "Meaning");
     // Listed while shown: in words at once.
     add({record(FrameDirection::Out, consolelink::setPanelsFrame(2))});
     EXPECT_EQ(column(*monitor.frames(), meaning).last(), "Panels: 2");
-    EXPECT_EQ(monitor.frames()->topLevelItem(4)->toolTip(meaning), "Panels: 2");
+    EXPECT_EQ(column(*monitor.frames(), meaning, Qt::ToolTipRole).value(4), "Panels: 2");
 }
 
 TEST_F(Monitor, TextFilterMatchesBytesOrWords)
 {
     monitor.show();
-    add(traffic());
+    const std::vector<FrameLogRecord> sent = traffic();
+    add(sent);
     auto* filter = child<QLineEdit>("filterEdit");
     QTest::keyClicks(filter, "judge 3");
-    EXPECT_EQ(hidden(*monitor.frames()), (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(hidden(*monitor.frames(), sent), (std::vector<bool>{true, true, true, false}));
     filter->clear();
     QTest::keyClicks(filter, "0066");
-    EXPECT_EQ(hidden(*monitor.frames()), (std::vector<bool>{true, true, false, true}));
+    EXPECT_EQ(hidden(*monitor.frames(), sent), (std::vector<bool>{true, true, false, true}));
     // The heartbeat box still rules: a filter that names the heartbeat shows it only when asked.
     filter->clear();
     QTest::keyClicks(filter, "heartbeat");
-    EXPECT_EQ(hidden(*monitor.frames()), (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(hidden(*monitor.frames(), sent), (std::vector<bool>{true, true, true, true}));
     QTest::mouseClick(child<QCheckBox>("showHeartbeatsBox"), Qt::LeftButton);
-    EXPECT_EQ(hidden(*monitor.frames()), (std::vector<bool>{false, true, true, true}));
+    EXPECT_EQ(hidden(*monitor.frames(), sent), (std::vector<bool>{false, true, true, true}));
     filter->clear();
-    EXPECT_EQ(hidden(*monitor.frames()), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(hidden(*monitor.frames(), sent), (std::vector<bool>{false, false, false, false}));
 }
 
 TEST_F(Monitor, PauseHoldsNewFramesAndShowsThemOnResume)
@@ -134,7 +153,7 @@ TEST_F(Monitor, PauseHoldsNewFramesAndShowsThemOnResume)
     QTest::mouseClick(pause, Qt::LeftButton);
     ASSERT_TRUE(monitor.paused());
     add({frames[3], frames[3]}); // the second is a repeat of the same frame and is skipped
-    EXPECT_EQ(monitor.frames()->topLevelItemCount(), 1);
+    EXPECT_EQ(rows(*monitor.frames()), 1);
     EXPECT_EQ(child<QLabel>("pauseNote")->text(), "Paused: 1 new frame held");
     QTest::mouseClick(pause, Qt::LeftButton);
     EXPECT_FALSE(monitor.paused());
@@ -158,19 +177,34 @@ TEST_F(Monitor, FramesHeldWhilePausedAreBounded)
                   .arg(MonitorWindow::kMaxRows)
                   .arg(extra));
     QTest::mouseClick(child<QPushButton>("pauseButton"), Qt::LeftButton);
-    QTreeWidget* list = monitor.frames();
-    ASSERT_EQ(list->topLevelItemCount(), MonitorWindow::kMaxRows);
+    const QStringList listed = column(*monitor.frames(), MonitorWindow::FrameColumn);
+    ASSERT_EQ(listed.size(), MonitorWindow::kMaxRows);
     // The newest are kept: the first listed is the first one not dropped.
-    EXPECT_EQ(list->topLevelItem(0)->text(MonitorWindow::FrameColumn),
+    EXPECT_EQ(listed.first(),
               QString::fromStdString(consolelink::readableBytes(frames[extra].frame)));
-    EXPECT_EQ(list->topLevelItem(list->topLevelItemCount() - 1)->text(MonitorWindow::FrameColumn),
+    EXPECT_EQ(listed.last(),
               QString::fromStdString(consolelink::readableBytes(frames.back().frame)));
+}
+
+// The list is one stop of the Tab order, not a grid of cells to walk through.
+TEST_F(Monitor, TabLeavesTheList)
+{
+    monitor.show();
+    monitor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&monitor));
+    add(traffic());
+    QTableView* list = monitor.frames();
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_FALSE(list->hasFocus());
 }
 
 TEST_F(Monitor, EveryControlSaysWhatItIs)
 {
-    for (const char* name : {"framesList", "showHeartbeatsBox", "filterEdit", "pauseButton",
-                             "pauseNote", "logBox", "showLogButton"}) {
+    for (const char* name :
+         {"framesList", "showHeartbeatsBox", "filterEdit", "pauseButton", "pauseNote", "logBox",
+          "showLogButton", "loadEarlierButton", "logNote"}) {
         auto* w = child<QWidget>(name);
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->accessibleName().isEmpty()) << name;
