@@ -117,6 +117,11 @@ def main():
             accepted = host.ask("accept")
             live.check(accepted and accepted[0] == "ACCEPTED", "Accept refused: %r" % accepted)
             print("  accepted")
+            # Each page shows the mark the desk accepted from its seat until the next entry.
+            want = "Accepted %s for %s" % (marks[0], entry)
+            live.check(live.wait_until(lambda: judges[0].text("message") == want, 3.0),
+                       "judge 1 after Accept: %r" % judges[0].text("message"))
+            print("  judge 1: %s" % judges[0].text("message"))
     finally:
         for judge in judges:
             judge.driver.quit()

@@ -87,7 +87,13 @@ StationController::StationController(std::string databasePath, StationView& view
             m_rankListener(m_ranks);
     };
     hooks.resetClocks = [this] { resetClocks(); };
-    hooks.accepted = [this] { publish(&MeetListener::entryAccepted); };
+    hooks.accepted = [this] {
+        // The judges' pages show what was accepted from their seats, read before the desk
+        // moves on.
+        if (m_judgeDevices)
+            m_judgeDevices->devices().entryAccepted();
+        publish(&MeetListener::entryAccepted);
+    };
     hooks.currentChanged = [this] { publish(&MeetListener::currentEntryChanged); };
     hooks.scoreboardShown = [this](int code, int routine, int drawOrder) {
         publish(&MeetListener::scoreboardShown,
@@ -132,6 +138,7 @@ void StationController::startUp()
         m_judgeDevices =
             std::make_unique<judges::JudgesFeature>(*this, *m_liveResults, dialogParent());
         m_judgeDevices->devices().setPresenceListener([this] { showDevicePresence(); });
+        addMeetListener(m_judgeDevices.get());
     }
 
     showScoringControls(false);
@@ -721,6 +728,16 @@ std::optional<judges::ScoredEntry> StationController::scoredEntry() const
     e.key = {key->eventId, key->routine, key->drawOrder};
     e.title = m_flow->entryTitle();
     return e;
+}
+
+std::string StationController::markBoxText(int panel, int judge) const
+{
+    return m_scoring.markText(panel, judge).toStdString();
+}
+
+std::string StationController::currentEntryTitle() const
+{
+    return m_flow->entryTitle();
 }
 
 judges::Landing StationController::landDeviceMark(int panel, int judge, const std::string& text,

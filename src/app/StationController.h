@@ -148,6 +148,9 @@ public:
     // MarkDesk: a judge's device marks through the same rule and checks as a console.
     std::optional<judges::ScoredEntry> scoredEntry() const override;
     int seatJudges() const override { return m_station.judges(); }
+    int seatRoutine() const override { return m_station.routineState(); }
+    std::string markBoxText(int panel, int judge) const override;
+    std::string currentEntryTitle() const override;
     int seatPanels() const override { return routinePanels(); }
     judges::Landing landDeviceMark(int panel, int judge, const std::string& text,
                                    const std::string& source, std::string& boxText) override;

@@ -1,10 +1,12 @@
 #include "judges/JudgeDevices.h"
 
+#include "scoring/PanelCaptions.h"
 #include "web/LiveServer.h"
 
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
@@ -55,10 +57,10 @@ std::string deviceSource(const Seat& seat)
            std::to_string(seat.panel + 1);
 }
 
-std::string seatCaption(const Seat& seat)
+std::string seatCaption(const Seat& seat, int routine)
 {
-    return "Judge " + std::to_string(seat.judge) + " \u2014 Panel " +
-           std::to_string(seat.panel + 1);
+    return "Judge " + std::to_string(seat.judge) + " \u2014 " +
+           scoring::panelCaption(routine, seat.panel);
 }
 
 JudgeDevices::JudgeDevices(MarkDesk& desk, QObject* parent) : QObject(parent), m_desk(desk)
@@ -222,7 +224,7 @@ web::PostReply JudgeDevices::pair(const std::string& body, const std::string& ad
     }
     nlohmann::json out;
     out["token"] = token;
-    out["seat"] = seatCaption(seat);
+    out["seat"] = seatCaption(seat, m_desk.seatRoutine());
     out["seatId"] = seatParam(seat);
     return {200, out.dump()};
 }
@@ -232,7 +234,7 @@ web::PostReply JudgeDevices::state(const std::string& token)
     m_seats.heartbeat(token, now());
     const Seat seat = *m_seats.seatOf(token);
     nlohmann::json out;
-    out["seat"] = seatCaption(seat);
+    out["seat"] = seatCaption(seat, m_desk.seatRoutine());
     out["seatId"] = seatParam(seat);
     const std::optional<ScoredEntry> entry = m_desk.scoredEntry();
     if (entry) {
@@ -246,8 +248,26 @@ web::PostReply JudgeDevices::state(const std::string& token)
             out["received"] = own;
     } else {
         out["entry"] = nullptr;
+        // Between Accept and the next entry the page shows what was accepted from this seat.
+        if (m_accepted && seat.judge >= 1 && seat.judge <= kSeatJudges) {
+            const std::string& mark = m_accepted->marks[seat.panel * kSeatJudges + seat.judge - 1];
+            if (!mark.empty())
+                out["accepted"] = {{"entry", m_accepted->title}, {"mark", mark}};
+        }
     }
     return {200, out.dump()};
+}
+
+void JudgeDevices::entryAccepted()
+{
+    Accepted a;
+    a.title = m_desk.currentEntryTitle();
+    const int panels = std::clamp(m_desk.seatPanels(), 1, kSeatPanels);
+    const int judges = std::clamp(m_desk.seatJudges(), 0, kSeatJudges);
+    for (int panel = 0; panel < panels; ++panel)
+        for (int judge = 1; judge <= judges; ++judge)
+            a.marks[panel * kSeatJudges + judge - 1] = m_desk.markBoxText(panel, judge);
+    m_accepted = std::move(a);
 }
 
 web::PostReply JudgeDevices::mark(const std::string& token, const std::string& body)

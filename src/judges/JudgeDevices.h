@@ -42,8 +42,13 @@ class MarkDesk
 public:
     virtual ~MarkDesk() = default;
     virtual std::optional<ScoredEntry> scoredEntry() const = 0;
-    virtual int seatJudges() const = 0; // judges per panel of the routine in force
-    virtual int seatPanels() const = 0; // 1 or 2
+    virtual int seatJudges() const = 0;  // judges per panel of the routine in force
+    virtual int seatPanels() const = 0;  // 1 or 2
+    virtual int seatRoutine() const = 0; // the routine in force: its panels name the seats
+    // What the box of `judge` of `panel` (0 first) shows, and the current entry's title
+    // ("7. Anna Berg (Delfin)"): read when a score was accepted, before the desk moves on.
+    virtual std::string markBoxText(int panel, int judge) const = 0;
+    virtual std::string currentEntryTitle() const = 0;
     // Puts `text` into the box of `judge` of `panel` (0 first) by the mark text rule, recording
     // `source` as the mark's origin; `boxText` is what the box then shows.
     virtual Landing landDeviceMark(int panel, int judge, const std::string& text,
@@ -69,8 +74,8 @@ using SeatDevices = std::array<SeatDevice, kSeatPanels * kSeatJudges>;
 
 // "device of judge 3, panel 1": the origin the record of marks names.
 std::string deviceSource(const Seat& seat);
-// "Judge 3 — Panel 1"
-std::string seatCaption(const Seat& seat);
+// "Judge 3 — Execution": the seat's panel named as the routine names it.
+std::string seatCaption(const Seat& seat, int routine);
 
 class JudgeDevices : public QObject
 {
@@ -109,6 +114,11 @@ public:
     // runs every second and after every request.
     void checkPresence();
 
+    // A score was accepted: each seat's page shows the mark its box held ("accepted") until the
+    // desk moves to another entry (entryMoved).
+    void entryAccepted();
+    void entryMoved() { m_accepted.reset(); }
+
     web::PostReply handle(const std::string& path, const web::RequestHead& head,
                           const std::string& body, const std::string& address);
 
@@ -128,6 +138,12 @@ private:
     std::function<std::int64_t()> m_clock;
     std::function<void()> m_presenceListener;
     SeatDevices m_reported{};
+    struct Accepted
+    {
+        std::string title;
+        std::array<std::string, kSeatPanels * kSeatJudges> marks; // as SeatDevices
+    };
+    std::optional<Accepted> m_accepted;
 };
 
 // The judge's page and its script and style, built in.

@@ -54,7 +54,7 @@ const char* const kJudgePageJs = R"((function () {
   'use strict';
   var token = localStorage.getItem('judgeToken') || '';
   var pending = JSON.parse(localStorage.getItem('judgePending') || 'null');
-  var entry = null, typed = '';
+  var entry = null, typed = '', entryKey = '';
   // A page opened from the desk's QR code names its seat ("?seat=1-3": panel 1, judge 3).
   var wanted = (/[?&]seat=([12]-[1-9])(&|$)/.exec(location.search) || [])[1] || '';
   function $(id) { return document.getElementById(id); }
@@ -112,6 +112,12 @@ const char* const kJudgePageJs = R"((function () {
       $('seat').textContent = r.json.seat;
       entry = r.json.entry;
       $('entry').textContent = entry ? entry.title : 'Waiting for the next entry';
+      var key = entry ? [entry.event, entry.routine, entry.draw].join('/') : '';
+      // After Accept: the mark the desk accepted from this seat, until the next entry.
+      if (!entry && r.json.accepted && !pending)
+        say('Accepted ' + r.json.accepted.mark + ' for ' + r.json.accepted.entry);
+      else if (key !== entryKey && !pending) say('');
+      entryKey = key;
       sendPending();
     }).catch(function () { $('link').textContent = 'No network'; });
   }

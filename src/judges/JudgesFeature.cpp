@@ -174,7 +174,7 @@ void JudgesDialog::refresh()
         const QString device = !m_devices.seats().paired(seat) ? QStringLiteral("none")
                                : m_devices.present(seat)       ? QStringLiteral("paired, present")
                                                                : QStringLiteral("paired, lost");
-        const QString texts[2] = {qs(seatCaption(seat)), device};
+        const QString texts[2] = {qs(seatCaption(seat, m_desk.seatRoutine())), device};
         for (int c = 0; c < 2; ++c) {
             if (!m_table->item(r, c))
                 m_table->setItem(r, c, new QTableWidgetItem);
@@ -204,7 +204,8 @@ void JudgesDialog::sourceBox(int row, const Seat& seat)
     }
     // The row's seat moves when the routine's judge count changes: name and value follow it.
     box->setObjectName(QStringLiteral("judgeMarksFrom") + qs(seatParam(seat)));
-    box->setAccessibleName(QStringLiteral("Marks from, ") + qs(seatCaption(seat)));
+    box->setAccessibleName(QStringLiteral("Marks from, ") +
+                           qs(seatCaption(seat, m_desk.seatRoutine())));
     const int index = box->findData(static_cast<int>(m_devices.source(seat)));
     if (box->currentIndex() != index) {
         const QSignalBlocker quiet(box);
@@ -227,7 +228,8 @@ void JudgesDialog::newPin()
     if (!seat || m_address.isEmpty())
         return;
     const QString pin = qs(m_devices.newPin(*seat));
-    m_pinText->setText(QStringLiteral("%1: PIN %2").arg(qs(seatCaption(*seat)), pin));
+    m_pinText->setText(
+        QStringLiteral("%1: PIN %2").arg(qs(seatCaption(*seat, m_desk.seatRoutine())), pin));
     // The code opens the page for this seat: the judge types only the PIN.
     const QString seatPage = qs(seatAddress(m_address.toStdString(), *seat));
     m_qr->setPixmap(QPixmap::fromImage(web::qrImage(seatPage, 4)));

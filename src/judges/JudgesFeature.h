@@ -3,6 +3,7 @@
 // have a device and whether it is heard from, and "Revoke". The devices reach the station
 // through the live results' server, so they work only while the operator serves those pages.
 
+#include "data/MeetListener.h"
 #include "judges/JudgeDevices.h"
 
 #include <QDialog>
@@ -58,7 +59,7 @@ private:
     QPushButton* m_revoke;
 };
 
-class JudgesFeature : public QObject
+class JudgesFeature : public QObject, public MeetListener
 {
 public:
     JudgesFeature(MarkDesk& desk, web::LiveResultsFeature& live, QWidget* window);
@@ -68,6 +69,9 @@ public:
     std::unique_ptr<JudgesDialog> makeDialog();
     JudgeDevices& devices() { return m_devices; }
     QString pageAddress() const;
+
+    // The desk moved to another entry: the pages stop showing the last accepted marks.
+    void currentEntryChanged(int) override { m_devices.entryMoved(); }
 
 private:
     void addMenuCommand();

@@ -142,6 +142,36 @@ TEST_F(JudgeDevicesTest, DeviceMarkLandsLikeAConsoleMarkAndIsRecordedAsTheDevice
     EXPECT_TRUE(found);
 }
 
+// Between Accept and the next entry the page shows the mark accepted from its seat (the desk's
+// correction, not what the device sent) and no other seat's; the seat is named by its panel.
+TEST_F(JudgeDevicesTest, AcceptedMarkIsShownUntilTheNextEntry)
+{
+    openFirstEntry();
+    m_token = pair({0, 2});
+    const Json entry = scoredKey();
+    EXPECT_EQ(post("/judge/state", Json::object(), m_token).json["seat"],
+              "Judge 2 \u2014 Execution");
+    EXPECT_EQ(judges::seatCaption({1, 3}, kFreeRoutine), "Judge 3 \u2014 Artistic Impression");
+    ASSERT_EQ(post("/judge/mark", markFor(entry, "7.5"), m_token).status, 200);
+    controller->markCommitted(0, 2, "8.5"); // the desk corrects it before Accept
+    for (int j : {1, 3, 4, 5})
+        controller->markCommitted(0, j, "6");
+    for (int j = 1; j <= 5; ++j)
+        controller->markCommitted(1, j, "6");
+    const std::string kept = scoring.markText(0, 2).toStdString();
+    ASSERT_TRUE(controller->flow().accept());
+
+    Json state = post("/judge/state", Json::object(), m_token).json;
+    EXPECT_TRUE(state["entry"].is_null());
+    EXPECT_EQ(state["accepted"], Json({{"entry", entry["title"]}, {"mark", kept}}));
+    EXPECT_EQ(state.dump().find("6.0"), std::string::npos) << state.dump();
+
+    controller->next();
+    state = post("/judge/state", Json::object(), m_token).json;
+    EXPECT_TRUE(state["entry"].is_object());
+    EXPECT_FALSE(state.contains("accepted"));
+}
+
 TEST_F(JudgeDevicesTest, ResendOfTheSameMarkDoesNotUndoTheDesksCorrection)
 {
     openFirstEntry();
@@ -267,7 +297,7 @@ TEST_F(JudgeDevicesTest, DialogGivesAPinThatPairsItsSeatAndRevokesIt)
     ASSERT_TRUE(judges::isPin(pin.toStdString())) << shown.toStdString();
     const Reply r = post("/judge/pair", {{"pin", pin.toStdString()}});
     ASSERT_EQ(r.status, 200);
-    EXPECT_EQ(r.json["seat"], judges::seatCaption({1, 3}));
+    EXPECT_EQ(r.json["seat"], judges::seatCaption({1, 3}, controller->seatRoutine()));
     m_token = r.json["token"].get<std::string>();
 
     dialog.refresh();
