@@ -3,6 +3,8 @@
 #include "data/Columns.h"
 #include "platform/velado/VelRowQuery.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace data {
@@ -16,11 +18,19 @@ const std::string kColumns =
     std::string(kDrawOrder) + ", " + kDrawNumber + ", " + kFName + ", " + kLName + ", " + kAffilId +
     ", " + kAgeGroup + ", " + kEventType + ", " + kTeamBonus + ", " + kFigures + ", " + kTechnical +
     ", " + kArtistic + ", " + kTechPenalties + ", " + kTimePenalties + ", " + kTeamPenalties;
+// The event's rows as the engine walks its index (routine, then draw order).
+const std::string kEventRead =
+    "SELECT " + kColumns + " FROM " + kDrawOrders + " WHERE " + kEventId + " = ?";
+const std::string kEventCount =
+    std::string("SELECT count(*) FROM ") + kDrawOrders + " WHERE " + kEventId + " = ?";
 const std::string kRankingRead = "SELECT " + kColumns + " FROM " + kDrawOrders + " WHERE " +
                                  kEventId + " = ? ORDER BY " + kLName + ", " + kFName + ", " +
                                  kAffilId;
 const std::string kRowRead = "SELECT " + kColumns + " FROM " + kDrawOrders + " WHERE " + kEventId +
                              " = ? AND " + kEventType + " = ? AND " + kDrawOrder + " = ?";
+// One routine's rows as the engine walks its index (draw order).
+const std::string kRoutineRead = "SELECT " + kColumns + " FROM " + kDrawOrders + " WHERE " +
+                                 kEventId + " = ? AND " + kEventType + " = ?";
 const std::string kAgeGroupRead = "SELECT " + kColumns + " FROM " + kDrawOrders + " WHERE " +
                                   kEventId + " = ? AND " + kEventType + " = ? ORDER BY " +
                                   kAgeGroup;
@@ -57,18 +67,67 @@ bool readRow(VelRowQuery& q, tagDRAWREC& r, int& routine)
            q.get(kTimePenaltiesAt, r.timePenalties) && q.get(kTeamPenaltiesAt, r.teamPenalties);
 }
 
-} // namespace
-
-bool readRankedRows(CVelADOConnection& c, int eventId, std::vector<RoutineDrawRec>& rows)
+// Whether a row's sort keys are those sortRankedRows orders exactly as the engine does: names
+// stored as texts without a NUL inside, AFFIL_ID as an integer that fits.
+bool plainSortKeys(VelRowQuery& q, const tagDRAWREC& r)
 {
-    rows.clear();
-    VelRowQuery q(c, kRankingRead, {eventId});
-    if (!q.isOpen())
-        return false;
+    return q.stored(kFNameAt) == VelRowQuery::Stored::Text &&
+           q.stored(kLNameAt) == VelRowQuery::Stored::Text &&
+           q.stored(kAffilIdAt) == VelRowQuery::Stored::Integer &&
+           r.firstName.find('\0') == std::string::npos &&
+           r.lastName.find('\0') == std::string::npos;
+}
+
+std::string foldedAscii(const std::string& text)
+{
+    std::string folded(text);
+    for (char& ch : folded) {
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch + ('a' - 'A'));
+    }
+    return folded;
+}
+
+// ORDER BY LNAME, FNAME, AFFIL_ID over rows in the order the engine finds them: the columns'
+// NOCASE collation folds A-Z only and compares bytes, and the engine's sort keeps rows of equal
+// keys in the order it found them; so does this sort (the row's place breaks ties).
+void sortRankedRows(std::vector<RoutineDrawRec>& rows)
+{
+    const std::size_t n = rows.size();
+    std::vector<std::string> last(n);
+    std::vector<std::string> first(n);
+    std::vector<uint32_t> order(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        last[k] = foldedAscii(rows[k].draw.lastName);
+        first[k] = foldedAscii(rows[k].draw.firstName);
+        order[k] = static_cast<uint32_t>(k);
+    }
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        if (const int c = last[a].compare(last[b]))
+            return c < 0;
+        if (const int c = first[a].compare(first[b]))
+            return c < 0;
+        const int x = rows[a].draw.affilId;
+        const int y = rows[b].draw.affilId;
+        return x != y ? x < y : a < b;
+    });
+    std::vector<RoutineDrawRec> sorted;
+    sorted.reserve(n);
+    for (const uint32_t k : order)
+        sorted.push_back(std::move(rows[k]));
+    rows = std::move(sorted);
+}
+
+// Reads every row of `q`; false, with no rows, when one cannot be read or the read fails.
+// `plain` turns false when a row's sort keys are not plain (see plainSortKeys).
+bool readAll(VelRowQuery& q, std::vector<RoutineDrawRec>& rows, bool* plain)
+{
     bool readable = true;
     while (readable && q.next()) {
         RoutineDrawRec& row = rows.emplace_back();
         readable = readRow(q, row.draw, row.routine);
+        if (plain && *plain && readable)
+            *plain = plainSortKeys(q, row.draw);
     }
     if (!readable || q.failed()) {
         rows.clear();
@@ -76,6 +135,36 @@ bool readRankedRows(CVelADOConnection& c, int eventId, std::vector<RoutineDrawRe
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool readRankedRows(CVelADOConnection& c, int eventId, std::vector<RoutineDrawRec>& rows)
+{
+    rows.clear();
+    // Counted first (from the index alone) so that the rows are never moved while read.
+    {
+        VelRowQuery q(c, kEventCount, {eventId});
+        int count = 0;
+        if (q.next() && q.get(0, count) && count > 0)
+            rows.reserve(static_cast<std::size_t>(count));
+    }
+    {
+        VelRowQuery q(c, kEventRead, {eventId});
+        if (!q.isOpen())
+            return false;
+        bool plain = true;
+        if (!readAll(q, rows, &plain))
+            return false;
+        if (plain) {
+            sortRankedRows(rows);
+            return true;
+        }
+    }
+    // Keys this sort would not order as the engine does: the engine sorts.
+    rows.clear();
+    VelRowQuery q(c, kRankingRead, {eventId});
+    return q.isOpen() && readAll(q, rows, nullptr);
 }
 
 std::optional<tagDRAWREC> readRankedRow(CVelADOConnection& c, int eventId, int routine,
@@ -102,6 +191,34 @@ std::optional<tagDRAWREC> readRankedRow(CVelADOConnection& c, int eventId, int r
 std::vector<tagDRAWREC> readRowsByAgeGroup(CVelADOConnection& c, int eventId, int routine)
 {
     std::vector<tagDRAWREC> rows;
+    bool plain = true;
+    {
+        // AGE_GROUP by NOCASE, as the engine's ORDER BY sorts it (see sortRankedRows).
+        VelRowQuery q(c, kRoutineRead, {eventId, routine});
+        if (!q.isOpen())
+            return rows;
+        std::vector<std::pair<std::string, std::size_t>> keys;
+        while (plain && q.next()) {
+            tagDRAWREC r;
+            int ignored = 0;
+            if (!readRow(q, r, ignored))
+                continue;
+            plain = q.stored(kAgeGroupAt) == VelRowQuery::Stored::Text &&
+                    r.ageGroup.find('\0') == std::string::npos;
+            keys.emplace_back(foldedAscii(r.ageGroup), rows.size());
+            rows.push_back(std::move(r));
+        }
+        if (plain) {
+            std::sort(keys.begin(), keys.end());
+            std::vector<tagDRAWREC> sorted;
+            sorted.reserve(rows.size());
+            for (const auto& key : keys)
+                sorted.push_back(std::move(rows[key.second]));
+            return sorted;
+        }
+    }
+    // An age group this sort would not order as the engine does: the engine sorts.
+    rows.clear();
     VelRowQuery q(c, kAgeGroupRead, {eventId, routine});
     if (!q.isOpen())
         return rows;

@@ -77,9 +77,10 @@ protected:
 TEST_P(RankingRows, SameRowsInTheSameOrderAsTheRecordsetReads)
 {
     fill(GetParam().rowsPerRoutine);
-    if (GetParam().cachePages > 0)
+    if (GetParam().cachePages > 0) {
         ASSERT_TRUE(
             db.conn().Execute("PRAGMA cache_size = " + std::to_string(GetParam().cachePages)));
+    }
     std::vector<data::RoutineDrawRec> expected;
     std::vector<data::RoutineDrawRec> fast;
     ASSERT_TRUE(data::readRankingRows(db.conn(), 4, expected));

@@ -90,6 +90,24 @@ bool VelRowQuery::next()
     return false;
 }
 
+VelRowQuery::Stored VelRowQuery::stored(int column) const
+{
+    if (!m_stmt || column < 0 || column >= m_width)
+        return Stored::NoColumn;
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER:
+        return Stored::Integer;
+    case SQLITE_FLOAT:
+        return Stored::Real;
+    case SQLITE_NULL:
+        return Stored::Null;
+    case SQLITE_TEXT:
+        return Stored::Text;
+    default:
+        return Stored::Blob;
+    }
+}
+
 bool VelRowQuery::unreadable(const std::string& text)
 {
     m_conn.m_lastError = text;

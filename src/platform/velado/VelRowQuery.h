@@ -45,6 +45,18 @@ public:
     bool get(int column, double& value);
     bool get(int column, std::string& value);
 
+    // How the current row stores a column's value (an index from column()).
+    enum class Stored
+    {
+        Null,
+        Integer,
+        Real,
+        Text,
+        Blob,
+        NoColumn
+    };
+    Stored stored(int column) const;
+
 private:
     bool unreadable(const std::string& text);
 
