@@ -31,6 +31,8 @@ const std::string kRowRead = "SELECT " + kColumns + " FROM " + kDrawOrders + " W
 // One routine's rows as the engine walks its index (draw order).
 const std::string kRoutineRead = "SELECT " + kColumns + " FROM " + kDrawOrders + " WHERE " +
                                  kEventId + " = ? AND " + kEventType + " = ?";
+const std::string kRoutineCount = std::string("SELECT count(*) FROM ") + kDrawOrders + " WHERE " +
+                                  kEventId + " = ? AND " + kEventType + " = ?";
 const std::string kAgeGroupRead = "SELECT " + kColumns + " FROM " + kDrawOrders + " WHERE " +
                                   kEventId + " = ? AND " + kEventType + " = ? ORDER BY " +
                                   kAgeGroup;
@@ -193,27 +195,41 @@ std::vector<tagDRAWREC> readRowsByAgeGroup(CVelADOConnection& c, int eventId, in
     std::vector<tagDRAWREC> rows;
     bool plain = true;
     {
+        VelRowQuery count(c, kRoutineCount, {eventId, routine});
+        int n = 0;
+        if (count.next() && count.get(0, n) && n > 0)
+            rows.reserve(static_cast<std::size_t>(n));
+    }
+    {
         // AGE_GROUP by NOCASE, as the engine's ORDER BY sorts it (see sortRankedRows).
         VelRowQuery q(c, kRoutineRead, {eventId, routine});
         if (!q.isOpen())
             return rows;
-        std::vector<std::pair<std::string, std::size_t>> keys;
+        std::vector<std::string> keys;
+        keys.reserve(rows.capacity());
         while (plain && q.next()) {
-            tagDRAWREC r;
+            tagDRAWREC& r = rows.emplace_back();
             int ignored = 0;
-            if (!readRow(q, r, ignored))
+            if (!readRow(q, r, ignored)) {
+                rows.pop_back();
                 continue;
+            }
             plain = q.stored(kAgeGroupAt) == VelRowQuery::Stored::Text &&
                     r.ageGroup.find('\0') == std::string::npos;
-            keys.emplace_back(foldedAscii(r.ageGroup), rows.size());
-            rows.push_back(std::move(r));
+            keys.push_back(foldedAscii(r.ageGroup));
         }
         if (plain) {
-            std::sort(keys.begin(), keys.end());
+            std::vector<uint32_t> order(rows.size());
+            for (std::size_t k = 0; k < order.size(); ++k)
+                order[k] = static_cast<uint32_t>(k);
+            std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+                const int cmp = keys[a].compare(keys[b]);
+                return cmp != 0 ? cmp < 0 : a < b;
+            });
             std::vector<tagDRAWREC> sorted;
             sorted.reserve(rows.size());
-            for (const auto& key : keys)
-                sorted.push_back(std::move(rows[key.second]));
+            for (const uint32_t k : order)
+                sorted.push_back(std::move(rows[k]));
             return sorted;
         }
     }
