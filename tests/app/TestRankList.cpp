@@ -5,6 +5,7 @@
 #include "app/RankModel.h"
 #include "support/TempDatabase.h"
 
+#include <QAbstractItemModelTester>
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
@@ -81,6 +82,8 @@ TEST_P(RankListInPlace, EachChangedRowGivesTheFullRefreshsList)
 {
     RankList list;
     RankModel model;
+    // Checks every signal the model sends against what it then answers.
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     list.refresh(db.conn(), kEvent, setup);
     model.fill(list);
     std::mt19937 random(17 + GetParam().freePct);
