@@ -5,19 +5,23 @@
 #include "ReportSeed.h"
 
 #include "data/DrawOrderTable.h"
+#include "data/RankingRows.h"
 #include "data/Schema.h"
 #include "reports/CSorvPOFinalResults.h"
 #include "reports/CSorvPOFreeResults.h"
 #include "reports/PageFiles.h"
 #include "reports/PageFrame.h"
 #include "reports/ReportSource.h"
+#include "scoring/TotalResults.h"
 
 #include <QString>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <random>
+#include <sqlite3.h>
 
 namespace {
 
@@ -31,7 +35,7 @@ struct BenchEvent
     reports::AffiliationNames teams;
 };
 
-BenchEvent MakeEvent()
+BenchEvent MakeEvent(int competitors = kCompetitors)
 {
     BenchEvent b;
     b.event.title = "Bench Solo";
@@ -47,7 +51,7 @@ BenchEvent MakeEvent()
     std::mt19937 random(7);
     std::uniform_int_distribution<int> tenths(50, 100);
     std::uniform_int_distribution<int> group(0, 3);
-    for (int k = 0; k < kCompetitors; ++k) {
+    for (int k = 0; k < competitors; ++k) {
         tagDRAWREC r;
         r.drawOrder = k + 1;
         r.drawNumber = k + 1;
@@ -82,14 +86,14 @@ void Write(const BenchFolder& out, reports::ReportKind kind, const reports::CGen
 
 void BM_TotalResults(benchmark::State& state)
 {
-    const BenchEvent b = MakeEvent();
+    const BenchEvent b = MakeEvent(static_cast<int>(state.range(0)));
     BenchFolder out;
     for (auto _ : state) {
         const reports::CSorvPOFinalResults page(b.event, b.tech, b.free, b.teams);
         Write(out, reports::ReportKind::TotalResults, page);
     }
 }
-BENCHMARK(BM_TotalResults)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TotalResults)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_RoutineResultsByRank(benchmark::State& state)
 {
@@ -107,12 +111,12 @@ BENCHMARK(BM_RoutineResultsByRank)->Unit(benchmark::kMillisecond);
 class BenchDatabase
 {
 public:
-    BenchDatabase()
+    explicit BenchDatabase(int competitors = kCompetitors)
     {
         if (!m_conn.ConnectMSAccess(m_folder.path() + "/Sorv.db", 0, "") ||
             !data::ensureSchema(m_conn))
             std::abort();
-        const BenchEvent b = MakeEvent();
+        const BenchEvent b = MakeEvent(competitors);
         m_conn.BeginTrans();
         m_eventId = reporttest::addEvent(m_conn, b.event.setup);
         for (int t = 0; t < 40; ++t)
@@ -125,6 +129,7 @@ public:
     ~BenchDatabase() { m_conn.Close(); }
     CVelADOConnection& conn() { return m_conn; }
     int eventId() const { return m_eventId; }
+    std::string path() const { return m_folder.path() + "/Sorv.db"; }
 
 private:
     BenchFolder m_folder;
@@ -150,11 +155,64 @@ void FromDatabase(benchmark::State& state, reports::ReportKind kind)
     FromDatabase(state, kind, db);
 }
 
+// Arg: competitors (each in both routines). Goal at 50,000: under 100 ms.
 void BM_TotalResultsFromDatabase(benchmark::State& state)
 {
-    FromDatabase(state, reports::ReportKind::TotalResults);
+    BenchDatabase db(static_cast<int>(state.range(0)));
+    FromDatabase(state, reports::ReportKind::TotalResults, db);
 }
-BENCHMARK(BM_TotalResultsFromDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TotalResultsFromDatabase)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The floor under it: both routines' rows read by age group with the engine's own calls (the
+// columns the report weighs, nothing kept), and the same lines ordered by std::sort.
+void BM_TotalResultsFloor(benchmark::State& state)
+{
+    BenchDatabase db(static_cast<int>(state.range(0)));
+    CVelADOConnection& c = db.conn();
+    const std::vector<tagDRAWREC> tech = data::readRowsByAgeGroup(c, db.eventId(), kTechRoutine);
+    const std::vector<tagDRAWREC> free = data::readRowsByAgeGroup(c, db.eventId(), kFreeRoutine);
+    const std::vector<scoring::TotalResultLine> lines =
+        scoring::computeTotalResults(tech, free, MakeEvent(0).event.setup);
+    sqlite3* raw = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(db.path().c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(raw,
+                           "SELECT DRAW_ORDER, FNAME, LNAME, AFFIL_ID, AGE_GROUP, TEAM_BONUS, "
+                           "FIGURES, TECHNICAL, ARTISTIC, TECH_PENALTIES, TIME_PENALTIES, "
+                           "TEAM_PENALTIES FROM DRAW_ORDERS WHERE EVENT_ID = ? AND EVENT_TYPE = ? "
+                           "ORDER BY AGE_GROUP",
+                           -1, &st, nullptr) != SQLITE_OK) {
+        state.SkipWithError("no database");
+        sqlite3_close(raw);
+        return;
+    }
+    for (auto _ : state) {
+        double sum = 0;
+        for (int routine : {kTechRoutine, kFreeRoutine}) {
+            sqlite3_bind_int(st, 1, db.eventId());
+            sqlite3_bind_int(st, 2, routine);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                sum += sqlite3_column_int(st, 0) + sqlite3_column_int(st, 3);
+                for (int col : {1, 2, 4})
+                    sum += sqlite3_column_bytes(st, col) + (sqlite3_column_text(st, col) ? 1 : 0);
+                for (int col = 5; col < 12; ++col)
+                    sum += sqlite3_column_double(st, col);
+            }
+            sqlite3_reset(st);
+        }
+        std::vector<scoring::TotalResultLine> sorted = lines;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const scoring::TotalResultLine& a, const scoring::TotalResultLine& b) {
+                      return b.total < a.total;
+                  });
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(sorted.data());
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(raw);
+}
+BENCHMARK(BM_TotalResultsFloor)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_RoutineResultsByRankFromDatabase(benchmark::State& state)
 {

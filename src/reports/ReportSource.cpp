@@ -4,6 +4,7 @@
 #include "data/AuditTable.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
+#include "data/RankingRows.h"
 #include "reports/CSorvPOFiguresResults.h"
 #include "reports/CSorvPOFinalResults.h"
 #include "reports/CSorvPOFreeResults.h"
@@ -67,9 +68,8 @@ std::unique_ptr<CGenericPrintOut> buildPage(CVelADOConnection& c, ReportKind kin
         return routineResults(c, event, id, kFreeRoutine, RoutineOrder::ByRank);
     case ReportKind::TotalResults:
         return std::make_unique<CSorvPOFinalResults>(
-            event, data::readRoutineRows(c, id, kTechRoutine, data::RoutineRowOrder::AgeGroup),
-            data::readRoutineRows(c, id, kFreeRoutine, data::RoutineRowOrder::AgeGroup),
-            readAffiliations(c));
+            event, data::readRowsByAgeGroup(c, id, kTechRoutine),
+            data::readRowsByAgeGroup(c, id, kFreeRoutine), readAffiliations(c));
     case ReportKind::MarksAndCorrections:
         return std::make_unique<CSorvPOMarksAndCorrections>(
             event, data::readDrawOrders(c, id, kTechRoutine),

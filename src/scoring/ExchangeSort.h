@@ -174,6 +174,13 @@ template <typename T, typename KeyFn> void exchangeSortDescending(std::vector<T>
     detail::exchangeSort<true>(items, key);
 }
 
+// The descending loop's result as positions: element k is the position, in `keys`, of the item
+// that ends at position k.
+template <typename Key> std::vector<std::size_t> exchangeOrderDescending(std::vector<Key> keys)
+{
+    return detail::exchangeOrder<true>(std::move(keys));
+}
+
 // Orders items by key(item), lowest first, with the exchange loop above.
 template <typename T, typename KeyFn> void exchangeSortAscending(std::vector<T>& items, KeyFn key)
 {

@@ -36,10 +36,39 @@ tagRankRec recordFrom(const tagDRAWREC& row, const tagEventSetup& event)
     return record;
 }
 
+// SQLite's NOCASE order of two texts: bytes compared with A-Z folded to a-z, a prefix first.
+int compareNoCase(const std::string& a, const std::string& b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        auto x = static_cast<unsigned char>(a[k]);
+        auto y = static_cast<unsigned char>(b[k]);
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<unsigned char>(x + ('a' - 'A'));
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<unsigned char>(y + ('a' - 'A'));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// The load order's key (LNAME, FNAME, AFFIL_ID, names without regard to ASCII case).
+int compareLoadKey(const tagDRAWREC& a, const tagDRAWREC& b)
+{
+    if (const int c = compareNoCase(a.lastName, b.lastName))
+        return c;
+    if (const int c = compareNoCase(a.firstName, b.firstName))
+        return c;
+    return a.affilId == b.affilId ? 0 : (a.affilId < b.affilId ? -1 : 1);
+}
+
 // partner[i] = the row that row i takes as its other routine, or -1. Walking rows in order, each
 // row not yet used pairs with the last later unused row of the same competitor. Within one
 // competitor's rows that is always the first unused one with the last unused one, so the rows are
-// grouped once by competitor instead of searched pairwise.
+// grouped once by competitor instead of searched pairwise. Rows in load order hold each
+// competitor's rows inside one stretch of rows with equal load keys: then only those stretches
+// (mostly two rows) are sorted; any other order is sorted whole.
 std::vector<int> findPartners(const std::vector<RoutineRow>& rows)
 {
     const int n = static_cast<int>(rows.size());
@@ -49,12 +78,29 @@ std::vector<int> findPartners(const std::vector<RoutineRow>& rows)
         if (!isBlank(rows[i].draw))
             byCompetitor.push_back(i);
     }
-    std::sort(byCompetitor.begin(), byCompetitor.end(), [&](int x, int y) {
+    const auto exact = [&](int x, int y) {
         const tagDRAWREC& a = rows[x].draw;
         const tagDRAWREC& b = rows[y].draw;
         return std::tie(a.lastName, a.firstName, a.affilId, x) <
                std::tie(b.lastName, b.firstName, b.affilId, y);
-    });
+    };
+    // Stretches [begin, end) of byCompetitor that hold whole competitors.
+    std::vector<std::size_t> cuts{0};
+    bool loadOrder = true;
+    for (std::size_t k = 1; k < byCompetitor.size() && loadOrder; ++k) {
+        const int c = compareLoadKey(rows[byCompetitor[k - 1]].draw, rows[byCompetitor[k]].draw);
+        loadOrder = c <= 0;
+        if (c < 0)
+            cuts.push_back(k);
+    }
+    if (!loadOrder)
+        cuts.assign(1, 0);
+    cuts.push_back(byCompetitor.size());
+    for (std::size_t s = 0; s + 1 < cuts.size(); ++s) {
+        if (cuts[s + 1] - cuts[s] > 1)
+            std::sort(byCompetitor.begin() + static_cast<std::ptrdiff_t>(cuts[s]),
+                      byCompetitor.begin() + static_cast<std::ptrdiff_t>(cuts[s + 1]), exact);
+    }
     std::vector<int> partner(rows.size(), -1);
     for (std::size_t begin = 0; begin < byCompetitor.size();) {
         std::size_t end = begin + 1;
@@ -68,6 +114,11 @@ std::vector<int> findPartners(const std::vector<RoutineRow>& rows)
     return partner;
 }
 
+bool singleRoutine(const tagEventSetup& event)
+{
+    return event.freePct == 100 || event.techPct == 100;
+}
+
 } // namespace
 
 double rankTotal(const tagRankRec& record)
@@ -75,18 +126,27 @@ double rankTotal(const tagRankRec& record)
     return overallTotal(record.figures, record.technical, record.free);
 }
 
-std::vector<tagRankRec> buildRankRecords(const std::vector<RoutineRow>& rows,
-                                         const tagEventSetup& event)
+double rankPartValue(const RoutineRow& row, const tagEventSetup& event)
 {
-    std::vector<tagRankRec> records;
+    return singleRoutine(event) ? routineBase(row.draw) : weightedRoutine(row, event);
+}
+
+RankBuild buildUnorderedRankRecords(const std::vector<RoutineRow>& rows, const tagEventSetup& event)
+{
+    RankBuild built;
+    std::vector<tagRankRec>& records = built.records;
+    built.parts.assign(rows.size(), RankPart{});
     records.reserve(rows.size());
-    if (event.freePct == 100 || event.techPct == 100) {
-        for (const RoutineRow& row : rows) {
+    if (singleRoutine(event)) {
+        const bool free = event.freePct == 100;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const RoutineRow& row = rows[i];
             if (isBlank(row.draw))
                 continue;
             tagRankRec record = recordFrom(row.draw, event);
-            (event.freePct == 100 ? record.free : record.technical) = routineBase(row.draw);
+            (free ? record.free : record.technical) = routineBase(row.draw);
             record.teamBonus = row.draw.teamBonus;
+            built.parts[i] = {static_cast<int>(records.size()), free, true};
             records.push_back(std::move(record));
         }
     } else {
@@ -95,23 +155,35 @@ std::vector<tagRankRec> buildRankRecords(const std::vector<RoutineRow>& rows,
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (used[i] || isBlank(rows[i].draw))
                 continue;
+            const int at = static_cast<int>(records.size());
             tagRankRec record = recordFrom(rows[i].draw, event);
             const double own = weightedRoutine(rows[i], event);
             const double other = partner[i] >= 0 ? weightedRoutine(rows[partner[i]], event) : 0.0;
-            if (rows[i].routine == kTechRoutine) {
-                record.technical = own;
-                record.free = other;
-            } else {
+            const bool ownIsFree = rows[i].routine != kTechRoutine;
+            if (ownIsFree) {
                 record.technical = other;
                 record.free = own;
+            } else {
+                record.technical = own;
+                record.free = other;
             }
-            if (partner[i] >= 0)
+            built.parts[i] = {at, ownIsFree, true};
+            if (partner[i] >= 0) {
                 used[partner[i]] = true;
+                built.parts[static_cast<std::size_t>(partner[i])] = {at, !ownIsFree, false};
+            }
             records.push_back(std::move(record));
         }
     }
     for (tagRankRec& record : records)
         record.total = rankTotal(record);
+    return built;
+}
+
+std::vector<tagRankRec> buildRankRecords(const std::vector<RoutineRow>& rows,
+                                         const tagEventSetup& event)
+{
+    std::vector<tagRankRec> records = buildUnorderedRankRecords(rows, event).records;
     exchangeSortDescending(records, rankTotal);
     return records;
 }

@@ -26,6 +26,27 @@ double rankTotal(const tagRankRec& record);
 std::vector<tagRankRec> buildRankRecords(const std::vector<RoutineRow>& rows,
                                          const tagEventSetup& event);
 
+// Where an input row's routine value went in the records built from it.
+struct RankPart
+{
+    int record = -1;     // the record, in the order built; -1 when the row yields nothing
+    bool free = false;   // the value is the record's Free part, else its Technical part
+    bool source = false; // the record's names, age group, figures and draw number are this row's
+};
+
+// The records before they are ordered, with one RankPart per input row. buildRankRecords is
+// this followed by the exchange sort over rankTotal.
+struct RankBuild
+{
+    std::vector<tagRankRec> records;
+    std::vector<RankPart> parts;
+};
+RankBuild buildUnorderedRankRecords(const std::vector<RoutineRow>& rows,
+                                    const tagEventSetup& event);
+
+// The value a row puts into its record's part: B in single-routine mode, W otherwise.
+double rankPartValue(const RoutineRow& row, const tagEventSetup& event);
+
 // Rank numbers of records already in order: position + 1, except that a record whose S equals
 // the previous one's exactly takes its number (80.5, 80.5, 79 -> 1, 1, 3).
 std::vector<int> sharedRanks(const std::vector<tagRankRec>& ordered);

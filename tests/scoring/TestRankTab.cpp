@@ -1,8 +1,14 @@
 #include "scoring/RankTab.h"
 
 #include "scoring/MarkText.h"
+#include "scoring/Weights.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+#include <string>
 
 using namespace scoring;
 
@@ -180,5 +186,162 @@ TEST_F(RankTab, NoRowsNoRecords)
     EXPECT_TRUE(build().empty());
     EXPECT_TRUE(sharedRanks({}).empty());
 }
+
+// The ranking exactly as the rule is written: rows searched pairwise, partners blanked, and the
+// exchange loop run over whole records. The reference for the fast build.
+std::vector<tagRankRec> literalRanking(std::vector<RoutineRow> rows, const tagEventSetup& event)
+{
+    const auto blank = [](const tagDRAWREC& r) {
+        return r.firstName.empty() && r.lastName.empty() && r.affilId == -1;
+    };
+    const auto makeBlank = [](tagDRAWREC& r) {
+        r.firstName.clear();
+        r.lastName.clear();
+        r.affilId = -1;
+    };
+    const auto w = [&](const RoutineRow& r) {
+        if (r.draw.technical == 0.0 && r.draw.artistic == 0.0)
+            return 0.0;
+        return weightedPart(r.routine == kTechRoutine ? event.techPct : event.freePct,
+                            ComputeRoutineResult(r.draw));
+    };
+    const auto start = [&](const tagDRAWREC& r) {
+        tagRankRec rec;
+        rec.firstName = r.firstName;
+        rec.lastName = r.lastName;
+        rec.ageGroup = r.ageGroup;
+        rec.affilId = r.affilId;
+        rec.drawNumber = r.drawNumber;
+        rec.figures = weightedFigures(event.figuresPct, r.figures);
+        return rec;
+    };
+    std::vector<tagRankRec> records;
+    const bool single = event.freePct == 100 || event.techPct == 100;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (blank(rows[i].draw))
+            continue;
+        tagRankRec rec = start(rows[i].draw);
+        if (single) {
+            (event.freePct == 100 ? rec.free : rec.technical) = routineBase(rows[i].draw);
+            rec.teamBonus = rows[i].draw.teamBonus;
+            records.push_back(rec);
+            continue;
+        }
+        std::size_t partner = rows.size();
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            const tagDRAWREC& a = rows[i].draw;
+            const tagDRAWREC& b = rows[j].draw;
+            if (!blank(b) && a.firstName == b.firstName && a.lastName == b.lastName &&
+                a.affilId == b.affilId)
+                partner = j;
+        }
+        const double own = w(rows[i]);
+        const double other = partner < rows.size() ? w(rows[partner]) : 0.0;
+        rec.technical = rows[i].routine == kTechRoutine ? own : other;
+        rec.free = rows[i].routine == kTechRoutine ? other : own;
+        if (partner < rows.size())
+            makeBlank(rows[partner].draw);
+        makeBlank(rows[i].draw);
+        records.push_back(rec);
+    }
+    for (std::size_t a = 0; a < records.size(); ++a)
+        for (std::size_t b = 0; b < records.size(); ++b)
+            if (rankTotal(records[b]) < rankTotal(records[a]))
+                std::swap(records[a], records[b]);
+    return records;
+}
+
+std::string described(const std::vector<tagRankRec>& records)
+{
+    std::ostringstream out;
+    out.precision(17);
+    for (const tagRankRec& r : records)
+        out << r.firstName << "/" << r.lastName << "/" << r.affilId << "/" << r.ageGroup << "/"
+            << r.drawNumber << " " << r.figures << " " << r.technical << " " << r.free << " "
+            << r.teamBonus << " " << rankTotal(r) << "\n";
+    return out.str();
+}
+
+// Random events full of equal totals and of names equal but for letter case, in the load order
+// (by names without regard to case, as the database gives them) or in any order.
+struct RankShape
+{
+    const char* name;
+    int figuresPct, techPct, freePct;
+    bool loadOrder;
+};
+
+void PrintTo(const RankShape& shape, std::ostream* out)
+{
+    *out << shape.name;
+}
+
+class RankTabAgainstTheRule : public ::testing::TestWithParam<RankShape>
+{
+};
+
+TEST_P(RankTabAgainstTheRule, SameRecordsInTheSameOrder)
+{
+    const RankShape shape = GetParam();
+    tagEventSetup event;
+    event.figuresPct = shape.figuresPct;
+    event.techPct = shape.techPct;
+    event.freePct = shape.freePct;
+    std::mt19937 random(3 + shape.figuresPct + shape.techPct * 7 + (shape.loadOrder ? 1 : 0));
+    const std::vector<std::string> firsts = {"Ann", "ann", "ANN", "Bea", "bea"};
+    const std::vector<std::string> lasts = {"Lee", "lee", "Ng"};
+    const std::vector<double> sums = {0.0, 70.0, 75.0, 80.0};
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    for (int round = 0; round < 200; ++round) {
+        std::vector<RoutineRow> rows(static_cast<std::size_t>(1 + pick(60)));
+        int drawNumber = 0;
+        for (RoutineRow& r : rows) {
+            r.routine = pick(2);
+            if (pick(12) == 0) {
+                r.draw.affilId = -1; // blank
+            } else {
+                r.draw.firstName = firsts[static_cast<std::size_t>(pick(5))];
+                r.draw.lastName = lasts[static_cast<std::size_t>(pick(3))];
+                r.draw.affilId = 1 + pick(2);
+            }
+            const double sum = sums[static_cast<std::size_t>(pick(4))];
+            r.draw.technical = sum / 2;
+            r.draw.artistic = sum / 2;
+            r.draw.timePenalties = pick(4) == 0 ? 0.5 : 0.0;
+            r.draw.teamBonus = pick(5) == 0 ? 1.0 : 0.0;
+            r.draw.figures = pick(3) == 0 ? -1.0 : 60.0 + 5 * pick(2);
+            r.draw.ageGroup = pick(2) ? "13-15" : "";
+            r.draw.drawNumber = ++drawNumber;
+        }
+        if (shape.loadOrder) {
+            const auto fold = [](std::string s) {
+                std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
+                    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+                });
+                return s;
+            };
+            std::stable_sort(rows.begin(), rows.end(),
+                             [&](const RoutineRow& a, const RoutineRow& b) {
+                                 return std::make_tuple(fold(a.draw.lastName),
+                                                        fold(a.draw.firstName), a.draw.affilId) <
+                                        std::make_tuple(fold(b.draw.lastName),
+                                                        fold(b.draw.firstName), b.draw.affilId);
+                             });
+        }
+        ASSERT_EQ(described(buildRankRecords(rows, event)), described(literalRanking(rows, event)))
+            << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, RankTabAgainstTheRule,
+                         ::testing::Values(RankShape{"PairedInLoadOrder", 0, 50, 50, true},
+                                           RankShape{"PairedInAnyOrder", 0, 50, 50, false},
+                                           RankShape{"FiguresInLoadOrder", 20, 40, 40, true},
+                                           RankShape{"FiguresInAnyOrder", 20, 40, 40, false},
+                                           RankShape{"FreeOnly", 0, 0, 100, true},
+                                           RankShape{"TechnicalOnly", 0, 100, 0, false}),
+                         [](const ::testing::TestParamInfo<RankShape>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

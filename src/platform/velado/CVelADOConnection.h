@@ -110,6 +110,7 @@ public:
 
 private:
     friend class CVelADORecordset;
+    friend class VelRowQuery;
     struct DbCloser
     {
         void operator()(sqlite3* db) const;
