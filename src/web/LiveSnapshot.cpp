@@ -3,6 +3,7 @@
 #include "data/AffiliationTable.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
+#include "data/RankingRows.h"
 #include "scoring/AgeGroups.h"
 #include "scoring/PanelCaptions.h"
 #include "scoring/PanelScore.h"
@@ -103,7 +104,7 @@ Ranking readRanking(CVelADOConnection& c, int eventId, const tagEventSetup& setu
 {
     Ranking r;
     std::vector<data::RoutineDrawRec> stored;
-    if (!data::readRankingRows(c, eventId, stored))
+    if (!data::readRankedRows(c, eventId, stored))
         return r;
     std::vector<scoring::RoutineRow> rows;
     rows.reserve(stored.size());
