@@ -315,13 +315,31 @@ void CSorvDlg::refreshDrawRows(const std::vector<int>& drawOrders)
     Station& station = m_controller->station();
     const int routine = station.routineState();
     m_eventOrder->setScoringOpen(!station.idle(routine));
-    const int current =
-        m_eventOrder->refreshRows(station.connection(), station.openEventId(), routine, drawOrders);
+    followCurrent(m_eventOrder->refreshRows(station.connection(), station.openEventId(), routine,
+                                            drawOrders));
+}
+
+void CSorvDlg::drawRowInserted(int drawOrder)
+{
+    Station& station = m_controller->station();
+    followCurrent(m_eventOrder->rowInserted(station.connection(), station.openEventId(),
+                                            station.routineState(), drawOrder));
+}
+
+void CSorvDlg::drawRowRemoved(int drawOrder)
+{
+    Station& station = m_controller->station();
+    followCurrent(
+        m_eventOrder->rowRemoved(station.openEventId(), station.routineState(), drawOrder));
+}
+
+void CSorvDlg::followCurrent(int current)
+{
     if (current == CSorvDlgEventOrder::kReloadNeeded) {
         reloadDrawList();
         return;
     }
-    station.setCurrentDrawOrder(current);
+    m_controller->station().setCurrentDrawOrder(current);
 }
 
 void CSorvDlg::showHint()

@@ -26,6 +26,18 @@ public:
         (void)drawOrders;
         reloadDrawList();
     }
+    // The same after an entry was inserted at `drawOrder` (the rows from there on moved one
+    // place down), or removed from it (the rows after it moved one place up).
+    virtual void drawRowInserted(int drawOrder)
+    {
+        (void)drawOrder;
+        reloadDrawList();
+    }
+    virtual void drawRowRemoved(int drawOrder)
+    {
+        (void)drawOrder;
+        reloadDrawList();
+    }
     // The Event Order page's list and buttons take input only while an event is open.
     virtual void setEventOrderEnabled(bool enabled) = 0;
     // The rows the draw list shows, in list order, and its selection (-1 when none).

@@ -48,6 +48,11 @@ public:
     static constexpr int kReloadNeeded = -2;
     int refreshRows(CVelADOConnection& connection, int eventId, int routine,
                     const std::vector<int>& drawOrders);
+    // After an entry was inserted at `drawOrder` (the rows from there on moved one place down):
+    // reads the new row and puts it in place. After the entry at `drawOrder` was removed (the
+    // rows after it moved one place up): takes its row out. Both return as refreshRows.
+    int rowInserted(CVelADOConnection& connection, int eventId, int routine, int drawOrder);
+    int rowRemoved(int eventId, int routine, int drawOrder);
     // Whether the current entry's scoring is open (its row turns green).
     void setScoringOpen(bool open);
     // What the menu's enabling rules depend on: the event's figures percent and type.
@@ -76,6 +81,11 @@ private:
     void buildEntryMenu();
     void buildButtons(QVBoxLayout* layout);
     QAction* addCommand(QMenu* menu, int id, const QString& text);
+    // Whether in-place changes may follow the list: the same event and routine, every row read.
+    bool followsInPlace(int eventId, int routine) const;
+    void readAffiliationNames(CVelADOConnection& connection);
+    // Selects the entry being scored; its DRAW_ORDER, -1 when none.
+    int selectCurrent();
 
     CKtGridListCtrl* m_list = nullptr;
     events::EventOrderModel* m_model = nullptr;

@@ -104,6 +104,33 @@ void EventOrderModel::updateRow(int index, const tagDRAWREC& row, const QString&
     setRow(index, gridRow(row, affiliation));
 }
 
+void EventOrderModel::insertEntry(int index, const tagDRAWREC& row, const QString& affiliation)
+{
+    if (index < 0 || index > rowCount())
+        return;
+    const auto at = std::lower_bound(m_currentRows.begin(), m_currentRows.end(), index);
+    for (auto it = at; it != m_currentRows.end(); ++it)
+        ++*it;
+    if (row.status == 1)
+        m_currentRows.insert(at, index);
+    insertGridRow(index, gridRow(row, affiliation));
+    // Each row's value is its DRAW_ORDER, which the list keeps gapless from 1.
+    setRowValuesFrom(index + 1, [](int r) { return QVariant(r + 1); });
+}
+
+void EventOrderModel::removeEntry(int index)
+{
+    if (index < 0 || index >= rowCount())
+        return;
+    auto at = std::lower_bound(m_currentRows.begin(), m_currentRows.end(), index);
+    if (at != m_currentRows.end() && *at == index)
+        at = m_currentRows.erase(at);
+    for (auto it = at; it != m_currentRows.end(); ++it)
+        --*it;
+    removeGridRow(index);
+    setRowValuesFrom(index, [](int r) { return QVariant(r + 1); });
+}
+
 void EventOrderModel::clear(int routine)
 {
     m_currentRows.clear();

@@ -2,17 +2,28 @@
 // ranks follow the one row an Accept stored: after every step both must be exactly what a full
 // reload of the event gives.
 #include "MainWindowFixture.h"
+#include "support/ModalDialogs.h"
 
 #include "app/CSorvDlg.h"
 #include "app/RankList.h"
 #include "app/StationController.h"
 #include "app/SwimmerFlow.h"
 #include "data/DrawOrderTable.h"
+#include "dialogs/CEditJudgeScore.h"
+#include "dialogs/CSorvDlgEditPenalties.h"
+#include "dialogs/CSorvEditScores.h"
+#include "events/CSorvAddDiverDlg.h"
+#include "events/CSorvComboBox.h"
 #include "events/CSorvDlgEventOrder.h"
 #include "events/EntryCommandIds.h"
 #include "events/EventOrderModel.h"
 
 #include <QColor>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -38,7 +49,8 @@ Shown shown(const CSorvDlgEventOrder& page, int currentDrawOrder)
         for (int col = 0; col < m.columnCount(); ++col) {
             const QModelIndex at = m.index(row, col);
             s.cells.push_back(m.data(at).toString() + QLatin1Char('|') +
-                              m.data(at, Qt::BackgroundRole).value<QColor>().name());
+                              m.data(at, Qt::BackgroundRole).value<QColor>().name() +
+                              QLatin1Char('|') + m.data(at, Qt::UserRole).toString());
         }
     }
     for (const tagDRAWREC& r : page.entries())
@@ -53,6 +65,8 @@ class DrawListInPlace : public MainWindowFixture
 protected:
     void TearDown() override
     {
+        closeModals();
+        ++modalGeneration();
         window.reset();
         MainWindowFixture::TearDown();
     }
@@ -163,6 +177,105 @@ TEST_F(DrawListInPlace, RanksAfterEachAcceptAreThoseOfAFullRefresh)
         ASSERT_EQ(rankLines(c.ranks()), rankLines(full)) << "after accepting entry " << index;
         ASSERT_EQ(c.ranks().records().size(), 6u);
     }
+}
+
+// The draw-order commands and the corrections follow the list in place (rows inserted, removed,
+// exchanged or redrawn); after each the list, the entry being scored and the ranks must be what a
+// full reload gives.
+TEST_F(DrawListInPlace, EachDrawOrderCommandLeavesTheListAsAReloadWould)
+{
+    CSorvDlg& w = openWindow(6);
+    w.show();
+    StationController& c = w.controller();
+    auto* page = w.findChild<CSorvDlgEventOrder*>();
+    ASSERT_NE(page, nullptr);
+    const auto score = [&](int index, const char* mark) {
+        w.selectDrawEntry(index);
+        c.flow().makeCurrent(index);
+        c.next();
+        for (int panel = 0; panel < 2; ++panel)
+            for (int j = 1; j <= 5; ++j)
+                c.markCommitted(panel, j, mark);
+        ASSERT_TRUE(c.flow().accept());
+    };
+    score(1, "8");
+    score(4, "7");
+    score(3, "9"); // the fourth stays the entry being scored
+    const auto insertAt = [&](int index, const char* last, const char* team) {
+        w.selectDrawEntry(index);
+        whenModal("addDiverDialog", [=](QWidget* d) {
+            auto* dlg = static_cast<CSorvAddDiverDlg*>(d);
+            dlg->lastNameBox()->setEditText(last);
+            dlg->firstNameBox()->setEditText("New");
+            dlg->affiliationBox()->setEditText(team);
+            QTest::mouseClick(dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        });
+        c.entryCommand(index < 0 ? cmd::kAddSwimmer : cmd::kInsertSwimmer);
+    };
+    const auto command = [&](int index, int id) {
+        w.selectDrawEntry(index);
+        c.entryCommand(id);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"insert above the entry being scored, with a new team",
+         [&] { insertAt(0, "Above", "Brand New Team"); }},
+        {"insert below it", [&] { insertAt(5, "Below", "UNATTACHED"); }},
+        {"add at the end", [&] { insertAt(-1, "Last", "UNATTACHED"); }},
+        {"move a scored entry down past the entry being scored",
+         [&] { command(3, cmd::kMoveDown); }},
+        {"move the entry being scored up", [&] { command(4, cmd::kMoveUp); }},
+        {"move the last up", [&] { command(8, cmd::kMoveUp); }},
+        {"delete above the entry being scored",
+         [&] {
+             Prompts::queueAnswer(Prompts::Yes);
+             command(0, cmd::kRemoveSwimmer);
+         }},
+        {"delete the last",
+         [&] {
+             Prompts::queueAnswer(Prompts::Yes);
+             command(7, cmd::kRemoveSwimmer);
+         }},
+        {"correct a scored entry's penalties",
+         [&] {
+             whenModal("editPenaltiesDialog", [](QWidget* d) {
+                 static_cast<CSorvDlgEditPenalties*>(d)->box(0)->setText("1.5");
+                 static_cast<QDialog*>(d)->accept();
+             });
+             command(1, cmd::kEditPenalties);
+         }},
+        {"correct a scored entry's first panel",
+         [&] {
+             whenModal("editScoresDialog", [](QWidget* d) {
+                 auto* dlg = static_cast<CSorvEditScores*>(d);
+                 dlg->activateWindow();
+                 ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+                 dlg->markBox(2)->setFocus();
+                 dlg->markBox(2)->selectAll();
+                 QTest::keyClicks(dlg->markBox(2), "6.5");
+                 QTest::keyClick(dlg->markBox(2), Qt::Key_Tab);
+                 QTest::mouseClick(dlg->findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
+             });
+             command(3, cmd::kEditTechnicalScore);
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        // Only a delete's question, and nothing after it.
+        const QStringList said = Prompts::shown();
+        ASSERT_TRUE(said.isEmpty() || said == QStringList{QStringLiteral("Are you sure?")})
+            << what << ": " << said.join(' ').toStdString();
+        Prompts::clearShown();
+        const Shown inPlace = shown(*page, c.station().currentDrawOrder());
+        const std::vector<std::string> ranks = rankLines(c.ranks());
+        w.reloadDrawList();
+        const Shown reloaded = shown(*page, c.station().currentDrawOrder());
+        ASSERT_TRUE(inPlace == reloaded) << "after: " << what;
+        RankList full;
+        full.refresh(c.connection(), c.station().openEventId(), c.station().setup());
+        ASSERT_EQ(ranks, rankLines(full)) << "after: " << what;
+    }
+    EXPECT_EQ(page->entries().size(), 7u);
 }
 
 } // namespace
