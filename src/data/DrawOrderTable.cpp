@@ -149,16 +149,17 @@ int editRowsRecorded(CVelADOConnection& c, const BoundSql& query,
 int readDrawRec(CVelADORecordset& rs, tagDRAWREC& out)
 {
     tagDRAWREC r;
-    int ok = rs.GetData(kDrawOrder, r.drawOrder) && rs.GetData(kFName, r.firstName) &&
-             rs.GetData(kLName, r.lastName) && rs.GetData(kAffilId, r.affilId) &&
-             rs.GetData(kTimePenalties, r.timePenalties) &&
-             rs.GetData(kTechPenalties, r.techPenalties) &&
-             rs.GetData(kTeamPenalties, r.teamPenalties) && rs.GetData(kStatus, r.status) &&
+    // In the table's column order: each name is then found at the place after the last one.
+    int ok = rs.GetData(kDrawOrder, r.drawOrder) && rs.GetData(kDrawNumber, r.drawNumber) &&
+             rs.GetData(kFName, r.firstName) && rs.GetData(kLName, r.lastName) &&
+             rs.GetData(kAffilId, r.affilId) && rs.GetData(kAgeGroup, r.ageGroup) &&
+             rs.GetData(kStatus, r.status) && rs.GetData(kTeamBonus, r.teamBonus) &&
              rs.GetData(kFigures, r.figures) && rs.GetData(kTechnical, r.technical) &&
-             rs.GetData(kArtistic, r.artistic) && rs.GetData(kAgeGroup, r.ageGroup);
+             rs.GetData(kArtistic, r.artistic) && rs.GetData(kTechPenalties, r.techPenalties) &&
+             rs.GetData(kTimePenalties, r.timePenalties) &&
+             rs.GetData(kTeamPenalties, r.teamPenalties);
     for (size_t i = 0; i < r.judges.size() && ok; ++i)
         ok = rs.GetData(kJudgeColumns[i], r.judges[i]);
-    ok = ok && rs.GetData(kDrawNumber, r.drawNumber) && rs.GetData(kTeamBonus, r.teamBonus);
     if (ok)
         out = std::move(r);
     return ok;

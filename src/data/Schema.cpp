@@ -61,15 +61,16 @@ std::string timerTable()
     return s + ")";
 }
 
-// The current row of a routine (STATUS 1) and a person's rows (by team; the names compare in a
-// collation of this station, which an index must not need) are found without reading the whole
-// routine.
+// The current row of a routine (STATUS 1) and a person's rows are found without reading the
+// whole routine. The names compare in a collation of this station, which an index must not
+// need: the person's index is searched by team and its names are compared in the index, so
+// only the person's own rows are read from the table.
 int createDeskIndexes(CVelADOConnection& c)
 {
     return c.Execute("CREATE INDEX IF NOT EXISTS DRAW_ORDERS_CURRENT ON DRAW_ORDERS (EVENT_ID, "
                      "EVENT_TYPE, STATUS)") &&
            c.Execute("CREATE INDEX IF NOT EXISTS DRAW_ORDERS_PERSON ON DRAW_ORDERS (EVENT_ID, "
-                     "AFFIL_ID, EVENT_TYPE)");
+                     "AFFIL_ID, EVENT_TYPE, LNAME, FNAME)");
 }
 
 int createStationTables(CVelADOConnection& c)
