@@ -139,6 +139,47 @@ TEST_F(RecordsetTest, EveryTemplateFormSelectsTheRightRowsInOrder)
     }
 }
 
+// A value bound to a statement is stored with the same type and bytes as the same value written
+// into the statement's text.
+TEST(RecordsetBinding, BoundValuesAreStoredAsTheirLiteralsWouldBe)
+{
+    TempDatabase db;
+    ASSERT_TRUE(db.conn().Execute("CREATE TABLE T (K INTEGER, V)"));
+    struct Case
+    {
+        const char* literal;
+        VelValue bound;
+    };
+    const Case cases[] = {
+        {"NULL", VelValue()},
+        {"0", VelValue(int64_t{0})},
+        {"-2147483648", VelValue(int64_t{-2147483648LL})},
+        {"0.0", VelValue(0.0)},
+        {"10.0", VelValue(10.0)},
+        {"-0.5", VelValue(-0.5)},
+        {"40.125", VelValue(40.125)},
+        {"'O''Brien'", VelValue(std::string("O'Brien"))},
+        {"''", VelValue(std::string())},
+        {"'Zoë %d ?'", VelValue(std::string("Zoë %d ?"))},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        ++k;
+        ASSERT_TRUE(db.conn().Execute("INSERT INTO T VALUES (" + std::to_string(k) + ", " +
+                                      c.literal + ")"));
+        ASSERT_TRUE(
+            db.conn().Execute("INSERT INTO T VALUES (?, ?)", {VelValue(int64_t{-k}), c.bound}))
+            << c.literal;
+        std::vector<std::string> stored;
+        ASSERT_TRUE(db.conn().QueryTexts("SELECT typeof(V) || ':' || quote(V) FROM T WHERE K IN (" +
+                                             std::to_string(k) + ", " + std::to_string(-k) +
+                                             ") ORDER BY K",
+                                         stored));
+        ASSERT_EQ(stored.size(), 2u) << c.literal;
+        EXPECT_EQ(stored[0], stored[1]) << c.literal;
+    }
+}
+
 TEST_F(RecordsetTest, DeleteTemplatesRemoveOnlyTheirRows)
 {
     using namespace data;
