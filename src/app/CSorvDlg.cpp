@@ -340,6 +340,8 @@ void CSorvDlg::followCurrent(int current)
         return;
     }
     m_controller->station().setCurrentDrawOrder(current);
+    // The first entry added, or the last removed, changes what the empty page says.
+    showHint();
 }
 
 void CSorvDlg::showHint()

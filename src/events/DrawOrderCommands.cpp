@@ -159,7 +159,8 @@ void DrawOrderCommands::addEntry(bool insert)
         return;
     CVelADOConnection& c = m_host.connection();
     const int routine = m_host.routineState();
-    const std::vector<tagDRAWREC> rows = data::readDrawOrders(c, eventId, routine);
+    // The list shows the routine's rows as stored: its place and numbers are the new entry's.
+    const std::vector<tagDRAWREC>& rows = m_host.shownEntries();
     const int selected = insert ? m_host.selectedEntry() : -1;
     const int n = static_cast<int>(rows.size());
     const int p = selected >= 0 && selected < n ? selected + 1 : n + 1;

@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -276,6 +277,41 @@ TEST_F(DrawListInPlace, EachDrawOrderCommandLeavesTheListAsAReloadWould)
         ASSERT_EQ(ranks, rankLines(full)) << "after: " << what;
     }
     EXPECT_EQ(page->entries().size(), 7u);
+}
+
+// The page's hint line follows an in-place change too: the first entry added and the last one
+// removed change what an empty page says.
+TEST_F(DrawListInPlace, FirstEntryAddedAndLastRemovedLeaveTheHintAsAReloadWould)
+{
+    CSorvDlg& w = openWindow(0);
+    w.show();
+    StationController& c = w.controller();
+    auto* hint = w.findChild<QLabel*>(QStringLiteral("hintLine"));
+    ASSERT_NE(hint, nullptr);
+    const auto hintAfterReload = [&] {
+        const QString inPlace =
+            hint->text() + QLatin1Char('|') + QString::number(hint->isVisible());
+        w.reloadDrawList();
+        return std::make_pair(inPlace,
+                              hint->text() + QLatin1Char('|') + QString::number(hint->isVisible()));
+    };
+    whenModal("addDiverDialog", [](QWidget* d) {
+        auto* dlg = static_cast<CSorvAddDiverDlg*>(d);
+        dlg->lastNameBox()->setEditText("First");
+        dlg->affiliationBox()->setEditText("UNATTACHED");
+        QTest::mouseClick(dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    c.entryCommand(cmd::kAddSwimmer);
+    ASSERT_EQ(w.drawEntries().size(), 1u);
+    const auto added = hintAfterReload();
+    EXPECT_EQ(added.first, added.second) << "after the first entry";
+    w.selectDrawEntry(0);
+    Prompts::queueAnswer(Prompts::Yes);
+    c.entryCommand(cmd::kRemoveSwimmer);
+    ASSERT_TRUE(w.drawEntries().empty());
+    const auto removed = hintAfterReload();
+    EXPECT_EQ(removed.first, removed.second) << "after the last entry";
 }
 
 } // namespace
