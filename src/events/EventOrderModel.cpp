@@ -73,16 +73,18 @@ controls::GridRow EventOrderModel::gridRow(const tagDRAWREC& r, const QString& a
     auto shown = [scored](double value, int precision) {
         return !scored && value == 0.0 ? QString() : fixed(value, precision);
     };
-    g.cells = {QString(),
-               QString::number(r.drawNumber),
-               QString::fromStdString(r.firstName),
-               QString::fromStdString(r.lastName),
-               affiliation,
-               QString::fromStdString(r.ageGroup),
-               shown(r.technical, 3),
-               shown(r.artistic, 3),
-               shown(r.timePenalties + r.techPenalties + r.teamPenalties, 1),
-               shown(listedTotal(r), 3)};
+    // Built in place: a list of thousands of rows is filled without copying its texts.
+    g.cells.reserve(kTotalColumn + 1);
+    g.cells.emplaceBack();
+    g.cells.emplaceBack(QString::number(r.drawNumber));
+    g.cells.emplaceBack(QString::fromStdString(r.firstName));
+    g.cells.emplaceBack(QString::fromStdString(r.lastName));
+    g.cells.emplaceBack(affiliation);
+    g.cells.emplaceBack(QString::fromStdString(r.ageGroup));
+    g.cells.emplaceBack(shown(r.technical, 3));
+    g.cells.emplaceBack(shown(r.artistic, 3));
+    g.cells.emplaceBack(shown(r.timePenalties + r.techPenalties + r.teamPenalties, 1));
+    g.cells.emplaceBack(shown(listedTotal(r), 3));
     g.value = r.drawOrder;
     if (r.status == 1) {
         g.background = currentColour();

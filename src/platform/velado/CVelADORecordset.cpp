@@ -226,6 +226,9 @@ int CVelADORecordset::load()
     velado::ResetOnExit reset(st);
     for (size_t i = 0; i < m_params.size(); ++i)
         bindValue(st, static_cast<int>(i + 1), m_params[i]);
+    m_rowids.reserve(entry->lastRows);
+    m_values.reserve(entry->lastRows * m_width);
+    m_text.reserve(entry->lastText);
     m_snapshotStamp = m_conn->changeStamp();
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -233,6 +236,8 @@ int CVelADORecordset::load()
         m_values.resize(m_values.size() + m_width);
         readRowValues(st, 1, m_values.data() + m_values.size() - m_width);
     }
+    entry->lastRows = m_rowids.size();
+    entry->lastText = m_text.size();
     m_stamp.assign(m_rowids.size(), kBySnapshot);
     m_loaded = true;
     if (rc != SQLITE_DONE) {
