@@ -363,6 +363,11 @@ const std::vector<tagDRAWREC>& CSorvDlg::drawEntries() const
     return m_eventOrder->entries();
 }
 
+int CSorvDlg::unscoredDrawEntries(bool bySecondPanel) const
+{
+    return m_eventOrder->unscoredEntries(bySecondPanel);
+}
+
 int CSorvDlg::selectedDrawEntry() const
 {
     return m_eventOrder->selectedIndex();

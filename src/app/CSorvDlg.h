@@ -59,6 +59,7 @@ public:
     void reloadDrawList() override;
     void refreshDrawRows(const std::vector<int>& drawOrders) override;
     void drawRowInserted(int drawOrder) override;
+    int unscoredDrawEntries(bool bySecondPanel) const override;
     void drawRowRemoved(int drawOrder) override;
     void setEventOrderEnabled(bool enabled) override;
     void closeSoon() override;

@@ -387,10 +387,7 @@ void SwimmerFlow::countRemaining()
     // The free routine counts by its second panel's score, unless it has only the first panel.
     const int routine = m_station.routineState();
     const bool byPanel2 = routine == kFreeRoutine && m_station.setup().routine(routine).panels != 1;
-    int n = 0;
-    for (const tagDRAWREC& r : m_view.drawEntries())
-        n += (byPanel2 ? r.artistic : r.technical) == 0.0 ? 1 : 0;
-    m_remaining = n;
+    m_remaining = m_view.unscoredDrawEntries(byPanel2);
 }
 
 void SwimmerFlow::refreshEntryPanel()

@@ -212,10 +212,14 @@ int CSorvDlgEventOrder::reload(CVelADOConnection& connection, int eventId, int r
     m_unreadable.clear();
     if (eventId < 0) {
         m_entries.clear();
+        m_unscored[0] = m_unscored[1] = 0;
         m_model->clear(routine);
         return -1;
     }
     m_entries = data::readDrawOrders(connection, eventId, routine, &m_unreadable);
+    m_unscored[0] = m_unscored[1] = 0;
+    for (const tagDRAWREC& r : m_entries)
+        countUnscored(r, +1);
     const std::vector<tagAFFILREC> affiliations = data::readAffiliations(connection);
     m_affiliationNames.clear();
     for (const tagAFFILREC& a : affiliations)
@@ -254,9 +258,17 @@ int CSorvDlgEventOrder::refreshRows(CVelADOConnection& connection, int eventId, 
         const auto team = m_affiliationNames.find(row.affilId);
         m_model->updateRow(static_cast<int>(index), row,
                            team == m_affiliationNames.end() ? QString() : team->second);
+        countUnscored(m_entries[index], -1);
+        countUnscored(row, +1);
         m_entries[index] = std::move(row);
     }
     return selectCurrent();
+}
+
+void CSorvDlgEventOrder::countUnscored(const tagDRAWREC& row, int sign)
+{
+    m_unscored[0] += row.technical == 0.0 ? sign : 0;
+    m_unscored[1] += row.artistic == 0.0 ? sign : 0;
 }
 
 bool CSorvDlgEventOrder::followsInPlace(int eventId, int routine) const
@@ -295,6 +307,7 @@ int CSorvDlgEventOrder::rowInserted(CVelADOConnection& connection, int eventId, 
     const auto team = m_affiliationNames.find(row->affilId);
     m_model->insertEntry(static_cast<int>(index), *row,
                          team == m_affiliationNames.end() ? QString() : team->second);
+    countUnscored(*row, +1);
     m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(index), std::move(*row));
     for (size_t i = index + 1; i < m_entries.size(); ++i)
         ++m_entries[i].drawOrder;
@@ -308,6 +321,7 @@ int CSorvDlgEventOrder::rowRemoved(int eventId, int routine, int drawOrder)
         m_entries[index].drawOrder != drawOrder)
         return kReloadNeeded;
     m_model->removeEntry(static_cast<int>(index));
+    countUnscored(m_entries[index], -1);
     m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
     for (size_t i = index; i < m_entries.size(); ++i)
         --m_entries[i].drawOrder;

@@ -71,6 +71,9 @@ public:
     int routine() const { return m_routine; }
     // The rows shown, in list order.
     const std::vector<tagDRAWREC>& entries() const { return m_entries; }
+    // How many rows shown have no first-panel score (TECHNICAL 0), or no second-panel score
+    // (ARTISTIC 0) when `bySecondPanel`: kept with the rows, so that counting costs nothing.
+    int unscoredEntries(bool bySecondPanel) const { return m_unscored[bySecondPanel ? 1 : 0]; }
     // The places (from 1, in DRAW_ORDER order) of the rows the last reload could not read.
     const std::vector<int>& unreadableRows() const { return m_unreadable; }
 
@@ -81,6 +84,8 @@ private:
     void buildEntryMenu();
     void buildButtons(QVBoxLayout* layout);
     QAction* addCommand(QMenu* menu, int id, const QString& text);
+    // Adds (+1) or takes away (-1) a row's part of the unscored counts.
+    void countUnscored(const tagDRAWREC& row, int sign);
     // Whether in-place changes may follow the list: the same event and routine, every row read.
     bool followsInPlace(int eventId, int routine) const;
     void readAffiliationNames(CVelADOConnection& connection);
@@ -96,6 +101,7 @@ private:
     int m_eventType = kSolo;
     std::vector<tagDRAWREC> m_entries;
     std::vector<int> m_unreadable;
+    int m_unscored[2] = {0, 0};                          // see unscoredEntries
     std::unordered_map<int, QString> m_affiliationNames; // by AFFIL_ID, as of the last reload
     int m_eventId = -1;
     int m_routine = kTechRoutine;

@@ -36,9 +36,11 @@ struct Shown
     std::vector<QString> cells;
     std::vector<int> orders;
     int current = -1;
+    int unscored = -1; // both counts the page keeps
     bool operator==(const Shown& o) const
     {
-        return cells == o.cells && orders == o.orders && current == o.current;
+        return cells == o.cells && orders == o.orders && current == o.current &&
+               unscored == o.unscored;
     }
 };
 
@@ -58,6 +60,7 @@ Shown shown(const CSorvDlgEventOrder& page, int currentDrawOrder)
         s.orders.push_back(r.drawOrder * 1000 + r.status * 100 +
                            static_cast<int>(r.technical + r.artistic));
     s.current = currentDrawOrder;
+    s.unscored = page.unscoredEntries(false) * 1000 + page.unscoredEntries(true);
     return s;
 }
 
