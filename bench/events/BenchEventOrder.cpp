@@ -70,7 +70,7 @@ void BM_ReloadEventOrderPage(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_ReloadEventOrderPage)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReloadEventOrderPage)->Arg(100)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // Insert at the top of the routine: every row moves down one place and the new row goes in,
 // committed. Each iteration removes its row again (untimed) so the routine keeps its size.
@@ -94,8 +94,7 @@ void BM_InsertAtTop(benchmark::State& state)
 }
 BENCHMARK(BM_InsertAtTop)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Move of one entry: the routine's rows removed and written again with two orders exchanged,
-// committed.
+// Move of one entry: the two rows' orders exchanged, committed.
 void BM_MoveOneEntry(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
@@ -108,7 +107,7 @@ void BM_MoveOneEntry(benchmark::State& state)
         step = -step;
     }
 }
-BENCHMARK(BM_MoveOneEntry)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveOneEntry)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // Opening the full figures grid of the routine (rows, team names, the grid's model).
 void BM_OpenFiguresGrid(benchmark::State& state)

@@ -315,13 +315,33 @@ void CSorvDlg::refreshDrawRows(const std::vector<int>& drawOrders)
     Station& station = m_controller->station();
     const int routine = station.routineState();
     m_eventOrder->setScoringOpen(!station.idle(routine));
-    const int current =
-        m_eventOrder->refreshRows(station.connection(), station.openEventId(), routine, drawOrders);
+    followCurrent(m_eventOrder->refreshRows(station.connection(), station.openEventId(), routine,
+                                            drawOrders));
+}
+
+void CSorvDlg::drawRowInserted(int drawOrder)
+{
+    Station& station = m_controller->station();
+    followCurrent(m_eventOrder->rowInserted(station.connection(), station.openEventId(),
+                                            station.routineState(), drawOrder));
+}
+
+void CSorvDlg::drawRowRemoved(int drawOrder)
+{
+    Station& station = m_controller->station();
+    followCurrent(
+        m_eventOrder->rowRemoved(station.openEventId(), station.routineState(), drawOrder));
+}
+
+void CSorvDlg::followCurrent(int current)
+{
     if (current == CSorvDlgEventOrder::kReloadNeeded) {
         reloadDrawList();
         return;
     }
-    station.setCurrentDrawOrder(current);
+    m_controller->station().setCurrentDrawOrder(current);
+    // The first entry added, or the last removed, changes what the empty page says.
+    showHint();
 }
 
 void CSorvDlg::showHint()
@@ -341,6 +361,11 @@ void CSorvDlg::showHint()
 const std::vector<tagDRAWREC>& CSorvDlg::drawEntries() const
 {
     return m_eventOrder->entries();
+}
+
+int CSorvDlg::unscoredDrawEntries(bool bySecondPanel) const
+{
+    return m_eventOrder->unscoredEntries(bySecondPanel);
 }
 
 int CSorvDlg::selectedDrawEntry() const

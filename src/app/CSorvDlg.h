@@ -58,6 +58,9 @@ public:
     }
     void reloadDrawList() override;
     void refreshDrawRows(const std::vector<int>& drawOrders) override;
+    void drawRowInserted(int drawOrder) override;
+    int unscoredDrawEntries(bool bySecondPanel) const override;
+    void drawRowRemoved(int drawOrder) override;
     void setEventOrderEnabled(bool enabled) override;
     void closeSoon() override;
     const std::vector<tagDRAWREC>& drawEntries() const override;
@@ -88,6 +91,9 @@ private:
     void showGuide();
     // The line that says how to start: no event open, or an empty draw order.
     void showHint();
+    // Takes the entry being scored from an in-place change of the list, or reloads the list when
+    // the change could not follow it (CSorvDlgEventOrder::kReloadNeeded).
+    void followCurrent(int current);
 
     ScoreArea* m_score = nullptr;
     std::unique_ptr<StationController> m_controller;

@@ -79,12 +79,7 @@ StationController::StationController(std::string databasePath, StationView& view
     hooks.showControls = [this](bool open) { showScoringControls(open); };
     hooks.refreshRanks = [this] { refreshRanks(); };
     hooks.refreshRankRow = [this](int routine, int drawOrder) {
-        if (m_station.openEventId() < 0)
-            return refreshRanks();
-        m_ranks.refreshRow(m_station.connection(), m_station.openEventId(), m_station.setup(),
-                           routine, drawOrder);
-        if (m_rankListener)
-            m_rankListener(m_ranks);
+        refreshRankRow(routine, drawOrder);
     };
     hooks.resetClocks = [this] { resetClocks(); };
     hooks.accepted = [this] {
@@ -520,6 +515,38 @@ void StationController::showDrawList(int selectIndex)
     publish(&MeetListener::drawOrderChanged);
 }
 
+void StationController::showDrawListChange(RowChange change, int drawOrder, int other,
+                                           int selectIndex)
+{
+    switch (change) {
+    case RowChange::Inserted:
+        m_view.drawRowInserted(drawOrder);
+        break;
+    case RowChange::Removed:
+        m_view.drawRowRemoved(drawOrder);
+        break;
+    case RowChange::Exchanged:
+        m_view.refreshDrawRows({drawOrder, other});
+        break;
+    case RowChange::Edited:
+        m_view.refreshDrawRows({drawOrder});
+        break;
+    }
+    if (selectIndex >= 0)
+        m_view.selectDrawEntry(selectIndex);
+    publish(&MeetListener::drawOrderChanged);
+}
+
+void StationController::refreshRankRow(int routine, int drawOrder)
+{
+    if (m_station.openEventId() < 0)
+        return refreshRanks();
+    m_ranks.refreshRow(m_station.connection(), m_station.openEventId(), m_station.setup(), routine,
+                       drawOrder);
+    if (m_rankListener)
+        m_rankListener(m_ranks);
+}
+
 void StationController::reloadRosterPages()
 {
     m_view.reloadRosterPages();
@@ -858,14 +885,14 @@ void StationController::editScores(int panel)
     const int eventId = m_station.openEventId();
     const int routine = m_station.routineState();
     std::optional<CSorvEditScores::Values> stored;
-    for (const tagDRAWREC& r : data::readDrawOrders(c, eventId, routine))
-        if (r.drawOrder == index + 1) {
-            CSorvEditScores::Values v;
-            for (int j = 1; j <= kMaxJudges; ++j)
-                v.marks[static_cast<size_t>(j - 1)] = r.judge(panel, j);
-            v.score = panel == 0 ? r.technical : r.artistic;
-            stored = v;
-        }
+    if (const std::optional<tagDRAWREC> r =
+            data::readDrawOrderRow(c, eventId, routine, index + 1)) {
+        CSorvEditScores::Values v;
+        for (int j = 1; j <= kMaxJudges; ++j)
+            v.marks[static_cast<size_t>(j - 1)] = r->judge(panel, j);
+        v.score = panel == 0 ? r->technical : r->artistic;
+        stored = v;
+    }
     CSorvEditScores dialog(
         panel, m_station.judges(), stored,
         [&](const CSorvEditScores::Values& v) {
@@ -875,8 +902,8 @@ void StationController::editScores(int panel)
         dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    showDrawList(index);
-    refreshRanks();
+    showDrawListChange(RowChange::Edited, index + 1, 0, index);
+    refreshRankRow(routine, index + 1);
     if (index + 1 == m_station.currentDrawOrder())
         m_flow->reloadCurrentMarks();
     // The standings beside the score area count the corrected row too.
@@ -892,12 +919,12 @@ void StationController::editPenalties()
     const int eventId = m_station.openEventId();
     const int routine = m_station.routineState();
     double pen[3] = {0.0, 0.0, 0.0};
-    for (const tagDRAWREC& r : data::readDrawOrders(c, eventId, routine))
-        if (r.drawOrder == index + 1) {
-            pen[0] = r.techPenalties;
-            pen[1] = r.timePenalties;
-            pen[2] = r.teamPenalties;
-        }
+    if (const std::optional<tagDRAWREC> r =
+            data::readDrawOrderRow(c, eventId, routine, index + 1)) {
+        pen[0] = r->techPenalties;
+        pen[1] = r->timePenalties;
+        pen[2] = r->teamPenalties;
+    }
     CSorvDlgEditPenalties dialog(pen[0], pen[1], pen[2], m_station.setup().eventType == kTeam,
                                  dialogParent());
     if (dialog.exec() != QDialog::Accepted)
@@ -909,7 +936,7 @@ void StationController::editPenalties()
                          QStringLiteral("The penalties could not be stored: ") +
                              QString::fromStdString(c.GetLastError()),
                          Prompts::Critical);
-    showDrawList(index);
-    refreshRanks();
+    showDrawListChange(RowChange::Edited, index + 1, 0, index);
+    refreshRankRow(routine, index + 1);
     m_flow->refreshEntryPanel();
 }

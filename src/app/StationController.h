@@ -170,6 +170,8 @@ public:
     const std::vector<tagDRAWREC>& shownEntries() const override;
     int selectedEntry() const override;
     void showDrawList(int selectIndex) override;
+    void showDrawListChange(RowChange change, int drawOrder, int other, int selectIndex) override;
+    void refreshRankRow(int routine, int drawOrder) override;
     // The "Rank" page recomputes here once it exists; until then nothing shows it.
     void refreshRanks() override;
     // Draws the rankings wherever they show ("Rank" page); set by the window.

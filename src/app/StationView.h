@@ -26,11 +26,32 @@ public:
         (void)drawOrders;
         reloadDrawList();
     }
+    // The same after an entry was inserted at `drawOrder` (the rows from there on moved one
+    // place down), or removed from it (the rows after it moved one place up).
+    virtual void drawRowInserted(int drawOrder)
+    {
+        (void)drawOrder;
+        reloadDrawList();
+    }
+    virtual void drawRowRemoved(int drawOrder)
+    {
+        (void)drawOrder;
+        reloadDrawList();
+    }
     // The Event Order page's list and buttons take input only while an event is open.
     virtual void setEventOrderEnabled(bool enabled) = 0;
     // The rows the draw list shows, in list order, and its selection (-1 when none).
     virtual const std::vector<tagDRAWREC>& drawEntries() const = 0;
     virtual int selectedDrawEntry() const = 0;
+    // How many of those rows have no first-panel score, or no second-panel score when
+    // `bySecondPanel` (TECHNICAL or ARTISTIC 0).
+    virtual int unscoredDrawEntries(bool bySecondPanel) const
+    {
+        int n = 0;
+        for (const tagDRAWREC& r : drawEntries())
+            n += (bySecondPanel ? r.artistic : r.technical) == 0.0 ? 1 : 0;
+        return n;
+    }
     virtual void selectDrawEntry(int index) = 0;
     // The "Rosters" and "Affiliations" pages reload their lists (teams or swimmers changed).
     virtual void reloadRosterPages() = 0;

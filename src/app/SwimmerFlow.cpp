@@ -52,7 +52,12 @@ int SwimmerFlow::judges() const
 std::optional<tagDRAWREC> SwimmerFlow::currentRow() const
 {
     const int current = m_station.currentDrawOrder();
-    for (const tagDRAWREC& r : m_view.drawEntries())
+    // The list is gapless by DRAW_ORDER: the row of order k mostly sits at index k - 1.
+    const std::vector<tagDRAWREC>& shown = m_view.drawEntries();
+    if (current >= 1 && static_cast<size_t>(current) <= shown.size() &&
+        shown[static_cast<size_t>(current - 1)].drawOrder == current)
+        return shown[static_cast<size_t>(current - 1)];
+    for (const tagDRAWREC& r : shown)
         if (r.drawOrder == current)
             return r;
     return readRow(m_station.connection(), m_station.openEventId(), m_station.routineState(),
@@ -382,10 +387,7 @@ void SwimmerFlow::countRemaining()
     // The free routine counts by its second panel's score, unless it has only the first panel.
     const int routine = m_station.routineState();
     const bool byPanel2 = routine == kFreeRoutine && m_station.setup().routine(routine).panels != 1;
-    int n = 0;
-    for (const tagDRAWREC& r : m_view.drawEntries())
-        n += (byPanel2 ? r.artistic : r.technical) == 0.0 ? 1 : 0;
-    m_remaining = n;
+    m_remaining = m_view.unscoredDrawEntries(byPanel2);
 }
 
 void SwimmerFlow::refreshEntryPanel()
@@ -402,9 +404,12 @@ void SwimmerFlow::refreshEntryPanel()
         t.affiliation = qs(m_ranks.affiliationName(row->affilId));
         double results[2] = {0.0, 0.0};
         for (int routine : {kTechRoutine, kFreeRoutine}) {
+            // The routine being run is the current row's own; the other one is read.
             tagDRAWREC r;
-            if (data::readPersonRow(m_station.connection(), m_station.openEventId(), routine,
-                                    {row->firstName, row->lastName, row->affilId}, r))
+            if (routine == m_station.routineState())
+                results[routine] = scoring::ComputeRoutineResult(*row);
+            else if (data::readPersonRow(m_station.connection(), m_station.openEventId(), routine,
+                                         {row->firstName, row->lastName, row->affilId}, r))
                 results[routine] = scoring::ComputeRoutineResult(r);
         }
         const scoring::Standings s =

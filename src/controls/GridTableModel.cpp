@@ -38,6 +38,24 @@ void GridTableModel::setRow(int row, GridRow contents)
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
+void GridTableModel::insertGridRow(int row, GridRow contents)
+{
+    if (row < 0 || row > rowCount())
+        return;
+    beginInsertRows({}, row, row);
+    m_rows.insert(m_rows.begin() + row, std::move(contents));
+    endInsertRows();
+}
+
+void GridTableModel::removeGridRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
 void GridTableModel::setCellText(int row, int column, const QString& text)
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())

@@ -32,6 +32,22 @@ public:
     void setRowColors(int row, const QColor& background, const QColor& foreground);
     // Replaces one row in place: the views repaint it, nothing else is reset.
     void setRow(int row, GridRow contents);
+    // Inserts one row before `row` (rowCount() appends) and removes one row, in place: the
+    // views move the rows after it, nothing else is reset. Ignored for a place outside the list.
+    void insertGridRow(int row, GridRow contents);
+    void removeGridRow(int row);
+    // Gives rows `first` to the end the caller values `valueOf(row)`, in place (one change for
+    // the whole range).
+    template <class F> void setRowValuesFrom(int first, F valueOf)
+    {
+        if (first < 0 || first >= rowCount())
+            return;
+        for (int row = first; row < rowCount(); ++row)
+            m_rows[static_cast<size_t>(row)].value = valueOf(row);
+        if (columnCount() > 0)
+            emit dataChanged(index(first, 0), index(rowCount() - 1, columnCount() - 1),
+                             {Qt::UserRole});
+    }
     // Replaces one cell's text in place (no reset). Ignored for a cell that does not exist.
     void setCellText(int row, int column, const QString& text);
     // Right-aligns a column's texts and heading (numbers); others are left-aligned.

@@ -16,12 +16,12 @@ namespace {
 // Every readable row the query selects, in its order. A row whose columns cannot be read (a
 // text in a number column, written by another program) is left out and its place in the
 // query's order (from 1) goes to `unreadable`; the rows after it are still read.
-std::vector<tagDRAWREC> readRows(CVelADOConnection& c, const std::string& query,
+std::vector<tagDRAWREC> readRows(CVelADOConnection& c, const BoundSql& query,
                                  std::vector<int>* unreadable)
 {
     std::vector<tagDRAWREC> rows;
     CVelADORecordset rs;
-    if (!rs.Open(query, c.GetConnection()))
+    if (!rs.Open(query.text, query.values, c.GetConnection()))
         return rows;
     rows.reserve(static_cast<size_t>(rs.GetRecordCount()));
     int place = 0;
@@ -38,24 +38,29 @@ std::vector<tagDRAWREC> readRows(CVelADOConnection& c, const std::string& query,
     return rows;
 }
 
-std::string personQuery(int eventId, const Person& p)
+// Opens the recordset on a query whose values are bound.
+int openBound(CVelADORecordset& rs, const BoundSql& query, CVelADOConnection& c)
 {
-    return formatSql(sql::kSelectIntTextTextInt,
-                     {kDrawOrders, kEventId, eventId, kFName, p.firstName, kLName, p.lastName,
-                      kAffilId, p.affilId});
+    return rs.Open(query.text, query.values, c.GetConnection());
 }
 
-std::string rowQuery(int eventId, int routine, int drawOrder)
+BoundSql personQuery(int eventId, const Person& p)
 {
-    return formatSql(sql::kSelectWhere3Int,
-                     {kDrawOrders, kEventId, eventId, kEventType, routine, kDrawOrder, drawOrder});
+    return bindSql(sql::kSelectIntTextTextInt, {kDrawOrders, kEventId, eventId, kFName, p.firstName,
+                                                kLName, p.lastName, kAffilId, p.affilId});
+}
+
+BoundSql rowQuery(int eventId, int routine, int drawOrder)
+{
+    return bindSql(sql::kSelectWhere3Int,
+                   {kDrawOrders, kEventId, eventId, kEventType, routine, kDrawOrder, drawOrder});
 }
 
 // The row a RowKey names, only while it is at its place.
-std::string keyQuery(const char* tmpl, const RowKey& k)
+BoundSql keyQuery(const char* tmpl, const RowKey& k)
 {
-    return formatSql(tmpl, {kDrawOrders, k.rowId, kEventId, k.eventId, kEventType, k.routine,
-                            kDrawOrder, k.drawOrder});
+    return bindSql(tmpl, {kDrawOrders, k.rowId, kEventId, k.eventId, kEventType, k.routine,
+                          kDrawOrder, k.drawOrder});
 }
 
 // The table's columns as a comma-separated list, each a checked plain name; empty when they
@@ -99,12 +104,12 @@ bool isScored(const tagDRAWREC& r)
 }
 
 // Applies `edit` to every row the query finds and stores them, all or none.
-int editRows(CVelADOConnection& c, const std::string& query,
+int editRows(CVelADOConnection& c, const BoundSql& query,
              const std::function<int(CVelADORecordset&)>& edit)
 {
     velado::Transaction t(c);
     CVelADORecordset rs;
-    if (!t.active() || !rs.Open(query, c.GetConnection()))
+    if (!t.active() || !openBound(rs, query, c))
         return 0;
     for (; !rs.GetEOF(); rs.MoveNext()) {
         if (!edit(rs) || !rs.Update())
@@ -116,12 +121,12 @@ int editRows(CVelADOConnection& c, const std::string& query,
 
 // editRows, with one change record per changed scored value of each row, in the same
 // transaction.
-int editRowsRecorded(CVelADOConnection& c, const std::string& query,
+int editRowsRecorded(CVelADOConnection& c, const BoundSql& query,
                      const std::function<int(CVelADORecordset&)>& edit, const AuditSource& how)
 {
     velado::Transaction t(c);
     CVelADORecordset rs;
-    if (!t.active() || !rs.Open(query, c.GetConnection()))
+    if (!t.active() || !openBound(rs, query, c))
         return 0;
     for (; !rs.GetEOF(); rs.MoveNext()) {
         tagDRAWREC before;
@@ -144,16 +149,17 @@ int editRowsRecorded(CVelADOConnection& c, const std::string& query,
 int readDrawRec(CVelADORecordset& rs, tagDRAWREC& out)
 {
     tagDRAWREC r;
-    int ok = rs.GetData(kDrawOrder, r.drawOrder) && rs.GetData(kFName, r.firstName) &&
-             rs.GetData(kLName, r.lastName) && rs.GetData(kAffilId, r.affilId) &&
-             rs.GetData(kTimePenalties, r.timePenalties) &&
-             rs.GetData(kTechPenalties, r.techPenalties) &&
-             rs.GetData(kTeamPenalties, r.teamPenalties) && rs.GetData(kStatus, r.status) &&
+    // In the table's column order: each name is then found at the place after the last one.
+    int ok = rs.GetData(kDrawOrder, r.drawOrder) && rs.GetData(kDrawNumber, r.drawNumber) &&
+             rs.GetData(kFName, r.firstName) && rs.GetData(kLName, r.lastName) &&
+             rs.GetData(kAffilId, r.affilId) && rs.GetData(kAgeGroup, r.ageGroup) &&
+             rs.GetData(kStatus, r.status) && rs.GetData(kTeamBonus, r.teamBonus) &&
              rs.GetData(kFigures, r.figures) && rs.GetData(kTechnical, r.technical) &&
-             rs.GetData(kArtistic, r.artistic) && rs.GetData(kAgeGroup, r.ageGroup);
+             rs.GetData(kArtistic, r.artistic) && rs.GetData(kTechPenalties, r.techPenalties) &&
+             rs.GetData(kTimePenalties, r.timePenalties) &&
+             rs.GetData(kTeamPenalties, r.teamPenalties);
     for (size_t i = 0; i < r.judges.size() && ok; ++i)
         ok = rs.GetData(kJudgeColumns[i], r.judges[i]);
-    ok = ok && rs.GetData(kDrawNumber, r.drawNumber) && rs.GetData(kTeamBonus, r.teamBonus);
     if (ok)
         out = std::move(r);
     return ok;
@@ -182,8 +188,8 @@ std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int ro
                                        std::vector<int>* unreadable)
 {
     return readRows(c,
-                    formatSql(sql::kSelectWhere2IntOrderBy,
-                              {kDrawOrders, kEventId, eventId, kEventType, routine, kDrawOrder}),
+                    bindSql(sql::kSelectWhere2IntOrderBy,
+                            {kDrawOrders, kEventId, eventId, kEventType, routine, kDrawOrder}),
                     unreadable);
 }
 
@@ -199,23 +205,24 @@ std::optional<tagDRAWREC> readDrawOrderRow(CVelADOConnection& c, int eventId, in
 std::vector<tagDRAWREC> readRoutineRows(CVelADOConnection& c, int eventId, int routine,
                                         RoutineRowOrder order)
 {
-    std::string query = formatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, eventId}) +
-                        formatSql(sql::kAndInt, {kEventType, routine});
+    BoundSql query = bindSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, eventId});
+    appendSql(query, bindSql(sql::kAndInt, {kEventType, routine}));
     if (order == RoutineRowOrder::AgeGroup)
-        query += formatSql(sql::kOrderBy, {kAgeGroup});
+        appendSql(query, bindSql(sql::kOrderBy, {kAgeGroup}));
     return readRows(c, query, nullptr);
 }
 
 int deleteEventDrawOrders(CVelADOConnection& c, int eventId)
 {
-    return c.Execute(formatSql(sql::kDeleteWhereInt, {kDrawOrders, kEventId, eventId}));
+    const BoundSql q = bindSql(sql::kDeleteWhereInt, {kDrawOrders, kEventId, eventId});
+    return c.Execute(q.text, q.values);
 }
 
 std::vector<tagDRAWREC> readPersonRows(CVelADOConnection& c, int eventId, const Person& person)
 {
     std::vector<tagDRAWREC> rows;
     CVelADORecordset rs;
-    if (!rs.Open(personQuery(eventId, person), c.GetConnection()))
+    if (!openBound(rs, personQuery(eventId, person), c))
         return rows;
     for (; !rs.GetEOF(); rs.MoveNext()) {
         tagDRAWREC r;
@@ -228,20 +235,22 @@ std::vector<tagDRAWREC> readPersonRows(CVelADOConnection& c, int eventId, const 
 int readPersonRow(CVelADOConnection& c, int eventId, int routine, const Person& p, tagDRAWREC& row)
 {
     CVelADORecordset rs;
-    return rs.Open(formatSql(sql::kSelectIntTextTextIntInt,
+    return openBound(rs,
+                     bindSql(sql::kSelectIntTextTextIntInt,
                              {kDrawOrders, kEventId, eventId, kFName, p.firstName, kLName,
                               p.lastName, kAffilId, p.affilId, kEventType, routine}),
-                   c.GetConnection()) &&
+                     c) &&
            !rs.GetEOF() && readDrawRec(rs, row);
 }
 
 bool personInRoutine(CVelADOConnection& c, int eventId, int routine, const Person& p)
 {
     CVelADORecordset rs;
-    return rs.Open(formatSql(sql::kSelectTextTextIntIntInt,
+    return openBound(rs,
+                     bindSql(sql::kSelectTextTextIntIntInt,
                              {kDrawOrders, kLName, p.lastName, kFName, p.firstName, kEventType,
                               routine, kAffilId, p.affilId, kEventId, eventId}),
-                   c.GetConnection()) &&
+                     c) &&
            !rs.GetEOF();
 }
 
@@ -249,12 +258,15 @@ namespace {
 
 // Scored entries whose place an insertion or a removal changes leave their records in the
 // caller's transaction: those from `fromOrder` on move by `delta`, the one at `removedOrder`
-// (if any) is removed.
+// (if any) is removed. Only the rows from `fromOrder` on are read.
 int recordShiftedPlaces(CVelADOConnection& c, int eventId, int routine, int fromOrder, int delta,
                         int removedOrder)
 {
-    for (const tagDRAWREC& r : readDrawOrders(c, eventId, routine)) {
-        if (r.drawOrder < fromOrder || !isScored(r))
+    const BoundSql from =
+        bindSql(sql::kSelectFromIntAsc, {kDrawOrders, kDrawOrder, fromOrder, kEventId, eventId,
+                                         kEventType, routine, kDrawOrder});
+    for (const tagDRAWREC& r : readRows(c, from, nullptr)) {
+        if (!isScored(r))
             continue;
         const std::string to = r.drawOrder == removedOrder ? std::string("removed")
                                                            : std::to_string(r.drawOrder + delta);
@@ -266,19 +278,24 @@ int recordShiftedPlaces(CVelADOConnection& c, int eventId, int routine, int from
     return 1;
 }
 
+int executeBound(CVelADOConnection& c, const BoundSql& statement)
+{
+    return c.Execute(statement.text, statement.values);
+}
+
 } // namespace
 
 int insertDrawRec(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& rec)
 {
     velado::Transaction t(c);
     if (!t.active() || !recordShiftedPlaces(c, eventId, routine, rec.drawOrder, +1, -1) ||
-        !c.Execute(
-            formatSql(sql::kShiftUpFrom, {kDrawOrders, kDrawOrder, kDrawOrder, kEventId, eventId,
-                                          kEventType, routine, kDrawOrder, rec.drawOrder})))
+        !executeBound(
+            c, bindSql(sql::kShiftUpFrom, {kDrawOrders, kDrawOrder, kDrawOrder, kEventId, eventId,
+                                           kEventType, routine, kDrawOrder, rec.drawOrder})))
         return 0;
     CVelADORecordset rs;
     // Opened on the new row's place, which the shift has just emptied.
-    if (!rs.Open(rowQuery(eventId, routine, rec.drawOrder), c.GetConnection()) || !rs.AddNew() ||
+    if (!openBound(rs, rowQuery(eventId, routine, rec.drawOrder), c) || !rs.AddNew() ||
         !writeDrawRec(rs, eventId, routine, rec) || !rs.Update())
         return 0;
     rs.Close();
@@ -289,16 +306,16 @@ int deleteDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder)
 {
     velado::Transaction t(c);
     CVelADORecordset rs;
-    if (!t.active() || !rs.Open(rowQuery(eventId, routine, drawOrder), c.GetConnection()) ||
-        rs.GetEOF())
+    if (!t.active() || !openBound(rs, rowQuery(eventId, routine, drawOrder), c) || rs.GetEOF())
         return 0;
     rs.Close();
     return recordShiftedPlaces(c, eventId, routine, drawOrder, -1, drawOrder) &&
-           c.Execute(formatSql(sql::kDeleteWhere3Int, {kDrawOrders, kDrawOrder, drawOrder, kEventId,
-                                                       eventId, kEventType, routine})) &&
-           c.Execute(formatSql(sql::kShiftDownAfter,
-                               {kDrawOrders, kDrawOrder, kDrawOrder, kEventId, eventId, kEventType,
-                                routine, kDrawOrder, drawOrder})) &&
+           executeBound(c,
+                        bindSql(sql::kDeleteWhere3Int, {kDrawOrders, kDrawOrder, drawOrder,
+                                                        kEventId, eventId, kEventType, routine})) &&
+           executeBound(c, bindSql(sql::kShiftDownAfter,
+                                   {kDrawOrders, kDrawOrder, kDrawOrder, kEventId, eventId,
+                                    kEventType, routine, kDrawOrder, drawOrder})) &&
            t.commit();
 }
 
@@ -308,44 +325,31 @@ MoveResult moveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawO
     if (!t.active())
         return MoveResult::WriteFailed;
     const int other = drawOrder + step;
-    for (int order : {drawOrder, other}) {
-        CVelADORecordset rs;
-        if (!rs.Open(rowQuery(eventId, routine, order), c.GetConnection()) || rs.GetEOF())
+    // Only the two rows change: each takes the other's DRAW_ORDER, every other column and its
+    // row id (an entry being scored is known by it) stay as they are.
+    CVelADORecordset rows[2];
+    const int orders[2] = {drawOrder, other};
+    for (int i = 0; i < 2; ++i) {
+        CVelADORecordset& rs = rows[i];
+        if (!openBound(rs, rowQuery(eventId, routine, orders[i]), c) || rs.GetEOF())
             return MoveResult::NoNeighbour;
         // A scored entry that changes place leaves a record of it, in this transaction.
         tagDRAWREC r;
         if (!readDrawRec(rs, r))
             return MoveResult::WriteFailed;
-        const int to = order == drawOrder ? other : drawOrder;
         if (isScored(r) && !appendAudit(c, eventId, routine, r,
-                                        {{"Draw order", 0, 0, std::to_string(order),
-                                          std::to_string(to), "draw list"}},
+                                        {{"Draw order", 0, 0, std::to_string(orders[i]),
+                                          std::to_string(orders[1 - i]), "draw list"}},
                                         1, std::string()))
             return MoveResult::WriteFailed;
     }
-    const std::string columns = columnList(c, kDrawOrders);
-    if (columns.empty())
-        return MoveResult::WriteFailed;
-    // Every row of the routine is removed and written again with all of its columns and its row
-    // id (an entry being scored is known by it), the two orders exchanged. The copy is a
-    // temporary table of this connection, gone with the transaction whatever happens.
-    const char* const copy = "MOVED_ROUTINE";
-    const char* const key = "MOVED_ROWID";
-    if (!c.Execute(formatSql(sql::kCopyRoutineRows,
-                             {copy, key, kDrawOrders, kEventId, eventId, kEventType, routine})) ||
-        !c.Execute(formatSql(sql::kSetIntWhereInt, {copy, kDrawOrder, -1, kDrawOrder, other})) ||
-        !c.Execute(
-            formatSql(sql::kSetIntWhereInt, {copy, kDrawOrder, other, kDrawOrder, drawOrder})) ||
-        !c.Execute(formatSql(sql::kSetIntWhereInt, {copy, kDrawOrder, drawOrder, kDrawOrder, -1})))
-        return MoveResult::WriteFailed;
-    if (!c.Execute(formatSql(sql::kDeleteWhere2Int,
-                             {kDrawOrders, kEventId, eventId, kEventType, routine})))
+    // The selected row leaving its place is the step a failure names as the delete's.
+    if (!rows[0].SetData(kDrawOrder, other) || !rows[0].Update())
         return MoveResult::DeleteFailed;
-    if (!c.Execute(formatSql(sql::kInsertKeptRowsInto, {kDrawOrders}) + columns +
-                   formatSql(sql::kInsertKeptRowsSelect, {key}) + columns +
-                   formatSql(sql::kInsertKeptRowsFrom, {copy})) ||
-        !c.Execute(formatSql(sql::kDropTable, {copy})))
+    if (!rows[1].SetData(kDrawOrder, drawOrder) || !rows[1].Update())
         return MoveResult::WriteFailed;
+    rows[0].Close();
+    rows[1].Close();
     return t.commit() ? MoveResult::Moved : MoveResult::WriteFailed;
 }
 
@@ -497,7 +501,7 @@ int updateEventFigures(CVelADOConnection& c, int eventId,
                        const AuditSource& how)
 {
     return editRowsRecorded(
-        c, formatSql(sql::kSelectWhereIntOrderBy, {kDrawOrders, kEventId, eventId, kDrawOrder}),
+        c, bindSql(sql::kSelectWhereIntOrderBy, {kDrawOrders, kEventId, eventId, kDrawOrder}),
         [&](CVelADORecordset& rs) {
             tagDRAWREC r;
             if (!readDrawRec(rs, r))
@@ -519,11 +523,11 @@ int markCurrent(CVelADOConnection& c, int eventId, int routine, int drawOrder)
         return 0;
     for (int order : {-1, drawOrder}) {
         CVelADORecordset rs;
-        const std::string query =
-            order < 0 ? formatSql(sql::kSelectWhere3Int,
-                                  {kDrawOrders, kStatus, 1, kEventId, eventId, kEventType, routine})
+        const BoundSql query =
+            order < 0 ? bindSql(sql::kSelectWhere3Int,
+                                {kDrawOrders, kStatus, 1, kEventId, eventId, kEventType, routine})
                       : rowQuery(eventId, routine, order);
-        if (!rs.Open(query, c.GetConnection()))
+        if (!openBound(rs, query, c))
             return 0;
         for (; !rs.GetEOF(); rs.MoveNext()) {
             if (!rs.SetData(kStatus, order < 0 ? 0 : 1) || !rs.Update())
@@ -541,9 +545,10 @@ int advanceCurrent(CVelADOConnection& c, int eventId, int routine, int& current)
     int from = -1;
     {
         CVelADORecordset rs;
-        if (!rs.Open(formatSql(sql::kSelectWhere3Int,
+        if (!openBound(rs,
+                       bindSql(sql::kSelectWhere3Int,
                                {kDrawOrders, kStatus, 1, kEventId, eventId, kEventType, routine}),
-                     c.GetConnection()))
+                       c))
             return 0;
         if (!rs.GetEOF()) {
             if (!rs.GetData(kDrawOrder, from) || !rs.SetData(kStatus, 0) || !rs.Update())
@@ -553,7 +558,7 @@ int advanceCurrent(CVelADOConnection& c, int eventId, int routine, int& current)
     int next = -1;
     if (from >= 0) {
         CVelADORecordset rs;
-        if (!rs.Open(rowQuery(eventId, routine, from + 1), c.GetConnection()))
+        if (!openBound(rs, rowQuery(eventId, routine, from + 1), c))
             return 0;
         if (!rs.GetEOF()) {
             if (!rs.SetData(kStatus, 1) || !rs.Update())
@@ -570,10 +575,10 @@ int advanceCurrent(CVelADOConnection& c, int eventId, int routine, int& current)
 std::optional<RowKey> findRowKey(CVelADOConnection& c, int eventId, int routine, int drawOrder)
 {
     RowKey key{-1, eventId, routine, drawOrder};
-    if (!c.QueryInt(
-            formatSql(sql::kSelectRowIdWhere3Int,
-                      {kDrawOrders, kEventId, eventId, kEventType, routine, kDrawOrder, drawOrder}),
-            key.rowId))
+    const BoundSql q =
+        bindSql(sql::kSelectRowIdWhere3Int,
+                {kDrawOrders, kEventId, eventId, kEventType, routine, kDrawOrder, drawOrder});
+    if (!c.QueryInt(q.text, q.values, key.rowId))
         return std::nullopt;
     return key;
 }
@@ -581,7 +586,8 @@ std::optional<RowKey> findRowKey(CVelADOConnection& c, int eventId, int routine,
 RowCheck checkRowKey(CVelADOConnection& c, const RowKey& row)
 {
     int found = 0;
-    if (!c.QueryInt(keyQuery(sql::kCountByRowIdWhere3Int, row), found))
+    const BoundSql q = keyQuery(sql::kCountByRowIdWhere3Int, row);
+    if (!c.QueryInt(q.text, q.values, found))
         return RowCheck::Failed;
     return found > 0 ? RowCheck::Holds : RowCheck::Gone;
 }
@@ -641,7 +647,7 @@ StoreResult storeRoutineScore(CVelADOConnection& c, const RowKey& row, const Rou
     }
     CVelADORecordset rs;
     tagDRAWREC before;
-    if (!rs.Open(keyQuery(sql::kSelectByRowIdWhere3Int, row), c.GetConnection()) || rs.GetEOF() ||
+    if (!openBound(rs, keyQuery(sql::kSelectByRowIdWhere3Int, row), c) || rs.GetEOF() ||
         !readDrawRec(rs, before))
         return StoreResult::Failed;
     int ok = 1;
@@ -679,7 +685,7 @@ int recordFlowStep(CVelADOConnection& c, const RowKey& row, const std::string& w
     }
     CVelADORecordset rs;
     tagDRAWREC r;
-    if (!rs.Open(keyQuery(sql::kSelectByRowIdWhere3Int, row), c.GetConnection()) || rs.GetEOF() ||
+    if (!openBound(rs, keyQuery(sql::kSelectByRowIdWhere3Int, row), c) || rs.GetEOF() ||
         !readDrawRec(rs, r))
         return 0;
     rs.Close();

@@ -63,11 +63,24 @@ std::string timerTable()
     return s + ")";
 }
 
+// The current row of a routine (STATUS 1) and a person's rows are found without reading the
+// whole routine. The names compare in a collation of this station, which an index must not
+// need: the person's index is searched by team and its names are compared in the index, so
+// only the person's own rows are read from the table.
+int createDeskIndexes(CVelADOConnection& c)
+{
+    return c.Execute("CREATE INDEX IF NOT EXISTS DRAW_ORDERS_CURRENT ON DRAW_ORDERS (EVENT_ID, "
+                     "EVENT_TYPE, STATUS)") &&
+           c.Execute("CREATE INDEX IF NOT EXISTS DRAW_ORDERS_PERSON ON DRAW_ORDERS (EVENT_ID, "
+                     "AFFIL_ID, EVENT_TYPE, LNAME, FNAME)");
+}
+
 int createStationTables(CVelADOConnection& c)
 {
     return c.Execute(eventsTable()) && c.Execute(drawOrdersTable()) &&
            c.Execute("CREATE INDEX DRAW_ORDERS_EVENT ON DRAW_ORDERS (EVENT_ID, EVENT_TYPE, "
                      "DRAW_ORDER)") &&
+           createDeskIndexes(c) &&
            c.Execute("CREATE TABLE ROSTERS (SWIMMER_ID INTEGER PRIMARY KEY AUTOINCREMENT, "
                      "AFFIL_ID INTEGER NOT NULL DEFAULT 0, EVENT_TYPE INTEGER NOT NULL DEFAULT 0, "
                      "L_NAME TEXT NOT NULL DEFAULT '' COLLATE NOCASE, "
@@ -289,7 +302,7 @@ const SchemaPlan& stationSchema()
         kSchemaVersion,
         {kEvents, kDrawOrders, kRosters, kAffiliations, kTimer, kDrawRecords, kAuditLog},
         createStationTables,
-        {{1, addDrawRecordsTable}, {2, addAuditLog}},
+        {{1, addDrawRecordsTable}, {2, addAuditLog}, {3, createDeskIndexes}},
     };
     return plan;
 }

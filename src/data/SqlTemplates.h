@@ -17,6 +17,8 @@ inline constexpr const char* kSelectWhere3Int =
     "SELECT * FROM %s WHERE %s = %d AND %s = %d AND %s = %d";
 inline constexpr const char* kSelectFromIntDesc =
     "SELECT * FROM %s WHERE %s >= %d AND %s = %d AND %s = %d ORDER BY %s DESC";
+inline constexpr const char* kSelectFromIntAsc =
+    "SELECT * FROM %s WHERE %s >= %d AND %s = %d AND %s = %d ORDER BY %s";
 inline constexpr const char* kSelectIntTextTextInt =
     "SELECT * FROM %s WHERE %s = %d AND %s = '%s' COLLATE NAMECASE AND %s = '%s' COLLATE NAMECASE "
     "AND %s = %d";

@@ -212,10 +212,14 @@ int CSorvDlgEventOrder::reload(CVelADOConnection& connection, int eventId, int r
     m_unreadable.clear();
     if (eventId < 0) {
         m_entries.clear();
+        m_unscored[0] = m_unscored[1] = 0;
         m_model->clear(routine);
         return -1;
     }
     m_entries = data::readDrawOrders(connection, eventId, routine, &m_unreadable);
+    m_unscored[0] = m_unscored[1] = 0;
+    for (const tagDRAWREC& r : m_entries)
+        countUnscored(r, +1);
     const std::vector<tagAFFILREC> affiliations = data::readAffiliations(connection);
     m_affiliationNames.clear();
     for (const tagAFFILREC& a : affiliations)
@@ -228,8 +232,7 @@ int CSorvDlgEventOrder::reload(CVelADOConnection& connection, int eventId, int r
 int CSorvDlgEventOrder::refreshRows(CVelADOConnection& connection, int eventId, int routine,
                                     const std::vector<int>& drawOrders)
 {
-    // A list with unreadable rows is read whole each time, so what it names stays current.
-    if (eventId < 0 || eventId != m_eventId || routine != m_routine || !m_unreadable.empty())
+    if (!followsInPlace(eventId, routine))
         return kReloadNeeded;
     std::vector<int> orders = drawOrders;
     for (int index : m_model->currentRows())
@@ -255,11 +258,74 @@ int CSorvDlgEventOrder::refreshRows(CVelADOConnection& connection, int eventId, 
         const auto team = m_affiliationNames.find(row.affilId);
         m_model->updateRow(static_cast<int>(index), row,
                            team == m_affiliationNames.end() ? QString() : team->second);
+        countUnscored(m_entries[index], -1);
+        countUnscored(row, +1);
         m_entries[index] = std::move(row);
     }
+    return selectCurrent();
+}
+
+void CSorvDlgEventOrder::countUnscored(const tagDRAWREC& row, int sign)
+{
+    m_unscored[0] += row.technical == 0.0 ? sign : 0;
+    m_unscored[1] += row.artistic == 0.0 ? sign : 0;
+}
+
+bool CSorvDlgEventOrder::followsInPlace(int eventId, int routine) const
+{
+    // A list with unreadable rows is read whole each time, so what it names stays current.
+    return eventId >= 0 && eventId == m_eventId && routine == m_routine && m_unreadable.empty() &&
+           static_cast<int>(m_entries.size()) == m_model->rowCount();
+}
+
+void CSorvDlgEventOrder::readAffiliationNames(CVelADOConnection& connection)
+{
+    m_affiliationNames.clear();
+    for (const tagAFFILREC& a : data::readAffiliations(connection))
+        m_affiliationNames.emplace(a.affilId, QString::fromStdString(a.name));
+}
+
+int CSorvDlgEventOrder::selectCurrent()
+{
     const int current = m_model->currentIndex();
     m_list->selectCell(current);
     return current < 0 ? -1 : m_entries[static_cast<size_t>(current)].drawOrder;
+}
+
+int CSorvDlgEventOrder::rowInserted(CVelADOConnection& connection, int eventId, int routine,
+                                    int drawOrder)
+{
+    const auto index = static_cast<size_t>(drawOrder - 1);
+    if (!followsInPlace(eventId, routine) || drawOrder < 1 || index > m_entries.size())
+        return kReloadNeeded;
+    std::optional<tagDRAWREC> row = data::readDrawOrderRow(connection, eventId, routine, drawOrder);
+    if (!row)
+        return kReloadNeeded;
+    // A new entry may bring a new team with it.
+    if (row->affilId != 0 && m_affiliationNames.count(row->affilId) == 0)
+        readAffiliationNames(connection);
+    const auto team = m_affiliationNames.find(row->affilId);
+    m_model->insertEntry(static_cast<int>(index), *row,
+                         team == m_affiliationNames.end() ? QString() : team->second);
+    countUnscored(*row, +1);
+    m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(index), std::move(*row));
+    for (size_t i = index + 1; i < m_entries.size(); ++i)
+        ++m_entries[i].drawOrder;
+    return selectCurrent();
+}
+
+int CSorvDlgEventOrder::rowRemoved(int eventId, int routine, int drawOrder)
+{
+    const auto index = static_cast<size_t>(drawOrder - 1);
+    if (!followsInPlace(eventId, routine) || drawOrder < 1 || index >= m_entries.size() ||
+        m_entries[index].drawOrder != drawOrder)
+        return kReloadNeeded;
+    m_model->removeEntry(static_cast<int>(index));
+    countUnscored(m_entries[index], -1);
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
+    for (size_t i = index; i < m_entries.size(); ++i)
+        --m_entries[i].drawOrder;
+    return selectCurrent();
 }
 
 void CSorvDlgEventOrder::setScoringOpen(bool open)

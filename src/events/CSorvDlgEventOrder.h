@@ -48,6 +48,11 @@ public:
     static constexpr int kReloadNeeded = -2;
     int refreshRows(CVelADOConnection& connection, int eventId, int routine,
                     const std::vector<int>& drawOrders);
+    // After an entry was inserted at `drawOrder` (the rows from there on moved one place down):
+    // reads the new row and puts it in place. After the entry at `drawOrder` was removed (the
+    // rows after it moved one place up): takes its row out. Both return as refreshRows.
+    int rowInserted(CVelADOConnection& connection, int eventId, int routine, int drawOrder);
+    int rowRemoved(int eventId, int routine, int drawOrder);
     // Whether the current entry's scoring is open (its row turns green).
     void setScoringOpen(bool open);
     // What the menu's enabling rules depend on: the event's figures percent and type.
@@ -66,6 +71,9 @@ public:
     int routine() const { return m_routine; }
     // The rows shown, in list order.
     const std::vector<tagDRAWREC>& entries() const { return m_entries; }
+    // How many rows shown have no first-panel score (TECHNICAL 0), or no second-panel score
+    // (ARTISTIC 0) when `bySecondPanel`: kept with the rows, so that counting costs nothing.
+    int unscoredEntries(bool bySecondPanel) const { return m_unscored[bySecondPanel ? 1 : 0]; }
     // The places (from 1, in DRAW_ORDER order) of the rows the last reload could not read.
     const std::vector<int>& unreadableRows() const { return m_unreadable; }
 
@@ -76,6 +84,13 @@ private:
     void buildEntryMenu();
     void buildButtons(QVBoxLayout* layout);
     QAction* addCommand(QMenu* menu, int id, const QString& text);
+    // Adds (+1) or takes away (-1) a row's part of the unscored counts.
+    void countUnscored(const tagDRAWREC& row, int sign);
+    // Whether in-place changes may follow the list: the same event and routine, every row read.
+    bool followsInPlace(int eventId, int routine) const;
+    void readAffiliationNames(CVelADOConnection& connection);
+    // Selects the entry being scored; its DRAW_ORDER, -1 when none.
+    int selectCurrent();
 
     CKtGridListCtrl* m_list = nullptr;
     events::EventOrderModel* m_model = nullptr;
@@ -86,6 +101,7 @@ private:
     int m_eventType = kSolo;
     std::vector<tagDRAWREC> m_entries;
     std::vector<int> m_unreadable;
+    int m_unscored[2] = {0, 0};                          // see unscoredEntries
     std::unordered_map<int, QString> m_affiliationNames; // by AFFIL_ID, as of the last reload
     int m_eventId = -1;
     int m_routine = kTechRoutine;

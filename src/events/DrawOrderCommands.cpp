@@ -159,7 +159,8 @@ void DrawOrderCommands::addEntry(bool insert)
         return;
     CVelADOConnection& c = m_host.connection();
     const int routine = m_host.routineState();
-    const std::vector<tagDRAWREC> rows = data::readDrawOrders(c, eventId, routine);
+    // The list shows the routine's rows as stored: its place and numbers are the new entry's.
+    const std::vector<tagDRAWREC>& rows = m_host.shownEntries();
     const int selected = insert ? m_host.selectedEntry() : -1;
     const int n = static_cast<int>(rows.size());
     const int p = selected >= 0 && selected < n ? selected + 1 : n + 1;
@@ -203,7 +204,7 @@ void DrawOrderCommands::addEntry(bool insert)
         failed();
         return;
     }
-    m_host.showDrawList(-1);
+    m_host.showDrawListChange(DrawOrderHost::RowChange::Inserted, p, 0, -1);
     m_host.refreshRanks();
     m_host.reloadRosterPages();
 }
@@ -219,11 +220,15 @@ void DrawOrderCommands::deleteEntry()
     if (Prompts::question(m_host.dialogParent(), QString::fromLatin1(kMsgConfirmDelete)) !=
         Prompts::Yes)
         return;
-    if (!data::deleteDrawRec(m_host.connection(), m_host.openEventId(), m_host.routineState(),
-                             drawOrder))
+    const bool deleted = data::deleteDrawRec(m_host.connection(), m_host.openEventId(),
+                                             m_host.routineState(), drawOrder) != 0;
+    if (!deleted)
         failed();
     m_host.refreshRanks();
-    m_host.showDrawList(-1);
+    if (deleted)
+        m_host.showDrawListChange(DrawOrderHost::RowChange::Removed, drawOrder, 0, -1);
+    else
+        m_host.showDrawList(-1);
 }
 
 void DrawOrderCommands::moveEntry(int step)
@@ -243,10 +248,12 @@ void DrawOrderCommands::moveEntry(int step)
         Prompts::message(parent, QString::fromLatin1(kMsgBottomDown));
         return;
     }
+    const int drawOrder = selectedRow()->drawOrder;
     switch (data::moveDrawRec(m_host.connection(), m_host.openEventId(), m_host.routineState(),
-                              selectedRow()->drawOrder, step)) {
+                              drawOrder, step)) {
     case data::MoveResult::Moved:
-        m_host.showDrawList(at + step);
+        m_host.showDrawListChange(DrawOrderHost::RowChange::Exchanged, drawOrder, drawOrder + step,
+                                  at + step);
         return;
     case data::MoveResult::DeleteFailed:
         Prompts::message(parent, QString::fromLatin1(kMsgMoveDeleteFailed));
@@ -337,9 +344,13 @@ void DrawOrderCommands::editEntry(EntryMode mode)
     }
     if (!ok)
         failed();
-    m_host.showDrawList(selected);
+    // A draw number or a team bonus changes the one row; names and age groups both routines.
+    if (ok && (mode == EntryMode::DrawNumber || mode == EntryMode::TeamBonus))
+        m_host.showDrawListChange(DrawOrderHost::RowChange::Edited, row.drawOrder, 0, selected);
+    else
+        m_host.showDrawList(selected);
     if (mode == EntryMode::TeamBonus)
-        m_host.refreshRanks();
+        m_host.refreshRankRow(routine, row.drawOrder);
     if (mode == EntryMode::Names)
         m_host.reloadRosterPages();
 }

@@ -27,8 +27,31 @@ public:
     virtual int selectedEntry() const = 0;
     // Reloads the list (selecting the entry being scored), then selects `index` when >= 0.
     virtual void showDrawList(int selectIndex) = 0;
+    // What one command did to the list's rows, so that it can follow in place.
+    enum class RowChange
+    {
+        Inserted,  // a new entry at `drawOrder`; the rows from there on moved one place down
+        Removed,   // the entry at `drawOrder` is gone; the rows after it moved one place up
+        Exchanged, // the entries at `drawOrder` and `other` changed places
+        Edited     // the entry at `drawOrder` changed, nothing else
+    };
+    // The same as showDrawList for what is shown, at the cost of the rows changed.
+    virtual void showDrawListChange(RowChange change, int drawOrder, int other, int selectIndex)
+    {
+        (void)change;
+        (void)drawOrder;
+        (void)other;
+        showDrawList(selectIndex);
+    }
     // The "Rank" page's recomputation, after any stored score or entry change.
     virtual void refreshRanks() = 0;
+    // The same after a change of the routine's row at `drawOrder` alone (a score or a bonus).
+    virtual void refreshRankRow(int routine, int drawOrder)
+    {
+        (void)routine;
+        (void)drawOrder;
+        refreshRanks();
+    }
     // The "Rosters" and "Affiliations" pages reload (a new entry may add a team or swimmer).
     virtual void reloadRosterPages() = 0;
 

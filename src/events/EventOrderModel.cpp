@@ -73,16 +73,18 @@ controls::GridRow EventOrderModel::gridRow(const tagDRAWREC& r, const QString& a
     auto shown = [scored](double value, int precision) {
         return !scored && value == 0.0 ? QString() : fixed(value, precision);
     };
-    g.cells = {QString(),
-               QString::number(r.drawNumber),
-               QString::fromStdString(r.firstName),
-               QString::fromStdString(r.lastName),
-               affiliation,
-               QString::fromStdString(r.ageGroup),
-               shown(r.technical, 3),
-               shown(r.artistic, 3),
-               shown(r.timePenalties + r.techPenalties + r.teamPenalties, 1),
-               shown(listedTotal(r), 3)};
+    // Built in place: a list of thousands of rows is filled without copying its texts.
+    g.cells.reserve(kTotalColumn + 1);
+    g.cells.emplaceBack();
+    g.cells.emplaceBack(QString::number(r.drawNumber));
+    g.cells.emplaceBack(QString::fromStdString(r.firstName));
+    g.cells.emplaceBack(QString::fromStdString(r.lastName));
+    g.cells.emplaceBack(affiliation);
+    g.cells.emplaceBack(QString::fromStdString(r.ageGroup));
+    g.cells.emplaceBack(shown(r.technical, 3));
+    g.cells.emplaceBack(shown(r.artistic, 3));
+    g.cells.emplaceBack(shown(r.timePenalties + r.techPenalties + r.teamPenalties, 1));
+    g.cells.emplaceBack(shown(listedTotal(r), 3));
     g.value = r.drawOrder;
     if (r.status == 1) {
         g.background = currentColour();
@@ -102,6 +104,33 @@ void EventOrderModel::updateRow(int index, const tagDRAWREC& row, const QString&
     else if (row.status != 1 && listed)
         m_currentRows.erase(at);
     setRow(index, gridRow(row, affiliation));
+}
+
+void EventOrderModel::insertEntry(int index, const tagDRAWREC& row, const QString& affiliation)
+{
+    if (index < 0 || index > rowCount())
+        return;
+    const auto at = std::lower_bound(m_currentRows.begin(), m_currentRows.end(), index);
+    for (auto it = at; it != m_currentRows.end(); ++it)
+        ++*it;
+    if (row.status == 1)
+        m_currentRows.insert(at, index);
+    insertGridRow(index, gridRow(row, affiliation));
+    // Each row's value is its DRAW_ORDER, which the list keeps gapless from 1.
+    setRowValuesFrom(index + 1, [](int r) { return QVariant(r + 1); });
+}
+
+void EventOrderModel::removeEntry(int index)
+{
+    if (index < 0 || index >= rowCount())
+        return;
+    auto at = std::lower_bound(m_currentRows.begin(), m_currentRows.end(), index);
+    if (at != m_currentRows.end() && *at == index)
+        at = m_currentRows.erase(at);
+    for (auto it = at; it != m_currentRows.end(); ++it)
+        --*it;
+    removeGridRow(index);
+    setRowValuesFrom(index, [](int r) { return QVariant(r + 1); });
 }
 
 void EventOrderModel::clear(int routine)

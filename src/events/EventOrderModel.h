@@ -42,6 +42,11 @@ public:
     // Redraws the entry at `index` from its stored row, in place; `affiliation` is its team's
     // name. Keeps which entries are being scored up to date.
     void updateRow(int index, const tagDRAWREC& row, const QString& affiliation);
+    // Puts a new entry at `index` in place; the entries after it move down one row, one place
+    // later in the draw order.
+    void insertEntry(int index, const tagDRAWREC& row, const QString& affiliation);
+    // Takes the entry at `index` out in place; the entries after it move up one row and place.
+    void removeEntry(int index);
     // The index of the first entry being scored, -1 when there is none.
     int currentIndex() const { return m_currentRows.empty() ? -1 : m_currentRows.front(); }
     const std::vector<int>& currentRows() const { return m_currentRows; }

@@ -307,7 +307,7 @@ TEST(AuditTable, AcceptKilledMidwayNeverLeavesAChangeWithoutItsRecord)
 
 TEST(AuditTable, UpgradeOfTheFileBeforeTheRecordKeepsEveryRowAndAddsTheRecord)
 {
-    constexpr int kBefore = data::kSchemaVersion - 1; // the last version without AUDIT_LOG
+    constexpr int kBefore = 2; // the last version without AUDIT_LOG
     TempFolder folder;
     const std::string path = folder.path() + "/Sorv.db";
     {

@@ -45,4 +45,48 @@ TEST(SqlFormat, FillsNamesNumbersAndQuotedText)
         EXPECT_EQ(c.got, c.expected) << c.name;
 }
 
+// The same templates for a statement compiled once: every value leaves the text for a mark.
+TEST(SqlFormat, BindsValuesAndKeepsNames)
+{
+    struct Case
+    {
+        const char* name;
+        BoundSql got;
+        std::string text;
+        VelValues values;
+    };
+    const Case cases[] = {
+        {"names and a number",
+         bindSql(sql::kSelectWhereInt, {"EVENTS", "EVENT_ID", 7}),
+         "SELECT * FROM EVENTS WHERE EVENT_ID = ?",
+         {int64_t{7}}},
+        {"quoted text is one value, quotes and all",
+         bindSql(sql::kSelectWhereText, {"AFFILIATIONS", "AFFIL_LOC", "O'Brien"}),
+         "SELECT * FROM AFFILIATIONS WHERE AFFIL_LOC = ? COLLATE NAMECASE",
+         {std::string("O'Brien")}},
+        {"percent signs in text stay text",
+         bindSql(sql::kSelectWhereText, {"AFFILIATIONS", "AFFIL_LOC", "50% %s %d"}),
+         "SELECT * FROM AFFILIATIONS WHERE AFFIL_LOC = ? COLLATE NAMECASE",
+         {std::string("50% %s %d")}},
+        {"empty text",
+         bindSql(sql::kSelectWhereText, {"AFFILIATIONS", "AFFIL_LOC", ""}),
+         "SELECT * FROM AFFILIATIONS WHERE AFFIL_LOC = ? COLLATE NAMECASE",
+         {std::string()}},
+        {"values in order",
+         bindSql(sql::kShiftUpFrom, {"DRAW_ORDERS", "DRAW_ORDER", "DRAW_ORDER", "EVENT_ID", 3,
+                                     "EVENT_TYPE", 1, "DRAW_ORDER", -2}),
+         "UPDATE DRAW_ORDERS SET DRAW_ORDER = DRAW_ORDER + 1 WHERE EVENT_ID = ? AND EVENT_TYPE = "
+         "? AND DRAW_ORDER >= ?",
+         {int64_t{3}, int64_t{1}, int64_t{-2}}},
+        {"text where a name belongs", bindSql(sql::kSelectAll, {"EVENTS WHERE 1=1"}), "", {}},
+        {"number where text belongs", bindSql(sql::kSelectWhereText, {"A", "B", 3}), "", {}},
+        {"too few arguments", bindSql(sql::kSelectWhereInt, {"A", "B"}), "", {}},
+        {"too many arguments", bindSql(sql::kSelectWhereInt, {"A", "B", 1, 2}), "", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.got.text, c.text) << c.name;
+        EXPECT_EQ(c.got.values, c.values) << c.name;
+    }
+}
+
 } // namespace

@@ -294,11 +294,11 @@ TEST_F(DrawOrderTest, FailingInsertLeavesTheOldRows)
     EXPECT_FALSE(data::rosterHas(db.conn(), kDuet, "N", "New", -1));
 }
 
-TEST_F(DrawOrderTest, FailingMoveRewriteLeavesTheOldRows)
+TEST_F(DrawOrderTest, FailingMoveSecondWriteLeavesTheOldRows)
 {
-    // The rewrite's third row is refused after the routine was emptied and two rows re-added.
-    ASSERT_TRUE(db.conn().Execute("CREATE TRIGGER refuse BEFORE INSERT ON DRAW_ORDERS "
-                                  "WHEN NEW.DRAW_ORDER = 3 BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    // The neighbour's write is refused after the selected row has already taken its place.
+    ASSERT_TRUE(db.conn().Execute("CREATE TRIGGER refuse BEFORE UPDATE ON DRAW_ORDERS "
+                                  "WHEN NEW.DRAW_ORDER = 1 BEGIN SELECT RAISE(ABORT, 'x'); END"));
     host.selected = 0;
     commands.moveEntry(+1);
     EXPECT_EQ(Prompts::shown(), QStringList{DrawOrderCommands::kMsgChangeFailed});
@@ -308,9 +308,10 @@ TEST_F(DrawOrderTest, FailingMoveRewriteLeavesTheOldRows)
     EXPECT_EQ(order, "A1B2C3D4");
 }
 
-TEST_F(DrawOrderTest, MoveWhoseDeleteFailsSaysSoAndAddsNothing)
+TEST_F(DrawOrderTest, MoveWhoseFirstWriteFailsSaysSoAndChangesNothing)
 {
-    ASSERT_TRUE(db.conn().Execute("CREATE TRIGGER refuse BEFORE DELETE ON DRAW_ORDERS "
+    // The selected row cannot leave its place.
+    ASSERT_TRUE(db.conn().Execute("CREATE TRIGGER refuse BEFORE UPDATE ON DRAW_ORDERS "
                                   "BEGIN SELECT RAISE(ABORT, 'x'); END"));
     host.selected = 2;
     commands.moveEntry(-1);

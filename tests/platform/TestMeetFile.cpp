@@ -123,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "INTEGER, L_NAME TEXT, F_NAME TEXT); DROP TABLE R2",
                               {"the meet file is damaged", "ROSTERS.AFFIL_ID", "TEXT"}},
                       Refusal{"ColumnMissing",
+                              "DROP INDEX DRAW_ORDERS_CURRENT; "
                               "ALTER TABLE DRAW_ORDERS DROP COLUMN STATUS",
                               {"the meet file is damaged", "DRAW_ORDERS.STATUS"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -51,9 +51,14 @@ protected:
     // Draw orders of the rows a query returns, in cursor order.
     std::vector<std::string> rowsOf(const std::string& query)
     {
+        return rowsOf(BoundSql{query, {}});
+    }
+    std::vector<std::string> rowsOf(const BoundSql& query)
+    {
         std::vector<std::string> out;
         CVelADORecordset rs;
-        EXPECT_TRUE(rs.Open(query, db.conn().GetConnection())) << query << rs.GetLastError();
+        EXPECT_TRUE(rs.Open(query.text, query.values, db.conn().GetConnection()))
+            << query.text << rs.GetLastError();
         for (int on = rs.MoveFirst(); on; on = rs.MoveNext()) {
             int event = 0, routine = 0, order = 0;
             rs.GetData(data::kEventId, event);
@@ -70,55 +75,109 @@ protected:
 
 using V = std::vector<std::string>;
 
+// Each form run twice: with its values written into the text and with them bound to a
+// statement compiled once per form; both select the same rows in the same order.
 TEST_F(RecordsetTest, EveryTemplateFormSelectsTheRightRowsInOrder)
 {
     using namespace data;
     struct Case
     {
         const char* name;
-        std::string query;
+        std::string tmpl;
+        std::vector<SqlArg> args;
         V expected;
     };
     const Case cases[] = {
-        {"event", formatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, 8}), V{"8/0/1"}},
+        {"event", sql::kSelectWhereInt, {kDrawOrders, kEventId, 8}, V{"8/0/1"}},
         {"event and routine ordered",
-         formatSql(sql::kSelectWhere2IntOrderBy,
-                   {kDrawOrders, kEventId, 7, kEventType, 1, kDrawOrder}),
+         sql::kSelectWhere2IntOrderBy,
+         {kDrawOrders, kEventId, 7, kEventType, 1, kDrawOrder},
          V{"7/1/1", "7/1/2"}},
         {"one row",
-         formatSql(sql::kSelectWhere3Int, {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder, 3}),
+         sql::kSelectWhere3Int,
+         {kDrawOrders, kEventId, 7, kEventType, 0, kDrawOrder, 3},
          V{"7/0/3"}},
         {"from order on, descending",
-         formatSql(sql::kSelectFromIntDesc,
-                   {kDrawOrders, kDrawOrder, 2, kEventId, 7, kEventType, 0, kDrawOrder}),
+         sql::kSelectFromIntDesc,
+         {kDrawOrders, kDrawOrder, 2, kEventId, 7, kEventType, 0, kDrawOrder},
          V{"7/0/3", "7/0/2"}},
+        {"from order on, ascending",
+         sql::kSelectFromIntAsc,
+         {kDrawOrders, kDrawOrder, 2, kEventId, 7, kEventType, 0, kDrawOrder},
+         V{"7/0/2", "7/0/3"}},
         {"person with a quote",
-         formatSql(sql::kSelectIntTextTextInt,
-                   {kDrawOrders, kEventId, 7, kFName, "Bo", kLName, "O'Brien", kAffilId, 2}),
+         sql::kSelectIntTextTextInt,
+         {kDrawOrders, kEventId, 7, kFName, "Bo", kLName, "O'Brien", kAffilId, 2},
          V{"7/0/2", "7/1/2"}},
         {"person ignores letter case",
-         formatSql(sql::kSelectIntIntTextTextInt, {kDrawOrders, kEventId, 7, kEventType, 1, kFName,
-                                                   "ANN", kLName, "lee", kAffilId, 1}),
+         sql::kSelectIntIntTextTextInt,
+         {kDrawOrders, kEventId, 7, kEventType, 1, kFName, "ANN", kLName, "lee", kAffilId, 1},
          V{"7/1/1"}},
         {"duplicate check",
-         formatSql(sql::kSelectTextTextIntIntInt, {kDrawOrders, kLName, "o'brien", kFName, "bo",
-                                                   kEventType, 0, kAffilId, 2, kEventId, 7}),
+         sql::kSelectTextTextIntIntInt,
+         {kDrawOrders, kLName, "o'brien", kFName, "bo", kEventType, 0, kAffilId, 2, kEventId, 7},
          V{"7/0/2"}},
         {"by names ordered",
-         formatSql(sql::kSelectWhereIntOrderBy3,
-                   {kDrawOrders, kEventId, 7, kLName, kFName, kAffilId}),
+         sql::kSelectWhereIntOrderBy3,
+         {kDrawOrders, kEventId, 7, kLName, kFName, kAffilId},
          V{"7/0/1", "7/1/1", "7/0/3", "7/0/2", "7/1/2"}},
         {"current row",
-         formatSql(sql::kSelectWhere3Int, {kDrawOrders, kStatus, 1, kEventId, 7, kEventType, 0}),
+         sql::kSelectWhere3Int,
+         {kDrawOrders, kStatus, 1, kEventId, 7, kEventType, 0},
          V{"7/0/2"}},
         {"appended condition and order",
-         formatSql(std::string(sql::kSelectWhereInt) + sql::kAndInt + sql::kOrderBy,
-                   {kDrawOrders, kEventId, 7, kEventType, 0, kLName}),
+         std::string(sql::kSelectWhereInt) + sql::kAndInt + sql::kOrderBy,
+         {kDrawOrders, kEventId, 7, kEventType, 0, kLName},
          V{"7/0/1", "7/0/3", "7/0/2"}},
-        {"nothing matches", formatSql(sql::kSelectWhereInt, {kDrawOrders, kEventId, 99}), V{}},
+        {"nothing matches", sql::kSelectWhereInt, {kDrawOrders, kEventId, 99}, V{}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(rowsOf(c.query), c.expected) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(rowsOf(formatSql(c.tmpl, c.args)), c.expected) << c.name;
+        const BoundSql bound = bindSql(c.tmpl, c.args);
+        EXPECT_EQ(bound.text.find('\''), std::string::npos) << c.name << ": " << bound.text;
+        EXPECT_EQ(rowsOf(bound), c.expected) << c.name << " (bound)";
+    }
+}
+
+// A value bound to a statement is stored with the same type and bytes as the same value written
+// into the statement's text.
+TEST(RecordsetBinding, BoundValuesAreStoredAsTheirLiteralsWouldBe)
+{
+    TempDatabase db;
+    ASSERT_TRUE(db.conn().Execute("CREATE TABLE T (K INTEGER, V)"));
+    struct Case
+    {
+        const char* literal;
+        VelValue bound;
+    };
+    const Case cases[] = {
+        {"NULL", VelValue()},
+        {"0", VelValue(int64_t{0})},
+        {"-2147483648", VelValue(int64_t{-2147483648LL})},
+        {"0.0", VelValue(0.0)},
+        {"10.0", VelValue(10.0)},
+        {"-0.5", VelValue(-0.5)},
+        {"40.125", VelValue(40.125)},
+        {"'O''Brien'", VelValue(std::string("O'Brien"))},
+        {"''", VelValue(std::string())},
+        {"'Zoë %d ?'", VelValue(std::string("Zoë %d ?"))},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        ++k;
+        ASSERT_TRUE(db.conn().Execute("INSERT INTO T VALUES (" + std::to_string(k) + ", " +
+                                      c.literal + ")"));
+        ASSERT_TRUE(
+            db.conn().Execute("INSERT INTO T VALUES (?, ?)", {VelValue(int64_t{-k}), c.bound}))
+            << c.literal;
+        std::vector<std::string> stored;
+        ASSERT_TRUE(db.conn().QueryTexts("SELECT typeof(V) || ':' || quote(V) FROM T WHERE K IN (" +
+                                             std::to_string(k) + ", " + std::to_string(-k) +
+                                             ") ORDER BY K",
+                                         stored));
+        ASSERT_EQ(stored.size(), 2u) << c.literal;
+        EXPECT_EQ(stored[0], stored[1]) << c.literal;
+    }
 }
 
 TEST_F(RecordsetTest, DeleteTemplatesRemoveOnlyTheirRows)
@@ -149,6 +208,7 @@ TEST_F(RecordsetTest, QuotedTextNeverChangesTheStatement)
     ASSERT_TRUE(rs.SetData(kLName, evil));
     ASSERT_TRUE(rs.Update());
     EXPECT_EQ(rowsOf(formatSql(sql::kSelectWhereText, {kDrawOrders, kLName, evil})), V{"8/0/1"});
+    EXPECT_EQ(rowsOf(bindSql(sql::kSelectWhereText, {kDrawOrders, kLName, evil})), V{"8/0/1"});
     // A name where an identifier belongs is refused outright.
     EXPECT_EQ(formatSql(sql::kSelectAll, {"DRAW_ORDERS; DROP TABLE EVENTS"}), "");
 }
@@ -313,6 +373,13 @@ TEST(RecordsetFailures, ReportFailureByResultNeverByCrash)
     EXPECT_FALSE(rs.DeleteCurrent());
     EXPECT_EQ(db.conn().Execute("DELETE * FROM NOWHERE"), 0);
     EXPECT_FALSE(db.conn().GetLastError().empty());
+    // Values that do not fit the statement's marks are refused, never bound short.
+    EXPECT_FALSE(rs.Open("SELECT * FROM EVENTS WHERE EVENT_ID = ?", {}, db.conn().GetConnection()));
+    EXPECT_FALSE(
+        rs.Open("SELECT * FROM EVENTS", {VelValue(int64_t{1})}, db.conn().GetConnection()));
+    EXPECT_EQ(db.conn().Execute("DELETE * FROM EVENTS WHERE EVENT_ID = ?", VelValues{}), 0);
+    int n = 0;
+    EXPECT_EQ(db.conn().QueryInt("SELECT count(*) FROM EVENTS WHERE EVENT_ID = ?", {}, n), 0);
 }
 
 } // namespace

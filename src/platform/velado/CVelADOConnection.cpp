@@ -250,6 +250,56 @@ int CVelADOConnection::ExecuteBound(const std::string& sql,
     return 1;
 }
 
+namespace {
+
+// Binds `values` to the statement's marks in order; false when they do not fit its marks.
+bool bindAll(sqlite3_stmt* st, const VelValues& values)
+{
+    if (sqlite3_bind_parameter_count(st) != static_cast<int>(values.size()))
+        return false;
+    int index = 1;
+    for (const VelValue& v : values) {
+        int rc;
+        if (auto i = std::get_if<int64_t>(&v))
+            rc = sqlite3_bind_int64(st, index, *i);
+        else if (auto d = std::get_if<double>(&v))
+            rc = sqlite3_bind_double(st, index, *d);
+        else if (auto t = std::get_if<std::string>(&v))
+            rc =
+                sqlite3_bind_text(st, index, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
+        else
+            rc = sqlite3_bind_null(st, index);
+        if (rc != SQLITE_OK)
+            return false;
+        ++index;
+    }
+    return true;
+}
+
+} // namespace
+
+int CVelADOConnection::Execute(const std::string& sql, const VelValues& values)
+{
+    if (!m_db) {
+        m_lastError = "not connected";
+        return 0;
+    }
+    velado::CachedStatement* entry = statement(velado::translateSql(sql));
+    if (!entry)
+        return 0;
+    sqlite3_stmt* st = entry->stmt.get();
+    velado::ResetOnExit reset(st);
+    if (!bindAll(st, values)) {
+        m_lastError = "wrong values for: " + sql;
+        return 0;
+    }
+    if (sqlite3_step(st) != SQLITE_DONE) {
+        takeEngineError("write");
+        return 0;
+    }
+    return 1;
+}
+
 int CVelADOConnection::Changes() const
 {
     return m_db ? sqlite3_changes(m_db.get()) : 0;
@@ -262,6 +312,29 @@ int CVelADOConnection::QueryInt(const std::string& sql, int& value)
         return 0;
     sqlite3_stmt* st = entry->stmt.get();
     velado::ResetOnExit reset(st);
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        value = sqlite3_column_int(st, 0);
+        return 1;
+    }
+    if (rc == SQLITE_DONE)
+        m_lastError = "no rows: " + sql;
+    else
+        takeEngineError("query");
+    return 0;
+}
+
+int CVelADOConnection::QueryInt(const std::string& sql, const VelValues& values, int& value)
+{
+    velado::CachedStatement* entry = statement(sql);
+    if (!entry)
+        return 0;
+    sqlite3_stmt* st = entry->stmt.get();
+    velado::ResetOnExit reset(st);
+    if (!bindAll(st, values)) {
+        m_lastError = "wrong values for: " + sql;
+        return 0;
+    }
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) {
         value = sqlite3_column_int(st, 0);

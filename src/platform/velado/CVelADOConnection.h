@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 struct sqlite3;
@@ -42,6 +43,10 @@ struct VelBoundValue
     std::string_view text;
 };
 
+// Values bound to the "?" marks of a statement, in order; the statement owns its copies.
+using VelValue = std::variant<std::monostate, int64_t, double, std::string>;
+using VelValues = std::vector<VelValue>;
+
 class CVelADOConnection
 {
 public:
@@ -67,12 +72,16 @@ public:
     // text (a fixed one, values only ever bound) is compiled once per connection: for a write
     // repeated many times. 1 means success.
     int ExecuteBound(const std::string& sql, std::initializer_list<VelBoundValue> values);
+    // The same for a statement of the station's dialect ("DELETE * FROM") whose values come
+    // as a list (see bindSql): compiled once per text, whatever the values.
+    int Execute(const std::string& sql, const VelValues& values);
     int IsOpen() const { return m_db != nullptr; }
     // Rows changed by the last INSERT, UPDATE or DELETE.
     int Changes() const;
 
     // The first column of the first row of a query, as an integer. 1 when a row came back.
     int QueryInt(const std::string& sql, int& value);
+    int QueryInt(const std::string& sql, const VelValues& values, int& value);
     // The first column of every row of a query, as text. 1 on success (also for no rows).
     int QueryTexts(const std::string& sql, std::vector<std::string>& values);
 

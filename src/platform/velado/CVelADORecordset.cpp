@@ -157,10 +157,26 @@ int CVelADORecordset::Open(const std::string& sql, CVelADOConnection* connection
     return 1;
 }
 
+int CVelADORecordset::Open(const std::string& sql, VelValues values, CVelADOConnection* connection)
+{
+    if (!Open(sql, connection))
+        return 0;
+    velado::CachedStatement* entry = m_conn->statement(m_query);
+    if (!entry ||
+        sqlite3_bind_parameter_count(entry->stmt.get()) != static_cast<int>(values.size())) {
+        fail("wrong number of values for: " + sql);
+        Close();
+        return 0;
+    }
+    m_params = std::move(values);
+    return 1;
+}
+
 void CVelADORecordset::Close()
 {
     m_checkedRow = nullptr;
     m_conn = nullptr;
+    m_params.clear();
     m_columns.reset();
     m_names = nullptr;
     m_width = 0;
@@ -208,6 +224,11 @@ int CVelADORecordset::load()
         return failEngine("query");
     sqlite3_stmt* st = entry->stmt.get();
     velado::ResetOnExit reset(st);
+    for (size_t i = 0; i < m_params.size(); ++i)
+        bindValue(st, static_cast<int>(i + 1), m_params[i]);
+    m_rowids.reserve(entry->lastRows);
+    m_values.reserve(entry->lastRows * m_width);
+    m_text.reserve(entry->lastText);
     m_snapshotStamp = m_conn->changeStamp();
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -215,6 +236,8 @@ int CVelADORecordset::load()
         m_values.resize(m_values.size() + m_width);
         readRowValues(st, 1, m_values.data() + m_values.size() - m_width);
     }
+    entry->lastRows = m_rowids.size();
+    entry->lastText = m_text.size();
     m_stamp.assign(m_rowids.size(), kBySnapshot);
     m_loaded = true;
     if (rc != SQLITE_DONE) {

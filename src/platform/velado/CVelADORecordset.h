@@ -19,7 +19,8 @@
 #include <variant>
 #include <vector>
 
-class CVelADOConnection;
+#include "platform/velado/CVelADOConnection.h"
+
 namespace velado {
 struct ColumnSet;
 }
@@ -44,7 +45,7 @@ enum VelCommandType
 class CVelADORecordset
 {
 public:
-    using Value = std::variant<std::monostate, int64_t, double, std::string>;
+    using Value = VelValue;
 
     CVelADORecordset() = default;
     CVelADORecordset(const CVelADORecordset&) = delete;
@@ -53,6 +54,9 @@ public:
 
     int Open(const std::string& sql, CVelADOConnection* connection, int cursorType = adOpenKeyset,
              int lockType = adLockOptimistic, int commandType = adCmdText, int options = -1);
+    // The same over a text whose values are bound to its "?" marks, in order: every such text
+    // is compiled once per connection, whatever the values.
+    int Open(const std::string& sql, VelValues values, CVelADOConnection* connection);
     int IsOpen() const { return m_conn != nullptr; }
     void Close();
     int Requery(int commandType = adCmdText, int options = -1);
@@ -201,6 +205,7 @@ private:
     std::string m_table;
     std::string m_query;   // "SELECT rowid, * ..." over the caller's conditions and order
     std::string m_rowRead; // reads one row by id
+    VelValues m_params;    // bound to m_query's "?" marks
     std::shared_ptr<const velado::ColumnSet> m_columns;
     const std::string* m_names = nullptr; // m_columns' names, for the lookup on every read
     size_t m_width = 0;

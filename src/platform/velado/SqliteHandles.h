@@ -129,6 +129,10 @@ struct CachedStatement
 {
     StmtHandle stmt;
     std::shared_ptr<const ColumnSet> columns; // result columns after a leading rowid, on demand
+    // What the last snapshot of this query held (rows, bytes of text): the next one reserves as
+    // much at once instead of growing its store row by row.
+    size_t lastRows = 0;
+    size_t lastText = 0;
 };
 
 // Compiled statements of one connection, keyed by their SQL text. A statement is borrowed for
