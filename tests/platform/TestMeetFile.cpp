@@ -115,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"(1 row of DRAW_ORDERS hold text in the number column AFFIL_ID)"}},
                       Refusal{"MissingColumnBeforeText",
                               "INSERT INTO DRAW_ORDERS (EVENT_ID, TEAM_PENALTIES) VALUES (1, 'x'); "
+                              "DROP INDEX DRAW_ORDERS_PERSON; "
                               "ALTER TABLE DRAW_ORDERS DROP COLUMN AFFIL_ID",
                               {"(column DRAW_ORDERS.AFFIL_ID is missing)"}},
                       Refusal{"ColumnOfAnotherType",
