@@ -237,6 +237,9 @@ int CSorvDlgEventOrder::refreshRows(CVelADOConnection& connection, int eventId, 
     std::vector<int> orders = drawOrders;
     for (int index : m_model->currentRows())
         orders.push_back(m_entries[static_cast<size_t>(index)].drawOrder);
+    // No current entry (0 or -1) is no row to redraw, not a list out of step.
+    orders.erase(std::remove_if(orders.begin(), orders.end(), [](int order) { return order < 1; }),
+                 orders.end());
     std::sort(orders.begin(), orders.end());
     orders.erase(std::unique(orders.begin(), orders.end()), orders.end());
     // Read them all before changing anything, so a failed read leaves the list whole.
@@ -244,7 +247,7 @@ int CSorvDlgEventOrder::refreshRows(CVelADOConnection& connection, int eventId, 
     for (int order : orders) {
         // The list is gapless by DRAW_ORDER: the row of order k sits at index k - 1.
         const auto index = static_cast<size_t>(order - 1);
-        if (order < 1 || index >= m_entries.size() || m_entries[index].drawOrder != order)
+        if (index >= m_entries.size() || m_entries[index].drawOrder != order)
             return kReloadNeeded;
         std::optional<tagDRAWREC> row = data::readDrawOrderRow(connection, eventId, routine, order);
         if (!row)
