@@ -122,7 +122,7 @@ void BM_DeskMove(benchmark::State& state)
     if (meet.window().drawEntries().size() != static_cast<size_t>(meet.rows()))
         state.SkipWithError("rows lost");
 }
-BENCHMARK(BM_DeskMove)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeskMove)->Arg(100)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The floor of a move: two rows' DRAW_ORDER exchanged by row id, one durable commit.
 void BM_SwapTwoRowsFloor(benchmark::State& state)
@@ -144,7 +144,12 @@ void BM_SwapTwoRowsFloor(benchmark::State& state)
         ++k;
     }
 }
-BENCHMARK(BM_SwapTwoRowsFloor)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwapTwoRowsFloor)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
 
 // Insert of one entry at the end of the routine and its delete, each with the list following,
 // as the page's commands do after their dialog. Each step is timed alone.

@@ -116,7 +116,12 @@ void BM_DurableCommitFloor(benchmark::State& state)
     sqlite3_finalize(update);
     sqlite3_close(db);
 }
-BENCHMARK(BM_DurableCommitFloor)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DurableCommitFloor)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Accept(benchmark::State& state)
 {
@@ -138,7 +143,7 @@ void BM_Accept(benchmark::State& state)
         benchmark::DoNotOptimize(consolelink::buildEventToScoreData(in));
     }
 }
-BENCHMARK(BM_Accept)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Accept)->Arg(100)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // Accept with the rolling backups off (0) and on (1): the copy runs on its own thread from a
 // snapshot of the file, so Accept pays only for asking for it. Each Accept starts with no copy
@@ -180,7 +185,12 @@ void BM_MakeCurrentOfAScoredEntry(benchmark::State& state)
         index = (index + 37) % (rows - 1);
     }
 }
-BENCHMARK(BM_MakeCurrentOfAScoredEntry)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeCurrentOfAScoredEntry)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Next(benchmark::State& state)
 {
@@ -202,7 +212,7 @@ void BM_Next(benchmark::State& state)
         c.next(); // moves on to the following entry and opens its scoring
     }
 }
-BENCHMARK(BM_Next)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Next)->Arg(100)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_RankRefresh(benchmark::State& state)
 {
@@ -215,7 +225,12 @@ void BM_RankRefresh(benchmark::State& state)
             state.SkipWithError("ranking incomplete");
     }
 }
-BENCHMARK(BM_RankRefresh)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankRefresh)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,4 +1,4 @@
-// Start-up of the station's window on a meet of 1,000 and 50,000 entries per routine: from
+// Start-up of the station's window on meets of 100 to 50,000 entries per routine: from
 // opening the meet file to the window drawn, and the process's memory at its peak and after.
 // The meets are written by a child process before the application exists, so the peak this
 // process reaches is the window's own, not the seeding's.
@@ -20,7 +20,7 @@
 
 namespace {
 
-const int kSizes[] = {1000, 50000};
+const int kSizes[] = {100, 1000, 10000, 50000};
 
 std::map<int, std::string>& meetPaths()
 {
@@ -67,7 +67,7 @@ void BM_StartUp(benchmark::State& state)
     state.counters["peak_MB"] = statusMegabytes("VmHWM");
     state.counters["rss_closed_MB"] = statusMegabytes("VmRSS");
 }
-BENCHMARK(BM_StartUp)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)->Arg(100)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

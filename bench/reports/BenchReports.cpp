@@ -161,7 +161,12 @@ void BM_TotalResultsFromDatabase(benchmark::State& state)
     BenchDatabase db(static_cast<int>(state.range(0)));
     FromDatabase(state, reports::ReportKind::TotalResults, db);
 }
-BENCHMARK(BM_TotalResultsFromDatabase)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TotalResultsFromDatabase)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
 
 // The floor under it: both routines' rows read by age group with the engine's own calls (the
 // columns the report weighs, nothing kept), and the same lines ordered by std::sort.
