@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kTeams = 40;
-
 // A meet folder with one active event (five judges) whose entries are all scored but the last,
 // open in the main window.
 class DeskMeet
@@ -27,29 +25,7 @@ public:
     explicit DeskMeet(int rows) : m_rows(rows)
     {
         qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(m_folder.path()));
-        {
-            CVelADOConnection c;
-            if (!c.ConnectMSAccess(path(), 0, "") || !data::ensureSchema(c))
-                std::abort();
-            tagEventSetup s;
-            s.title = "Bench";
-            s.eventType = kDuet;
-            s.techPct = s.freePct = 50;
-            s.tech.judges = s.free.judges = 5;
-            s.tech.panels = s.free.panels = 2;
-            if (!data::addEvent(c, m_eventId) || !data::saveEventSetup(c, m_eventId, s) ||
-                !data::activateEvent(c, m_eventId, kTechRoutine))
-                std::abort();
-            bench::addTeams(c, kTeams);
-            bench::EntryShape shape;
-            shape.eventId = m_eventId;
-            shape.rows = rows;
-            shape.teams = kTeams;
-            shape.current = rows / 2;
-            shape.scoredUpTo = rows - 1;
-            shape.judgesMarked = 5;
-            bench::addEntries(c, shape);
-        }
+        m_eventId = bench::seedScoredDuet(path(), rows, rows / 2);
         m_window = std::make_unique<CSorvDlg>(path());
     }
     std::string path() const { return m_folder.path() + "/Sorv.db"; }

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int kTeams = 40;
-
 // A meet folder with one active event, both routines weighted 50/50, every entry scored but
 // the last.
 class RankMeet
@@ -38,25 +36,8 @@ public:
     explicit RankMeet(int rows) : m_rows(rows)
     {
         qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(m_folder.path()));
-        CVelADOConnection c;
-        if (!c.ConnectMSAccess(path(), 0, "") || !data::ensureSchema(c))
-            std::abort();
-        m_setup.title = "Bench";
-        m_setup.eventType = kDuet;
-        m_setup.techPct = m_setup.freePct = 50;
-        m_setup.tech.judges = m_setup.free.judges = 5;
-        m_setup.tech.panels = m_setup.free.panels = 2;
-        if (!data::addEvent(c, m_eventId) || !data::saveEventSetup(c, m_eventId, m_setup) ||
-            !data::activateEvent(c, m_eventId, kTechRoutine))
-            std::abort();
-        bench::addTeams(c, kTeams);
-        bench::EntryShape shape;
-        shape.eventId = m_eventId;
-        shape.rows = rows;
-        shape.teams = kTeams;
-        shape.scoredUpTo = rows - 1;
-        shape.judgesMarked = 5;
-        bench::addEntries(c, shape);
+        m_eventId = bench::seedScoredDuet(path(), rows);
+        m_setup = bench::scoredDuetSetup();
     }
     std::string path() const { return m_folder.path() + "/Sorv.db"; }
     int rows() const { return m_rows; }

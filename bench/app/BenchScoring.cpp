@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int kTeams = 40;
-
 // A meet folder with one active event (five judges, both routines weighted) whose entries
 // are all scored but the last.
 class BenchMeet
@@ -39,27 +37,7 @@ public:
     explicit BenchMeet(int rows) : m_rows(rows)
     {
         qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(m_folder.path()));
-        CVelADOConnection c;
-        if (!c.ConnectMSAccess(path(), 0, "") || !data::ensureSchema(c))
-            std::abort();
-        int eventId = 0;
-        tagEventSetup s;
-        s.title = "Bench";
-        s.eventType = kDuet;
-        s.techPct = s.freePct = 50;
-        s.tech.judges = s.free.judges = 5;
-        s.tech.panels = s.free.panels = 2;
-        if (!data::addEvent(c, eventId) || !data::saveEventSetup(c, eventId, s) ||
-            !data::activateEvent(c, eventId, kTechRoutine))
-            std::abort();
-        bench::addTeams(c, kTeams);
-        bench::EntryShape shape;
-        shape.eventId = eventId;
-        shape.rows = rows;
-        shape.teams = kTeams;
-        shape.scoredUpTo = rows - 1;
-        shape.judgesMarked = 5;
-        bench::addEntries(c, shape);
+        bench::seedScoredDuet(path(), rows);
     }
     std::string path() const { return m_folder.path() + "/Sorv.db"; }
     int rows() const { return m_rows; }

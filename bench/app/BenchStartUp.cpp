@@ -67,26 +67,42 @@ void BM_StartUp(benchmark::State& state)
     state.counters["peak_MB"] = statusMegabytes("VmHWM");
     state.counters["rss_closed_MB"] = statusMegabytes("VmRSS");
 }
-BENCHMARK(BM_StartUp)->Arg(100)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+// Each size runs in a process of its own (this program again, with AQUAVOX_BENCH_ROWS set), so
+// the peak memory each reports is that size's alone.
 int main(int argc, char** argv)
 {
-    bench::TempFolder folder;
-    for (const int rows : kSizes) {
-        const std::string path = folder.path() + "/meet-" + std::to_string(rows) + ".db";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            bench::seedScoredDuet(path, rows);
-            std::_Exit(0);
+    const QByteArray rowsText = qgetenv("AQUAVOX_BENCH_ROWS");
+    if (rowsText.isEmpty()) {
+        for (const int rows : kSizes) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::setenv("AQUAVOX_BENCH_ROWS", std::to_string(rows).c_str(), 1);
+                ::execv("/proc/self/exe", argv);
+                std::_Exit(127);
+            }
+            int status = 0;
+            if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+                WEXITSTATUS(status) != 0)
+                return 1;
         }
-        int status = 0;
-        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0)
-            return 1;
-        meetPaths()[rows] = path;
+        return 0;
     }
+    const int rows = rowsText.toInt();
+    bench::TempFolder folder;
+    const std::string path = folder.path() + "/Sorv.db";
+    const pid_t seeder = ::fork();
+    if (seeder == 0) {
+        bench::seedScoredDuet(path, rows);
+        std::_Exit(0);
+    }
+    int status = 0;
+    if (seeder < 0 || ::waitpid(seeder, &status, 0) != seeder || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return 1;
+    meetPaths()[rows] = path;
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -94,6 +110,9 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     // No operator answers here: any question would be a failure of the setup.
     Prompts::setTestMode(true);
+    benchmark::RegisterBenchmark("BM_StartUp", BM_StartUp)
+        ->Arg(rows)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -81,19 +81,24 @@ void addEntries(CVelADOConnection& c, const EntryShape& shape)
         std::abort();
 }
 
-void seedScoredDuet(const std::string& path, int rows)
+tagEventSetup scoredDuetSetup()
 {
-    CVelADOConnection c;
-    if (!c.ConnectMSAccess(path, 0, "") || !data::ensureSchema(c))
-        std::abort();
-    int eventId = 0;
     tagEventSetup s;
     s.title = "Bench";
     s.eventType = kDuet;
     s.techPct = s.freePct = 50;
     s.tech.judges = s.free.judges = 5;
     s.tech.panels = s.free.panels = 2;
-    if (!data::addEvent(c, eventId) || !data::saveEventSetup(c, eventId, s) ||
+    return s;
+}
+
+int seedScoredDuet(const std::string& path, int rows, int current)
+{
+    CVelADOConnection c;
+    if (!c.ConnectMSAccess(path, 0, "") || !data::ensureSchema(c))
+        std::abort();
+    int eventId = 0;
+    if (!data::addEvent(c, eventId) || !data::saveEventSetup(c, eventId, scoredDuetSetup()) ||
         !data::activateEvent(c, eventId, kTechRoutine))
         std::abort();
     constexpr int kTeams = 40;
@@ -102,9 +107,11 @@ void seedScoredDuet(const std::string& path, int rows)
     shape.eventId = eventId;
     shape.rows = rows;
     shape.teams = kTeams;
+    shape.current = current;
     shape.scoredUpTo = rows - 1;
     shape.judgesMarked = 5;
     addEntries(c, shape);
+    return eventId;
 }
 
 } // namespace bench

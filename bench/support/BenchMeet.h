@@ -2,6 +2,8 @@
 // Shared set-up of the benchmarks: a temporary folder and a meet database filled with teams and
 // entries of one event, written in one transaction through the station's own data layer.
 
+#include "data/Records.h"
+
 #include <string>
 
 class CVelADOConnection;
@@ -45,9 +47,13 @@ void addEntries(CVelADOConnection& c, const EntryShape& shape);
 
 namespace bench {
 
-// A meet file at `path` with one active event (duet, five judges on two panels, both routines
-// weighted 50%) and `rows` entries per routine, all scored but the last; the operator's usual
-// meet at the size under test. Aborts when it cannot be written.
-void seedScoredDuet(const std::string& path, int rows);
+// The event the desk's benchmarks score: a duet, five judges on two panels, both routines
+// weighted 50%.
+tagEventSetup scoredDuetSetup();
+
+// A meet file at `path` with that event active and `rows` entries per routine (40 teams), all
+// scored but the last; `current` is the DRAW_ORDER made current (0: none). The operator's usual
+// meet at the size under test. Returns its EVENT_ID; aborts when it cannot be written.
+int seedScoredDuet(const std::string& path, int rows, int current = 0);
 
 } // namespace bench
