@@ -460,15 +460,7 @@ void StationController::layoutJudgeStatus()
 void StationController::showDevicePresence()
 {
     // A judge's device shows on its seat's status bar as a console does.
-    const judges::SeatDevices seats = m_judgeDevices->devices().seatDevices();
-    for (int slot = 0; slot < consolelink::kJudgeStatusSlots; ++slot) {
-        const judges::SeatDevice& d = seats[slot];
-        m_judgeStatus[slot].device =
-            d.state == judges::DeviceState::Present ? consolelink::kDevicePresent
-            : d.state == judges::DeviceState::Lost  ? consolelink::kDeviceLost
-                                                    : consolelink::kDeviceNone;
-        m_judgeStatus[slot].deviceMarked = d.marked ? 1 : 0;
-    }
+    m_judgeDevices->devices().markPresence(m_judgeStatus);
     m_scoring.drawDevicePresence(m_judgeStatus);
 }
 
@@ -710,9 +702,7 @@ int StationController::routinePanels() const
 void StationController::setConsoleMark(int panel, int judge, const std::string& text)
 {
     // A seat the operator gave to its judge's device alone takes nothing from the console.
-    if (m_judgeDevices && panel >= 0 && panel < judges::kSeatPanels && judge >= 1 &&
-        judge <= judges::kSeatJudges &&
-        !judges::takesConsole(m_judgeDevices->devices().source({panel, judge}))) {
+    if (m_judgeDevices && !m_judgeDevices->devices().takesConsoleMark(panel, judge)) {
         m_console->logNote("dropped mark: panel " + std::to_string(panel + 1) + " judge " +
                            std::to_string(judge) + " \"" + consolelink::readableBytes(text) +
                            "\": the seat takes marks from its device only");

@@ -258,6 +258,28 @@ web::PostReply JudgeDevices::state(const std::string& token)
     return {200, out.dump()};
 }
 
+void JudgeDevices::markPresence(consolelink::JudgeStatusRecords& records) const
+{
+    static_assert(consolelink::kJudgeStatusSlots == kSeatPanels * kSeatJudges,
+                  "a status bar per seat");
+    const SeatDevices seats = seatDevices();
+    for (int slot = 0; slot < consolelink::kJudgeStatusSlots; ++slot) {
+        const SeatDevice& d = seats[static_cast<size_t>(slot)];
+        records[static_cast<size_t>(slot)].device =
+            d.state == DeviceState::Present ? consolelink::kDevicePresent
+            : d.state == DeviceState::Lost  ? consolelink::kDeviceLost
+                                            : consolelink::kDeviceNone;
+        records[static_cast<size_t>(slot)].deviceMarked = d.marked ? 1 : 0;
+    }
+}
+
+bool JudgeDevices::takesConsoleMark(int panel, int judge) const
+{
+    if (panel < 0 || panel >= kSeatPanels || judge < 1 || judge > kSeatJudges)
+        return true;
+    return takesConsole(source({panel, judge}));
+}
+
 void JudgeDevices::entryAccepted()
 {
     Accepted a;

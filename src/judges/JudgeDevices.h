@@ -4,6 +4,7 @@
 // to the desk, which puts it where a console's mark for that judge and panel goes. No widgets.
 
 #include "judges/JudgeSeats.h"
+#include "link/JudgeStatus.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -104,6 +105,11 @@ public:
 
     // Every seat's device now.
     SeatDevices seatDevices() const;
+    // Writes each seat's device into the judges' status records the bars are drawn from.
+    void markPresence(consolelink::JudgeStatusRecords& records) const;
+    // False for a seat the operator gave to its judge's device alone: its console's marks are
+    // dropped. `panel` 0 first; seats outside the table take the console's marks.
+    bool takesConsoleMark(int panel, int judge) const;
     // Called whenever seatDevices() changes: after a request or a revoke at once, and within a
     // second of a device falling silent.
     void setPresenceListener(std::function<void()> listener)
