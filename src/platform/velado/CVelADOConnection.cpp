@@ -1,5 +1,6 @@
 #include "platform/velado/CVelADOConnection.h"
 
+#include "platform/velado/Binding.h"
 #include "platform/velado/NameCase.h"
 #include "platform/velado/SqlText.h"
 #include "platform/velado/SqliteHandles.h"
@@ -220,19 +221,7 @@ int CVelADOConnection::ExecuteBound(const std::string& sql,
     velado::ResetOnExit reset(st);
     int index = 1;
     for (const VelBoundValue& v : values) {
-        int rc = SQLITE_OK;
-        switch (v.kind) {
-        case VelBoundValue::kInt:
-            rc = sqlite3_bind_int64(st, index, v.i);
-            break;
-        case VelBoundValue::kReal:
-            rc = sqlite3_bind_double(st, index, v.d);
-            break;
-        case VelBoundValue::kText:
-            rc = sqlite3_bind_text(st, index, v.text.data(), static_cast<int>(v.text.size()),
-                                   SQLITE_STATIC);
-            break;
-        }
+        const int rc = velado::bindValue(st, index, v, false);
         if (rc != SQLITE_OK) {
             takeEngineError("bind");
             return 0;
@@ -250,34 +239,6 @@ int CVelADOConnection::ExecuteBound(const std::string& sql,
     return 1;
 }
 
-namespace {
-
-// Binds `values` to the statement's marks in order; false when they do not fit its marks.
-bool bindAll(sqlite3_stmt* st, const VelValues& values)
-{
-    if (sqlite3_bind_parameter_count(st) != static_cast<int>(values.size()))
-        return false;
-    int index = 1;
-    for (const VelValue& v : values) {
-        int rc;
-        if (auto i = std::get_if<int64_t>(&v))
-            rc = sqlite3_bind_int64(st, index, *i);
-        else if (auto d = std::get_if<double>(&v))
-            rc = sqlite3_bind_double(st, index, *d);
-        else if (auto t = std::get_if<std::string>(&v))
-            rc =
-                sqlite3_bind_text(st, index, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
-        else
-            rc = sqlite3_bind_null(st, index);
-        if (rc != SQLITE_OK)
-            return false;
-        ++index;
-    }
-    return true;
-}
-
-} // namespace
-
 int CVelADOConnection::Execute(const std::string& sql, const VelValues& values)
 {
     if (!m_db) {
@@ -289,7 +250,7 @@ int CVelADOConnection::Execute(const std::string& sql, const VelValues& values)
         return 0;
     sqlite3_stmt* st = entry->stmt.get();
     velado::ResetOnExit reset(st);
-    if (!bindAll(st, values)) {
+    if (!velado::bindAll(st, values)) {
         m_lastError = "wrong values for: " + sql;
         return 0;
     }
@@ -307,21 +268,7 @@ int CVelADOConnection::Changes() const
 
 int CVelADOConnection::QueryInt(const std::string& sql, int& value)
 {
-    velado::CachedStatement* entry = statement(sql);
-    if (!entry)
-        return 0;
-    sqlite3_stmt* st = entry->stmt.get();
-    velado::ResetOnExit reset(st);
-    const int rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW) {
-        value = sqlite3_column_int(st, 0);
-        return 1;
-    }
-    if (rc == SQLITE_DONE)
-        m_lastError = "no rows: " + sql;
-    else
-        takeEngineError("query");
-    return 0;
+    return QueryInt(sql, VelValues{}, value);
 }
 
 int CVelADOConnection::QueryInt(const std::string& sql, const VelValues& values, int& value)
@@ -331,7 +278,7 @@ int CVelADOConnection::QueryInt(const std::string& sql, const VelValues& values,
         return 0;
     sqlite3_stmt* st = entry->stmt.get();
     velado::ResetOnExit reset(st);
-    if (!bindAll(st, values)) {
+    if (!velado::bindAll(st, values)) {
         m_lastError = "wrong values for: " + sql;
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "platform/velado/CVelADORecordset.h"
 
+#include "platform/velado/Binding.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/SqliteHandles.h"
 
@@ -49,18 +50,6 @@ bool splitSelect(const std::string& sql, std::string& table, std::string& rest)
     table = sql.substr(start, i - start);
     rest = sql.substr(i);
     return true;
-}
-
-void bindValue(sqlite3_stmt* st, int index, const CVelADORecordset::Value& v)
-{
-    if (auto i = std::get_if<int64_t>(&v))
-        sqlite3_bind_int64(st, index, *i);
-    else if (auto d = std::get_if<double>(&v))
-        sqlite3_bind_double(st, index, *d);
-    else if (auto s = std::get_if<std::string>(&v))
-        sqlite3_bind_text(st, index, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
-    else
-        sqlite3_bind_null(st, index);
 }
 
 } // namespace
@@ -225,7 +214,7 @@ int CVelADORecordset::load()
     sqlite3_stmt* st = entry->stmt.get();
     velado::ResetOnExit reset(st);
     for (size_t i = 0; i < m_params.size(); ++i)
-        bindValue(st, static_cast<int>(i + 1), m_params[i]);
+        velado::bindValue(st, static_cast<int>(i + 1), m_params[i]);
     m_rowids.reserve(entry->lastRows);
     m_values.reserve(entry->lastRows * m_width);
     m_text.reserve(entry->lastText);
@@ -627,7 +616,7 @@ int CVelADORecordset::Update()
         int bindIndex = 1;
         for (size_t i = 0; i < m_width; ++i) {
             if (m_isPending[i])
-                bindValue(st, bindIndex++, m_pending[i]);
+                velado::bindValue(st, bindIndex++, m_pending[i]);
         }
         if (!m_adding)
             sqlite3_bind_int64(st, bindIndex, m_rowids[m_pos]);

@@ -1,5 +1,6 @@
 #include "platform/velado/VelRowQuery.h"
 
+#include "platform/velado/Binding.h"
 #include "platform/velado/SqliteHandles.h"
 
 #include <charconv>
@@ -24,20 +25,8 @@ VelRowQuery::VelRowQuery(CVelADOConnection& c, const std::string& sql,
     sqlite3_clear_bindings(st);
     int index = 1;
     for (const VelBoundValue& v : values) {
-        int rc = SQLITE_OK;
-        switch (v.kind) {
-        case VelBoundValue::kInt:
-            rc = sqlite3_bind_int64(st, index, v.i);
-            break;
-        case VelBoundValue::kReal:
-            rc = sqlite3_bind_double(st, index, v.d);
-            break;
-        case VelBoundValue::kText:
-            // Copied: the caller's text need not outlive the constructor.
-            rc = sqlite3_bind_text(st, index, v.text.data(), static_cast<int>(v.text.size()),
-                                   SQLITE_TRANSIENT);
-            break;
-        }
+        // Texts copied: the caller's text need not outlive the constructor.
+        const int rc = velado::bindValue(st, index, v, true);
         if (rc != SQLITE_OK) {
             c.takeEngineError("bind");
             sqlite3_clear_bindings(st);
