@@ -18,7 +18,7 @@ layers=(chain platform data scoring link console controls dialogs audit reports 
 # The layer of a path under src/ (a file or an include target).
 layer_of() {
     case "$1" in
-    audit/AuditRecord.* | audit/Sha256.*) echo chain ;;
+    audit/AuditRecord.* | audit/Sha256.* | audit/RecordReplay.* | audit/RecordValues.*) echo chain ;;
     *) echo "${1%%/*}" ;;
     esac
 }

@@ -1,5 +1,7 @@
 #include "reports/CSorvPOMarksAndCorrections.h"
 
+#include "audit/RecordValues.h"
+
 #include "reports/HtmlText.h"
 #include "reports/PageCells.h"
 #include "reports/ReportCatalogue.h"
@@ -54,7 +56,7 @@ CSorvPOMarksAndCorrections::CSorvPOMarksAndCorrections(
     const ReportEvent& event, const std::vector<tagDRAWREC>& techRows,
     const std::vector<tagDRAWREC>& freeRows, const std::vector<audit::AuditRecord>& techRecords,
     const std::vector<audit::AuditRecord>& freeRecords, const AffiliationNames& affiliations,
-    const std::string& verdict)
+    const std::string& verdict, const std::string& head)
     : CGenericPrintOut(catalogueFor(ReportKind::MarksAndCorrections).title)
 {
     m_csv.push_back({"Routine",           "Draw",         "Last Name",    "First Name",
@@ -69,7 +71,10 @@ CSorvPOMarksAndCorrections::CSorvPOMarksAndCorrections(
     if (event.setup.freePct > 0)
         appendRoutine(event, kFreeRoutine, freeRows, freeRecords, affiliations);
     setRecordVerdict(verdict);
+    setRecordHead(head);
     m_csv.push_back({"Change record", verdict});
+    if (!head.empty())
+        m_csv.push_back({"Record head", head});
 }
 
 void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int routine,
@@ -153,16 +158,18 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
         // Each correction under the entry: when, beneath the names; what, from the panel column.
         for (const audit::AuditRecord* r : corrections[static_cast<size_t>(position - 1)]) {
             const std::string what = correctedWhat(*r, routine);
-            const std::string line = what + ": " + (r->oldValue.empty() ? "none" : r->oldValue) +
-                                     " \u2192 " + (r->newValue.empty() ? "none" : r->newValue) +
-                                     " (" + r->source +
+            const std::string oldValue = audit::shownValue(*r, r->oldValue);
+            const std::string newValue = audit::shownValue(*r, r->newValue);
+            const std::string line = what + ": " + (oldValue.empty() ? "none" : oldValue) +
+                                     " \u2192 " + (newValue.empty() ? "none" : newValue) + " (" +
+                                     r->source +
                                      (r->reason.empty() ? ")" : "; reason: " + r->reason + ")");
             body += rowStart;
             body += "<TD></TD><TD COLSPAN=2><I>Correction, " + htmlEscape(r->timeLocal) +
                     "</I></TD><TD COLSPAN=" + restSpan + ">" + htmlEscape(line) + "</TD>";
             body += "</TR>";
             m_csv.push_back({routineName, std::to_string(position), row.lastName, row.firstName,
-                             "Correction", r->timeLocal, what, r->oldValue, r->newValue, r->source,
+                             "Correction", r->timeLocal, what, oldValue, newValue, r->source,
                              r->reason});
         }
     }
