@@ -63,8 +63,9 @@ TEST(Backups, CopyKilledWhileBeingWrittenLeavesTheMeetAndEveryFinishedCopySound)
             ::_exit(127);
         }
         ::setpgid(child, child);
-        // Wherever the copy is when the kill lands, the assertions below hold.
-        std::this_thread::sleep_for(std::chrono::milliseconds(150 + 45 * trial));
+        // Wherever the copy (or the check of it before it takes its name) is when the kill
+        // lands, the assertions below hold; the later trials let some copies finish.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150 + 300 * trial));
         ::kill(-child, SIGKILL);
         ::waitpid(child, nullptr, 0);
     }
