@@ -1,6 +1,7 @@
 #include "app/CSorvApp.h"
 
 #include "app/CSorvDlg.h"
+#include "app/GuardedApplication.h"
 #include "platform/DataPaths.h"
 #include "safety/CommandLine.h"
 
@@ -23,7 +24,7 @@ int CSorvApp::run(int argc, char** argv)
         std::setlocale(LC_NUMERIC, "C");
         return safety::runCommandLine(args, platform::databasePath(), std::cout, std::cerr);
     }
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Aquavox"));
     // QApplication adopts the desktop's locale; numbers on the wire, in the database and in the

@@ -60,6 +60,10 @@ CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent) : QMainWind
     m_linkStatus->setAccessibleName(QStringLiteral("Link status"));
     statusBar()->addWidget(m_linkStatus, 1);
     connect(m_score, &ScoreArea::linkStatusChanged, m_linkStatus, &QLabel::setText);
+    m_recordStatus = new QLabel(this);
+    m_recordStatus->setObjectName(QStringLiteral("recordStatus"));
+    m_recordStatus->setAccessibleName(QStringLiteral("Change record check"));
+    statusBar()->addPermanentWidget(m_recordStatus);
     m_controller = std::make_unique<StationController>(databasePath, *this, *m_score);
     // The installed desktop theme's icon, else the copy built in (its resource lives in a static
     // library, so it is registered by hand).
@@ -389,6 +393,11 @@ void CSorvDlg::setEventOrderEnabled(bool enabled)
     m_eventOrder->setEnabled(enabled);
     m_commands[cmd::kEditFigures]->setEnabled(enabled);
     showHint();
+}
+
+void CSorvDlg::showRecordStatus(const QString& text)
+{
+    m_recordStatus->setText(text);
 }
 
 void CSorvDlg::closeSoon()

@@ -63,6 +63,7 @@ public:
     void drawRowRemoved(int drawOrder) override;
     void setEventOrderEnabled(bool enabled) override;
     void closeSoon() override;
+    void showRecordStatus(const QString& text) override;
     const std::vector<tagDRAWREC>& drawEntries() const override;
     int selectedDrawEntry() const override;
     void selectDrawEntry(int index) override;
@@ -106,5 +107,6 @@ private:
     GuideWindow* m_guide = nullptr;     // likewise
     QLabel* m_hint = nullptr;
     QLabel* m_linkStatus = nullptr;
+    QLabel* m_recordStatus = nullptr; // the start-up check of the change record
     std::map<int, QAction*> m_commands;
 };

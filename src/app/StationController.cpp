@@ -30,6 +30,9 @@
 #include "reports/ReportCommands.h"
 #include "safety/BackupFeature.h"
 #include "safety/DamagedMeet.h"
+#include "safety/LostMeetFile.h"
+#include "safety/MeetFileAtStart.h"
+#include "safety/RecordCheck.h"
 #include "scoring/MarkText.h"
 #include "scoring/PanelScore.h"
 #include "scoring/TimePenalties.h"
@@ -99,6 +102,11 @@ StationController::StationController(std::string databasePath, StationView& view
     m_station.connection().setDamageListener([this](const std::string&) {
         QTimer::singleShot(0, &m_deferred, [this] { showDamage(); });
     });
+    // Another program deleted or replaced the meet file: the meet this station holds goes back
+    // to its path once the refused command has returned.
+    m_station.connection().setFileGoneListener([this](const std::string& reason) {
+        QTimer::singleShot(0, &m_deferred, [this, reason] { putMeetBack(reason); });
+    });
 }
 
 StationController::~StationController() = default;
@@ -117,7 +125,10 @@ void StationController::startUp()
         return;
     }
     // The window comes up either way; a database that cannot be used is reported once here
-    // and every later operation on it fails quietly or with its own message.
+    // and every later operation on it fails quietly or with its own message. Files others could
+    // read are made private first; a missing or empty meet file is not started anew unasked.
+    safety::tightenMeetFilesAtStart(dialogParent(), m_station.databasePath());
+    safety::offerBackupForMissingMeet(dialogParent(), m_station.databasePath());
     if (!m_station.connectDatabase())
         offerRestoreAtStart();
     m_station.loadTimerSettings();
@@ -125,6 +136,7 @@ void StationController::startUp()
     resetClocks();
     // Rolling backups follow the meet from here on.
     startBackups();
+    checkRecordAtStart();
     // The live results pages follow it too (their server is off until the operator turns it on).
     if (m_station.connection().IsOpen()) {
         m_liveResults =
@@ -173,6 +185,25 @@ bool StationController::offerRestoreAtStart()
         });
 }
 
+void StationController::putMeetBack(const std::string& reason)
+{
+    CVelADOConnection& c = m_station.connection();
+    if (c.fileGone().empty())
+        return; // already put back (or the file was opened again meanwhile)
+    const safety::PutBack result =
+        safety::putMeetBack(c, safety::BackupService::configuredFolder(m_station.databasePath()));
+    // Opened again where it was: the open event, the entry in hand and its marks stay as they are.
+    const bool reopened = result.ok && m_station.connectDatabase();
+    Prompts::message(
+        dialogParent(),
+        QString::fromStdString(
+            safety::putBackMessage(reason, result, m_station.databasePath()) +
+            (result.ok && !reopened ? " " + m_station.databaseError() : std::string())),
+        Prompts::Critical);
+    if (reopened)
+        reloadDrawList();
+}
+
 void StationController::showDamage()
 {
     // The file was closed or opened again meanwhile (a restore): nothing to say.
@@ -202,6 +233,19 @@ void StationController::startBackups()
         m_station.databasePath(), dialogParent(),
         [this](const std::function<bool()>& swap) { return reopenMeet(swap); });
     addMeetListener(m_backups.get());
+}
+
+void StationController::checkRecordAtStart()
+{
+    if (!m_station.connection().IsOpen())
+        return;
+    m_recordCheck = std::make_unique<safety::RecordCheck>(
+        m_station.databasePath(), [this](const safety::RecordCheckResult& result) {
+            m_view.showRecordStatus(QString::fromStdString(result.status));
+            if (!result.holds)
+                Prompts::message(dialogParent(), QString::fromStdString(result.problem),
+                                 Prompts::Warning);
+        });
 }
 
 void StationController::setBackupsEnabled(bool enabled)

@@ -29,7 +29,8 @@
 class DrawOrderCommands;
 namespace safety {
 class BackupFeature;
-}
+class RecordCheck;
+} // namespace safety
 namespace web {
 class LiveResultsFeature;
 }
@@ -195,8 +196,14 @@ private:
     // Closes the meet file, runs `swap` on it (a restore), and opens the meet again.
     bool reopenMeet(const std::function<bool()>& swap);
     void startBackups();
+    // Checks the change record against the stored scores off the window's thread; the verdict
+    // goes on the status line, a record that does not hold is said once.
+    void checkRecordAtStart();
     // The meet file turned out damaged mid-meet: said once, with the way back to a backup.
     void showDamage();
+    // The meet file was deleted or replaced by another program: the meet this station holds is
+    // put back at its path, the file found there kept aside, and the operator told.
+    void putMeetBack(const std::string& reason);
     // A damaged file refused at start: offers the restore of a backup; true when one was put
     // in place and the meet file is open.
     bool offerRestoreAtStart();
@@ -240,5 +247,6 @@ private:
     QObject m_deferred; // calls queued to the event loop die with the controller
     std::unique_ptr<web::LiveResultsFeature> m_liveResults; // reads through m_station
     std::unique_ptr<judges::JudgesFeature> m_judgeDevices;  // on the live results' server
+    std::unique_ptr<safety::RecordCheck> m_recordCheck;     // the start-up check of the record
     std::unique_ptr<safety::BackupFeature> m_backups;       // last: stops its worker first
 };

@@ -55,6 +55,8 @@ public:
     virtual void selectDrawEntry(int index) = 0;
     // The "Rosters" and "Affiliations" pages reload their lists (teams or swimmers changed).
     virtual void reloadRosterPages() = 0;
+    // The verdict of the start-up check of the meet's change record, on the status line.
+    virtual void showRecordStatus(const QString& text) { (void)text; }
     // Posts a close request; the window closes once its event loop runs.
     virtual void closeSoon() = 0;
 

@@ -27,6 +27,7 @@ public:
     int selectedDrawEntry() const override { return selected; }
     void selectDrawEntry(int index) override { selected = index; }
     void reloadRosterPages() override { ++rosterReloads; }
+    void showRecordStatus(const QString& text) override { recordStatus = text; }
     int chooseSettings() override
     {
         ++settingsChoices;
@@ -37,6 +38,7 @@ public:
     std::function<void()> whileChoosing; // runs while "Choose settings:" is open
 
     QString title;
+    QString recordStatus;
     int drawListReloads = 0;
     std::optional<bool> eventOrderEnabled;
     int closeRequests = 0;

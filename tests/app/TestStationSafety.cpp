@@ -45,7 +45,7 @@ class LeftoverLockFiles : public StationLocks, public ::testing::WithParamInterf
 // What a power cut right after start, or a killed station, leaves behind.
 TEST_P(LeftoverLockFiles, DoNotMeanAlreadyRunning)
 {
-    platform::makeFolder(dataFolder());
+    platform::makePrivateFolderFor(dbPath());
     std::ofstream(m_runtime.path() + "/Sorv.lock") << GetParam().contents;
     std::ofstream(dataFolder() + "/Sorv.db.lock") << GetParam().contents;
     StationController c(dbPath(), view, scoring);
