@@ -310,10 +310,10 @@ tagDRAWREC entryFrom(const Json& e, const std::string& at, const std::set<int>& 
     r.drawNumber = intField(e, at, "draw_number", std::numeric_limits<std::int32_t>::min(), kMaxId);
     r.firstName = textField(e, at, "first_name");
     r.lastName = textField(e, at, "last_name");
+    // A team id the document does not list is kept: the station leaves an entry naming its team
+    // when the team is deleted (a swimmer goes with the team), and such a meet must read back.
     r.affilId = intField(e, at, "team", -1, kMaxId);
-    if (r.affilId != -1 && teams.count(r.affilId) == 0)
-        throw FieldError(pointerTo(at, "team"),
-                         "is team " + std::to_string(r.affilId) + ", which the meet does not have");
+    (void)teams;
     r.ageGroup = textField(e, at, "age_group");
     r.status = booleanAt(member(e, at, "current"), pointerTo(at, "current")) ? 1 : 0;
     r.teamBonus = numberAt(member(e, at, "team_bonus"), pointerTo(at, "team_bonus"), 0.0, 1.0);
@@ -328,8 +328,9 @@ tagDRAWREC entryFrom(const Json& e, const std::string& at, const std::set<int>& 
         const std::string panelAt = pointerTo(panelsAt, static_cast<size_t>(p));
         const Json& panel = panels.at(static_cast<size_t>(p));
         onlyMembers(panel, panelAt, {"score", "marks"});
+        // Marks make at most 50; a score typed into the correction dialog may stand above it.
         const double score =
-            numberAt(member(panel, panelAt, "score"), pointerTo(panelAt, "score"), 0.0, 50.0);
+            numberAt(member(panel, panelAt, "score"), pointerTo(panelAt, "score"), 0.0, 1e9);
         (p == 0 ? r.technical : r.artistic) = score;
         const std::string marksAt = pointerTo(panelAt, "marks");
         const Json& marks = arrayAt(member(panel, panelAt, "marks"), marksAt);

@@ -26,7 +26,7 @@ protected:
     // "PortCfg.dat" naming `path` as the port.
     void writePortConfig(const std::string& path)
     {
-        platform::makeFolderFor(dbPath());
+        platform::makePrivateFolderFor(dbPath());
         streams::PortSettings s;
         s.path = path;
         streams::PortConfigContents c;

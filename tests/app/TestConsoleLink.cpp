@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include <thread>
 
@@ -416,8 +417,9 @@ TEST_F(ConsoleLinkTest, QuitSendsTheResetFrameAndClosesThePort)
 
 TEST_F(ConsoleLinkTest, DamagedPortConfigurationCountsAsLoadedAndTheDeskStillRuns)
 {
-    platform::makeFolderFor(dbPath());
+    platform::makePrivateFolderFor(dbPath());
     std::ofstream(dataFolder() + "/PortCfg.dat", std::ios::binary) << "\x01\x02garbage";
+    ::chmod((dataFolder() + "/PortCfg.dat").c_str(), 0600); // as the station keeps it
     StationController& c = start();
     EXPECT_TRUE(c.console().configurationLoaded());
     EXPECT_FALSE(c.console().isOpen()); // no port named: the open fails quietly

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <memory>
+#include <sys/stat.h>
 
 #include "app/StationController.h"
 #include "link/LinkState.h"
@@ -82,8 +83,9 @@ TEST_F(StationControllerTest, StartUpOpensTheActiveEventInItsStoredRoutine)
 
 TEST_F(StationControllerTest, UnusableDatabaseIsReportedAndTheDeskStillStarts)
 {
-    platform::makeFolderFor(dbPath());
+    platform::makePrivateFolderFor(dbPath());
     std::ofstream(dbPath()) << "not a database";
+    ::chmod(dbPath().c_str(), 0600); // private, as the meet's files are
     StationController& c = start();
     ASSERT_EQ(Prompts::shown().size(), 1);
     EXPECT_TRUE(Prompts::shown()[0].contains(QString::fromStdString(dbPath())));

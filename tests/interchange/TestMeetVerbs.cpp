@@ -243,8 +243,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "10, not 99"},
         Hostile{"MarkHuge", [](auto& d) { entry(d)["panels"][1]["marks"][0] = 1e308; },
                 "/events/0/routines/0/entries/0/panels/1/marks/0: must be a number from -1 to 10"},
-        Hostile{"UnknownTeam", [](auto& d) { entry(d)["team"] = 77; },
-                "/events/0/routines/0/entries/0/team: is team 77, which the meet does not have"},
+        Hostile{"SwimmerOfAnUnknownTeam",
+                [](auto& d) {
+                    d["swimmers"].push_back({{"id", 9},
+                                             {"team", 77},
+                                             {"event_type", "Solo"},
+                                             {"last_name", "Kim"},
+                                             {"first_name", "Jo"}});
+                },
+                "/swimmers/0/team: is team 77, which the meet does not have"},
         Hostile{"FieldTheFormatDoesNotHave", [](auto& d) { entry(d)["nickname"] = "Annie"; },
                 "/events/0/routines/0/entries/0/nickname: is not a field of the meet format"},
         Hostile{"PercentsNotAHundred", [](auto& d) { d["events"][0]["free_percent"] = 55; },
