@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev qt6-websockets-dev libgl-dev
     libqrencode-dev
     chromium chromium-driver python3-selenium
-    libsqlite3-dev nlohmann-json3-dev
+    libsqlite3-dev nlohmann-json3-dev libssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     dpkg-dev desktop-file-utils
