@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run demo test bench asan fuzz format install package
+.PHONY: deps configure build run demo test bench bench-build asan fuzz format install package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -11,14 +11,18 @@ deps:
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
 
+# Everything but the benchmarks: the station, the console simulator and every test.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what is started is built: the station for `run`, the station and the simulator for `demo`.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target aquavox
 	@bash scripts/run.sh $(BUILD)/src/app/aquavox
 
 # The station on a fresh demo meet, with the console simulator's judges marking by themselves.
-demo: build
+demo: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target aquavox aquavox-console
 	@bash scripts/demo.sh $(BUILD)
 
 test: build
@@ -35,7 +39,10 @@ package: build
 	@bash scripts/check-package.sh $(BUILD)
 
 # Every benchmark program, one folder per source folder (build/bench/<folder>/bench_<folder>).
-bench: build
+bench-build: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+
+bench: bench-build
 	@set -e; found=; \
 	for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do \
 	    found=1; echo "== $$b"; "$$b" $(BENCH_ARGS); \

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    cmake make g++ pkg-config ninja-build
+    cmake make g++ pkg-config ninja-build ccache mold
     qt6-base-dev qt6-serialport-dev qt6-websockets-dev libgl-dev
     libqrencode-dev
     chromium chromium-driver python3-selenium
