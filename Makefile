@@ -3,25 +3,33 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run demo test bench bench-build asan fuzz format install package
+.PHONY: deps deps-station configure configure-station build run demo test bench bench-build asan fuzz format install package
 
 deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DAQUAVOX_TESTS=ON -DAQUAVOX_BENCH=ON $(CMAKE_FLAGS) >/dev/null
+
+# The station alone: its packages only, and a build folder that leaves the tests out (the next
+# `make test` turns them on again in the same folder; what was compiled is kept).
+deps-station:
+	@bash scripts/install-deps.sh --station
+
+configure-station: deps-station
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DAQUAVOX_TESTS=OFF -DAQUAVOX_BENCH=OFF >/dev/null
 
 # Everything but the benchmarks: the station, the console simulator and every test.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Only what is started is built: the station for `run`, the station and the simulator for `demo`.
-run: configure
+run: configure-station
 	@cmake --build $(BUILD) -j $(JOBS) --target aquavox
 	@bash scripts/run.sh $(BUILD)/src/app/aquavox
 
 # The station on a fresh demo meet, with the console simulator's judges marking by themselves.
-demo: configure
+demo: configure-station
 	@cmake --build $(BUILD) -j $(JOBS) --target aquavox aquavox-console
 	@bash scripts/demo.sh $(BUILD)
 
