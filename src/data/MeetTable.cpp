@@ -9,21 +9,21 @@ namespace data {
 
 namespace {
 
-constexpr const char* kCreate =
+constexpr const char* kCreateMeet =
     "CREATE TABLE IF NOT EXISTS MEET (MEET_ID TEXT NOT NULL DEFAULT '', "
     "EXACT_FROM_RECORD INTEGER NOT NULL DEFAULT 1)";
-constexpr const char* kInsert = "INSERT INTO MEET (MEET_ID, EXACT_FROM_RECORD) VALUES (?, ?)";
-constexpr const char* kDeleteAll = "DELETE FROM MEET";
-constexpr const char* kSelectId = "SELECT MEET_ID FROM MEET LIMIT 1";
-constexpr const char* kSelectExact = "SELECT EXACT_FROM_RECORD FROM MEET LIMIT 1";
-constexpr const char* kHasTable =
+constexpr const char* kInsertMeet = "INSERT INTO MEET (MEET_ID, EXACT_FROM_RECORD) VALUES (?, ?)";
+constexpr const char* kDeleteMeet = "DELETE FROM MEET";
+constexpr const char* kSelectMeetId = "SELECT MEET_ID FROM MEET LIMIT 1";
+constexpr const char* kSelectExactFrom = "SELECT EXACT_FROM_RECORD FROM MEET LIMIT 1";
+constexpr const char* kHasMeetTable =
     "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'MEET'";
 
 } // namespace
 
 const char* meetTableSql()
 {
-    return kCreate;
+    return kCreateMeet;
 }
 
 std::string newMeetId()
@@ -51,28 +51,28 @@ bool isMeetId(const std::string& text)
 
 int createMeetTable(CVelADOConnection& c, const MeetIdentity& identity)
 {
-    return c.Execute(kCreate) && writeMeetIdentity(c, identity);
+    return c.Execute(kCreateMeet) && writeMeetIdentity(c, identity);
 }
 
 MeetIdentity readMeetIdentity(CVelADOConnection& c)
 {
     MeetIdentity identity;
     int tables = 0;
-    if (!c.QueryInt(kHasTable, tables) || tables == 0)
+    if (!c.QueryInt(kHasMeetTable, tables) || tables == 0)
         return identity;
     std::vector<std::string> ids;
-    if (c.QueryTexts(kSelectId, ids) && !ids.empty())
+    if (c.QueryTexts(kSelectMeetId, ids) && !ids.empty())
         identity.meetId = ids.front();
     int exact = 1;
-    if (c.QueryInt(kSelectExact, exact))
+    if (c.QueryInt(kSelectExactFrom, exact))
         identity.exactFromRecord = exact;
     return identity;
 }
 
 int writeMeetIdentity(CVelADOConnection& c, const MeetIdentity& identity)
 {
-    return c.Execute(kDeleteAll) &&
-           c.ExecuteBound(kInsert, {identity.meetId, identity.exactFromRecord});
+    return c.Execute(kDeleteMeet) &&
+           c.ExecuteBound(kInsertMeet, {identity.meetId, identity.exactFromRecord});
 }
 
 } // namespace data
