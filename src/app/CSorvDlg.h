@@ -63,6 +63,7 @@ public:
     void drawRowRemoved(int drawOrder) override;
     void setEventOrderEnabled(bool enabled) override;
     void closeSoon() override;
+    void showNotice(const QString& text) override;
     const std::vector<tagDRAWREC>& drawEntries() const override;
     int selectedDrawEntry() const override;
     void selectDrawEntry(int index) override;
@@ -106,5 +107,6 @@ private:
     GuideWindow* m_guide = nullptr;     // likewise
     QLabel* m_hint = nullptr;
     QLabel* m_linkStatus = nullptr;
+    QLabel* m_notice = nullptr; // the latest background notice
     std::map<int, QAction*> m_commands;
 };

@@ -70,10 +70,10 @@ StationController::StationController(std::string databasePath, StationView& view
     m_console->setOverloadListener([this](const std::string& text) {
         m_scoring.showLinkNote(QStringLiteral("Link ") + QString::fromStdString(text));
     });
-    // The frame log stops before the disk is full; the operator hears of it once, and scores on.
-    m_console->setLogStopListener([this](const std::string& text) {
-        Prompts::message(dialogParent(), QString::fromStdString(text), Prompts::Warning);
-    });
+    // The frame log stops before the disk is full; the operator reads it in the status bar once,
+    // and scores on (a box could not even be drawn when the station is out of files).
+    m_console->setLogStopListener(
+        [this](const std::string& text) { m_view.showNotice(QString::fromStdString(text)); });
     SwimmerFlow::Hooks hooks;
     hooks.writers = [this]() -> consolelink::ConsoleWriters& { return m_console->writers(); };
     hooks.showControls = [this](bool open) { showScoringControls(open); };
@@ -201,6 +201,8 @@ void StationController::startBackups()
     m_backups = std::make_unique<safety::BackupFeature>(
         m_station.databasePath(), dialogParent(),
         [this](const std::function<bool()>& swap) { return reopenMeet(swap); });
+    m_backups->service().setNoticeListener(
+        [this](const std::string& text) { m_view.showNotice(QString::fromStdString(text)); });
     addMeetListener(m_backups.get());
 }
 
