@@ -6,8 +6,8 @@ set -euo pipefail
 
 packages=(
     cmake make g++ pkg-config ninja-build
-    qt6-base-dev qt6-serialport-dev qt6-websockets-dev libgl-dev
-    libqrencode-dev
+    qt6-base-dev qt6-serialport-dev libgl-dev
+    libqrencode-dev libmicrohttpd-dev libgnutls28-dev
     chromium chromium-driver python3-selenium
     libsqlite3-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev

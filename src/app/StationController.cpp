@@ -127,8 +127,9 @@ void StationController::startUp()
     startBackups();
     // The live results pages follow it too (their server is off until the operator turns it on).
     if (m_station.connection().IsOpen()) {
-        m_liveResults =
-            std::make_unique<web::LiveResultsFeature>(m_station.connection(), dialogParent());
+        m_liveResults = std::make_unique<web::LiveResultsFeature>(
+            m_station.connection(), dialogParent(),
+            [this](const QString& text) { m_view.showNotice(text); });
         addMeetListener(m_liveResults.get());
         m_judgeDevices =
             std::make_unique<judges::JudgesFeature>(*this, *m_liveResults, dialogParent());
@@ -746,6 +747,11 @@ std::optional<judges::ScoredEntry> StationController::scoredEntry() const
     judges::ScoredEntry e;
     e.key = {key->eventId, key->routine, key->drawOrder};
     e.title = m_flow->entryTitle();
+    if (const std::optional<tagDRAWREC> row = m_flow->currentRow()) {
+        e.number = std::to_string(row->drawOrder);
+        e.name = row->firstName + " " + row->lastName;
+        e.team = m_ranks.affiliationName(row->affilId);
+    }
     return e;
 }
 
