@@ -204,12 +204,17 @@ def main():
                                    {"width": w, "height": h, "deviceScaleFactor": 1, "mobile": False})
             return driver.execute_script(BOARD_LAYOUT)
         check(host.ask("board 2") == ["BOARD"], "the Total button failed")
-        check(wait_until(lambda: "Place 1" in board_text(), 2.0), "the board did not show Ana Lopez")
+        check(wait_until(lambda: "Place 1" in board_text() and driver.execute_script(
+            "const e = document.querySelector('.board h1.name'); return e && e.textContent;") == "Ana Lopez", 2.0),
+              "the board did not show Ana Lopez")
         short = {size: board_at(*size) for size in sizes}
         reply = host.ask("accept 3")
         check(reply and reply[0] == "ACCEPTED", "Accept of the long name refused: %r" % reply)
         check(host.ask("board 2") == ["BOARD"], "the Total button failed")
-        check(wait_until(lambda: LONG_NAME in board_text(), 2.0), "the board did not show the long name")
+        # The entry's own line, not the top ten (which lists the long name already).
+        shown_name = "const e = document.querySelector('.board h1.name'); return e && e.textContent;"
+        check(wait_until(lambda: driver.execute_script(shown_name) == LONG_NAME, 2.0),
+              "the board did not show the long name")
         for size in sizes:
             got = board_at(*size)
             print("board %dx%d: %r" % (size[0], size[1], got))
