@@ -6,8 +6,8 @@ set -euo pipefail
 # What the station needs to build and start (`make run`, `make demo`).
 station=(
     cmake make g++ pkg-config ninja-build ccache mold
-    qt6-base-dev qt6-serialport-dev qt6-websockets-dev libgl-dev
-    libqrencode-dev
+    qt6-base-dev qt6-serialport-dev libgl-dev
+    libqrencode-dev libmicrohttpd-dev libgnutls28-dev
     libsqlite3-dev nlohmann-json3-dev libssl-dev
     xvfb xauth
     locales

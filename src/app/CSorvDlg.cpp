@@ -59,6 +59,12 @@ CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent) : QMainWind
     m_linkStatus->setObjectName(QStringLiteral("linkStatus"));
     m_linkStatus->setAccessibleName(QStringLiteral("Link status"));
     statusBar()->addWidget(m_linkStatus, 1);
+    // What went wrong in the background, said here without stopping the desk.
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("stationNotice"));
+    m_notice->setAccessibleName(QStringLiteral("Station notice"));
+    m_notice->setWordWrap(false);
+    statusBar()->addPermanentWidget(m_notice);
     connect(m_score, &ScoreArea::linkStatusChanged, m_linkStatus, &QLabel::setText);
     m_recordStatus = new QLabel(this);
     m_recordStatus->setObjectName(QStringLiteral("recordStatus"));
@@ -477,4 +483,10 @@ void CSorvDlg::showMonitor()
     m_monitor->setLogFiles(console.logFiles());
     m_monitor->show();
     m_monitor->raise();
+}
+
+void CSorvDlg::showNotice(const QString& text)
+{
+    m_notice->setText(text);
+    m_notice->setToolTip(text);
 }

@@ -64,6 +64,7 @@ public:
     void setEventOrderEnabled(bool enabled) override;
     void closeSoon() override;
     void showRecordStatus(const QString& text) override;
+    void showNotice(const QString& text) override;
     const std::vector<tagDRAWREC>& drawEntries() const override;
     int selectedDrawEntry() const override;
     void selectDrawEntry(int index) override;
@@ -108,5 +109,6 @@ private:
     QLabel* m_hint = nullptr;
     QLabel* m_linkStatus = nullptr;
     QLabel* m_recordStatus = nullptr; // the start-up check of the change record
+    QLabel* m_notice = nullptr; // the latest background notice
     std::map<int, QAction*> m_commands;
 };

@@ -73,10 +73,10 @@ StationController::StationController(std::string databasePath, StationView& view
     m_console->setOverloadListener([this](const std::string& text) {
         m_scoring.showLinkNote(QStringLiteral("Link ") + QString::fromStdString(text));
     });
-    // The frame log stops before the disk is full; the operator hears of it once, and scores on.
-    m_console->setLogStopListener([this](const std::string& text) {
-        Prompts::message(dialogParent(), QString::fromStdString(text), Prompts::Warning);
-    });
+    // The frame log stops before the disk is full; the operator reads it in the status bar once,
+    // and scores on (a box could not even be drawn when the station is out of files).
+    m_console->setLogStopListener(
+        [this](const std::string& text) { m_view.showNotice(QString::fromStdString(text)); });
     SwimmerFlow::Hooks hooks;
     hooks.writers = [this]() -> consolelink::ConsoleWriters& { return m_console->writers(); };
     hooks.showControls = [this](bool open) { showScoringControls(open); };
@@ -139,8 +139,9 @@ void StationController::startUp()
     checkRecordAtStart();
     // The live results pages follow it too (their server is off until the operator turns it on).
     if (m_station.connection().IsOpen()) {
-        m_liveResults =
-            std::make_unique<web::LiveResultsFeature>(m_station.connection(), dialogParent());
+        m_liveResults = std::make_unique<web::LiveResultsFeature>(
+            m_station.connection(), dialogParent(),
+            [this](const QString& text) { m_view.showNotice(text); });
         addMeetListener(m_liveResults.get());
         m_judgeDevices =
             std::make_unique<judges::JudgesFeature>(*this, *m_liveResults, dialogParent());
@@ -232,6 +233,8 @@ void StationController::startBackups()
     m_backups = std::make_unique<safety::BackupFeature>(
         m_station.databasePath(), dialogParent(),
         [this](const std::function<bool()>& swap) { return reopenMeet(swap); });
+    m_backups->service().setNoticeListener(
+        [this](const std::string& text) { m_view.showNotice(QString::fromStdString(text)); });
     addMeetListener(m_backups.get());
 }
 
@@ -788,6 +791,11 @@ std::optional<judges::ScoredEntry> StationController::scoredEntry() const
     judges::ScoredEntry e;
     e.key = {key->eventId, key->routine, key->drawOrder};
     e.title = m_flow->entryTitle();
+    if (const std::optional<tagDRAWREC> row = m_flow->currentRow()) {
+        e.number = std::to_string(row->drawOrder);
+        e.name = row->firstName + " " + row->lastName;
+        e.team = m_ranks.affiliationName(row->affilId);
+    }
     return e;
 }
 

@@ -59,6 +59,9 @@ public:
     virtual void showRecordStatus(const QString& text) { (void)text; }
     // Posts a close request; the window closes once its event loop runs.
     virtual void closeSoon() = 0;
+    // Something that went wrong in the background (the frame log, a backup, the live pages) and
+    // must not stop the desk: a line in the status bar, never a box.
+    virtual void showNotice(const QString& text) { (void)text; }
 
     // "Choose settings:" between the console's and the station's: kUseConsole, kUseStation, or
     // 0 when closed another way.

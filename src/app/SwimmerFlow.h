@@ -85,9 +85,10 @@ public:
     int remaining() const { return m_remaining; }
     bool justMadeCurrent() const { return m_justMadeCurrent; }
     bool keepMarks() const { return m_keepMarks; }
+    // The stored row of the entry being scored, when there is one.
+    std::optional<tagDRAWREC> currentRow() const;
 
 private:
-    std::optional<tagDRAWREC> currentRow() const;
     void clearScoreArea();
     // Marks the marks the trimmed mean dropped, in each panel whose judges have all marked.
     void showDroppedMarks();

@@ -57,6 +57,7 @@ private:
     std::function<QString()> m_pageAddress;
     QPushButton* m_pin;
     QPushButton* m_revoke;
+    std::optional<Seat> m_shownPin; // the seat whose PIN the label shows
 };
 
 class JudgesFeature : public QObject, public MeetListener
@@ -72,6 +73,7 @@ public:
 
     // The desk moved to another entry: the pages stop showing the last accepted marks.
     void currentEntryChanged(int) override { m_devices.entryMoved(); }
+    void eventCommandDone(int) override { m_devices.deskChanged(); }
 
 private:
     void addMenuCommand();

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class CVelADOConnection;
 class QWidget;
@@ -19,8 +20,12 @@ namespace web {
 class LiveResultsFeature : public QObject, public MeetListener
 {
 public:
+    // Told of what goes wrong in the background (the server cannot start at launch, the folder
+    // cannot be written): a line for the status bar, never a box that stops the desk.
+    using NoticeSink = std::function<void(const QString&)>;
+
     // Starts serving when the remembered setting says so.
-    LiveResultsFeature(CVelADOConnection& c, QWidget* window);
+    LiveResultsFeature(CVelADOConnection& c, QWidget* window, NoticeSink notice = {});
 
     // The menu command.
     void showDialog();
@@ -48,9 +53,12 @@ private:
     void addMenuCommand();
     bool startServer(QString& error);
 
+    void notice(const QString& text) const;
+
     LiveResults m_results;
     LiveSettings m_settings;
     QPointer<QWidget> m_window;
+    NoticeSink m_notice;
 };
 
 } // namespace web

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class FakeStationView : public StationView
 {
@@ -23,6 +24,7 @@ public:
     }
     void setEventOrderEnabled(bool enabled) override { eventOrderEnabled = enabled; }
     void closeSoon() override { ++closeRequests; }
+    void showNotice(const QString& text) override { notices.push_back(text); }
     const std::vector<tagDRAWREC>& drawEntries() const override { return entries; }
     int selectedDrawEntry() const override { return selected; }
     void selectDrawEntry(int index) override { selected = index; }
@@ -48,6 +50,7 @@ public:
     int choice = 0;                 // what "Choose settings:" answers
     std::function<void()> reloader; // refills `entries` as the window's list would
     int settingsChoices = 0;
+    std::vector<QString> notices; // what the status bar was told, in order
 };
 
 class FakeScoringView : public ScoringView

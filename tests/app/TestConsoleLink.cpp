@@ -249,9 +249,9 @@ TEST_F(ConsoleLinkTest, FloodIsBoundedAndAMarkSentAfterItStillLands)
     EXPECT_TRUE(monitorTold);
 }
 
-// With the disk nearly full the frame log stops, the window says so once, and the link and the
-// scores go on.
-TEST_F(ConsoleLinkTest, FrameLogStopsOnALowDiskAndTheWindowSaysSoOnce)
+// With the disk nearly full the frame log stops, the status bar says so once (no box: one could
+// not even be drawn when the station is out of files), and the link and the scores go on.
+TEST_F(ConsoleLinkTest, FrameLogStopsOnALowDiskAndTheStatusBarSaysSoOnce)
 {
     writePortConfig(pty.slavePath());
     StationController& c = start();
@@ -259,12 +259,12 @@ TEST_F(ConsoleLinkTest, FrameLogStopsOnALowDiskAndTheWindowSaysSoOnce)
     c.console().setLogLimits({}, [](const std::string&) { return std::uint64_t{1} << 20; });
     for (int i = 0; i < 5; ++i)
         send(statusFrame(i % 2 ? "100000000000000000" : "010000000000000000"));
-    ASSERT_TRUE(waitFor([&] { return !Prompts::shown().isEmpty(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !view.notices.empty(); }, 5000));
     for (int i = 0; i < 50; ++i)
         QCoreApplication::processEvents();
-    ASSERT_EQ(Prompts::shown().size(), 1);
-    EXPECT_TRUE(Prompts::shown()[0].contains("the frame log stops"))
-        << Prompts::shown()[0].toStdString();
+    EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join('|').toStdString();
+    ASSERT_EQ(view.notices.size(), 1u);
+    EXPECT_TRUE(view.notices[0].contains("the frame log stops")) << view.notices[0].toStdString();
     EXPECT_TRUE(scoring.drawn.has_value()); // the status reports were still handled
 }
 

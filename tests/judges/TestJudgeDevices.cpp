@@ -1,7 +1,8 @@
 // Judges' devices against the real server on 127.0.0.1 and a real station controller over a
-// real meet file: pairing, wrong PINs and the lock-out, revoked and re-paired tokens, marks for
-// another entry or a seat beyond the routine's, resends, and a device mark landing where a
-// console's mark lands, recorded with the device seat as its source.
+// real meet file: pairing, wrong PINs, the lock-out and each PIN's own budget of tries across
+// many addresses, PINs that expire, cross-site requests, revoked and re-paired tokens, marks for
+// another entry or a seat beyond the routine's, marks exactly as typed, resends, and a device
+// mark landing where a console's mark lands, recorded with the device seat as its source.
 #include "app/FlowFixture.h"
 
 #include "data/AuditTable.h"
@@ -22,6 +23,7 @@
 #include <QSettings>
 #include <QSslSocket>
 #include <QTableWidget>
+#include <QTcpSocket>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -73,6 +75,29 @@ protected:
         return r;
     }
 
+    // A request sent by hand from `from` (an address of 127.0.0.0/8): status and body.
+    Reply raw(const QByteArray& head, const QByteArray& body, const char* from = "127.0.0.1")
+    {
+        QTcpSocket s;
+        EXPECT_TRUE(s.bind(QHostAddress(QString::fromLatin1(from)), 0));
+        s.connectToHost(QHostAddress::LocalHost,
+                        controller->liveResults()->results().server().port());
+        EXPECT_TRUE(s.waitForConnected(2000));
+        s.write(head + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        QByteArray got;
+        waitFor([&] {
+            got += s.readAll();
+            const int end = got.indexOf("\r\n\r\n");
+            return s.state() == QAbstractSocket::UnconnectedState || (end > 0 && got.endsWith("}"));
+        });
+        Reply r;
+        r.status = got.mid(9, 3).toInt();
+        r.json = Json::parse(got.mid(got.indexOf("\r\n\r\n") + 4).toStdString(), nullptr, false);
+        m_lastHead = got.left(got.indexOf("\r\n\r\n"));
+        return r;
+    }
+    QByteArray m_lastHead;
+
     // Pairs a device with the seat; its token.
     std::string pair(judges::Seat seat)
     {
@@ -117,9 +142,10 @@ TEST_F(JudgeDevicesTest, DeviceMarkLandsLikeAConsoleMarkAndIsRecordedAsTheDevice
     ASSERT_TRUE(entry.is_object());
     EXPECT_EQ(entry["title"], "1. First1 Last1 (" + controller->ranks().affiliationName(1) + ")");
 
-    // The same text from judge 3's console and judge 2's device: the same box text and value.
+    // 8.5 keyed on judge 3's console ("85") and typed on judge 2's device ("8.5"): the same box
+    // text and value.
     controller->setConsoleMark(0, 3, "85");
-    const Reply r = post("/judge/mark", markFor(entry, "85"), m_token);
+    const Reply r = post("/judge/mark", markFor(entry, "8.5"), m_token);
     ASSERT_EQ(r.status, 200) << r.json.dump();
     EXPECT_EQ(scoring.markText(0, 2), scoring.markText(0, 3));
     EXPECT_EQ(scoring.markValue(0, 2), scoring.markValue(0, 3));
@@ -424,6 +450,105 @@ TEST_F(JudgeDevicesTest, CertificateAndKeyMoveThePagesToHttpsAndBack)
     EXPECT_TRUE(controller->liveResults()->results().server().isListening());
     EXPECT_TRUE(controller->judgeDevices()->pageAddress().startsWith(QStringLiteral("http://")));
     EXPECT_TRUE(where->text().contains(QStringLiteral("unencrypted")));
+}
+
+// Device marks are what the judge typed, or refused with the reason the page shows: never the
+// console keypad's shorthand ("11" is no 1.1, "9.75" no 9).
+struct TypedMark
+{
+    const char* name;
+    const char* typed;
+    int status;
+    double box; // the box's value after it; -1 empty
+};
+class TypedMarks : public JudgeDevicesTest, public testing::WithParamInterface<TypedMark>
+{
+};
+TEST_P(TypedMarks, LandExactlyOrAreRefusedWithTheReason)
+{
+    openFirstEntry();
+    m_token = pair({0, 1});
+    const Reply r = post("/judge/mark", markFor(scoredKey(), GetParam().typed), m_token);
+    EXPECT_EQ(r.status, GetParam().status) << r.json.dump();
+    EXPECT_EQ(scoring.markValue(0, 1), GetParam().box);
+    if (GetParam().status == 400)
+        EXPECT_NE(r.json.value("error", "").find("0.0 to 10.0 in tenths"), std::string::npos)
+            << r.json.dump();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Marks, TypedMarks,
+    testing::Values(TypedMark{"Eleven", "11", 400, -1.0}, TypedMark{"NinetyNine", "99", 400, -1.0},
+                    TypedMark{"Hundredths", "9.75", 400, -1.0},
+                    TypedMark{"SmallHundredths", "0.05", 400, -1.0},
+                    TypedMark{"Empty", "", 400, -1.0}, TypedMark{"Comma", "7,5", 200, 7.5},
+                    TypedMark{"Ten", "10", 200, 10.0}),
+    [](const testing::TestParamInfo<TypedMark>& i) { return std::string(i.param.name); });
+
+// Another site's page may not pair: a text/plain form (no preflight) and a JSON request naming
+// another origin are refused and spend nothing; every answer forbids framing.
+TEST_F(JudgeDevicesTest, CrossSitePairingIsRefusedAndSpendsNothing)
+{
+    const std::string pin = devices().newPin({0, 5});
+    const QByteArray body = QByteArray::fromStdString(Json({{"pin", pin}}).dump());
+    const Reply plain = raw("POST /judge/pair HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            "Content-Type: text/plain\r\nOrigin: http://evil.example\r\n",
+                            body);
+    EXPECT_EQ(plain.status, 415);
+    const Reply other = raw("POST /judge/pair HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            "Content-Type: application/json\r\nOrigin: http://evil.example\r\n",
+                            body);
+    EXPECT_EQ(other.status, 403);
+    EXPECT_TRUE(m_lastHead.contains("X-Frame-Options: DENY")) << m_lastHead.toStdString();
+    EXPECT_TRUE(m_lastHead.contains("frame-ancestors 'none'"));
+    EXPECT_FALSE(devices().seats().paired({0, 5}));
+    EXPECT_EQ(devices().pinState({0, 5}), judges::PinState::Open);
+    const Reply own = raw("POST /judge/pair HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                          "Content-Type: application/json\r\nOrigin: http://127.0.0.1\r\n",
+                          body);
+    EXPECT_EQ(own.status, 200) << own.json.dump();
+    EXPECT_TRUE(devices().seats().paired({0, 5}));
+}
+
+// Ten wrong PINs from ten addresses void the seat's PIN: no address is locked out, yet the right
+// PIN no longer pairs, and the dialog says so until New PIN gives another.
+TEST_F(JudgeDevicesTest, TenWrongPinsFromTenAddressesVoidThePin)
+{
+    const std::string pin = devices().newPin({0, 2});
+    const std::string wrong = pin == "000000" ? "000001" : "000000";
+    const QByteArray head = "POST /judge/pair HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            "Content-Type: application/json\r\n";
+    for (int i = 0; i < judges::kPinTries; ++i) {
+        const std::string from = "127.0.0." + std::to_string(20 + i);
+        EXPECT_EQ(raw(head, QByteArray::fromStdString(Json({{"pin", wrong}}).dump()), from.c_str())
+                      .status,
+                  403)
+            << from;
+    }
+    EXPECT_EQ(devices().pinState({0, 2}), judges::PinState::Voided);
+    EXPECT_EQ(
+        raw(head, QByteArray::fromStdString(Json({{"pin", pin}}).dump()), "127.0.0.40").status,
+        403);
+    EXPECT_FALSE(devices().seats().paired({0, 2}));
+
+    judges::JudgesDialog dialog(devices(), *controller, controller->judgeDevices()->pageAddress());
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("judgeSeats"));
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->item(1, 1)->text().contains(QStringLiteral("voided")))
+        << table->item(1, 1)->text().toStdString();
+    const std::string next = devices().newPin({0, 2});
+    EXPECT_EQ(post("/judge/pair", {{"pin", next}}).status, 200);
+}
+
+TEST_F(JudgeDevicesTest, PinUnusedForFiveMinutesExpires)
+{
+    std::int64_t now = 1000;
+    devices().setClock([&] { return now; });
+    const std::string pin = devices().newPin({1, 1});
+    now += judges::kPinLifeMs;
+    EXPECT_EQ(devices().pinState({1, 1}), judges::PinState::Expired);
+    EXPECT_EQ(post("/judge/pair", {{"pin", pin}}).status, 403);
+    EXPECT_FALSE(devices().seats().paired({1, 1}));
+    devices().setClock({});
 }
 
 } // namespace

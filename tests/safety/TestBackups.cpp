@@ -182,8 +182,10 @@ TEST_F(StationBackups, AChangeTakesACopyAndAFolderThatCannotBeWrittenIsSaidOnce)
         s.waitIdle();
         QCoreApplication::processEvents();
     }
-    ASSERT_EQ(Prompts::shown().size(), 1);
-    EXPECT_TRUE(Prompts::shown()[0].contains("backup")) << Prompts::shown()[0].toStdString();
+    // Said once, in the status bar: a backup that fails never stops the desk with a box.
+    EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join('|').toStdString();
+    ASSERT_EQ(view.notices.size(), 1u);
+    EXPECT_TRUE(view.notices[0].contains("backup")) << view.notices[0].toStdString();
 }
 
 } // namespace

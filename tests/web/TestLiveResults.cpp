@@ -1,6 +1,7 @@
 // The live pages over a real meet file and a real station controller: what the controller
 // publishes, marks only after Accept with the dropped ones marked, the standings in the "Rank"
-// page's order and ties, the folder copy, and the "Live Results" dialog.
+// page's order and ties, the folder copy, the "Live Results" dialog, and the desk going on while
+// a flood of connections from many addresses fills the server under a low open-file limit.
 #include "app/FlowFixture.h"
 
 #include "app/CSorvDlg.h"
@@ -8,6 +9,7 @@
 #include "app/StationController.h"
 #include "data/AffiliationTable.h"
 #include "events/EntryCommandIds.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/streams/PortConfigFile.h"
 #include "platform/streams/PseudoTerminal.h"
 #include "platform/streams/SerialStream.h"
@@ -27,9 +29,15 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTcpSocket>
 #include <QTimer>
-#include <QWebSocket>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,12 +135,20 @@ TEST_F(LiveFlow, MarksAppearOnlyAfterAcceptWithTheDroppedOnesMarked)
     seedEntries(2);
     StationController& c = start();
     serve();
-    QWebSocket ws;
-    int notices = 0;
-    QObject::connect(&ws, &QWebSocket::textMessageReceived, [&](const QString&) { ++notices; });
-    ws.open(QUrl(
-        QStringLiteral("ws://127.0.0.1:%1/ws").arg(c.liveResults()->results().server().port())));
-    ASSERT_TRUE(waitFor([&] { return ws.state() == QAbstractSocket::ConnectedState; }));
+    // A page's push channel: every event the station sends.
+    QTcpSocket stream;
+    stream.connectToHost(QHostAddress::LocalHost, c.liveResults()->results().server().port());
+    ASSERT_TRUE(stream.waitForConnected(2000));
+    stream.write("GET /api/stream HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QByteArray heardText;
+    const auto notices = [&] {
+        heardText += stream.readAll();
+        return static_cast<int>(heardText.count("event: changed\n"));
+    };
+    ASSERT_TRUE(waitFor([&] {
+        notices();
+        return heardText.contains("retry:");
+    }));
 
     view.selected = 0;
     c.entryCommand(cmd::kMakeCurrent);
@@ -144,9 +160,9 @@ TEST_F(LiveFlow, MarksAppearOnlyAfterAcceptWithTheDroppedOnesMarked)
     EXPECT_FALSE(before["scored"].get<bool>());
     EXPECT_TRUE(before["panels"].empty());
 
-    const int heard = notices;
+    const int heard = notices();
     ASSERT_TRUE(c.flow().accept());
-    ASSERT_TRUE(waitFor([&] { return notices > heard; }));
+    ASSERT_TRUE(waitFor([&] { return notices() > heard; }));
     const Json after = get(path)["routines"][0]["entries"][0];
     EXPECT_TRUE(after["scored"].get<bool>());
     // Five judges: the highest and the lowest mark are left out.
@@ -317,6 +333,100 @@ TEST(LiveResultsDialogAddress, NamesHttpsWhenACertificateIsSet)
                                  QStringLiteral("192.0.2.5:8080/")))
             << url->text().toStdString();
     }
+}
+
+// Many addresses each open their twenty connections and leave them idle, more than the open-file
+// limit holds: the server stops at its share of the limit, the desk goes on (Accept writes the
+// meet file, the frame log and a backup), and once the clients leave the pages are served again.
+TEST_F(LiveFlow, ConnectionFloodUnderALowFileLimitLeavesTheDeskWorking)
+{
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit low = old;
+    low.rlim_cur = std::min<rlim_t>(old.rlim_cur, 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    struct Restore
+    {
+        rlimit limit;
+        ~Restore() { setrlimit(RLIMIT_NOFILE, &limit); }
+    } restore{old};
+
+    seedEntries(2);
+    StationController& c = start();
+    web::LiveResults& live = serve();
+    const int cap = live.server().connectionLimit();
+    EXPECT_LE(cap, static_cast<int>(low.rlim_cur) / 4);
+    const std::uint16_t port = live.server().port();
+
+    // The clients live in a child process: 53 addresses of 127.0.0.0/8, 20 connections each,
+    // held until the parent says go.
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(go[1]);
+        setrlimit(RLIMIT_NOFILE, &old); // the clients' own room, not the station's
+        static int fds[53 * 20];
+        int n = 0;
+        for (int a = 2; a < 55; ++a)
+            for (int i = 0; i < 20; ++i) {
+                const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+                if (fd < 0)
+                    continue;
+                // A station that is full leaves connections waiting: give up on those soon.
+                const timeval patience{0, 200000};
+                setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+                sockaddr_in from{};
+                from.sin_family = AF_INET;
+                from.sin_addr.s_addr = htonl(0x7f000000u | static_cast<unsigned>(a));
+                sockaddr_in to{};
+                to.sin_family = AF_INET;
+                to.sin_port = htons(port);
+                to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+                    ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+                    ::close(fd);
+                    continue;
+                }
+                fds[n++] = fd;
+            }
+        char byte;
+        (void)!::read(go[0], &byte, 1);
+        for (int i = 0; i < n; ++i)
+            ::close(fds[i]);
+        _exit(0);
+    }
+    ::close(go[0]);
+    struct Child
+    {
+        int pipe;
+        pid_t pid;
+        ~Child()
+        {
+            ::close(pipe);
+            int status = 0;
+            waitpid(pid, &status, 0);
+        }
+    } flood{go[1], child};
+
+    ASSERT_TRUE(waitFor([&] { return live.server().openConnections() >= cap; }, 20000))
+        << live.server().openConnections() << " of " << cap;
+    // The desk: an entry made current, marked and accepted, while the server is full.
+    view.selected = 0;
+    c.entryCommand(cmd::kMakeCurrent);
+    c.next();
+    typeMarks({"8", "8", "8", "8", "8"}, {"7", "7", "7", "7", "7"});
+    EXPECT_TRUE(c.flow().accept());
+    EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join('|').toStdString();
+    EXPECT_LE(live.server().openConnections(), cap);
+
+    // The clients leave: the pages are served again, with the accepted score.
+    (void)!::write(go[1], "x", 1);
+    ASSERT_TRUE(waitFor([&] { return live.server().openConnections() == 0; }, 20000))
+        << live.server().openConnections();
+    const std::string path = "/api/events/" + std::to_string(eventId);
+    EXPECT_TRUE(waitFor([&] { return get(path)["routines"][0]["entries"][0]["scored"] == true; }));
 }
 
 } // namespace
