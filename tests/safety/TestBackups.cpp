@@ -51,8 +51,16 @@ TEST(Backups, CopyKilledWhileBeingWrittenLeavesTheMeetAndEveryFinishedCopySound)
                                   "DRAW_ORDER, FNAME, LNAME) SELECT 1, i, 'Swimmer', "
                                   "hex(randomblob(40)) FROM n"));
     const std::string folder = db.folder() + "/backups";
+    const auto finishedCopies = [&folder] {
+        int n = 0;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(folder, ec))
+            n += safety::parseBackupFileName(e.path().filename().string()) ? 1 : 0;
+        return n;
+    };
     for (int trial = 0; trial < 4; ++trial) {
         // "aquavox backup" over and over, as a process group of its own, killed at once.
+        const int before = finishedCopies();
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -64,8 +72,14 @@ TEST(Backups, CopyKilledWhileBeingWrittenLeavesTheMeetAndEveryFinishedCopySound)
         }
         ::setpgid(child, child);
         // Wherever the copy (or the check of it before it takes its name) is when the kill
-        // lands, the assertions below hold; the later trials let some copies finish.
-        std::this_thread::sleep_for(std::chrono::milliseconds(150 + 300 * trial));
+        // lands, the assertions below hold. The first trials kill early, mostly mid-copy; the
+        // later ones wait until a copy has finished (however slow the machine is) and kill the
+        // next one on its way.
+        if (trial >= 2) {
+            for (int waited = 0; finishedCopies() == before && waited < 120000; waited += 10)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(150 + 100 * trial));
         ::kill(-child, SIGKILL);
         ::waitpid(child, nullptr, 0);
     }
