@@ -50,12 +50,14 @@ package: build
 bench-build: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 
+# The operator's table (bench_desk) runs last, so that its table ends the output.
 bench: bench-build
 	@set -e; found=; \
-	for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do \
+	for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort | grep -v '/bench_desk$$'); do \
 	    found=1; echo "== $$b"; "$$b" $(BENCH_ARGS); \
 	done; \
-	[ -n "$$found" ] || { echo "No benchmark programs under $(BUILD)/bench" >&2; exit 1; }
+	[ -n "$$found" ] || { echo "No benchmark programs under $(BUILD)/bench" >&2; exit 1; }; \
+	echo "== $(BUILD)/bench/desk/bench_desk"; $(BUILD)/bench/desk/bench_desk $(BENCH_ARGS)
 
 # Address and undefined-behaviour sanitizers over the whole test suite.
 asan:

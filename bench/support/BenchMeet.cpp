@@ -1,6 +1,7 @@
 #include "BenchMeet.h"
 
 #include "data/Columns.h"
+#include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
 #include "data/Schema.h"
 #include "data/SqlFormat.h"
@@ -8,6 +9,7 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
 #include "platform/velado/Transaction.h"
+#include "scoring/PanelScore.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -111,6 +113,92 @@ int seedScoredDuet(const std::string& path, int rows, int current)
     shape.scoredUpTo = rows - 1;
     shape.judgesMarked = 5;
     addEntries(c, shape);
+    return eventId;
+}
+
+namespace {
+
+// Every swimmer of addEntries() on the event type's roster, as Add leaves them.
+void addRoster(CVelADOConnection& c, int eventType, const EntryShape& shape)
+{
+    CVelADORecordset rs;
+    if (!rs.Open("SELECT * FROM ROSTERS WHERE SWIMMER_ID = -1", c.GetConnection()))
+        std::abort();
+    for (int i = 1; i <= shape.rows; ++i) {
+        rs.AddNew();
+        rs.SetData(data::kAffilId, shape.teams > 0 ? 2 + i % shape.teams : 1);
+        rs.SetData(data::kLName2, "Swimmer " + std::to_string(i));
+        rs.SetData(data::kFName2, "First " + std::to_string(i));
+        rs.SetData(data::kEventType, eventType);
+        if (!rs.Update())
+            std::abort();
+    }
+}
+
+// A judge's mark of entry `i`: 5.0 to 9.9 in tenths, spread by a small mixing of i and j.
+double seededMark(int i, int panel, int judge)
+{
+    unsigned x =
+        static_cast<unsigned>(i) * 2654435761u + static_cast<unsigned>(panel * 16 + judge) * 40503u;
+    x ^= x >> 13;
+    x *= 0x5bd1e995u;
+    x ^= x >> 15;
+    return 5.0 + static_cast<double>(x % 50) / 10.0;
+}
+
+} // namespace
+
+int seedRecordedMeet(const std::string& path, int rows)
+{
+    CVelADOConnection c;
+    if (!c.ConnectMSAccess(path, 0, "") || !data::ensureSchema(c))
+        std::abort();
+    // The seeding's own writes need not survive a power cut; the file is checkpointed at the end.
+    c.Execute("PRAGMA synchronous=OFF");
+    const tagEventSetup setup = scoredDuetSetup();
+    int eventId = 0;
+    if (!data::addEvent(c, eventId) || !data::saveEventSetup(c, eventId, setup) ||
+        !data::activateEvent(c, eventId, kTechRoutine))
+        std::abort();
+    constexpr int kTeams = 40;
+    addTeams(c, kTeams);
+    EntryShape shape;
+    shape.eventId = eventId;
+    shape.rows = rows;
+    shape.teams = kTeams;
+    shape.scoredUpTo = 0;
+    {
+        velado::Transaction t(c);
+        addRoster(c, setup.eventType, shape);
+        if (!t.commit())
+            std::abort();
+    }
+    addEntries(c, shape);
+    velado::Transaction t(c);
+    for (int i = 1; i < rows; ++i) {
+        const std::optional<data::RowKey> key = data::findRowKey(c, eventId, kTechRoutine, i);
+        if (!key)
+            std::abort();
+        data::RoutineScoreWrite w;
+        w.judges = setup.tech.judges;
+        double scores[kMaxPanels] = {};
+        for (int panel = 0; panel < kMaxPanels; ++panel) {
+            scoring::PanelMarks marks;
+            marks.fill(-1.0);
+            for (int j = 1; j <= w.judges; ++j) {
+                const size_t at = static_cast<size_t>(panel * kMaxJudges + j - 1);
+                w.marks[at] = marks[static_cast<size_t>(j - 1)] = seededMark(i, panel, j);
+                w.markSources[at] = "console of judge " + std::to_string(j);
+            }
+            scores[panel] = scoring::ComputePanelScore(marks, w.judges);
+        }
+        w.technical = scores[0];
+        w.artistic = scores[1];
+        if (data::storeRoutineScore(c, *key, w) != data::StoreResult::Stored)
+            std::abort();
+    }
+    if (!t.commit() || !c.Execute("PRAGMA wal_checkpoint(TRUNCATE)"))
+        std::abort();
     return eventId;
 }
 

@@ -57,3 +57,15 @@ tagEventSetup scoredDuetSetup();
 int seedScoredDuet(const std::string& path, int rows, int current = 0);
 
 } // namespace bench
+
+namespace bench {
+
+// A meet as its scoring left it: the duet of scoredDuetSetup() with `rows` entries per routine
+// (40 teams, every swimmer on the roster as Add puts them there), the technical routine accepted
+// for every entry but the last through the station's own store (so the change record holds each
+// Accept's records, chained, and gives every stored value), the free routine not yet swum. The
+// judges' marks differ from entry to entry, so totals spread and tie as real ones do. No entry is
+// current. Returns the EVENT_ID; aborts when the file cannot be written.
+int seedRecordedMeet(const std::string& path, int rows);
+
+} // namespace bench

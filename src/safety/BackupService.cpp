@@ -5,6 +5,7 @@
 #include "data/MeetTable.h"
 #include "data/Schema.h"
 #include "platform/DataPaths.h"
+#include "platform/ThreadName.h"
 #include "platform/velado/BackupFile.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "safety/BackupPolicy.h"
@@ -41,7 +42,10 @@ std::string stampedName(const char* prefix)
 BackupService::BackupService(std::string databasePath)
     : m_databasePath(std::move(databasePath)), m_folder(configuredFolder(m_databasePath))
 {
-    m_worker = std::thread([this] { run(); });
+    m_worker = std::thread([this] {
+        platform::nameThisThread("aquavox-backup");
+        run();
+    });
 }
 
 BackupService::~BackupService()

@@ -1,0 +1,90 @@
+// Live results at the desk: the same window accepts first with the pages off, then with them
+// served to 200 spectators' phones (each on the event's page, its push channel open, doing what
+// the page's script does). What the pages add to each Accept on the window's thread, and the
+// bytes each phone receives for it, are what the table keeps.
+#include "DeskDriver.h"
+#include "DeskTable.h"
+#include "Spectators.h"
+
+#include "app/CSorvDlg.h"
+#include "app/ControlIds.h"
+#include "app/StationController.h"
+#include "web/LiveResultsFeature.h"
+
+#include <QAbstractButton>
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int kSpectators = 200;
+constexpr int kAcceptsEach = 8;
+
+void BM_AcceptWithLiveResults(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    desk::DeskWindow d(rows);
+    web::LiveResults& live = d.controller().liveResults()->results();
+    std::mt19937 pick(static_cast<unsigned>(rows) + 7);
+    unsigned seed = 1000;
+    std::unique_ptr<desk::Spectators> phones;
+    double cpu[2] = {0, 0};
+    int n[2] = {0, 0};
+    std::uint64_t bytes = 0;
+    for (auto _ : state) {
+        const int phase = n[0] < kAcceptsEach ? 0 : 1;
+        if (phase == 1 && !phones) {
+            web::ServerOptions o;
+            o.address = "127.0.0.1";
+            o.port = 0;
+            // Every phone of the bench comes from one address, with two connections each.
+            o.connectionsPerAddress = 4 * kSpectators;
+            o.connectionLimit = 4 * kSpectators;
+            QString error;
+            if (!live.start(o, error))
+                std::abort();
+            desk::drain();
+            phones =
+                std::make_unique<desk::Spectators>(live.server().port(), kSpectators, "/events/1");
+        }
+        d.openScoring(static_cast<int>(pick() % static_cast<unsigned>(rows - 1)), seed++);
+        if (phones) {
+            phones->waitQuiet();
+            phones->resetBytes();
+        }
+        const double c0 = desk::threadCpuMs();
+        d.scoreButton(ctl::kAccept)->click();
+        desk::drain();
+        const double c = desk::threadCpuMs() - c0;
+        state.SetIterationTime(c / 1e3);
+        cpu[phase] += c;
+        ++n[phase];
+        if (phones) {
+            phones->waitQuiet();
+            bytes += phones->bytes();
+        }
+    }
+    if (n[0] == 0 || n[1] == 0) {
+        state.SkipWithError("too few iterations");
+        return;
+    }
+    const double extra = cpu[1] / n[1] - cpu[0] / n[0];
+    const double perPhone = static_cast<double>(bytes) / n[1] / kSpectators;
+    state.counters["accept_off_ms"] = cpu[0] / n[0];
+    state.counters["accept_on_ms"] = cpu[1] / n[1];
+    state.counters["bytes_per_phone"] = perPhone;
+    desk::record("liveExtra", rows, extra);
+    desk::record("liveAccept", rows, cpu[1] / n[1]);
+    desk::record("spectatorBytes", rows, perPhone);
+}
+BENCHMARK(BM_AcceptWithLiveResults)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Iterations(2 * kAcceptsEach)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
