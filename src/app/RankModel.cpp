@@ -1,8 +1,10 @@
 #include "app/RankModel.h"
 
 #include "app/RankList.h"
+
 #include "scoring/MarkText.h"
 #include "scoring/RankTab.h"
+#include <algorithm>
 
 namespace {
 
@@ -32,20 +34,56 @@ void RankModel::fill(const RankList& ranks)
 {
     const RankList::Change& change = ranks.lastChange();
     const std::shared_ptr<const RankTable> table = ranks.table();
-    const int rows = static_cast<int>(table->records.size());
-    if (change.whole || table != m_table || change.first < 0 || change.last >= rows ||
-        change.first > change.last) {
+    const int rows = static_cast<int>(table->size());
+    const auto reset = [&] {
         beginResetModel();
         m_table = table;
+        m_rows = rows;
         endResetModel();
-        return;
+    };
+    if (change.whole || table != m_table)
+        return reset();
+    // The table is already what it will show: the rows are told to move, come or go, then the
+    // places whose numbers or order changed are redrawn.
+    switch (change.kind) {
+    case RankList::Change::Moved:
+        if (change.from < 0 || change.to < 0 || change.from >= m_rows || change.to >= m_rows ||
+            rows != m_rows)
+            return reset();
+        if (change.from != change.to) {
+            beginMoveRows({}, change.from, change.from, {},
+                          change.to > change.from ? change.to + 1 : change.to);
+            endMoveRows();
+        }
+        break;
+    case RankList::Change::Added:
+        if (change.to < 0 || change.to > m_rows || rows != m_rows + 1)
+            return reset();
+        beginInsertRows({}, change.to, change.to);
+        m_rows = rows;
+        endInsertRows();
+        break;
+    case RankList::Change::Removed:
+        if (change.from < 0 || change.from >= m_rows || rows != m_rows - 1)
+            return reset();
+        beginRemoveRows({}, change.from, change.from);
+        m_rows = rows;
+        endRemoveRows();
+        break;
+    case RankList::Change::InPlace:
+        if (rows != m_rows)
+            return reset();
+        break;
     }
-    emit dataChanged(index(change.first, 0), index(change.last, kColumnCount - 1));
+    const int first = std::max(0, change.first);
+    const int last = std::min(change.last, m_rows - 1);
+    if (first <= last)
+        emit dataChanged(index(first, 0), index(last, kColumnCount - 1));
 }
 
 int RankModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !m_table ? 0 : static_cast<int>(m_table->records.size());
+    return parent.isValid() || !m_table ? 0 : m_rows;
 }
 
 int RankModel::columnCount(const QModelIndex& parent) const
@@ -55,7 +93,7 @@ int RankModel::columnCount(const QModelIndex& parent) const
 
 QString RankModel::text(int row, int column) const
 {
-    const tagRankRec& r = m_table->records[static_cast<std::size_t>(row)];
+    const tagRankRec& r = m_table->at(static_cast<std::size_t>(row));
     switch (column) {
     case kRankColumn:
         return QString::number(m_table->ranks[static_cast<std::size_t>(row)]);

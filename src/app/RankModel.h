@@ -31,8 +31,9 @@ public:
 
     explicit RankModel(QObject* parent = nullptr);
     ~RankModel() override;
-    // Shows the list: after a change of some rows in place only those rows are redrawn (the
-    // selection and scroll position stay); otherwise the whole list is reset.
+    // Shows the list: after a change of some rows (one record moved, added or removed, others
+    // redrawn in place) only those rows are told (the selection and scroll position stay);
+    // otherwise the whole list is reset.
     void fill(const RankList& ranks);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -48,4 +49,5 @@ private:
     QString text(int row, int column) const;
 
     std::shared_ptr<const RankTable> m_table;
+    int m_rows = 0; // as the views were last told
 };

@@ -586,6 +586,22 @@ void StationController::refreshRankRow(int routine, int drawOrder)
         m_rankListener(m_ranks);
 }
 
+void StationController::rankRowsChanged(RowChange change, int routine, int drawOrder, int other)
+{
+    const int eventId = m_station.openEventId();
+    if (eventId < 0)
+        return refreshRanks();
+    CVelADOConnection& c = m_station.connection();
+    if (change == RowChange::Inserted)
+        m_ranks.rowInserted(c, eventId, m_station.setup(), routine, drawOrder);
+    else if (change == RowChange::Removed)
+        m_ranks.rowRemoved(c, eventId, m_station.setup(), routine, drawOrder);
+    else if (change == RowChange::Exchanged)
+        m_ranks.rowsExchanged(routine, drawOrder, other);
+    if (m_rankListener)
+        m_rankListener(m_ranks);
+}
+
 void StationController::reloadRosterPages()
 {
     m_view.reloadRosterPages();

@@ -173,6 +173,7 @@ public:
     void showDrawList(int selectIndex) override;
     void showDrawListChange(RowChange change, int drawOrder, int other, int selectIndex) override;
     void refreshRankRow(int routine, int drawOrder) override;
+    void rankRowsChanged(RowChange change, int routine, int drawOrder, int other) override;
     // The "Rank" page recomputes here once it exists; until then nothing shows it.
     void refreshRanks() override;
     // Draws the rankings wherever they show ("Rank" page); set by the window.

@@ -489,7 +489,7 @@ void SwimmerFlow::showScoreboard(int button)
         }
     }
     in.boxes = boxTexts();
-    in.ranks = m_ranks.records();
+    in.ranks = m_ranks.records().toVector();
     in.routineRows = data::readDrawOrders(c, eventId, routine);
     in.affiliations = m_ranks.affiliations();
     in.settings = m_station.timerSettings();

@@ -141,6 +141,34 @@ bool readAll(VelRowQuery& q, std::vector<RoutineDrawRec>& rows, bool* plain)
 
 } // namespace
 
+namespace {
+
+int compareFoldedAscii(const std::string& a, const std::string& b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        x = x >= 'A' && x <= 'Z' ? static_cast<unsigned char>(x + ('a' - 'A')) : x;
+        y = y >= 'A' && y <= 'Z' ? static_cast<unsigned char>(y + ('a' - 'A')) : y;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+} // namespace
+
+int compareRankingKeys(const std::string& lastA, const std::string& firstA, int affilA,
+                       const std::string& lastB, const std::string& firstB, int affilB)
+{
+    if (const int c = compareFoldedAscii(lastA, lastB))
+        return c;
+    if (const int c = compareFoldedAscii(firstA, firstB))
+        return c;
+    return affilA < affilB ? -1 : affilA > affilB ? 1 : 0;
+}
+
 bool readRankedRows(CVelADOConnection& c, int eventId, std::vector<RoutineDrawRec>& rows)
 {
     rows.clear();

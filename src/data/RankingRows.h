@@ -25,6 +25,12 @@ bool readRankedRows(CVelADOConnection& c, int eventId, std::vector<RoutineDrawRe
 std::optional<tagDRAWREC> readRankedRow(CVelADOConnection& c, int eventId, int routine,
                                         int drawOrder);
 
+// How readRankedRows orders two rows whose names are plain texts: by last name, then first name
+// (A-Z folded, bytes compared), then AFFIL_ID; negative when (lastA, firstA, affilA) comes first,
+// 0 when the keys are equal (the engine's own order decides then).
+int compareRankingKeys(const std::string& lastA, const std::string& firstA, int affilA,
+                       const std::string& lastB, const std::string& firstB, int affilB);
+
 // The rows of one event and routine by AGE_GROUP (letter case ignored), as the total results
 // load them. A row that cannot be read is left out; a read that fails part way keeps the rows
 // read before.

@@ -209,7 +209,7 @@ void DrawOrderCommands::addEntry(bool insert)
         return;
     }
     m_host.showDrawListChange(DrawOrderHost::RowChange::Inserted, p, 0, -1);
-    m_host.refreshRanks();
+    m_host.rankRowsChanged(DrawOrderHost::RowChange::Inserted, routine, p, 0);
     m_host.reloadRosterPages();
 }
 
@@ -226,13 +226,14 @@ void DrawOrderCommands::deleteEntry()
         return;
     const bool deleted = data::deleteDrawRec(m_host.connection(), m_host.openEventId(),
                                              m_host.routineState(), drawOrder) != 0;
-    if (!deleted)
+    if (!deleted) {
         failed();
-    m_host.refreshRanks();
-    if (deleted)
-        m_host.showDrawListChange(DrawOrderHost::RowChange::Removed, drawOrder, 0, -1);
-    else
+        m_host.refreshRanks();
         m_host.showDrawList(-1);
+        return;
+    }
+    m_host.rankRowsChanged(DrawOrderHost::RowChange::Removed, m_host.routineState(), drawOrder, 0);
+    m_host.showDrawListChange(DrawOrderHost::RowChange::Removed, drawOrder, 0, -1);
 }
 
 void DrawOrderCommands::moveEntry(int step)
@@ -256,6 +257,8 @@ void DrawOrderCommands::moveEntry(int step)
     switch (data::moveDrawRec(m_host.connection(), m_host.openEventId(), m_host.routineState(),
                               drawOrder, step)) {
     case data::MoveResult::Moved:
+        m_host.rankRowsChanged(DrawOrderHost::RowChange::Exchanged, m_host.routineState(),
+                               drawOrder, drawOrder + step);
         m_host.showDrawListChange(DrawOrderHost::RowChange::Exchanged, drawOrder, drawOrder + step,
                                   at + step);
         return;

@@ -45,6 +45,16 @@ public:
     }
     // The "Rank" page's recomputation, after any stored score or entry change.
     virtual void refreshRanks() = 0;
+    // The ranking after one entry was added or removed, or two exchanged places (as RowChange
+    // says): it follows by that one row where it can. Exchanged places change no rank.
+    virtual void rankRowsChanged(RowChange change, int routine, int drawOrder, int other)
+    {
+        (void)routine;
+        (void)drawOrder;
+        (void)other;
+        if (change != RowChange::Exchanged)
+            refreshRanks();
+    }
     // The same after a change of the routine's row at `drawOrder` alone (a score or a bonus).
     virtual void refreshRankRow(int routine, int drawOrder)
     {

@@ -124,6 +124,90 @@ TEST_P(RankListInPlace, EachChangedRowGivesTheFullRefreshsList)
     EXPECT_GT(inPlace, 40);
 }
 
+// Entries added (new competitors and a routine's second row of one already entered), removed
+// and moved, as the draw-order commands do it: after each, the list is what a full refresh gives
+// and the model, told of one row come, gone or moved, shows what a model of the full refresh
+// shows. A new competitor and a lone row's removal are followed without reading the event again.
+TEST_P(RankListInPlace, EntriesAddedRemovedAndMovedGiveTheFullRefreshsList)
+{
+    RankList list;
+    RankModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    list.refresh(db.conn(), kEvent, setup);
+    model.fill(list);
+    std::mt19937 random(29 + GetParam().freePct);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    int rows[2] = {kRows, kRows};
+    int followed = 0;
+    int newcomers = 0;
+    for (int step = 0; step < 40; ++step) {
+        const int routine = pick(2);
+        const int op = rows[routine] < 5 ? 0 : pick(3);
+        std::string what;
+        if (op == 0) {
+            // Inserted at a place of the routine: the rows from there on move down one.
+            const int at = 1 + pick(rows[routine] + 1);
+            const bool newcomer = pick(3) != 0;
+            const std::string last =
+                newcomer ? "New" + std::to_string(step) : "Lee" + std::to_string(pick(7));
+            ASSERT_TRUE(db.conn().ExecuteBound(
+                "UPDATE DRAW_ORDERS SET DRAW_ORDER = DRAW_ORDER + 1 WHERE EVENT_ID = ? AND "
+                "EVENT_TYPE = ? AND DRAW_ORDER >= ?",
+                {kEvent, routine, at}));
+            ASSERT_TRUE(db.conn().ExecuteBound(
+                "INSERT INTO DRAW_ORDERS (EVENT_ID, EVENT_TYPE, DRAW_ORDER, DRAW_NUMBER, FNAME, "
+                "LNAME, AFFIL_ID, FIGURES, TECHNICAL, ARTISTIC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "?)",
+                {kEvent, routine, at, 500 + step, "Zed", last, 1 + pick(2), pick(2) ? 55.0 : -1.0,
+                 pick(2) ? 37.5 : 0.0, pick(2) ? 35.0 : 0.0}));
+            ++rows[routine];
+            list.rowInserted(db.conn(), kEvent, setup, routine, at);
+            what = "insert at " + std::to_string(at) + " of " + last;
+            newcomers += newcomer ? 1 : 0;
+        } else if (op == 1) {
+            const int at = 1 + pick(rows[routine]);
+            ASSERT_TRUE(db.conn().ExecuteBound(
+                "DELETE FROM DRAW_ORDERS WHERE EVENT_ID = ? AND EVENT_TYPE = ? AND DRAW_ORDER = ?",
+                {kEvent, routine, at}));
+            ASSERT_TRUE(db.conn().ExecuteBound(
+                "UPDATE DRAW_ORDERS SET DRAW_ORDER = DRAW_ORDER - 1 WHERE EVENT_ID = ? AND "
+                "EVENT_TYPE = ? AND DRAW_ORDER > ?",
+                {kEvent, routine, at}));
+            --rows[routine];
+            list.rowRemoved(db.conn(), kEvent, setup, routine, at);
+            what = "remove " + std::to_string(at);
+        } else {
+            const int a = 1 + pick(rows[routine] - 1);
+            ASSERT_TRUE(db.conn().ExecuteBound(
+                "UPDATE DRAW_ORDERS SET DRAW_ORDER = CASE DRAW_ORDER WHEN ? THEN ? ELSE ? END "
+                "WHERE EVENT_ID = ? AND EVENT_TYPE = ? AND DRAW_ORDER IN (?, ?)",
+                {a, a + 1, a, kEvent, routine, a, a + 1}));
+            list.rowsExchanged(routine, a, a + 1);
+            what = "exchange " + std::to_string(a);
+        }
+        model.fill(list);
+        followed += list.lastChange().whole ? 0 : 1;
+        RankList full;
+        full.refresh(db.conn(), kEvent, setup);
+        ASSERT_EQ(described(list), described(full)) << what << " at step " << step;
+        RankModel fullModel;
+        fullModel.fill(full);
+        ASSERT_EQ(texts(model), texts(fullModel)) << what << " at step " << step;
+        // A score changed afterwards is still found at its row.
+        const int d = 1 + pick(rows[routine]);
+        ASSERT_TRUE(db.conn().ExecuteBound(
+            "UPDATE DRAW_ORDERS SET TECHNICAL = ?, ARTISTIC = ? WHERE EVENT_ID = ? AND "
+            "EVENT_TYPE = ? AND DRAW_ORDER = ?",
+            {35.0 + pick(3), 36.0, kEvent, routine, d}));
+        list.refreshRow(db.conn(), kEvent, setup, routine, d);
+        model.fill(list);
+        full.refresh(db.conn(), kEvent, setup);
+        ASSERT_EQ(described(list), described(full)) << "score after " << what;
+    }
+    EXPECT_GT(newcomers, 5);
+    EXPECT_GT(followed, 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Events, RankListInPlace,
     ::testing::Values(Weights{"BothRoutines", 0, 50, 50}, Weights{"WithFigures", 20, 40, 40},
