@@ -2,6 +2,7 @@
 
 #include "controls/CaptionedComboBox.h"
 #include "events/CSorvComboBox.h"
+#include "events/RosterNameModel.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QDialogButtonBox>
@@ -61,11 +62,14 @@ CSorvAddDiverDlg::CSorvAddDiverDlg(EntryMode mode, EntryChoices choices, const E
     connect(buttons, &QDialogButtonBox::accepted, this, &CSorvAddDiverDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    // The two name boxes list the same roster rows in the same order.
-    for (const tagROSTERREC& r : m_choices.roster) {
-        m_lastName->addItem(QString::fromStdString(r.lastName));
-        m_firstName->addItem(QString::fromStdString(r.firstName));
-    }
+    // The two name boxes list the same roster rows in the same order: one model, a column each,
+    // its texts made only for the rows shown or searched.
+    m_names = new events::RosterNameModel(std::move(m_choices.roster), this);
+    m_choices.roster.clear();
+    m_lastName->setModel(m_names);
+    m_lastName->setModelColumn(events::RosterNameModel::kLastNameColumn);
+    m_firstName->setModel(m_names);
+    m_firstName->setModelColumn(events::RosterNameModel::kFirstNameColumn);
     for (const tagAFFILREC& a : m_choices.affiliations)
         m_affiliation->addItem(QString::fromStdString(a.name));
     m_ageGroup->addItems(m_choices.ageGroups);
@@ -128,9 +132,10 @@ void CSorvAddDiverDlg::setTeamBonus(double bonus)
 
 void CSorvAddDiverDlg::lastNameChosen(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_choices.roster.size()))
+    const std::vector<tagROSTERREC>& roster = m_names->roster();
+    if (index < 0 || index >= static_cast<int>(roster.size()))
         return;
-    const tagROSTERREC& r = m_choices.roster[static_cast<size_t>(index)];
+    const tagROSTERREC& r = roster[static_cast<size_t>(index)];
     m_firstName->setCurrentIndex(index);
     m_firstName->setEditText(QString::fromStdString(r.firstName));
     m_affiliation->setEditText(affiliationName(m_choices.affiliations, r.affilId));

@@ -8,6 +8,9 @@
 #include <QDialog>
 
 class CSorvComboBox;
+namespace events {
+class RosterNameModel;
+}
 class QComboBox;
 class QLineEdit;
 
@@ -40,6 +43,7 @@ private:
     EntryChoices m_choices;
     EntryCheck m_check;
     EntryForm m_form;
+    events::RosterNameModel* m_names = nullptr; // the roster both name boxes list
     CSorvComboBox* m_lastName = nullptr;
     CSorvComboBox* m_firstName = nullptr;
     CSorvComboBox* m_affiliation = nullptr;

@@ -10,6 +10,10 @@ CSorvComboBox::CSorvComboBox(QWidget* parent) : QComboBox(parent)
     setCompleter(nullptr);
     connect(lineEdit(), &QLineEdit::textEdited, this, &CSorvComboBox::complete);
     connect(this, qOverload<int>(&QComboBox::activated), this, &CSorvComboBox::entryChosen);
+    // Sized by a number of characters, not by measuring every entry: a list of thousands of
+    // names opens at once.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(18);
 }
 
 void CSorvComboBox::complete(const QString& typed)
