@@ -210,23 +210,23 @@ int CSorvDlgEventOrder::reload(CVelADOConnection& connection, int eventId, int r
     m_eventId = eventId;
     m_routine = routine;
     m_unreadable.clear();
+    m_unscored[0] = m_unscored[1] = 0;
     if (eventId < 0) {
-        m_entries.clear();
-        m_unscored[0] = m_unscored[1] = 0;
         m_model->clear(routine);
         return -1;
     }
-    m_entries = data::readDrawOrders(connection, eventId, routine, &m_unreadable);
-    m_unscored[0] = m_unscored[1] = 0;
-    for (const tagDRAWREC& r : m_entries)
+    std::vector<tagDRAWREC> rows =
+        data::readDrawOrders(connection, eventId, routine, &m_unreadable);
+    for (const tagDRAWREC& r : rows)
         countUnscored(r, +1);
-    const std::vector<tagAFFILREC> affiliations = data::readAffiliations(connection);
-    m_affiliationNames.clear();
-    for (const tagAFFILREC& a : affiliations)
-        m_affiliationNames.emplace(a.affilId, QString::fromStdString(a.name));
-    const int current = m_model->load(m_entries, affiliations, routine);
+    const int current = m_model->load(std::move(rows), readTeams(connection), routine);
     m_list->selectCell(current);
-    return current < 0 ? -1 : m_entries[static_cast<size_t>(current)].drawOrder;
+    return current < 0 ? -1 : entries()[static_cast<size_t>(current)].drawOrder;
+}
+
+const std::vector<tagDRAWREC>& CSorvDlgEventOrder::entries() const
+{
+    return m_model->entries();
 }
 
 int CSorvDlgEventOrder::refreshRows(CVelADOConnection& connection, int eventId, int routine,
@@ -234,9 +234,11 @@ int CSorvDlgEventOrder::refreshRows(CVelADOConnection& connection, int eventId, 
 {
     if (!followsInPlace(eventId, routine))
         return kReloadNeeded;
+    const std::vector<tagDRAWREC>& shown = entries();
+    const EventOrderModel::Teams& teams = m_model->teams();
     std::vector<int> orders = drawOrders;
     for (int index : m_model->currentRows())
-        orders.push_back(m_entries[static_cast<size_t>(index)].drawOrder);
+        orders.push_back(shown[static_cast<size_t>(index)].drawOrder);
     // No current entry (0 or -1) is no row to redraw, not a list out of step.
     orders.erase(std::remove_if(orders.begin(), orders.end(), [](int order) { return order < 1; }),
                  orders.end());
@@ -247,23 +249,19 @@ int CSorvDlgEventOrder::refreshRows(CVelADOConnection& connection, int eventId, 
     for (int order : orders) {
         // The list is gapless by DRAW_ORDER: the row of order k sits at index k - 1.
         const auto index = static_cast<size_t>(order - 1);
-        if (index >= m_entries.size() || m_entries[index].drawOrder != order)
+        if (index >= shown.size() || shown[index].drawOrder != order)
             return kReloadNeeded;
         std::optional<tagDRAWREC> row = data::readDrawOrderRow(connection, eventId, routine, order);
         if (!row)
             return kReloadNeeded;
-        const auto team = m_affiliationNames.find(row->affilId);
-        if (row->affilId != 0 && team == m_affiliationNames.end())
+        if (row->affilId != 0 && teams.count(row->affilId) == 0)
             return kReloadNeeded; // a team this list has not read yet
         rows.emplace_back(index, std::move(*row));
     }
     for (auto& [index, row] : rows) {
-        const auto team = m_affiliationNames.find(row.affilId);
-        m_model->updateRow(static_cast<int>(index), row,
-                           team == m_affiliationNames.end() ? QString() : team->second);
-        countUnscored(m_entries[index], -1);
+        countUnscored(shown[index], -1);
         countUnscored(row, +1);
-        m_entries[index] = std::move(row);
+        m_model->updateRow(static_cast<int>(index), std::move(row));
     }
     return selectCurrent();
 }
@@ -277,57 +275,49 @@ void CSorvDlgEventOrder::countUnscored(const tagDRAWREC& row, int sign)
 bool CSorvDlgEventOrder::followsInPlace(int eventId, int routine) const
 {
     // A list with unreadable rows is read whole each time, so what it names stays current.
-    return eventId >= 0 && eventId == m_eventId && routine == m_routine && m_unreadable.empty() &&
-           static_cast<int>(m_entries.size()) == m_model->rowCount();
+    return eventId >= 0 && eventId == m_eventId && routine == m_routine && m_unreadable.empty();
 }
 
-void CSorvDlgEventOrder::readAffiliationNames(CVelADOConnection& connection)
+events::EventOrderModel::Teams CSorvDlgEventOrder::readTeams(CVelADOConnection& connection)
 {
-    m_affiliationNames.clear();
+    EventOrderModel::Teams teams;
     for (const tagAFFILREC& a : data::readAffiliations(connection))
-        m_affiliationNames.emplace(a.affilId, QString::fromStdString(a.name));
+        teams.emplace(a.affilId, QString::fromStdString(a.name));
+    return teams;
 }
 
 int CSorvDlgEventOrder::selectCurrent()
 {
     const int current = m_model->currentIndex();
     m_list->selectCell(current);
-    return current < 0 ? -1 : m_entries[static_cast<size_t>(current)].drawOrder;
+    return current < 0 ? -1 : entries()[static_cast<size_t>(current)].drawOrder;
 }
 
 int CSorvDlgEventOrder::rowInserted(CVelADOConnection& connection, int eventId, int routine,
                                     int drawOrder)
 {
     const auto index = static_cast<size_t>(drawOrder - 1);
-    if (!followsInPlace(eventId, routine) || drawOrder < 1 || index > m_entries.size())
+    if (!followsInPlace(eventId, routine) || drawOrder < 1 || index > entries().size())
         return kReloadNeeded;
     std::optional<tagDRAWREC> row = data::readDrawOrderRow(connection, eventId, routine, drawOrder);
     if (!row)
         return kReloadNeeded;
     // A new entry may bring a new team with it.
-    if (row->affilId != 0 && m_affiliationNames.count(row->affilId) == 0)
-        readAffiliationNames(connection);
-    const auto team = m_affiliationNames.find(row->affilId);
-    m_model->insertEntry(static_cast<int>(index), *row,
-                         team == m_affiliationNames.end() ? QString() : team->second);
+    if (row->affilId != 0 && m_model->teams().count(row->affilId) == 0)
+        m_model->setTeams(readTeams(connection));
     countUnscored(*row, +1);
-    m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(index), std::move(*row));
-    for (size_t i = index + 1; i < m_entries.size(); ++i)
-        ++m_entries[i].drawOrder;
+    m_model->insertEntry(static_cast<int>(index), std::move(*row));
     return selectCurrent();
 }
 
 int CSorvDlgEventOrder::rowRemoved(int eventId, int routine, int drawOrder)
 {
     const auto index = static_cast<size_t>(drawOrder - 1);
-    if (!followsInPlace(eventId, routine) || drawOrder < 1 || index >= m_entries.size() ||
-        m_entries[index].drawOrder != drawOrder)
+    if (!followsInPlace(eventId, routine) || drawOrder < 1 || index >= entries().size() ||
+        entries()[index].drawOrder != drawOrder)
         return kReloadNeeded;
+    countUnscored(entries()[index], -1);
     m_model->removeEntry(static_cast<int>(index));
-    countUnscored(m_entries[index], -1);
-    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
-    for (size_t i = index; i < m_entries.size(); ++i)
-        --m_entries[i].drawOrder;
     return selectCurrent();
 }
 

@@ -69,8 +69,8 @@ public:
 
     int eventId() const { return m_eventId; }
     int routine() const { return m_routine; }
-    // The rows shown, in list order.
-    const std::vector<tagDRAWREC>& entries() const { return m_entries; }
+    // The rows shown, in list order (the model holds them).
+    const std::vector<tagDRAWREC>& entries() const;
     // How many rows shown have no first-panel score (TECHNICAL 0), or no second-panel score
     // (ARTISTIC 0) when `bySecondPanel`: kept with the rows, so that counting costs nothing.
     int unscoredEntries(bool bySecondPanel) const { return m_unscored[bySecondPanel ? 1 : 0]; }
@@ -88,7 +88,8 @@ private:
     void countUnscored(const tagDRAWREC& row, int sign);
     // Whether in-place changes may follow the list: the same event and routine, every row read.
     bool followsInPlace(int eventId, int routine) const;
-    void readAffiliationNames(CVelADOConnection& connection);
+    // The team names the list shows, by AFFIL_ID.
+    static std::unordered_map<int, QString> readTeams(CVelADOConnection& connection);
     // Selects the entry being scored; its DRAW_ORDER, -1 when none.
     int selectCurrent();
 
@@ -99,10 +100,8 @@ private:
     std::map<int, QPushButton*> m_buttons;
     int m_figuresPct = 0;
     int m_eventType = kSolo;
-    std::vector<tagDRAWREC> m_entries;
     std::vector<int> m_unreadable;
-    int m_unscored[2] = {0, 0};                          // see unscoredEntries
-    std::unordered_map<int, QString> m_affiliationNames; // by AFFIL_ID, as of the last reload
+    int m_unscored[2] = {0, 0}; // see unscoredEntries
     int m_eventId = -1;
     int m_routine = kTechRoutine;
     bool m_scoringOpen = false;

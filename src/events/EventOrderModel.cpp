@@ -4,7 +4,6 @@
 #include "scoring/RoutineScore.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace events {
 
@@ -22,12 +21,16 @@ double listedTotal(const tagDRAWREC& r)
                                                    : scoring::routineBase(r);
 }
 
+bool rightAligned(int column)
+{
+    return column == EventOrderModel::kDrawNumberColumn || column >= EventOrderModel::kPanel1Column;
+}
+
 } // namespace
 
-EventOrderModel::EventOrderModel(QObject* parent) : controls::GridTableModel(parent)
+EventOrderModel::EventOrderModel(QObject* parent)
+    : QAbstractTableModel(parent), m_headers(headers(kTechRoutine))
 {
-    for (int c : {kDrawNumberColumn, kPanel1Column, kPanel2Column, kPenaltiesColumn, kTotalColumn})
-        setRightAligned(c, true);
 }
 
 QStringList EventOrderModel::headers(int routine)
@@ -45,55 +48,55 @@ QStringList EventOrderModel::headers(int routine)
             QStringLiteral("Total")};
 }
 
-int EventOrderModel::load(const std::vector<tagDRAWREC>& rows,
-                          const std::vector<tagAFFILREC>& affiliations, int routine)
+int EventOrderModel::load(std::vector<tagDRAWREC> rows, Teams teams, int routine)
 {
-    std::unordered_map<int, QString> names;
-    for (const tagAFFILREC& a : affiliations)
-        names.emplace(a.affilId, QString::fromStdString(a.name));
-
+    beginResetModel();
+    m_entries = std::move(rows);
+    m_teams = std::move(teams);
+    m_headers = headers(routine);
     m_currentRows.clear();
-    std::vector<controls::GridRow> grid;
-    grid.reserve(rows.size());
-    for (const tagDRAWREC& r : rows) {
-        const auto name = names.find(r.affilId);
-        if (r.status == 1)
-            m_currentRows.push_back(static_cast<int>(grid.size()));
-        grid.push_back(gridRow(r, name == names.end() ? QString() : name->second));
-    }
-    setContents(headers(routine), std::move(grid));
-    return m_currentRows.empty() ? -1 : m_currentRows.front();
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].status == 1)
+            m_currentRows.push_back(static_cast<int>(i));
+    endResetModel();
+    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+    return currentIndex();
 }
 
-controls::GridRow EventOrderModel::gridRow(const tagDRAWREC& r, const QString& affiliation) const
+QString EventOrderModel::text(const tagDRAWREC& r, int column) const
 {
-    controls::GridRow g;
     // An entry not scored yet shows blanks where it has nothing, not 0.000 as if scored.
     const bool scored = scoring::isRoutineScored(r.technical, r.artistic);
     auto shown = [scored](double value, int precision) {
         return !scored && value == 0.0 ? QString() : fixed(value, precision);
     };
-    // Built in place: a list of thousands of rows is filled without copying its texts.
-    g.cells.reserve(kTotalColumn + 1);
-    g.cells.emplaceBack();
-    g.cells.emplaceBack(QString::number(r.drawNumber));
-    g.cells.emplaceBack(QString::fromStdString(r.firstName));
-    g.cells.emplaceBack(QString::fromStdString(r.lastName));
-    g.cells.emplaceBack(affiliation);
-    g.cells.emplaceBack(QString::fromStdString(r.ageGroup));
-    g.cells.emplaceBack(shown(r.technical, 3));
-    g.cells.emplaceBack(shown(r.artistic, 3));
-    g.cells.emplaceBack(shown(r.timePenalties + r.techPenalties + r.teamPenalties, 1));
-    g.cells.emplaceBack(shown(listedTotal(r), 3));
-    g.value = r.drawOrder;
-    if (r.status == 1) {
-        g.background = currentColour();
-        g.foreground = QColor(Qt::black);
+    switch (column) {
+    case kDrawNumberColumn:
+        return QString::number(r.drawNumber);
+    case kFirstNameColumn:
+        return QString::fromStdString(r.firstName);
+    case kLastNameColumn:
+        return QString::fromStdString(r.lastName);
+    case kAffiliationColumn: {
+        const auto team = m_teams.find(r.affilId);
+        return team == m_teams.end() ? QString() : team->second;
     }
-    return g;
+    case kAgeGroupColumn:
+        return QString::fromStdString(r.ageGroup);
+    case kPanel1Column:
+        return shown(r.technical, 3);
+    case kPanel2Column:
+        return shown(r.artistic, 3);
+    case kPenaltiesColumn:
+        return shown(r.timePenalties + r.techPenalties + r.teamPenalties, 1);
+    case kTotalColumn:
+        return shown(listedTotal(r), 3);
+    default:
+        return QString();
+    }
 }
 
-void EventOrderModel::updateRow(int index, const tagDRAWREC& row, const QString& affiliation)
+void EventOrderModel::updateRow(int index, tagDRAWREC row)
 {
     if (index < 0 || index >= rowCount())
         return;
@@ -103,10 +106,11 @@ void EventOrderModel::updateRow(int index, const tagDRAWREC& row, const QString&
         m_currentRows.insert(at, index);
     else if (row.status != 1 && listed)
         m_currentRows.erase(at);
-    setRow(index, gridRow(row, affiliation));
+    m_entries[static_cast<std::size_t>(index)] = std::move(row);
+    emit dataChanged(this->index(index, 0), this->index(index, kColumnCount - 1));
 }
 
-void EventOrderModel::insertEntry(int index, const tagDRAWREC& row, const QString& affiliation)
+void EventOrderModel::insertEntry(int index, tagDRAWREC row)
 {
     if (index < 0 || index > rowCount())
         return;
@@ -115,9 +119,14 @@ void EventOrderModel::insertEntry(int index, const tagDRAWREC& row, const QStrin
         ++*it;
     if (row.status == 1)
         m_currentRows.insert(at, index);
-    insertGridRow(index, gridRow(row, affiliation));
-    // Each row's value is its DRAW_ORDER, which the list keeps gapless from 1.
-    setRowValuesFrom(index + 1, [](int r) { return QVariant(r + 1); });
+    beginInsertRows({}, index, index);
+    m_entries.insert(m_entries.begin() + index, std::move(row));
+    // The list is gapless by DRAW_ORDER: the rows after the new one are one place later.
+    for (std::size_t i = static_cast<std::size_t>(index) + 1; i < m_entries.size(); ++i)
+        ++m_entries[i].drawOrder;
+    endInsertRows();
+    if (index + 1 < rowCount())
+        emit dataChanged(this->index(index + 1, 0), this->index(rowCount() - 1, 0), {Qt::UserRole});
 }
 
 void EventOrderModel::removeEntry(int index)
@@ -129,26 +138,90 @@ void EventOrderModel::removeEntry(int index)
         at = m_currentRows.erase(at);
     for (auto it = at; it != m_currentRows.end(); ++it)
         --*it;
-    removeGridRow(index);
-    setRowValuesFrom(index, [](int r) { return QVariant(r + 1); });
+    beginRemoveRows({}, index, index);
+    m_entries.erase(m_entries.begin() + index);
+    for (std::size_t i = static_cast<std::size_t>(index); i < m_entries.size(); ++i)
+        --m_entries[i].drawOrder;
+    endRemoveRows();
+    if (index < rowCount())
+        emit dataChanged(this->index(index, 0), this->index(rowCount() - 1, 0), {Qt::UserRole});
 }
 
 void EventOrderModel::clear(int routine)
 {
-    m_currentRows.clear();
-    setContents(headers(routine), {});
+    load({}, {}, routine);
 }
 
 void EventOrderModel::setScoringOpen(bool open)
 {
     m_scoringOpen = open;
     for (int row : m_currentRows)
-        setRowColors(row, currentColour(), QColor(Qt::black));
+        emit dataChanged(index(row, 0), index(row, kColumnCount - 1),
+                         {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
 QColor EventOrderModel::currentColour() const
 {
     return m_scoringOpen ? QColor(Qt::green) : QColor(Qt::yellow);
+}
+
+QVariant EventOrderModel::rowValue(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    return m_entries[static_cast<std::size_t>(row)].drawOrder;
+}
+
+int EventOrderModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
+}
+
+int EventOrderModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant EventOrderModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const tagDRAWREC& r = m_entries[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return text(r, index.column());
+    case Qt::BackgroundRole:
+        return r.status == 1 ? QVariant(currentColour()) : QVariant();
+    case Qt::ForegroundRole:
+        return r.status == 1 ? QVariant(QColor(Qt::black)) : QVariant();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignVCenter |
+                                   (rightAligned(index.column()) ? Qt::AlignRight : Qt::AlignLeft));
+    case Qt::UserRole:
+        return r.drawOrder;
+    default:
+        return {};
+    }
+}
+
+QVariant EventOrderModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    // The header answers a tooltip request with the column's text.
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return m_headers.value(section);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignVCenter |
+                                   (rightAligned(section) ? Qt::AlignRight : Qt::AlignLeft));
+    return {};
+}
+
+Qt::ItemFlags EventOrderModel::flags(const QModelIndex& index) const
+{
+    // Rows are selected, never edited in place here.
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
 } // namespace events

@@ -1,18 +1,22 @@
 #pragma once
 // The rows of the "Event Order" list: one per entry of the open event and routine, in
 // DRAW_ORDER order, with the routine's panel headings. The entry being scored (STATUS 1) is
-// black on yellow, or on green while its scoring is open.
+// black on yellow, or on green while its scoring is open. The model holds the rows as read (the
+// list's one copy of them) and makes a cell's text only when it is drawn.
 
-#include "controls/GridTableModel.h"
 #include "data/Records.h"
 
+#include <QAbstractTableModel>
+#include <QColor>
 #include <QString>
+#include <QStringList>
 
+#include <unordered_map>
 #include <vector>
 
 namespace events {
 
-class EventOrderModel : public controls::GridTableModel
+class EventOrderModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
@@ -27,24 +31,32 @@ public:
         kPanel1Column,
         kPanel2Column,
         kPenaltiesColumn,
-        kTotalColumn
+        kTotalColumn,
+        kColumnCount
     };
+    // Team names by AFFIL_ID.
+    using Teams = std::unordered_map<int, QString>;
 
     explicit EventOrderModel(QObject* parent = nullptr);
 
     // The list's headings for routine 0 (technical) or 1 (free).
     static QStringList headers(int routine);
 
-    // Refills the list in one reset: affiliation names from `affiliations` (empty when the id
-    // has none). Returns the index of the entry being scored, -1 when there is none.
-    int load(const std::vector<tagDRAWREC>& rows, const std::vector<tagAFFILREC>& affiliations,
-             int routine);
-    // Redraws the entry at `index` from its stored row, in place; `affiliation` is its team's
-    // name. Keeps which entries are being scored up to date.
-    void updateRow(int index, const tagDRAWREC& row, const QString& affiliation);
+    // Takes the rows and the team names in one reset. Returns the index of the entry being
+    // scored, -1 when there is none.
+    int load(std::vector<tagDRAWREC> rows, Teams teams, int routine);
+    // The team names read again (a new entry may bring a new team); the rows shown keep theirs
+    // until they are redrawn.
+    void setTeams(Teams teams) { m_teams = std::move(teams); }
+    const Teams& teams() const { return m_teams; }
+    // The rows shown, in list order.
+    const std::vector<tagDRAWREC>& entries() const { return m_entries; }
+    // Redraws the entry at `index` from its stored row, in place. Keeps which entries are being
+    // scored up to date.
+    void updateRow(int index, tagDRAWREC row);
     // Puts a new entry at `index` in place; the entries after it move down one row, one place
     // later in the draw order.
-    void insertEntry(int index, const tagDRAWREC& row, const QString& affiliation);
+    void insertEntry(int index, tagDRAWREC row);
     // Takes the entry at `index` out in place; the entries after it move up one row and place.
     void removeEntry(int index);
     // The index of the first entry being scored, -1 when there is none.
@@ -55,11 +67,25 @@ public:
     // Recolours the entry being scored: green while its scoring is open, yellow otherwise.
     void setScoringOpen(bool open);
     bool scoringOpen() const { return m_scoringOpen; }
+    // The row's DRAW_ORDER (the list's key for it); invalid for a row that does not exist.
+    QVariant rowValue(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    // Display and accessible texts, the current entry's colours, numbers right-aligned; the
+    // user role holds the row's DRAW_ORDER.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
     QColor currentColour() const;
-    controls::GridRow gridRow(const tagDRAWREC& r, const QString& affiliation) const;
+    QString text(const tagDRAWREC& r, int column) const;
 
+    std::vector<tagDRAWREC> m_entries;
+    Teams m_teams;
+    QStringList m_headers;
     bool m_scoringOpen = false;
     std::vector<int> m_currentRows; // rows with STATUS 1
 };
