@@ -3,24 +3,33 @@
 #include "audit/RecordValues.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 
 namespace audit {
 
-namespace {
+// The last value the record gave one field: the record's number and its text, kept in place
+// (a long text beside the slots), so the records need not stay in memory.
+struct RecordReplayer::Value
+{
+    int recordId = 0; // 0: never set
+    std::uint8_t length = 0;
+    char text[19] = {};
+};
 
-// One entry as the record knows it: where it stood last and the record that set each field.
-struct Slot
+// One entry as the record knows it: where it stood last and what set each field.
+struct RecordReplayer::Slot
 {
     std::string key;
     int drawOrder = 0;
     bool alive = true;
     bool taken = false; // matched to a row
-    std::array<const AuditRecord*, kValueFields> last{};
+    std::array<Value, kValueFields> last{};
 };
 
-class Replay
+class RecordReplayer::Replay
 {
 public:
     explicit Replay(NameFold fold) : m_fold(fold) {}
@@ -45,7 +54,15 @@ public:
         }
         slot.drawOrder = r.drawOrder;
         if (const int field = fieldOf(r); field >= 0)
-            slot.last[static_cast<size_t>(field)] = &r;
+            keep(slot.last[static_cast<size_t>(field)], r);
+    }
+
+    // The text a value was recorded with.
+    std::string textOf(const Value& v) const
+    {
+        if (v.length == kLong)
+            return m_long.at(static_cast<size_t>(v.recordId));
+        return std::string(v.text, v.length);
     }
 
     // The slot of a stored row; null when the record never named it.
@@ -61,6 +78,19 @@ public:
 
 private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
+    static constexpr std::uint8_t kLong = 0xff; // the text is in m_long, by record
+
+    void keep(Value& v, const AuditRecord& r)
+    {
+        v.recordId = r.recordId;
+        if (r.newValue.size() < sizeof v.text) {
+            v.length = static_cast<std::uint8_t>(r.newValue.size());
+            std::memcpy(v.text, r.newValue.data(), r.newValue.size());
+        } else {
+            v.length = kLong;
+            m_long[static_cast<size_t>(r.recordId)] = r.newValue;
+        }
+    }
 
     std::string folded(const std::string& text) const { return m_fold ? m_fold(text) : text; }
     static std::string groupKey(int eventId, int routine)
@@ -131,45 +161,75 @@ private:
     NameFold m_fold;
     std::vector<Slot> m_slots;
     std::unordered_map<std::string, std::vector<size_t>> m_byKey;
+    std::unordered_map<size_t, std::string> m_long;
 };
 
-} // namespace
+RecordReplayer::RecordReplayer(int exactFromRecord, NameFold fold)
+    : m_replay(std::make_unique<Replay>(fold)), m_exactFrom(exactFromRecord)
+{
+}
+
+RecordReplayer::~RecordReplayer() = default;
+
+void RecordReplayer::apply(const AuditRecord& r)
+{
+    m_replay->apply(r);
+}
+
+std::vector<ReplayMismatch> RecordReplayer::compare(const RoutineRows& routine)
+{
+    Replay& replay = *m_replay;
+    std::vector<ReplayMismatch> out;
+    // Entries at the place the record last saw them first, then the rest by their names.
+    std::vector<const Slot*> slots(routine.rows.size(), nullptr);
+    for (const bool placeOnly : {true, false})
+        for (size_t i = 0; i < routine.rows.size(); ++i)
+            if (!slots[i])
+                slots[i] =
+                    replay.take(routine.eventId, routine.routine, routine.rows[i], placeOnly);
+    for (size_t i = 0; i < routine.rows.size(); ++i) {
+        const StoredEntry& row = routine.rows[i];
+        const RowValues& stored = row.values;
+        for (int field = 0; field < kValueFields; ++field) {
+            const size_t f = static_cast<size_t>(field);
+            const Value* by =
+                slots[i] && slots[i]->last[f].recordId > 0 ? &slots[i]->last[f] : nullptr;
+            const ValueKind kind = kindOf(field);
+            const std::string text = by ? replay.textOf(*by) : std::string();
+            const bool matches =
+                by ? storedMatches(kind, stored[f], text, by->recordId >= m_exactFrom)
+                   : stored[f] == unrecordedValue(field);
+            if (matches)
+                continue;
+            AuditRecord shown;
+            shown.what = field < kMarkFields ? "Mark" : fieldName(field);
+            shown.panel = field < kMarkFields         ? field / kRecordJudges + 1
+                          : field < kTechPenaltyField ? field - kPanelScoreField + 1
+                                                      : 0;
+            shown.judge = field < kMarkFields ? field % kRecordJudges + 1 : 0;
+            if (field >= kPanelScoreField && field < kTechPenaltyField)
+                shown.what = "Panel score";
+            out.push_back({routine.eventId, routine.routine, row.drawOrder, row.firstName,
+                           row.lastName, field, fieldName(field), shownText(kind, stored[f]),
+                           by ? shownValue(shown, text) : std::string(), by ? by->recordId : 0,
+                           text, stored[f]});
+        }
+    }
+    return out;
+}
 
 std::vector<ReplayMismatch> replayRecord(const std::vector<AuditRecord>& records,
                                          const std::vector<RoutineRows>& routines,
                                          int exactFromRecord, NameFold fold)
 {
-    Replay replay(fold);
+    RecordReplayer replay(exactFromRecord, fold);
     for (const AuditRecord& r : records)
         replay.apply(r);
     std::vector<ReplayMismatch> out;
     for (const RoutineRows& routine : routines) {
-        // Entries at the place the record last saw them first, then the rest by their names.
-        std::vector<const Slot*> slots(routine.rows.size(), nullptr);
-        for (const bool placeOnly : {true, false})
-            for (size_t i = 0; i < routine.rows.size(); ++i)
-                if (!slots[i])
-                    slots[i] =
-                        replay.take(routine.eventId, routine.routine, routine.rows[i], placeOnly);
-        for (size_t i = 0; i < routine.rows.size(); ++i) {
-            const StoredEntry& row = routine.rows[i];
-            const RowValues& stored = row.values;
-            for (int field = 0; field < kValueFields; ++field) {
-                const size_t f = static_cast<size_t>(field);
-                const AuditRecord* by = slots[i] ? slots[i]->last[f] : nullptr;
-                const ValueKind kind = kindOf(field);
-                const bool matches = by ? storedMatches(kind, stored[f], by->newValue,
-                                                        by->recordId >= exactFromRecord)
-                                        : stored[f] == unrecordedValue(field);
-                if (matches)
-                    continue;
-                out.push_back({routine.eventId, routine.routine, row.drawOrder, row.firstName,
-                               row.lastName, field, fieldName(field), shownText(kind, stored[f]),
-                               by ? shownValue(*by, by->newValue) : std::string(),
-                               by ? by->recordId : 0, by ? by->newValue : std::string(),
-                               stored[f]});
-            }
-        }
+        std::vector<ReplayMismatch> found = replay.compare(routine);
+        out.insert(out.end(), std::make_move_iterator(found.begin()),
+                   std::make_move_iterator(found.end()));
     }
     return out;
 }

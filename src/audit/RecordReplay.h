@@ -8,6 +8,7 @@
 #include "audit/AuditRecord.h"
 #include "audit/RecordValues.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,33 @@ struct ReplayMismatch
     double storedValue = 0.0;
 };
 
-// `records` in the order written; records from `exactFromRecord` on hold exact values, older
-// ones are compared as printed. `fold` gives the form in which names compare.
+// The replay fed one record at a time in the order written (so a record of any length is
+// replayed without holding it), then asked routine by routine: each stored row against the last
+// value the record gave each of its fields. It keeps per entry the last value of each field,
+// not the records. Records from `exactFromRecord` on hold exact values, older ones are compared
+// as printed; `fold` gives the form in which names compare.
+class RecordReplayer
+{
+public:
+    RecordReplayer(int exactFromRecord, NameFold fold);
+    ~RecordReplayer();
+    RecordReplayer(const RecordReplayer&) = delete;
+    RecordReplayer& operator=(const RecordReplayer&) = delete;
+
+    void apply(const AuditRecord& r);
+    // The stored values of one routine the record does not give; each routine once.
+    std::vector<ReplayMismatch> compare(const RoutineRows& routine);
+
+    struct Value;
+    struct Slot;
+    class Replay;
+
+private:
+    std::unique_ptr<Replay> m_replay;
+    int m_exactFrom;
+};
+
+// `records` in the order written, replayed over `routines` (see RecordReplayer).
 std::vector<ReplayMismatch> replayRecord(const std::vector<AuditRecord>& records,
                                          const std::vector<RoutineRows>& routines,
                                          int exactFromRecord, NameFold fold);
