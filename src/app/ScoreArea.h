@@ -2,7 +2,7 @@
 // The top of the main window: the entry being judged, its marks and scores, penalties, clocks,
 // the flow buttons and the status lights. Positions follow the station's fixed layout (client
 // pixels), so other parts can place things by the same coordinates. Holds widgets only; the
-// station controller decides what is enabled and shown, through ScoringView.
+// scoring desk decides what is enabled and shown, through ScoringView.
 
 #include "app/ScoringView.h"
 
@@ -41,7 +41,7 @@ public:
     CSorvEditTime* clock(int id) const;
     // The box being typed in (mark, score, total, penalty list or clock) takes its text as
     // leaving it would: through its rule, announced. Runs before every command of the window.
-    void commitPendingEdit();
+    void commitPendingEdit() override;
 
     // ScoringView
     void applyScoringControls(const ScoringControls& controls) override;

@@ -1,7 +1,7 @@
 #pragma once
-// What the station controller asks of the score area: the entry's controls, the routine
-// latches and captions, the clocks, the judges' console status bars and the link light. The
-// score area implements it and only draws; every decision is the controller's.
+// What the scoring desk asks of the score area: the entry's controls, the routine latches and
+// captions, the clocks, the judges' console status bars and the link light. The score area
+// implements it and only draws; every decision is the desks'.
 
 #include "data/Records.h"
 #include "link/JudgeStatus.h"
@@ -104,4 +104,8 @@ public:
     virtual QString clockText(ClockId clock) const = 0;
     virtual void showClock(ClockId clock, const QString& text, ClockColour colour) = 0;
     virtual void showClockButtons(ClockId clock, bool running) = 0;
+
+    // The box being typed in takes its text as leaving it would: through its rule, announced.
+    // Runs before every command.
+    virtual void commitPendingEdit() {}
 };
