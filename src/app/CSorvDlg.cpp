@@ -156,12 +156,20 @@ void CSorvDlg::wireScoreArea()
         onClick(k.start, [id](StationRoot& r) { r.scoring().startClock(id); });
         onClick(k.stop, [id](StationRoot& r) { r.scoring().stopClock(id); });
     }
-    // The boxes' own commits: no command runs, and none once the desk is gone.
+    // The boxes' own commits and edits: no command runs, and none once the desk is gone.
     connect(m_score, &ScoreArea::markTyped, this,
             [this](int panel, int judge, const QString& text) {
                 if (m_root)
                     m_root->scoring().markCommitted(panel, judge, text.toUtf8().toStdString());
             });
+    connect(m_score, &ScoreArea::markEdited, this, [this](int panel, int) {
+        if (m_root)
+            m_root->scoring().markEdited(panel);
+    });
+    connect(m_score, &ScoreArea::panelScoreTyped, this, [this](int panel, const QString& text) {
+        if (m_root)
+            m_root->scoring().panelScoreCommitted(panel, text.toUtf8().toStdString());
+    });
     connect(m_score, &ScoreArea::scoresEdited, this, [this] {
         if (m_root)
             m_root->scoring().penaltiesChanged();

@@ -141,6 +141,21 @@ void ScoringDesk::markCommitted(int panel, int judge, const std::string& typed)
     m_flow->markCommitted(panel, judge, typed);
 }
 
+void ScoringDesk::panelScoreCommitted(int panel, const std::string& typed)
+{
+    // A panel score typed by hand follows the score rule, as the total does.
+    m_scoring.setPanelScoreText(panel,
+                                QString::fromStdString(scoring::NormalizeTotalText(typed).text));
+    penaltiesChanged();
+}
+
+void ScoringDesk::markEdited(int panel)
+{
+    // A changed mark may change which marks the trimmed mean drops: the panel's marks are
+    // unmarked until the flow marks them again.
+    m_scoring.showDroppedMarks(panel, {});
+}
+
 void ScoringDesk::penaltiesChanged()
 {
     if (!scoringIdle())

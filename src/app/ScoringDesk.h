@@ -78,8 +78,11 @@ public:
     void next() { m_flow->next(); }
     void accept() { m_flow->accept(); }
     void showScoreboard(int button) { m_flow->showScoreboard(button); }
-    // A mark box left after typing; a panel score, the total or a penalty list changed.
+    // A mark box left after typing; a panel score box left after typing; a mark being edited;
+    // a penalty list or the total changed.
     void markCommitted(int panel, int judge, const std::string& typed);
+    void panelScoreCommitted(int panel, const std::string& typed);
+    void markEdited(int panel);
     void penaltiesChanged();
 
     // The clocks' Start and Stop, "Reset", and the display tick (once a second).

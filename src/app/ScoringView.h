@@ -81,6 +81,12 @@ public:
     virtual void setMarkText(int panel, int judge, const QString& text, double value) = 0;
     virtual double markValue(int panel, int judge) const = 0;
     virtual void showPanelScore(int panel, const QString& text, double value) = 0;
+    // A panel score typed by hand, shown as the score rule reads it; its value stays.
+    virtual void setPanelScoreText(int panel, const QString& text)
+    {
+        (void)panel;
+        (void)text;
+    }
     // Marks the boxes of `panel` whose marks the trimmed mean dropped ([judge - 1] true) and
     // unmarks the rest; all false unmarks the panel. Emptying the area unmarks every box.
     virtual void showDroppedMarks(int panel, const std::array<bool, kMaxJudges>& dropped) = 0;
