@@ -8,7 +8,7 @@
 
 #include "app/CSorvDlg.h"
 #include "app/ControlIds.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 
 #include <QAbstractButton>
 #include <benchmark/benchmark.h>
@@ -36,7 +36,7 @@ void BM_Accept(benchmark::State& state)
         state.SetIterationTime(c / 1e3);
         cpu += c;
         ++n;
-        if (!d.controller().station().idle(d.controller().station().routineState()))
+        if (!d.root().session().station().idle(d.root().session().station().routineState()))
             state.SkipWithError("the score was not stored");
     }
     state.counters["wall_ms"] = wall / n;

@@ -6,7 +6,7 @@
 
 #include "app/CSorvDlg.h"
 #include "app/ControlIds.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "safety/BackupFeature.h"
 
 #include <QAbstractButton>
@@ -49,7 +49,7 @@ void BM_BackupsBehindAccepts(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
     desk::DeskWindow d(rows);
-    safety::BackupService& service = d.controller().backups()->service();
+    safety::BackupService& service = d.root().backups()->service();
     std::mt19937 pick(static_cast<unsigned>(rows) + 3);
     unsigned seed = 5000;
     double perAccept = 0;
@@ -89,7 +89,7 @@ void BM_OneBackupCopy(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
     desk::DeskWindow d(rows);
-    safety::BackupService& service = d.controller().backups()->service();
+    safety::BackupService& service = d.root().backups()->service();
     double cpu = 0;
     int n = 0;
     for (auto _ : state) {

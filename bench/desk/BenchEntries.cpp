@@ -8,7 +8,7 @@
 #include "RawEngine.h"
 
 #include "app/CSorvDlg.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "events/CSorvAddDiverDlg.h"
 #include "events/EntryCommandIds.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/CSorvDlg.h"
 #include "app/ControlIds.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "web/LiveResultsFeature.h"
 
 #include <QAbstractButton>
@@ -26,7 +26,7 @@ void BM_AcceptWithLiveResults(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
     desk::DeskWindow d(rows);
-    web::LiveResults& live = d.controller().liveResults()->results();
+    web::LiveResults& live = d.root().liveResults()->results();
     std::mt19937 pick(static_cast<unsigned>(rows) + 7);
     unsigned seed = 1000;
     std::unique_ptr<desk::Spectators> phones;

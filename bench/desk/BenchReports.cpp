@@ -7,7 +7,7 @@
 #include "RawEngine.h"
 
 #include "app/CSorvDlg.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "reports/CSorvReportsDlg.h"
 #include "reports/ReportCatalogue.h"
 
@@ -24,7 +24,8 @@ void BM_TotalResultsPage(benchmark::State& state)
     const int rows = static_cast<int>(state.range(0));
     desk::DeskWindow d(rows);
     CSorvReportsDlg dialog(
-        d.controller().connection(), [](const QString&) { return true; }, &d.window());
+        d.root().session().station().connection(), [](const QString&) { return true; },
+        &d.window());
     dialog.findChild<QComboBox*>(QStringLiteral("reportCombo"))
         ->setCurrentIndex(static_cast<int>(reports::ReportKind::TotalResults));
     auto* events = dialog.findChild<QTreeWidget*>(QStringLiteral("eventList"));

@@ -4,7 +4,7 @@
 #include "app/CSorvDlg.h"
 #include "app/ControlIds.h"
 #include "app/ScoreArea.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "events/EntryCommandIds.h"
 #include "platform/prompts/Prompts.h"
 #include "safety/BackupFeature.h"
@@ -138,7 +138,7 @@ void DeskWindow::settle()
         QThread::msleep(2);
     }
     drain();
-    if (safety::BackupFeature* backups = controller().backups())
+    if (safety::BackupFeature* backups = root().backups())
         backups->service().waitIdle();
 }
 
@@ -150,9 +150,9 @@ DeskWindow::~DeskWindow()
     fs::remove_all(m_folder, ignored);
 }
 
-StationController& DeskWindow::controller()
+StationRoot& DeskWindow::root()
 {
-    return m_window->controller();
+    return m_window->root();
 }
 
 QAbstractButton* DeskWindow::button(const char* objectName)
@@ -181,7 +181,7 @@ void DeskWindow::openScoring(int index, unsigned seed)
             unsigned x = seed * 2654435761u + static_cast<unsigned>(panel * 16 + j) * 40503u;
             x ^= x >> 15;
             const int tenths = 50 + static_cast<int>(x % 50);
-            controller().markCommitted(
+            root().scoring().markCommitted(
                 panel, j, std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
         }
     drain();

@@ -12,7 +12,7 @@
 class CSorvDlg;
 class QAbstractButton;
 class QWidget;
-class StationController;
+class StationRoot;
 
 namespace desk {
 
@@ -47,7 +47,7 @@ public:
     const std::string& folder() const { return m_folder; }
     std::string meetPath() const { return m_folder + "/Sorv.db"; }
     CSorvDlg& window() { return *m_window; }
-    StationController& controller();
+    StationRoot& root();
     // A button of the window by its object name; aborts when there is none.
     QAbstractButton* button(const char* objectName);
     // The score area's buttons by control id (ctl::kAccept, ctl::kNext ...).
