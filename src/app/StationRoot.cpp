@@ -204,12 +204,14 @@ void StationRoot::checkRecordAtStart()
     if (!m_session.meetOpen())
         return;
     m_recordCheck = std::make_unique<safety::RecordCheck>(
-        m_session.station().databasePath(), [this](const safety::RecordCheckResult& result) {
+        m_session.station().databasePath(),
+        [this](const safety::RecordCheckResult& result) {
             m_view.showRecordStatus(QString::fromStdString(result.status));
             if (!result.holds)
                 Prompts::message(m_view.dialogParent(), QString::fromStdString(result.problem),
                                  Prompts::Warning);
-        });
+        },
+        &m_recordVerifier);
 }
 
 void StationRoot::startLiveFeatures()
@@ -237,5 +239,6 @@ void StationRoot::startLiveFeatures()
 
 void StationRoot::viewReports()
 {
-    ReportCommands(m_session.station().connection(), m_view.dialogParent()).viewReports();
+    ReportCommands(m_session.station().connection(), m_view.dialogParent(), {}, &m_recordVerifier)
+        .viewReports();
 }

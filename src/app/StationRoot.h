@@ -10,6 +10,7 @@
 #include "app/MeetSession.h"
 #include "app/RoutineClocks.h"
 #include "app/ScoringDesk.h"
+#include "data/RecordVerifier.h"
 
 #include <memory>
 #include <string>
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<DeviceDesk> m_deviceDesk;               // what the devices mark at
     std::unique_ptr<web::LiveResultsFeature> m_liveResults; // reads through the session
     std::unique_ptr<judges::JudgesFeature> m_judgeDevices;  // on the live results' server
-    std::unique_ptr<safety::RecordCheck> m_recordCheck;     // the start-up check of the record
-    std::unique_ptr<safety::BackupFeature> m_backups;       // last: stops its worker first
+    data::RecordVerifier m_recordVerifier; // the record as verified so far, for the pages
+    std::unique_ptr<safety::RecordCheck> m_recordCheck; // the start-up check of the record
+    std::unique_ptr<safety::BackupFeature> m_backups;   // last: stops its worker first
 };

@@ -65,6 +65,13 @@ public:
         return std::string(v.text, v.length);
     }
 
+    // Every slot free to be matched to a row again.
+    void release()
+    {
+        for (Slot& slot : m_slots)
+            slot.taken = false;
+    }
+
     // The slot of a stored row; null when the record never named it.
     const Slot* take(int eventId, int routine, const StoredEntry& row, bool placeOnly)
     {
@@ -176,10 +183,19 @@ void RecordReplayer::apply(const AuditRecord& r)
     m_replay->apply(r);
 }
 
-std::vector<ReplayMismatch> RecordReplayer::compare(const RoutineRows& routine)
+std::vector<ReplayMismatch> RecordReplayer::compare(const std::vector<RoutineRows>& routines)
+{
+    m_replay->release();
+    std::vector<ReplayMismatch> out;
+    for (const RoutineRows& routine : routines)
+        compareRoutine(routine, out);
+    m_replay->release();
+    return out;
+}
+
+void RecordReplayer::compareRoutine(const RoutineRows& routine, std::vector<ReplayMismatch>& out)
 {
     Replay& replay = *m_replay;
-    std::vector<ReplayMismatch> out;
     // Entries at the place the record last saw them first, then the rest by their names.
     std::vector<const Slot*> slots(routine.rows.size(), nullptr);
     for (const bool placeOnly : {true, false})
@@ -215,7 +231,6 @@ std::vector<ReplayMismatch> RecordReplayer::compare(const RoutineRows& routine)
                            text, stored[f]});
         }
     }
-    return out;
 }
 
 std::vector<ReplayMismatch> replayRecord(const std::vector<AuditRecord>& records,
@@ -225,13 +240,7 @@ std::vector<ReplayMismatch> replayRecord(const std::vector<AuditRecord>& records
     RecordReplayer replay(exactFromRecord, fold);
     for (const AuditRecord& r : records)
         replay.apply(r);
-    std::vector<ReplayMismatch> out;
-    for (const RoutineRows& routine : routines) {
-        std::vector<ReplayMismatch> found = replay.compare(routine);
-        out.insert(out.end(), std::make_move_iterator(found.begin()),
-                   std::make_move_iterator(found.end()));
-    }
-    return out;
+    return replay.compare(routines);
 }
 
 } // namespace audit

@@ -62,14 +62,17 @@ public:
     RecordReplayer& operator=(const RecordReplayer&) = delete;
 
     void apply(const AuditRecord& r);
-    // The stored values of one routine the record does not give; each routine once.
-    std::vector<ReplayMismatch> compare(const RoutineRows& routine);
+    // The stored values of the routines the record does not give. Leaves the replay as it was,
+    // so records added later can be applied and the rows compared again.
+    std::vector<ReplayMismatch> compare(const std::vector<RoutineRows>& routines);
 
     struct Value;
     struct Slot;
     class Replay;
 
 private:
+    void compareRoutine(const RoutineRows& routine, std::vector<ReplayMismatch>& out);
+
     std::unique_ptr<Replay> m_replay;
     int m_exactFrom;
 };

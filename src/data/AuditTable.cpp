@@ -47,6 +47,8 @@ constexpr const char* kSelectPerson =
     "SELECT * FROM AUDIT_LOG WHERE EVENT_ID = %d AND ROUTINE = %d AND FNAME = '%s' COLLATE "
     "NAMECASE AND LNAME = '%s' COLLATE NAMECASE ORDER BY RECORD_ID";
 constexpr const char* kSelectAll = "SELECT * FROM AUDIT_LOG ORDER BY RECORD_ID";
+constexpr const char* kSelectAfter =
+    "SELECT * FROM AUDIT_LOG WHERE RECORD_ID > %d ORDER BY RECORD_ID";
 constexpr const char* kSelectCorrections = "SELECT * FROM AUDIT_LOG WHERE EVENT_ID = %d AND "
                                            "ROUTINE = %d AND CORRECTION = 1 ORDER BY RECORD_ID";
 
@@ -244,6 +246,19 @@ std::vector<audit::AuditRecord> readEntryAudit(CVelADOConnection& c, int eventId
 std::vector<audit::AuditRecord> readAllAudit(CVelADOConnection& c, bool* complete)
 {
     return readRecords(c, kSelectAll, complete);
+}
+
+bool forEachAuditAfter(CVelADOConnection& c, int afterRecordId,
+                       const std::function<bool(const audit::AuditRecord&)>& each)
+{
+    CVelADORecordset rs;
+    bool ok = rs.Open(formatSql(kSelectAfter, {afterRecordId}), c.GetConnection());
+    for (; ok && !rs.GetEOF(); rs.MoveNext()) {
+        audit::AuditRecord r;
+        if (!(ok = readRecord(rs, r)) || !each(r))
+            break;
+    }
+    return ok;
 }
 
 int insertAuditRecords(CVelADOConnection& c, const std::vector<audit::AuditRecord>& records)

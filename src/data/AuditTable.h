@@ -9,6 +9,7 @@
 #include "data/Records.h"
 
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,11 @@ std::vector<audit::AuditRecord> readEntryAudit(CVelADOConnection& c, int eventId
 // Every record of the meet in the order written; `complete` false when the table could not be
 // read to its end.
 std::vector<audit::AuditRecord> readAllAudit(CVelADOConnection& c, bool* complete = nullptr);
+
+// The records after `afterRecordId` in the order written, handed to `each` one at a time and not
+// held; `each` returns false to stop. False when the table could not be read to its end.
+bool forEachAuditAfter(CVelADOConnection& c, int afterRecordId,
+                       const std::function<bool(const audit::AuditRecord&)>& each);
 
 // Adds records exactly as given, hashes included (a meet read back from its document keeps the
 // record it had, checked or broken). Must run inside the caller's transaction.

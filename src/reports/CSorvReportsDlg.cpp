@@ -141,6 +141,7 @@ void CSorvReportsDlg::onCreate()
     }
     reports::saveReportFolder(folder);
     reports::ReportRun run(m_conn, folder, m_open, this);
+    run.setRecordVerifier(m_verifier);
     m_lastWritten = run.create(m_reports->currentIndex(), chosenEvents());
     if (m_lastWritten == 0)
         return;

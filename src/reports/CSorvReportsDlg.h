@@ -26,6 +26,8 @@ public:
 
     // Pages written by the last Create.
     int lastWritten() const { return m_lastWritten; }
+    // See ReportRun::setRecordVerifier.
+    void setRecordVerifier(data::RecordVerifier* verifier) { m_verifier = verifier; }
 
 private:
     void onCreate();
@@ -35,6 +37,7 @@ private:
 
     CVelADOConnection& m_conn;
     reports::PageOpener m_open;
+    data::RecordVerifier* m_verifier = nullptr;
     std::vector<reports::EventChoice> m_events; // one per list row, in list order
     QComboBox* m_reports = nullptr;
     QTreeWidget* m_list = nullptr;

@@ -10,7 +10,9 @@ class ReportCommands
 {
 public:
     // Pages go to the desktop's browser unless another opener is given.
-    ReportCommands(CVelADOConnection& connection, QWidget* parent, reports::PageOpener open = {});
+    // The pages' record verdicts come from `verifier` when given (ReportRun::setRecordVerifier).
+    ReportCommands(CVelADOConnection& connection, QWidget* parent, reports::PageOpener open = {},
+                   data::RecordVerifier* verifier = nullptr);
 
     void viewReports();
 
@@ -18,4 +20,5 @@ private:
     CVelADOConnection& m_conn;
     QWidget* m_parent;
     reports::PageOpener m_open;
+    data::RecordVerifier* m_verifier;
 };

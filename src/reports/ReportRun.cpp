@@ -37,7 +37,7 @@ int ReportRun::create(int reportIndex, const std::vector<EventChoice>& events)
     m_written.clear();
     for (const EventChoice& event : events) {
         const std::unique_ptr<CGenericPrintOut> page =
-            buildReport(m_conn, entry.kind, event, askTechnical);
+            buildReport(m_conn, entry.kind, event, askTechnical, m_verifier);
         if (!page) {
             Prompts::message(m_parent,
                              QStringLiteral("Unable to read the event \"%1\"; its report was not "

@@ -41,6 +41,9 @@ public:
     // ends the run. Returns the number of pages written.
     // When the opener refuses (no browser could be started), says so once, naming the page.
     int create(int reportIndex, const std::vector<EventChoice>& events);
+    // The meet's record verifier the pages' verdicts come from (none: each page checks the
+    // whole record).
+    void setRecordVerifier(data::RecordVerifier* verifier) { m_verifier = verifier; }
     // The pages the last create() wrote, in order.
     const std::vector<QString>& writtenPages() const { return m_written; }
 
@@ -50,6 +53,7 @@ private:
     PageOpener m_open;
     QWidget* m_parent;
     PageClock m_clock;
+    data::RecordVerifier* m_verifier = nullptr;
     std::vector<QString> m_written;
 };
 

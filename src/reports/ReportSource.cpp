@@ -5,6 +5,7 @@
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
 #include "data/RankingRows.h"
+#include "data/RecordVerifier.h"
 #include "reports/CSorvPOFiguresResults.h"
 #include "reports/CSorvPOFinalResults.h"
 #include "reports/CSorvPOFreeResults.h"
@@ -83,11 +84,12 @@ std::unique_ptr<CGenericPrintOut> buildPage(CVelADOConnection& c, ReportKind kin
 
 std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind kind,
                                               const EventChoice& choice,
-                                              const AskTechnicalOrder& askTechnical)
+                                              const AskTechnicalOrder& askTechnical,
+                                              data::RecordVerifier* verifier)
 {
     // Every page says whether the meet's change record still holds and gives the stored scores,
     // and prints the record's head, which a later check of the meet can be held against.
-    const data::ChainCheck check = data::checkRecord(c);
+    const data::ChainCheck check = verifier ? verifier->check(c) : data::checkRecord(c);
     const std::string verdict = data::chainVerdict(check);
     const std::string head = data::headText(check.records, check.headHash);
     std::unique_ptr<CGenericPrintOut> page =

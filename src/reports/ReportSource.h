@@ -11,6 +11,10 @@
 
 class CVelADOConnection;
 
+namespace data {
+class RecordVerifier;
+}
+
 namespace reports {
 
 // An event as the reports dialog lists it.
@@ -26,9 +30,11 @@ using AskTechnicalOrder = std::function<bool()>;
 
 // Builds the page of `kind` for the event. Null when the event's setup cannot be read: without
 // its percentages, judge counts and age groups no page would be right. A failed row read leaves
-// the page short.
+// the page short. The record's verdict on the page comes from `verifier` (only the records added
+// since its last check are verified) or, without one, from a check of the whole record.
 std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind kind,
                                               const EventChoice& event,
-                                              const AskTechnicalOrder& askTechnical);
+                                              const AskTechnicalOrder& askTechnical,
+                                              data::RecordVerifier* verifier = nullptr);
 
 } // namespace reports

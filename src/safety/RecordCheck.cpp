@@ -2,6 +2,7 @@
 
 #include "data/AuditTable.h"
 #include "data/EventTable.h"
+#include "data/RecordVerifier.h"
 #include "platform/velado/CVelADOConnection.h"
 
 #include <map>
@@ -9,12 +10,14 @@
 namespace safety {
 
 RecordCheck::RecordCheck(std::string databasePath,
-                         std::function<void(const RecordCheckResult&)> done)
+                         std::function<void(const RecordCheckResult&)> done,
+                         data::RecordVerifier* verifier)
 {
-    m_worker = std::thread([this, path = std::move(databasePath), done = std::move(done)] {
-        const RecordCheckResult result = run(path);
-        m_window.post([done, result] { done(result); });
-    });
+    m_worker =
+        std::thread([this, path = std::move(databasePath), done = std::move(done), verifier] {
+            const RecordCheckResult result = run(path, verifier);
+            m_window.post([done, result] { done(result); });
+        });
 }
 
 RecordCheck::~RecordCheck()
@@ -24,7 +27,7 @@ RecordCheck::~RecordCheck()
         m_worker.join();
 }
 
-RecordCheckResult RecordCheck::run(const std::string& databasePath)
+RecordCheckResult RecordCheck::run(const std::string& databasePath, data::RecordVerifier* verifier)
 {
     RecordCheckResult result;
     CVelADOConnection c;
@@ -33,7 +36,7 @@ RecordCheckResult RecordCheck::run(const std::string& databasePath)
         result.problem = "The meet's change record could not be checked: " + c.GetLastError();
         return result;
     }
-    const data::ChainCheck check = data::checkRecord(c);
+    const data::ChainCheck check = verifier ? verifier->checkFull(c) : data::checkRecord(c);
     const std::string verdict = data::chainVerdict(check);
     result.status = "Change record: " + verdict;
     if (check.readable && check.brokenAt == 0)

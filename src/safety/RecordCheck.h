@@ -6,6 +6,10 @@
 #include "platform/streams/ThreadInbox.h"
 
 #include <functional>
+
+namespace data {
+class RecordVerifier;
+}
 #include <string>
 #include <thread>
 
@@ -23,13 +27,17 @@ class RecordCheck
 public:
     // Starts the check of the file at `databasePath`; `done` runs once on the thread that made
     // this object, unless the object is gone first.
-    RecordCheck(std::string databasePath, std::function<void(const RecordCheckResult&)> done);
+    // With a `verifier` (which must outlive this object) the whole check is done through it, so
+    // later checks in the window start from the records it verified.
+    RecordCheck(std::string databasePath, std::function<void(const RecordCheckResult&)> done,
+                data::RecordVerifier* verifier = nullptr);
     ~RecordCheck();
     RecordCheck(const RecordCheck&) = delete;
     RecordCheck& operator=(const RecordCheck&) = delete;
 
     // The check itself, on the calling thread.
-    static RecordCheckResult run(const std::string& databasePath);
+    static RecordCheckResult run(const std::string& databasePath,
+                                 data::RecordVerifier* verifier = nullptr);
 
 private:
     streams::ThreadInbox m_window;

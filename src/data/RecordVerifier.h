@@ -1,0 +1,55 @@
+#pragma once
+// The change record verified once per meet file: the replay of the records checked so far is
+// kept, so a later check hashes and replays only the records added since and compares the
+// stored rows with it. A check of the whole record (checkRecord, `check --full`, the start-up
+// check) also sees an older record changed in place; this one sees it only when the last record
+// it verified changed, and then checks everything again. One check at a time: the window and
+// the start-up check's thread share it.
+
+#include "data/AuditTable.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+class CVelADOConnection;
+
+namespace audit {
+class RecordReplayer;
+}
+
+namespace data {
+
+class RecordVerifier
+{
+public:
+    RecordVerifier();
+    ~RecordVerifier();
+    RecordVerifier(const RecordVerifier&) = delete;
+    RecordVerifier& operator=(const RecordVerifier&) = delete;
+
+    // The records added since the last check, then every stored row (as checkRecord says,
+    // without `chainHashes`).
+    ChainCheck check(CVelADOConnection& c);
+    // The same from the first record: what is remembered is dropped first.
+    ChainCheck checkFull(CVelADOConnection& c);
+
+    // Records verified so far (0 before the first check, and after a broken one).
+    int verifiedRecords() const;
+
+private:
+    ChainCheck run(CVelADOConnection& c, bool full);
+    void forget(int exactFromRecord);
+    // Whether the last record verified is still there as it was (hash and fields).
+    bool lastStillHolds(CVelADOConnection& c) const;
+
+    mutable std::mutex m_mutex;
+    std::unique_ptr<audit::RecordReplayer> m_replay; // the records up to m_lastId applied
+    std::string m_meetId;
+    int m_exactFrom = 1;
+    int m_lastId = 0;
+    int m_records = 0;
+    std::string m_hash; // record m_lastId's
+};
+
+} // namespace data
