@@ -298,6 +298,46 @@ ChainCheck verifyAuditChain(CVelADOConnection& c)
         }
         prev = r.hash;
     }
+    if (check.readable && check.brokenAt == 0 && !records.empty()) {
+        check.headHash = records.back().hash;
+        check.headRecordId = records.back().recordId;
+    }
+    return check;
+}
+
+ChainCheck verifyAuditChainFrom(CVelADOConnection& c, int fromRecordId, const std::string& fromHash)
+{
+    if (fromRecordId <= 0)
+        return verifyAuditChain(c);
+    ChainCheck check;
+    std::string prev = fromHash;
+    bool known = false;
+    int records = 0;
+    check.readable = forEachAuditAfter(c, fromRecordId - 1, [&](const audit::AuditRecord& r) {
+        if (!known) {
+            known = r.recordId == fromRecordId && r.hash == fromHash &&
+                    audit::recordHash(r) == fromHash;
+            records = r.recordId;
+            return known;
+        }
+        if (r.prevHash != prev)
+            check.problem = "it does not follow the record before it";
+        else if (audit::recordHash(r) != r.hash)
+            check.problem = "its fields do not match its hash";
+        if (!check.problem.empty()) {
+            check.brokenAt = r.recordId;
+            return false;
+        }
+        prev = r.hash;
+        ++records;
+        return true;
+    });
+    if (!known)
+        return verifyAuditChain(c);
+    check.records = records;
+    check.headHash = prev;
+    if (check.readable && check.brokenAt == 0)
+        check.headRecordId = records;
     return check;
 }
 

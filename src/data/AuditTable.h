@@ -100,11 +100,17 @@ struct ChainCheck
     int brokenAt = 0;     // the first record that does not fit; 0 when the chain holds
     std::string problem;  // what is wrong with it
     std::string headHash; // the last record's hash (64 zeros for none)
+    int headRecordId = 0; // the last record's id, when the chain holds (0 for none)
     std::vector<std::string> chainHashes;          // every record's hash, in order
     bool replayed = false;                         // the replay ran (the chain held)
     std::vector<audit::ReplayMismatch> mismatches; // stored values the record does not give
 };
 ChainCheck verifyAuditChain(CVelADOConnection& c);
+// The chain checked from record `fromRecordId` on, that record included, when it still holds
+// `fromHash` as its hash and over its fields: a later copy of a file whose chain was verified up
+// to there. Else (or for record 0) the whole chain, as verifyAuditChain.
+ChainCheck verifyAuditChainFrom(CVelADOConnection& c, int fromRecordId,
+                                const std::string& fromHash);
 // The chain checked, then replayed over every stored row (audit::replayRecord): the record
 // proves the stored scores only when both hold.
 ChainCheck checkRecord(CVelADOConnection& c);

@@ -117,7 +117,16 @@ std::string BackupService::backupNow(std::string& error)
     const velado::CopyCheck sound = [&](const std::string& part, std::string& dest,
                                         std::string& why) {
         std::string meetId;
-        const std::string problem = checkCopyContents(part, &meetId);
+        VerifiedChain verified;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            verified = m_verified;
+        }
+        const std::string problem = checkCopyContents(part, &meetId, &verified);
+        if (problem.empty()) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_verified = verified;
+        }
         if (!problem.empty()) {
             why = "the meet file is not sound, so no copy of it was kept: " + problem;
             return false;
@@ -270,7 +279,7 @@ std::string checkCopy(const std::string& path, std::string* meetId)
     return checkCopyContents(path, meetId);
 }
 
-std::string checkCopyContents(const std::string& path, std::string* meetId)
+std::string checkCopyContents(const std::string& path, std::string* meetId, VerifiedChain* verified)
 {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec))
@@ -294,11 +303,17 @@ std::string checkCopyContents(const std::string& path, std::string* meetId)
     if (!data::checkMeetFile(c))
         return c.GetLastError();
     if (version == data::kSchemaVersion) {
-        const data::ChainCheck chain = data::verifyAuditChain(c);
+        const std::string id = data::readMeetIdentity(c).meetId;
+        const bool sameMeet = verified && !id.empty() && verified->meetId == id;
+        const data::ChainCheck chain =
+            sameMeet ? data::verifyAuditChainFrom(c, verified->recordId, verified->hash)
+                     : data::verifyAuditChain(c);
         if (!chain.readable || chain.brokenAt != 0)
             return "its change record does not verify (" + data::chainVerdict(chain) + ")";
+        if (verified)
+            *verified = {id, chain.headRecordId, chain.headHash};
         if (meetId)
-            *meetId = data::readMeetIdentity(c).meetId;
+            *meetId = id;
     }
     return {};
 }

@@ -26,6 +26,15 @@ struct BackupInfo
     bool future = false; // dated after now (taken while the clock was wrong)
 };
 
+// How far a meet's change record was verified in a copy: its records up to `recordId` (0: none)
+// end in `hash`. A later copy of the same meet needs its chain checked only from there.
+struct VerifiedChain
+{
+    std::string meetId;
+    int recordId = 0;
+    std::string hash;
+};
+
 class BackupService
 {
 public:
@@ -76,7 +85,8 @@ private:
     bool m_requested = false;
     bool m_running = false;
     bool m_stop = false;
-    bool m_failing = false; // window's thread only
+    bool m_failing = false;   // window's thread only
+    VerifiedChain m_verified; // the last sound copy's, under m_mutex
     std::function<void(const std::string&)> m_noticeListener;
     std::function<void(bool)> m_finishedListener;
     streams::ThreadInbox m_window; // results cross to the window's thread here
@@ -87,8 +97,11 @@ private:
 // left ("not a finished backup"), not a database, a newer station's file, damage, a record that
 // does not verify. `meetId` gets the copy's identity.
 std::string checkCopy(const std::string& path, std::string* meetId = nullptr);
-// The same without looking at the name (a copy being made, under its ".part" name).
-std::string checkCopyContents(const std::string& path, std::string* meetId = nullptr);
+// The same without looking at the name (a copy being made, under its ".part" name). With
+// `verified`, a copy of the same meet has its change record checked only from the record
+// verified in an earlier copy (data::verifyAuditChainFrom), and `verified` moves to its head.
+std::string checkCopyContents(const std::string& path, std::string* meetId = nullptr,
+                              VerifiedChain* verified = nullptr);
 
 // Restore: checks `backup` (checkCopy), refuses a copy of another meet than the one at
 // `databasePath` unless `allowOtherMeet` (`otherMeet` then says why it was refused), saves the

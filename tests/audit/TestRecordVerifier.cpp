@@ -20,7 +20,7 @@ struct LaterChange
     bool verified;   // what a check of the whole record says afterwards
 };
 
-class RecordVerifierTest : public ::testing::TestWithParam<LaterChange>
+class VerifierMeet : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -41,6 +41,10 @@ protected:
     }
 
     TempDatabase db;
+};
+
+class RecordVerifierTest : public VerifierMeet, public ::testing::WithParamInterface<LaterChange>
+{
 };
 
 TEST_P(RecordVerifierTest, GivesTheWholeChecksVerdictFromTheRecordsAddedSince)
@@ -95,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     -1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RecordVerifierTest, AnOlderRecordEditedInPlaceIsLeftToTheWholeCheck)
+TEST_F(VerifierMeet, AnOlderRecordEditedInPlaceIsLeftToTheWholeCheck)
 {
     CVelADOConnection& c = db.conn();
     data::RecordVerifier verifier;
@@ -107,5 +111,55 @@ TEST_F(RecordVerifierTest, AnOlderRecordEditedInPlaceIsLeftToTheWholeCheck)
     EXPECT_EQ(data::chainVerdict(verifier.check(c)), "record broken at record 1 (its fields do "
                                                      "not match its hash)");
 }
+
+// A later copy's chain checked from the record an earlier copy was verified to gives the whole
+// check's verdict, unless the change is older than that record (left to the whole check).
+struct ChainFrom
+{
+    const char* name;
+    const char* sql; // run behind the station's back after the first verification
+    bool verified;   // what the check from the earlier head says
+};
+
+class ChainFromTest : public VerifierMeet, public ::testing::WithParamInterface<ChainFrom>
+{
+};
+
+TEST_P(ChainFromTest, GivesTheWholeChainsVerdictForChangesSinceTheEarlierHead)
+{
+    CVelADOConnection& c = db.conn();
+    const data::ChainCheck earlier = data::verifyAuditChain(c);
+    ASSERT_EQ(earlier.brokenAt, 0);
+    ASSERT_EQ(earlier.headRecordId, records());
+    ASSERT_TRUE(data::setRowPenalties(c, 1, 0, 2, 0.0, 2.5, 0.0));
+    if (*GetParam().sql)
+        ASSERT_TRUE(c.Execute(GetParam().sql));
+    const data::ChainCheck from =
+        data::verifyAuditChainFrom(c, earlier.headRecordId, earlier.headHash);
+    EXPECT_EQ(from.readable && from.brokenAt == 0, GetParam().verified) << data::chainVerdict(from);
+    const data::ChainCheck whole = data::verifyAuditChain(c);
+    EXPECT_EQ(whole.brokenAt, from.brokenAt);
+    if (GetParam().verified) {
+        EXPECT_EQ(from.headRecordId, whole.headRecordId);
+        EXPECT_EQ(from.headHash, whole.headHash);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChainFromTest,
+    ::testing::Values(ChainFrom{"RecordsAddedByTheStation", "", true},
+                      ChainFrom{"ARecordAddedSinceEdited",
+                                "UPDATE AUDIT_LOG SET NEW_VALUE = '9.0' WHERE RECORD_ID = "
+                                "(SELECT max(RECORD_ID) FROM AUDIT_LOG)",
+                                false},
+                      ChainFrom{"TheEarlierHeadEdited",
+                                "UPDATE AUDIT_LOG SET NEW_VALUE = '9.0' WHERE RECORD_ID = "
+                                "(SELECT max(RECORD_ID) - 1 FROM AUDIT_LOG)",
+                                false},
+                      ChainFrom{"TheEarlierHeadRehashed",
+                                "UPDATE AUDIT_LOG SET HASH = 'x' WHERE RECORD_ID = "
+                                "(SELECT max(RECORD_ID) - 1 FROM AUDIT_LOG)",
+                                false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
