@@ -1,16 +1,20 @@
 // "Total Results" as the operator makes it: the reports dialog over the window (the one "View
-// Reports..." opens), the report and the event chosen, Create pressed and the event loop run
-// until idle; the page goes to no browser. Beside it its floor: the event's rows of both routines
+// Reports..." opens, checking pages against the station's record verifier), the report and the
+// event chosen, Create pressed and the event loop run until idle; the page goes to no browser.
+// Between two pages an entry is scored and accepted (not timed), so each page sees new records
+// and new totals. Beside it its floor: the event's rows of both routines
 // read by the raw engine. The peak memory the page adds beyond the desk's is kept too.
 #include "DeskDriver.h"
 #include "DeskTable.h"
 #include "RawEngine.h"
 
 #include "app/CSorvDlg.h"
+#include "app/ControlIds.h"
 #include "app/StationRoot.h"
 #include "reports/CSorvReportsDlg.h"
 #include "reports/ReportCatalogue.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +30,7 @@ void BM_TotalResultsPage(benchmark::State& state)
     CSorvReportsDlg dialog(
         d.root().session().station().connection(), [](const QString&) { return true; },
         &d.window());
+    dialog.setRecordVerifier(&d.root().recordVerifier());
     dialog.findChild<QComboBox*>(QStringLiteral("reportCombo"))
         ->setCurrentIndex(static_cast<int>(reports::ReportKind::TotalResults));
     auto* events = dialog.findChild<QTreeWidget*>(QStringLiteral("eventList"));
@@ -38,7 +43,14 @@ void BM_TotalResultsPage(benchmark::State& state)
     double cpu = 0;
     double peak = 0;
     int n = 0;
+    unsigned seed = 1;
     for (auto _ : state) {
+        state.PauseTiming();
+        d.openScoring(static_cast<int>(seed * 7919u % static_cast<unsigned>(rows - 1)), seed);
+        ++seed;
+        d.scoreButton(ctl::kAccept)->click();
+        desk::drain();
+        state.ResumeTiming();
         const double before = desk::residentMegabytes();
         desk::resetPeak();
         const double c0 = desk::threadCpuMs();

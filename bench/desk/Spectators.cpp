@@ -106,7 +106,7 @@ void Spectators::waitQuiet()
     const double until = wallMs() + 600000;
     for (;;) {
         drain();
-        if (m_busy.load() == 0 && wallMs() - m_lastActivity.load() > 50)
+        if (m_busy.load() == 0 && wallMs() - m_lastActivity.load() > 250)
             return;
         if (wallMs() > until)
             std::abort();

@@ -23,7 +23,8 @@ public:
     Spectators(const Spectators&) = delete;
     Spectators& operator=(const Spectators&) = delete;
 
-    // Waits until no fetch is under way and nothing has arrived for a while.
+    // Waits until no fetch is under way and nothing has arrived for a quarter of a second (the
+    // server sends its events from a thread of its own, a little after the window is idle).
     void waitQuiet();
     // Bytes received by all of them since the last reset (heads, bodies, the push channel).
     std::uint64_t bytes() const { return m_bytes.load(); }

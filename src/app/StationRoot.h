@@ -50,6 +50,8 @@ public:
     bool confirmQuit() { return m_session.confirmQuit(); }
 
     MeetSession& session() { return m_session; }
+    // The meet's record as verified so far: what the reports' pages are checked against.
+    data::RecordVerifier& recordVerifier() { return m_recordVerifier; }
     ScoringDesk& scoring() { return m_scoring; }
     EntriesDesk& entries() { return m_entries; }
 
