@@ -715,10 +715,11 @@ void StationController::setConsoleMark(int panel, int judge, const std::string& 
 judges::Landing StationController::landReceivedMark(int panel, int judge, const std::string& text,
                                                     const std::string& source, std::string& boxText)
 {
-    // Only an entry open for scoring takes marks, and only judges of the routine's panel.
+    // Only an entry open for scoring takes marks, and only judges 1 to N. Both panels take
+    // them whatever the routine's panel count: a one-panel routine stores its second panel too.
     if (m_station.idle(m_station.routineState()))
         return judges::Landing::NotScoring;
-    if (judge < 1 || judge > m_station.judges() || panel < 0 || panel >= routinePanels())
+    if (judge < 1 || judge > m_station.judges() || panel < 0 || panel >= kMaxPanels)
         return judges::Landing::NotInUse;
     const scoring::BoxText box = scoring::NormalizeMarkText(text);
     if (box.refused()) {

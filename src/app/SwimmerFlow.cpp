@@ -201,9 +201,7 @@ bool SwimmerFlow::accept()
             marks[panel][j - 1] = m_scoring.markValue(panel, j);
     const std::string p1 = utf8(m_scoring.panelScoreText(0));
     const std::string p2 = utf8(m_scoring.panelScoreText(1));
-    const int panels = m_station.setup().routine(m_station.routineState()).panels;
-    const std::string refusal =
-        scoring::checkScoresComplete(marks[0], marks[1], judges(), panels, p1, p2);
+    const std::string refusal = scoring::checkScoresComplete(marks[0], marks[1], judges(), p1, p2);
     if (!refusal.empty()) {
         Prompts::message(parent, qs(refusal));
         return false;
@@ -384,10 +382,9 @@ void SwimmerFlow::reloadCurrentMarks()
 
 void SwimmerFlow::countRemaining()
 {
-    // The free routine counts by its second panel's score, unless it has only the first panel.
-    const int routine = m_station.routineState();
-    const bool byPanel2 = routine == kFreeRoutine && m_station.setup().routine(routine).panels != 1;
-    m_remaining = m_view.unscoredDrawEntries(byPanel2);
+    // The technical routine counts rows whose first panel's score is 0, the free routine those
+    // whose second panel's is: every routine stores both panels, whatever its panel count.
+    m_remaining = m_view.unscoredDrawEntries(m_station.routineState() == kFreeRoutine);
 }
 
 void SwimmerFlow::refreshEntryPanel()

@@ -311,50 +311,44 @@ INSTANTIATE_TEST_SUITE_P(
                                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A routine of one panel is accepted with the marks of its one panel.
-TEST_F(ScoringOpen, OnePanelRoutineNeedsNoSecondPanelMarks)
+// A routine of one panel is judged in both panels all the same: Accept refuses it until the
+// second panel's marks are in, and the entries remaining go down once both are stored.
+class OnePanel : public ScoringOpen, public ::testing::WithParamInterface<int>
 {
-    tagEventSetup s;
-    s.title = "Solo figures";
-    s.eventType = kSolo;
-    s.techPct = s.freePct = 50;
-    s.tech.judges = 5;
-    s.tech.panels = 1;
-    s.free.judges = 5;
-    s.free.panels = 2;
-    seedEntries(1, s);
-    StationController& c = start();
-    view.selected = 0;
-    c.entryCommand(cmd::kMakeCurrent);
-    c.next();
-    typeMarks(kFive, {});
-    EXPECT_TRUE(c.flow().accept()) << Prompts::shown().join("|").toStdString();
-    EXPECT_TRUE(Prompts::shown().isEmpty());
-    EXPECT_DOUBLE_EQ(row(1).technical, 40.0);
-    EXPECT_DOUBLE_EQ(row(1).judge(0, 5), 7.0);
-}
+};
 
-// A one-panel free routine stores no second panel score: its accepted entries still count as
-// scored, so the entries remaining go down.
-TEST_F(ScoringOpen, OnePanelFreeRoutineCountsItsAcceptedEntriesAsDone)
+TEST_P(OnePanel, AcceptNeedsTheSecondPanelAndRemainingFollowsIt)
 {
+    const int routine = GetParam();
     tagEventSetup s;
-    s.title = "Solo free";
+    s.title = "Solo one panel";
     s.eventType = kSolo;
     s.techPct = s.freePct = 50;
     s.tech.judges = s.free.judges = 5;
-    s.tech.panels = 2;
-    s.free.panels = 1;
+    s.tech.panels = s.free.panels = 1;
     seedEntries(2, s);
     StationController& c = start();
-    c.switchRoutine(kFreeRoutine);
+    c.switchRoutine(routine);
     view.selected = 0;
     c.entryCommand(cmd::kMakeCurrent);
     EXPECT_EQ(c.flow().remaining(), 2);
     c.next();
     typeMarks(kFive, {});
+    EXPECT_FALSE(c.flow().accept());
+    EXPECT_EQ(Prompts::shown(), QStringList{"All judges scores must be entered!"});
+    EXPECT_DOUBLE_EQ(row(1, routine).technical, 0.0);
+    Prompts::clearShown();
+    typeMarks({}, kFive);
     ASSERT_TRUE(c.flow().accept()) << Prompts::shown().join("|").toStdString();
+    EXPECT_DOUBLE_EQ(row(1, routine).technical, 40.0);
+    EXPECT_DOUBLE_EQ(row(1, routine).artistic, 40.0);
+    EXPECT_DOUBLE_EQ(row(1, routine).judge(1, 5), 7.0);
     EXPECT_EQ(c.flow().remaining(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Routines, OnePanel, ::testing::Values(kTechRoutine, kFreeRoutine),
+                         [](const auto& info) {
+                             return std::string(info.param == kTechRoutine ? "Technical" : "Free");
+                         });
 
 } // namespace
