@@ -300,18 +300,23 @@ void SwimmerFlow::checkOpenRow()
 
 void SwimmerFlow::recompute()
 {
-    double scores[kMaxPanels];
+    // Accept stores each panel score as its box shows it (three decimals): the total is made of
+    // those shown scores, so the box shows the total that will be stored, never one a
+    // thousandth off it.
+    double shown[kMaxPanels];
     for (int panel = 0; panel < kMaxPanels; ++panel) {
         scoring::PanelMarks marks;
         for (int j = 1; j <= kMaxJudges; ++j)
             marks[j - 1] = m_scoring.markValue(panel, j);
-        scores[panel] = scoring::ComputePanelScore(marks, judges());
-        m_scoring.showPanelScore(panel, qs(scoring::FormatScore(scores[panel])), scores[panel]);
+        const double score = scoring::ComputePanelScore(marks, judges());
+        const std::string text = scoring::FormatScore(score);
+        shown[panel] = scoring::readLeadingNumber(text);
+        m_scoring.showPanelScore(panel, qs(text), score);
     }
     const double penalties = scoring::ComputePenaltySum(utf8(m_scoring.penaltyText(Penalty::Tech)),
                                                         utf8(m_scoring.penaltyText(Penalty::Time)),
                                                         utf8(m_scoring.penaltyText(Penalty::Team)));
-    const double total = scoring::ComputeRoutineTotal(scores[0], scores[1], penalties);
+    const double total = scoring::ComputeRoutineTotal(shown[0], shown[1], penalties);
     m_scoring.showTotal(qs(scoring::FormatScore(total)), total);
     showDroppedMarks();
 }
