@@ -8,6 +8,7 @@
 #include "link/ConsoleWriters.h"
 #include "link/Payloads.h"
 #include "platform/prompts/Prompts.h"
+#include "scoring/EntryNames.h"
 #include "scoring/MarkText.h"
 #include "scoring/Numbers.h"
 #include "scoring/PanelScore.h"
@@ -362,7 +363,7 @@ std::string SwimmerFlow::entryTitle() const
     if (!row)
         return {};
     std::string title =
-        std::to_string(row->drawOrder) + ". " + row->firstName + " " + row->lastName;
+        std::to_string(row->drawOrder) + ". " + scoring::fullName(row->firstName, row->lastName);
     const std::string team = m_ranks.affiliationName(row->affilId);
     if (!team.empty())
         title += " (" + team + ")";

@@ -2,6 +2,7 @@
 
 #include "data/AuditTable.h"
 #include "data/Records.h"
+#include "scoring/EntryNames.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -108,7 +109,7 @@ HistoryDialog::HistoryDialog(const QString& entryName, std::vector<AuditRecord> 
 void showEntryHistory(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& row,
                       QWidget* parent)
 {
-    HistoryDialog dialog(qs(row.firstName + " " + row.lastName),
+    HistoryDialog dialog(qs(scoring::fullName(row.firstName, row.lastName)),
                          data::readEntryAudit(c, eventId, routine, row.firstName, row.lastName),
                          parent);
     dialog.exec();

@@ -2,6 +2,7 @@
 
 #include "data/AffiliationTable.h"
 #include "data/DrawOrderTable.h"
+#include "scoring/EntryNames.h"
 #include "scoring/FiguresRules.h"
 #include "scoring/Numbers.h"
 
@@ -11,8 +12,7 @@ namespace {
 
 QString nameText(const tagDRAWREC& r)
 {
-    return QString::fromStdString(r.lastName) + QStringLiteral(", ") +
-           QString::fromStdString(r.firstName);
+    return QString::fromStdString(scoring::listName(r.lastName, r.firstName));
 }
 
 } // namespace
