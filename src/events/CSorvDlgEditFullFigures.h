@@ -35,4 +35,5 @@ private:
     controls::GridTableModel* m_model = nullptr;
     CSorvSingleEditGridListCtrl* m_grid = nullptr;
     ReasonBox* m_reason = nullptr;
+    std::vector<double> m_values; // each row's score as stored or typed, unrounded
 };

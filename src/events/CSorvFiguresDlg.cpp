@@ -40,6 +40,7 @@ CSorvFiguresDlg::CSorvFiguresDlg(double score, QWidget* parent, bool withReason)
 
     m_box->setText(QString::fromStdString(scoring::FormatScore(score)));
     m_box->setValue(score);
+    m_shownText = m_box->text();
     m_box->setFocus();
     m_box->selectAll();
 }
@@ -53,15 +54,27 @@ void CSorvFiguresDlg::applyTextRule()
 {
     // The figures rule, the grid's own: 72.5 shows 72.500. A refused text stays as typed until
     // OK says so.
+    // A text not changed since it was shown keeps the value behind it.
+    if (m_box->text() == m_shownText)
+        return;
     const scoring::FiguresEntry e = scoring::readFiguresScore(m_box->text().toStdString());
     if (!e.accepted())
         return;
+    // The box shows three decimals and holds the number typed, which OK stores.
     m_box->setText(QString::fromStdString(e.text));
     m_box->setValue(e.value);
+    m_shownText = m_box->text();
 }
 
 void CSorvFiguresDlg::accept()
 {
+    // A text not typed since it was shown stands for the value behind it (the score as stored,
+    // or as typed before the box was left): its three decimals are never what is stored.
+    if (m_box->text() == m_shownText) {
+        m_score = m_box->value();
+        QDialog::accept();
+        return;
+    }
     const scoring::FiguresEntry e = scoring::readFiguresScore(m_box->text().toStdString());
     if (!e.accepted()) {
         Prompts::message(this, QString::fromStdString(e.message));

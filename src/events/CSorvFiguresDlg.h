@@ -30,4 +30,7 @@ private:
     CSorvEditJudgeScore* m_box = nullptr;
     ReasonBox* m_reason = nullptr;
     double m_score = 0.0;
+    // The text the box showed for its value (the score given, or the last one typed and
+    // taken); while the box shows it, that value is the score.
+    QString m_shownText;
 };

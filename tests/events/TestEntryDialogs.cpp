@@ -270,6 +270,19 @@ TEST_F(EntryDialogTest, FiguresDialogTakesAtMostOneHundred)
     EXPECT_DOUBLE_EQ(d.score(), 85.0);
 }
 
+// A score shown with three decimals and left as it is stays the score it stands for.
+TEST_F(EntryDialogTest, FiguresDialogKeepsAStoredScoreItDidNotChange)
+{
+    CSorvFiguresDlg d(72.12345);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(d.scoreBox()->text(), "72.123");
+    QTest::keyClick(d.scoreBox(), Qt::Key_Tab);
+    clickOk(d);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(d.score(), 72.12345);
+}
+
 // The figures box reads a score as the full grid does: the number typed, 0 to 100, three
 // decimals; anything else is refused with the grid's message and the dialog stays open.
 struct FiguresBoxCase
@@ -315,18 +328,18 @@ TEST_P(FiguresBox, EnterWithoutLeavingTheBoxReadsTheSame)
         EXPECT_DOUBLE_EQ(d.score(), GetParam().score);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FiguresBox,
-                         testing::Values(FiguresBoxCase{"Whole", "85", "85.000", 85.0},
-                                         FiguresBoxCase{"OneDecimal", "72.5", "72.500", 72.5},
-                                         FiguresBoxCase{"TwoDecimals", "9.25", "9.250", 9.25},
-                                         FiguresBoxCase{"DecimalComma", "72,5", "72.500", 72.5},
-                                         FiguresBoxCase{"Hundred", "100", "100.000", 100.0},
-                                         FiguresBoxCase{"AboveHundred", "100.5", "100.5", -1},
-                                         FiguresBoxCase{"Negative", "-5", "-5", -1},
-                                         FiguresBoxCase{"Letters", "abc", "abc", -1}),
-                         [](const testing::TestParamInfo<FiguresBoxCase>& i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, FiguresBox,
+    testing::Values(FiguresBoxCase{"Whole", "85", "85.000", 85.0},
+                    FiguresBoxCase{"OneDecimal", "72.5", "72.500", 72.5},
+                    FiguresBoxCase{"TwoDecimals", "9.25", "9.250", 9.25},
+                    FiguresBoxCase{"FourDecimals", "72.1234", "72.123", 72.1234},
+                    FiguresBoxCase{"DecimalComma", "72,5", "72.500", 72.5},
+                    FiguresBoxCase{"Hundred", "100", "100.000", 100.0},
+                    FiguresBoxCase{"AboveHundred", "100.5", "100.5", -1},
+                    FiguresBoxCase{"Negative", "-5", "-5", -1},
+                    FiguresBoxCase{"Letters", "abc", "abc", -1}),
+    [](const testing::TestParamInfo<FiguresBoxCase>& i) { return std::string(i.param.name); });
 
 struct PageTest : EventTest
 {

@@ -128,6 +128,24 @@ TEST_F(FiguresGridTest, ShowsTheRoutineAndSavesAColumnToBothRoutines)
     EXPECT_EQ(figures(kFreeRoutine), (std::vector<double>{71, 72.25, 73}));
 }
 
+// Scores are stored as typed, never at the three decimals the cells show: a score typed with
+// more decimals keeps them, and a stored one the operator did not touch is written back as it was.
+TEST_F(FiguresGridTest, StoresTheNumberTypedAndKeepsUntouchedScoresExact)
+{
+    ASSERT_TRUE(db.conn().Execute("UPDATE DRAW_ORDERS SET FIGURES = 55.5555 WHERE FNAME = 'Bo'"));
+    CSorvDlgEditFullFigures d(db.conn(), eventId, kTechRoutine);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    type(d, "72.12345");
+    EXPECT_EQ(cell(d, 0), "72.123");
+    EXPECT_EQ(cell(d, 1), "55.556");
+    QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(figures(kTechRoutine), (std::vector<double>{72.12345, 55.5555, 52}));
+    EXPECT_EQ(figures(kFreeRoutine), (std::vector<double>{72.12345, 55.5555, 52}));
+}
+
 // The grid's changes are recorded one by one with the operator's reason.
 TEST_F(FiguresGridTest, ChangesAreRecordedWithTheReasonTyped)
 {
