@@ -609,6 +609,8 @@ void StationController::entryCommand(int id)
         break;
     case cmd::kEditFiguresScore:
         c.editFigures();
+        // The standings beside the score area weigh the new figures score.
+        m_flow->refreshEntryPanel();
         break;
     case cmd::kEditTeamBonus:
         c.editEntry(EntryMode::TeamBonus);
@@ -681,7 +683,10 @@ void StationController::editFullFigures()
                                    dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The list's rows carry the scores the entry panel weighs.
+    reloadDrawList();
     refreshRanks();
+    m_flow->refreshEntryPanel();
     // The figures live in the draw rows: whoever follows them hears of it.
     publish(&MeetListener::drawOrderChanged);
 }

@@ -403,24 +403,25 @@ void SwimmerFlow::refreshEntryPanel()
     t.title = qs(setup.title);
     t.remaining = QString::number(m_remaining);
     if (row) {
-        t.name = qs(row->firstName + " " + row->lastName);
+        t.name = qs(scoring::fullName(row->firstName, row->lastName));
         t.affiliation = qs(m_ranks.affiliationName(row->affilId));
-        double results[2] = {0.0, 0.0};
+        // The routine being run is the current row's own; the other one is read.
+        std::optional<tagDRAWREC> rows[2];
         for (int routine : {kTechRoutine, kFreeRoutine}) {
-            // The routine being run is the current row's own; the other one is read.
             tagDRAWREC r;
             if (routine == m_station.routineState())
-                results[routine] = scoring::ComputeRoutineResult(*row);
+                rows[routine] = *row;
             else if (data::readPersonRow(m_station.connection(), m_station.openEventId(), routine,
                                          {row->firstName, row->lastName, row->affilId}, r))
-                results[routine] = scoring::ComputeRoutineResult(r);
+                rows[routine] = r;
         }
-        const scoring::Standings s =
-            scoring::computeStandings(row->figures, results[0], results[1], setup);
-        t.figures = qs(scoring::FormatScore(s.figures));
-        t.technical = qs(scoring::FormatScore(s.technical));
-        t.free = qs(scoring::FormatScore(s.free));
-        t.total = qs(scoring::FormatScore(s.total));
+        const scoring::StandingTexts s =
+            scoring::standingTexts(rows[kTechRoutine] ? &*rows[kTechRoutine] : nullptr,
+                                   rows[kFreeRoutine] ? &*rows[kFreeRoutine] : nullptr, setup);
+        t.figures = qs(s.figures);
+        t.technical = qs(s.technical);
+        t.free = qs(s.free);
+        t.total = qs(s.total);
     }
     m_scoring.showEntryPanel(t);
 }

@@ -368,7 +368,13 @@ void DrawOrderCommands::editFigures()
     std::string reason;
     if (!m_host.runFiguresCorrection(score, reason))
         return;
-    if (!data::setPersonFigures(c, eventId, person, score, {"Figures dialog", reason}))
+    const int drawOrder = row->drawOrder;
+    const int selected = m_host.selectedEntry();
+    if (!data::setPersonFigures(c, eventId, person, score, {"Figures dialog", reason})) {
         failed();
+        return;
+    }
+    // The list's copy of the row carries the score too (the entry panel reads it).
+    m_host.showDrawListChange(DrawOrderHost::RowChange::Edited, drawOrder, 0, selected);
     m_host.refreshRanks();
 }
