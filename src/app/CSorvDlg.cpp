@@ -93,8 +93,13 @@ void CSorvDlg::buildTabs()
     wireEntryKeys();
     m_rank = new CSorvDlgRank(m_tabs);
     m_tabs->addTab(m_rank, QStringLiteral("Rank"));
-    m_controller->setRankListener(
-        [rank = m_rank](const RankList& ranks) { rank->showRanks(ranks); });
+    m_controller->setRankListener([this](const RankList& ranks) {
+        QStringList groups;
+        if (m_controller->station().openEventId() >= 0)
+            for (const std::string& g : m_controller->station().setup().ageGroups)
+                groups << QString::fromStdString(g);
+        m_rank->showRanks(ranks, groups);
+    });
     m_rosters = new CSorvDlgRosters(m_controller->connection(), m_tabs);
     m_tabs->addTab(m_rosters, QStringLiteral("Rosters"));
     m_affiliations = new CSorvDlgAffiliations(m_controller->connection(), m_tabs);

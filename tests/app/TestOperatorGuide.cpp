@@ -62,4 +62,43 @@ TEST_F(OperatorGuide, EveryPictureIsBuiltIn)
     EXPECT_GE(pictures, 3);
 }
 
+// What the guide says of a matter, read from the built-in copy: the section under `heading`
+// holds every one of `says` and none of `never`.
+struct GuideCase
+{
+    const char* name;
+    const char* heading;
+    std::vector<const char*> says;
+    std::vector<const char*> never;
+};
+
+class GuideSection : public MainWindowFixture, public ::testing::WithParamInterface<GuideCase>
+{
+};
+
+TEST_P(GuideSection, SaysWhatTheStationDoes)
+{
+    CSorvDlg w(dbPath());
+    w.command(cmd::kOperatorsGuide)->trigger(); // registers the guide's resources
+    QFile page(QStringLiteral(":/guide/operator-guide.md"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString markdown = QString::fromUtf8(page.readAll());
+    const int start = markdown.indexOf(QLatin1String(GetParam().heading));
+    ASSERT_GE(start, 0) << GetParam().heading;
+    const int end = markdown.indexOf(QStringLiteral("\n## "), start + 1);
+    // Line breaks inside a paragraph do not matter.
+    const QString section = markdown.mid(start, end < 0 ? -1 : end - start).simplified();
+    for (const char* text : GetParam().says)
+        EXPECT_TRUE(section.contains(QLatin1String(text))) << text;
+    for (const char* text : GetParam().never)
+        EXPECT_FALSE(section.contains(QLatin1String(text))) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Matters, GuideSection,
+                         ::testing::Values(GuideCase{"RankingCoversTheWholeEvent",
+                                                     "## 9. The ranking",
+                                                     {"standings of the whole event", "Age group"},
+                                                     {"per age group"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
