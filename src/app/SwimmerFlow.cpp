@@ -220,11 +220,15 @@ bool SwimmerFlow::accept()
     w.techPenalties = scoring::readLeadingNumber(utf8(m_scoring.penaltyText(Penalty::Tech)));
     w.markSources = m_markSources;
 
-    // The row whose scoring is open, wherever its names went meanwhile; it must still be at
-    // its place when it is written.
+    // The row whose scoring is open, wherever its names or its place went meanwhile, as long
+    // as it is still the entry marked current.
     CVelADOConnection& c = m_station.connection();
-    const data::StoreResult stored =
-        m_openRow ? data::storeRoutineScore(c, *m_openRow, w) : data::StoreResult::RowGone;
+    std::optional<data::RowKey> row = m_openRow;
+    const data::RowCheck found = row ? data::followCurrentRow(c, *row) : data::RowCheck::Gone;
+    const data::StoreResult stored = found == data::RowCheck::Gone ? data::StoreResult::RowGone
+                                     : found == data::RowCheck::Failed
+                                         ? data::StoreResult::Failed
+                                         : data::storeRoutineScore(c, *row, w);
     if (stored == data::StoreResult::RowGone) {
         Prompts::message(parent,
                          QStringLiteral("The entry being scored is no longer in the draw order; "
@@ -239,7 +243,7 @@ bool SwimmerFlow::accept()
                          Prompts::Critical);
         return false;
     }
-    const data::RowKey storedRow = *m_openRow;
+    const data::RowKey storedRow = *row;
     m_openRow.reset();
     if (m_hooks.refreshRankRow)
         m_hooks.refreshRankRow(storedRow.routine, storedRow.drawOrder);
@@ -248,10 +252,10 @@ bool SwimmerFlow::accept()
     if (m_hooks.accepted)
         m_hooks.accepted();
     setScoringIdle(true);
-    m_station.setCurrentDrawOrder(current);
+    m_station.setCurrentDrawOrder(storedRow.drawOrder);
     sendEventToScore(1);
     m_scoring.forgetMarkValues();
-    m_view.selectDrawEntry(current - 1);
+    m_view.selectDrawEntry(storedRow.drawOrder - 1);
     m_scoring.focusNext();
     countRemaining();
     refreshEntryPanel();
@@ -260,6 +264,7 @@ bool SwimmerFlow::accept()
 
 void SwimmerFlow::backToNext()
 {
+    checkOpenRow();
     const int current = m_station.currentDrawOrder();
     CVelADOConnection& c = m_station.connection();
     if (m_openRow && !data::recordFlowStep(c, *m_openRow, "Back To Next"))
@@ -294,9 +299,21 @@ bool SwimmerFlow::isBeingScored(int drawOrder) const
 
 void SwimmerFlow::checkOpenRow()
 {
-    // A read that fails proves nothing; Accept checks again when it stores.
-    if (m_openRow && data::checkRowKey(m_station.connection(), *m_openRow) == data::RowCheck::Gone)
+    if (!m_openRow)
+        return;
+    // The entry keeps its scoring where it went; a removed one never passes it on to a row
+    // added later. A read that fails proves nothing; Accept follows the row again.
+    data::RowKey row = *m_openRow;
+    switch (data::followCurrentRow(m_station.connection(), row)) {
+    case data::RowCheck::Holds:
+        m_openRow = row;
+        break;
+    case data::RowCheck::Gone:
         m_openRow.reset();
+        break;
+    case data::RowCheck::Failed:
+        break;
+    }
 }
 
 void SwimmerFlow::recompute()

@@ -592,6 +592,26 @@ RowCheck checkRowKey(CVelADOConnection& c, const RowKey& row)
     return found > 0 ? RowCheck::Holds : RowCheck::Gone;
 }
 
+RowCheck followCurrentRow(CVelADOConnection& c, RowKey& row)
+{
+    int found = 0;
+    const BoundSql count =
+        bindSql(sql::kCountByRowIdWhere3Int, {kDrawOrders, row.rowId, kEventId, row.eventId,
+                                              kEventType, row.routine, kStatus, 1});
+    if (!c.QueryInt(count.text, count.values, found))
+        return RowCheck::Failed;
+    if (found == 0)
+        return RowCheck::Gone;
+    int order = 0;
+    const BoundSql place = bindSql(sql::kSelectColumnByRowIdWhere3Int,
+                                   {kDrawOrder, kDrawOrders, row.rowId, kEventId, row.eventId,
+                                    kEventType, row.routine, kStatus, 1});
+    if (!c.QueryInt(place.text, place.values, order))
+        return RowCheck::Failed;
+    row.drawOrder = order;
+    return RowCheck::Holds;
+}
+
 namespace {
 
 // What an Accept records: each accepted mark with its source, the two panel scores, the three

@@ -138,6 +138,11 @@ enum class RowCheck
     Failed // the table could not be read
 };
 RowCheck checkRowKey(CVelADOConnection& c, const RowKey& row);
+// The entry a flow opened, followed to wherever it is now: Holds while the row is still in its
+// event and routine and still marked current (STATUS 1), with `row.drawOrder` set to its place
+// now (moves and deletes of other rows shift it); Gone once it was removed or is no longer the
+// current entry.
+RowCheck followCurrentRow(CVelADOConnection& c, RowKey& row);
 
 // What an accepted routine writes to its row.
 struct RoutineScoreWrite

@@ -1,6 +1,6 @@
 // While an entry's scoring is open its marks belong to it alone: they never pass to another
 // entry, corrections of its row wait, the event stays open, and Accept finds its row through
-// corrections of its names but never a row that took its place.
+// corrections of its names and changes of its place, but never a row that took its place.
 #include "FlowFixture.h"
 
 #include "data/DrawOrderTable.h"
@@ -86,19 +86,20 @@ TEST_F(ScoringOpen, MarksOfAScoredEntryNeverPassToAnUnscoredOne)
     EXPECT_DOUBLE_EQ(row(2).technical, 0.0);
 }
 
-// A change of the draw order while entry 3 is scored, and whether Accept still stores there.
+// A change of the draw order while entry 3 is scored, and where Accept stores its marks: at
+// the entry's place after the change (0: nowhere, the entry is gone).
 struct RowChange
 {
     const char* name;
     std::function<void(StationController&, FakeStationView&)> change;
-    bool stored;
+    int storedAt;
 };
 
 class RowChangeWhileOpen : public ScoringOpen, public ::testing::WithParamInterface<RowChange>
 {
 };
 
-TEST_P(RowChangeWhileOpen, AcceptFindsTheRowNextOpenedOnlyWhereItWas)
+TEST_P(RowChangeWhileOpen, AcceptStoresIntoTheEntryWhereverItWent)
 {
     const RowChange& p = GetParam();
     seedEntries(3);
@@ -113,15 +114,19 @@ TEST_P(RowChangeWhileOpen, AcceptFindsTheRowNextOpenedOnlyWhereItWas)
     p.change(c, view);
     view.reloadDrawList();
     Prompts::clearShown();
-    EXPECT_EQ(c.flow().accept(), p.stored);
+    EXPECT_EQ(c.flow().accept(), p.storedAt > 0);
     int scored = 0;
-    for (int order = 1; order <= 3; ++order)
+    const int rows = static_cast<int>(view.entries.size());
+    for (int order = 1; order <= rows; ++order)
         scored += row(order).technical > 0.0 ? 1 : 0;
-    if (p.stored) {
+    if (p.storedAt > 0) {
         EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
-        EXPECT_DOUBLE_EQ(row(3).technical, 40.0);
-        EXPECT_DOUBLE_EQ(row(3).judge(1, 2), 7.5);
+        EXPECT_DOUBLE_EQ(row(p.storedAt).technical, 40.0);
+        EXPECT_DOUBLE_EQ(row(p.storedAt).judge(1, 2), 7.5);
+        EXPECT_EQ(row(p.storedAt).drawNumber, 3); // the entry's own row, wherever it went
         EXPECT_EQ(scored, 1);
+        // The entry stays the current one at its new place: Next moves on from there.
+        EXPECT_EQ(c.station().currentDrawOrder(), p.storedAt);
     } else {
         ASSERT_EQ(Prompts::shown().size(), 1);
         EXPECT_TRUE(Prompts::shown()[0].contains("nothing was stored"));
@@ -143,20 +148,20 @@ INSTANTIATE_TEST_SUITE_P(
                                                                      c.openEventId(), third(),
                                                                      {"Renamed", "Person", 1}));
                                 },
-                                true},
+                                3},
                       RowChange{"TeamCorrected",
                                 [](StationController& c, FakeStationView&) {
                                     ASSERT_TRUE(data::setPersonNames(c.connection(),
                                                                      c.openEventId(), third(),
                                                                      {"First3", "Last3", 7}));
                                 },
-                                true},
+                                3},
                       RowChange{"AgeGroupCorrected",
                                 [](StationController& c, FakeStationView&) {
                                     ASSERT_TRUE(data::setPersonAgeGroup(
                                         c.connection(), c.openEventId(), third(), "13-15"));
                                 },
-                                true},
+                                3},
                       RowChange{"OtherEntriesMoved",
                                 [](StationController& c, FakeStationView& v) {
                                     // A row of the other routine first: rows written anew
@@ -169,13 +174,20 @@ INSTANTIATE_TEST_SUITE_P(
                                     v.selected = 0;
                                     c.entryCommand(cmd::kMoveDown);
                                 },
-                                true},
+                                3},
                       RowChange{"MovedUp",
                                 [](StationController& c, FakeStationView& v) {
                                     v.selected = 2;
                                     c.entryCommand(cmd::kMoveUp);
                                 },
-                                false},
+                                2},
+                      RowChange{"RowAboveRemoved",
+                                [](StationController& c, FakeStationView& v) {
+                                    v.selected = 0;
+                                    Prompts::queueAnswer(Prompts::Yes);
+                                    c.entryCommand(cmd::kRemoveSwimmer);
+                                },
+                                2},
                       RowChange{"RemovedAndAnotherAddedInItsPlace",
                                 [](StationController& c, FakeStationView& v) {
                                     v.selected = 2;
@@ -189,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     ASSERT_TRUE(data::insertDrawRec(c.connection(), c.openEventId(),
                                                                     kTechRoutine, r));
                                 },
-                                false}),
+                                0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The corrections of the entry being scored are refused while its scoring is open, and offered
