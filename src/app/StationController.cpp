@@ -623,6 +623,8 @@ void StationController::entryCommand(int id)
         break;
     case cmd::kEditNames:
         c.editEntry(EntryMode::Names);
+        // The current entry's names and team as the panel shows them.
+        m_flow->refreshEntryPanel();
         break;
     case cmd::kMakeCurrent:
         m_flow->makeCurrent(m_view.selectedDrawEntry());

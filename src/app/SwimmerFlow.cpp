@@ -4,6 +4,7 @@
 #include "app/ScoringView.h"
 #include "app/Station.h"
 #include "app/StationView.h"
+#include "data/AffiliationTable.h"
 #include "data/DrawOrderTable.h"
 #include "link/ConsoleWriters.h"
 #include "link/Payloads.h"
@@ -466,7 +467,8 @@ void SwimmerFlow::sendEventToScore(int trigger)
                                                  utf8(m_scoring.penaltyText(Penalty::Time)),
                                                  utf8(m_scoring.penaltyText(Penalty::Team)));
     in.settings = m_station.timerSettings();
-    in.affiliations = m_ranks.affiliations();
+    // Looked up for each frame: a team added meanwhile (Edit Names, an import) is named too.
+    in.affiliations = data::readAffiliations(m_station.connection());
     const int routineDigit = m_station.routineState() == kFreeRoutine ? 6 : 5;
     w.WriteEventToScore(trigger * 10 + routineDigit, in);
 }
@@ -512,7 +514,7 @@ void SwimmerFlow::showScoreboard(int button)
     in.boxes = boxTexts();
     in.ranks = m_ranks.records();
     in.routineRows = data::readDrawOrders(c, eventId, routine);
-    in.affiliations = m_ranks.affiliations();
+    in.affiliations = data::readAffiliations(c);
     in.settings = m_station.timerSettings();
     w.WriteScoreboardPacket(code, in);
 }

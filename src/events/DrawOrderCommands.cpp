@@ -351,6 +351,9 @@ void DrawOrderCommands::editEntry(EntryMode mode)
         m_host.showDrawList(selected);
     if (mode == EntryMode::TeamBonus)
         m_host.refreshRankRow(routine, row.drawOrder);
+    // The ranking shows names, teams and age groups: a team added here is named there too.
+    if (ok && (mode == EntryMode::Names || mode == EntryMode::AgeGroup))
+        m_host.refreshRanks();
     if (mode == EntryMode::Names)
         m_host.reloadRosterPages();
 }

@@ -6,11 +6,20 @@
 #include "app/ControlIds.h"
 #include "app/ScoreArea.h"
 #include "data/DrawOrderTable.h"
+#include "events/CSorvAddDiverDlg.h"
+#include "events/CSorvComboBox.h"
+#include "events/EntryCommandIds.h"
 #include "link/Frame.h"
 #include "scoring/MarkText.h"
+#include "support/ModalDialogs.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -111,6 +120,39 @@ TEST_F(FramesAtTheDesk, TotalBoxShowsTheTotalAcceptStoresAndNoFrameByteMoves)
     EXPECT_EQ(page[0].substr(159, 86), panel1 + panel2);
     EXPECT_EQ(page[0].substr(245, 4), " 0.0");
     EXPECT_EQ(page[0].substr(249, 39), "0.00 64.666  0.000 32.333  0.000 32.333");
+}
+
+// A team made by Edit Names is named in the next frames: the frames look the team up afresh.
+TEST_F(FramesAtTheDesk, TeamMadeByEditNamesIsInTheNextFrames)
+{
+    writePortConfig(pty.slavePath());
+    seed({{"Emma", "Lindahl"}});
+    CSorvDlg w(dbPath());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* list = w.findChild<QTableView*>(QStringLiteral("drawList"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 1)).center());
+    whenModal("addDiverDialog", [](QWidget* d) {
+        auto* dlg = static_cast<CSorvAddDiverDlg*>(d);
+        dlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+        dlg->affiliationBox()->setFocus();
+        dlg->affiliationBox()->lineEdit()->selectAll();
+        QTest::keyClicks(dlg->affiliationBox()->lineEdit(), "Velmora Aquatics");
+        QTest::mouseClick(dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    emit list->customContextMenuRequested(QPoint(5, 5));
+    w.command(cmd::kEditNames)->trigger();
+    w.entryMenu()->close();
+    ASSERT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
+    QTest::mouseClick(w.control(ctl::kMakeCurrentButton), Qt::LeftButton);
+    QTest::mouseClick(w.control(ctl::kNext), Qt::LeftButton);
+    const std::vector<std::string> sent = framesOf("0065", 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].substr(24, 20), "Velmora Aquatics    ");
+    EXPECT_EQ(qobject_cast<QLabel*>(w.control(ctl::kEntryAffiliation))->text(), "Velmora Aquatics");
 }
 
 } // namespace
