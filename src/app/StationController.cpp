@@ -138,6 +138,9 @@ void StationController::startUp()
 
     showScoringControls(false);
     m_view.setEventOrderEnabled(false);
+    // One of the pair is always pressed: the routine state, technical until an event says
+    // otherwise.
+    m_scoring.showRoutineLatches(m_station.routineState());
     m_scoring.hideClockStops();
     m_scoring.setFlowButtons(false, false);
     // Pages of an open event only; pressed with no port open they do nothing, with no current

@@ -9,6 +9,7 @@
 #include "link/ConsoleWriters.h"
 #include "link/Payloads.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/velado/NameCase.h"
 #include "scoring/EntryNames.h"
 #include "scoring/MarkText.h"
 #include "scoring/Numbers.h"
@@ -514,6 +515,7 @@ void SwimmerFlow::showScoreboard(int button)
     in.boxes = boxTexts();
     in.ranks = m_ranks.records();
     in.routineRows = data::readDrawOrders(c, eventId, routine);
+    in.nameFold = &velado::foldNameCase;
     in.affiliations = data::readAffiliations(c);
     in.settings = m_station.timerSettings();
     w.WriteScoreboardPacket(code, in);

@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 namespace {
 
@@ -153,6 +154,55 @@ TEST_F(FramesAtTheDesk, TeamMadeByEditNamesIsInTheNextFrames)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].substr(24, 20), "Velmora Aquatics    ");
     EXPECT_EQ(qobject_cast<QLabel*>(w.control(ctl::kEntryAffiliation))->text(), "Velmora Aquatics");
+}
+
+// "0067" as its layout says where the stored rows are thin: an entry without a row for the
+// routine being run has no penalties (0.0, not blanks), and a standings line finds its draw
+// number by names compared without regard to letter case, as the station's queries compare them.
+TEST_F(FramesAtTheDesk, ScoreboardPenaltiesAndStandingsDrawNumbersFollowTheRows)
+{
+    writePortConfig(pty.slavePath());
+    const int eventId = seed({{"Ann", "Lee"}});
+    {
+        CVelADOConnection c;
+        ASSERT_TRUE(c.ConnectMSAccess(dbPath(), 0, ""));
+        ASSERT_TRUE(c.Execute("UPDATE DRAW_ORDERS SET DRAW_NUMBER = 7"));
+        const std::pair<const char*, const char*> free[] = {{"Bob", "Moss"}, {"ANN", "LEE"}};
+        int order = 0;
+        for (const auto& [first, last] : free) {
+            tagDRAWREC r;
+            r.drawOrder = ++order;
+            r.drawNumber = 8 + order;
+            r.firstName = first;
+            r.lastName = last;
+            r.affilId = 1;
+            ASSERT_TRUE(data::insertDrawRec(c, eventId, kFreeRoutine, r));
+        }
+    }
+    CSorvDlg w(dbPath());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* list = w.findChild<QTableView*>(QStringLiteral("drawList"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 1)).center());
+    QTest::mouseClick(w.control(ctl::kMakeCurrentButton), Qt::LeftButton);
+    // "Blank" in the technical routine shows the free row at the current place: Bob Moss, who
+    // swims no technical routine.
+    QTest::mouseClick(w.control(ctl::kShowBlank), Qt::LeftButton);
+    const std::vector<std::string> page = framesOf("0067", 1);
+    ASSERT_EQ(page.size(), 1u);
+    ASSERT_EQ(page[0].size(), 934u);
+    EXPECT_EQ(page[0].substr(52, 8), "Bob Moss");
+    EXPECT_EQ(page[0].substr(245, 4), " 0.0");
+    std::map<std::string, std::string> drawOf;
+    for (std::size_t line = 0; line < 10; ++line) {
+        const std::string l = page[0].substr(344 + 59 * line, 59);
+        if (l != std::string(59, ' '))
+            drawOf[l.substr(4, 20)] = l.substr(0, 4);
+    }
+    EXPECT_EQ(drawOf, (std::map<std::string, std::string>{{"Ann Lee             ", "   7"},
+                                                          {"ANN LEE             ", "   7"},
+                                                          {"Bob Moss            ", "    "}}));
 }
 
 } // namespace
