@@ -168,9 +168,11 @@ TEST_F(StationControllerTest, RoutineSwitchIsRefusedWhileScoringIsOpen)
 TEST_F(StationControllerTest, RoutineSwitchWithoutAnOpenEventDoesNothing)
 {
     StationController& c = start();
+    // "Tech" pressed from the start (the routine state), and it stays pressed.
+    EXPECT_EQ(scoring.latches, kTechRoutine);
     c.switchRoutine(kFreeRoutine);
     EXPECT_EQ(c.routineState(), kTechRoutine);
-    EXPECT_FALSE(scoring.latches.has_value());
+    EXPECT_EQ(scoring.latches, kTechRoutine);
     EXPECT_TRUE(Prompts::shown().isEmpty());
 }
 
