@@ -66,6 +66,11 @@ CSorvDlgEditFullFigures::CSorvDlgEditFullFigures(CVelADOConnection& connection, 
     m_grid->setFocus();
 }
 
+CSorvDlgEditFullFigures::~CSorvDlgEditFullFigures()
+{
+    delete m_grid;
+}
+
 void CSorvDlgEditFullFigures::accept()
 {
     // An editor still open ends first, so the score being typed counts; after a refused score

@@ -22,6 +22,9 @@ public:
 
     CSorvDlgEditFullFigures(CVelADOConnection& connection, int eventId, int routine,
                             QWidget* parent = nullptr);
+    // The grid goes first: an editor still open ends silently instead of reporting a score into
+    // the dialog's values while they are destroyed.
+    ~CSorvDlgEditFullFigures() override;
 
     CSorvSingleEditGridListCtrl* grid() const { return m_grid; }
     const controls::GridTableModel& model() const { return *m_model; }
