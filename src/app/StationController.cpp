@@ -30,6 +30,7 @@
 #include "reports/ReportCommands.h"
 #include "safety/BackupFeature.h"
 #include "safety/DamagedMeet.h"
+#include "scoring/EntryNames.h"
 #include "scoring/MarkText.h"
 #include "scoring/PanelScore.h"
 #include "scoring/TimePenalties.h"
@@ -567,9 +568,11 @@ bool StationController::runFiguresDialog(double& score)
     return true;
 }
 
-bool StationController::runFiguresCorrection(double& score, std::string& reason)
+bool StationController::runFiguresCorrection(const QString& entry, double& score,
+                                             std::string& reason)
 {
     CSorvFiguresDlg dialog(score, dialogParent(), true);
+    dialog.setSubject(entry);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     score = dialog.score();
@@ -901,6 +904,7 @@ void StationController::editScores(int panel)
                                       {"Edit Score", v.reason}) != 0;
         },
         dialogParent());
+    dialog.setSubject(entryLabel(index), routine);
     if (dialog.exec() != QDialog::Accepted)
         return;
     showDrawListChange(RowChange::Edited, index + 1, 0, index);
@@ -909,6 +913,16 @@ void StationController::editScores(int panel)
         m_flow->reloadCurrentMarks();
     // The standings beside the score area count the corrected row too.
     m_flow->refreshEntryPanel();
+}
+
+QString StationController::entryLabel(int index) const
+{
+    const std::vector<tagDRAWREC>& rows = m_view.drawEntries();
+    if (index < 0 || static_cast<size_t>(index) >= rows.size())
+        return {};
+    const tagDRAWREC& r = rows[static_cast<size_t>(index)];
+    return QString::fromStdString(scoring::entryLabel(r.drawNumber, r.firstName, r.lastName,
+                                                      m_ranks.affiliationName(r.affilId)));
 }
 
 void StationController::editPenalties()
@@ -928,6 +942,7 @@ void StationController::editPenalties()
     }
     CSorvDlgEditPenalties dialog(pen[0], pen[1], pen[2], m_station.setup().eventType == kTeam,
                                  dialogParent());
+    dialog.setSubject(entryLabel(index), routine);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!data::setRowPenalties(c, eventId, routine, index + 1, dialog.techPenalty(),

@@ -183,7 +183,7 @@ public:
     bool runEntryDialog(EntryMode mode, const EntryChoices& choices, EntryForm& form,
                         const EntryCheck& check) override;
     bool runFiguresDialog(double& score) override;
-    bool runFiguresCorrection(double& score, std::string& reason) override;
+    bool runFiguresCorrection(const QString& entry, double& score, std::string& reason) override;
 
 private:
     // The runtime folder's and the data folder's locks; false (said, and the window asked to
@@ -216,6 +216,8 @@ private:
     // The corrections of the selected row: one panel's marks and score, or its penalties.
     void editScores(int panel);
     void editPenalties();
+    // "3. Emma Lindahl (Velmora Aquatics)": the list's row at `index` as the corrections name it.
+    QString entryLabel(int index) const;
 
     SteadyClock m_steady;
     StationView& m_view;

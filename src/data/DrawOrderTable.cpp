@@ -404,10 +404,21 @@ int setPersonFigures(CVelADOConnection& c, int eventId, const Person& person, do
 }
 
 int setPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
-                      const std::string& ageGroup)
+                      const std::string& ageGroup, const AuditSource& how)
 {
-    return editRows(c, personQuery(eventId, person),
-                    [&](CVelADORecordset& rs) { return rs.SetData(kAgeGroup, ageGroup); });
+    return editRows(c, personQuery(eventId, person), [&](CVelADORecordset& rs) {
+        tagDRAWREC r;
+        int routine = 0;
+        if (!readDrawRec(rs, r) || !rs.GetData(kEventType, routine))
+            return 0;
+        // The group an entry is ranked in changes where it places: recorded with its reason.
+        if (r.ageGroup != ageGroup &&
+            !appendAudit(c, eventId, routine, r,
+                         {{kAgeGroupChange, 0, 0, r.ageGroup, ageGroup, how.source}}, 1,
+                         how.reason))
+            return 0;
+        return rs.SetData(kAgeGroup, ageGroup);
+    });
 }
 
 int setPersonNames(CVelADOConnection& c, int eventId, const Person& from, const Person& to)

@@ -101,8 +101,10 @@ int reorderDrawRecs(CVelADOConnection& c, int eventId, int routine,
 // routines, in one transaction; the row edits the routine's row at `drawOrder`.
 int setPersonFigures(CVelADOConnection& c, int eventId, const Person& person, double figures,
                      const AuditSource& how = {"Figures dialog", ""});
+// A changed age group is recorded ("Age group", old and new) with `how`.
+inline constexpr const char* kAgeGroupChange = "Age group";
 int setPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
-                      const std::string& ageGroup);
+                      const std::string& ageGroup, const AuditSource& how = {"Edit Age Group", ""});
 int setPersonNames(CVelADOConnection& c, int eventId, const Person& from, const Person& to);
 int setDrawNumber(CVelADOConnection& c, int eventId, int routine, int drawOrder, int drawNumber);
 // Walks every row of the event (both routines) by DRAW_ORDER and stores the figures score

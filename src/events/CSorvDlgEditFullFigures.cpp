@@ -28,6 +28,7 @@ CSorvDlgEditFullFigures::CSorvDlgEditFullFigures(CVelADOConnection& connection, 
         r.value = g.affilId;
         rows.push_back(std::move(r));
         m_values.push_back(g.value);
+        m_stored.push_back(g.value);
     }
     m_model = new controls::GridTableModel(this);
     m_model->setContents({QStringLiteral("Draw"), QStringLiteral("Name"), QStringLiteral("Affil"),
@@ -76,6 +77,12 @@ void CSorvDlgEditFullFigures::accept()
     // An editor still open ends first, so the score being typed counts; after a refused score
     // the dialog stays open on that row for the score to be typed again.
     if (!m_grid->commitEdit())
+        return;
+    // Typing the scores of the event is no correction; changing one given before is.
+    bool corrects = false;
+    for (size_t r = 0; r < m_values.size(); ++r)
+        corrects = corrects || (m_stored[r] > 0.0 && m_values[r] != m_stored[r]);
+    if (corrects && !m_reason->checkGiven(this))
         return;
     std::vector<FiguresGridRow> rows;
     for (int r = 0; r < m_model->rowCount(); ++r) {

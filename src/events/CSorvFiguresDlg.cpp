@@ -45,6 +45,11 @@ CSorvFiguresDlg::CSorvFiguresDlg(double score, QWidget* parent, bool withReason)
     m_box->selectAll();
 }
 
+void CSorvFiguresDlg::setSubject(const QString& entry)
+{
+    setWindowTitle(QStringLiteral("Figures \u2014 ") + entry);
+}
+
 std::string CSorvFiguresDlg::reason() const
 {
     return m_reason ? m_reason->reason() : std::string();
@@ -70,19 +75,22 @@ void CSorvFiguresDlg::accept()
 {
     // A text not typed since it was shown stands for the value behind it (the score as stored,
     // or as typed before the box was left): its three decimals are never what is stored.
-    if (m_box->text() == m_shownText) {
-        m_score = m_box->value();
-        QDialog::accept();
-        return;
+    double score = m_box->value();
+    if (m_box->text() != m_shownText) {
+        const scoring::FiguresEntry e = scoring::readFiguresScore(m_box->text().toStdString());
+        if (!e.accepted()) {
+            Prompts::message(this, QString::fromStdString(e.message));
+            m_box->setFocus();
+            m_box->selectAll();
+            return;
+        }
+        m_box->setText(QString::fromStdString(e.text));
+        m_box->setValue(e.value);
+        m_shownText = m_box->text();
+        score = e.value;
     }
-    const scoring::FiguresEntry e = scoring::readFiguresScore(m_box->text().toStdString());
-    if (!e.accepted()) {
-        Prompts::message(this, QString::fromStdString(e.message));
-        m_box->setFocus();
-        m_box->selectAll();
+    if (m_reason && !m_reason->checkGiven(this))
         return;
-    }
-    m_box->setText(QString::fromStdString(e.text));
-    m_score = e.value;
+    m_score = score;
     QDialog::accept();
 }

@@ -7,6 +7,7 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/NameCase.h"
 #include "platform/velado/Transaction.h"
+#include "scoring/EntryNames.h"
 
 const char* const DrawOrderCommands::kMsgNoLastName = "Must enter a last name, or press cancel";
 const char* const DrawOrderCommands::kMsgDuplicate = "Swimmer already exists in the order!";
@@ -311,13 +312,18 @@ void DrawOrderCommands::editEntry(EntryMode mode)
             return QString();
         };
     }
-    if (!m_host.runEntryDialog(mode, choices(), form, check))
+    EntryChoices offered = choices();
+    offered.subject = QString::fromStdString(
+        scoring::entryLabel(row.drawNumber, row.firstName, row.lastName, utf8(form.affiliation)));
+    offered.routine = QString::fromLatin1(scoring::routineName(routine));
+    if (!m_host.runEntryDialog(mode, offered, form, check))
         return;
 
     bool ok = false;
     switch (mode) {
     case EntryMode::AgeGroup:
-        ok = data::setPersonAgeGroup(c, eventId, personOf(row), utf8(form.ageGroup));
+        ok = data::setPersonAgeGroup(c, eventId, personOf(row), utf8(form.ageGroup),
+                                     {"Edit Age Group", utf8(form.reason)});
         break;
     case EntryMode::DrawNumber: {
         int number = 0;
@@ -337,7 +343,8 @@ void DrawOrderCommands::editEntry(EntryMode mode)
         break;
     }
     case EntryMode::TeamBonus:
-        ok = data::setTeamBonus(c, eventId, routine, row.drawOrder, form.teamBonus);
+        ok = data::setTeamBonus(c, eventId, routine, row.drawOrder, form.teamBonus,
+                                {"Team Bonus", utf8(form.reason)});
         break;
     case EntryMode::Add:
         break;
@@ -369,7 +376,13 @@ void DrawOrderCommands::editFigures()
     const auto rows = data::readPersonRows(c, eventId, person);
     double score = rows.empty() ? 0.0 : rows.front().figures;
     std::string reason;
-    if (!m_host.runFiguresCorrection(score, reason))
+    std::string team;
+    for (const tagAFFILREC& a : data::readAffiliations(c))
+        if (a.affilId == row->affilId)
+            team = a.name;
+    const QString entry = QString::fromStdString(
+        scoring::entryLabel(row->drawNumber, row->firstName, row->lastName, team));
+    if (!m_host.runFiguresCorrection(entry, score, reason))
         return;
     const int drawOrder = row->drawOrder;
     const int selected = m_host.selectedEntry();

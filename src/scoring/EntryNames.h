@@ -15,4 +15,12 @@ std::string fullName(const std::string& firstName, const std::string& lastName);
 // "Last, First"; the last name alone when there is no first name.
 std::string listName(const std::string& lastName, const std::string& firstName);
 
+// "3. Emma Lindahl (Velmora Aquatics)": the draw number, the full name and the team (left out
+// when it has none), as a dialog names the entry it changes.
+std::string entryLabel(int drawNumber, const std::string& firstName, const std::string& lastName,
+                       const std::string& team);
+
+// "Technical routine" or "Free routine".
+const char* routineName(int routine);
+
 } // namespace scoring

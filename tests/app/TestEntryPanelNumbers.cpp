@@ -7,6 +7,7 @@
 #include "app/ControlIds.h"
 #include "data/DrawOrderTable.h"
 #include "dialogs/CEditJudgeScore.h"
+#include "dialogs/ReasonBox.h"
 #include "events/CSorvFiguresDlg.h"
 #include "events/EntryCommandIds.h"
 #include "support/ModalDialogs.h"
@@ -122,9 +123,11 @@ TEST_F(EntryPanelNumbers, FiguresCorrectionShowsAtOnce)
         auto* dlg = static_cast<CSorvFiguresDlg*>(d);
         dlg->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+        // The figures score is the entry's, in both routines: the title names the entry alone.
+        EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Figures \u2014 1. Ann Lee (UNATTACHED)"));
         QTest::keyClicks(dlg->scoreBox(), "80");
         QTest::keyClick(dlg->scoreBox(), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), "sheet re-read");
+        QTest::keyClicks(dlg->findChild<ReasonBox*>(), "sheet re-read");
         QTest::mouseClick(dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                           Qt::LeftButton);
     });
