@@ -98,7 +98,12 @@ INSTANTIATE_TEST_SUITE_P(Matters, GuideSection,
                          ::testing::Values(GuideCase{"RankingCoversTheWholeEvent",
                                                      "## 9. The ranking",
                                                      {"standings of the whole event", "Age group"},
-                                                     {"per age group"}}),
+                                                     {"per age group"}},
+                                           GuideCase{"CorrectionsNeedAReason",
+                                                     "## 7. Corrections",
+                                                     {"not stored without a reason",
+                                                      "Edit Age Group", "its routine"},
+                                                     {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
