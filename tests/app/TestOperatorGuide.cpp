@@ -94,16 +94,18 @@ TEST_P(GuideSection, SaysWhatTheStationDoes)
         EXPECT_FALSE(section.contains(QLatin1String(text))) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Matters, GuideSection,
-                         ::testing::Values(GuideCase{"RankingCoversTheWholeEvent",
-                                                     "## 9. The ranking",
-                                                     {"standings of the whole event", "Age group"},
-                                                     {"per age group"}},
-                                           GuideCase{"CorrectionsNeedAReason",
-                                                     "## 7. Corrections",
-                                                     {"not stored without a reason",
-                                                      "Edit Age Group", "its routine"},
-                                                     {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Matters, GuideSection,
+    ::testing::Values(
+        GuideCase{"RankingCoversTheWholeEvent",
+                  "## 9. The ranking",
+                  {"standings of the whole event", "Age group"},
+                  {"per age group"}},
+        GuideCase{"CorrectionsNeedAReason",
+                  "## 7. Corrections",
+                  {"not stored without a reason", "Edit Age Group", "its routine"},
+                  {}},
+        GuideCase{"ScoreSheets", "## 10. Reports", {"Score Sheets", "every correction"}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
