@@ -228,7 +228,11 @@ void CSorvDlg::buildMenus()
             &QAction::triggered, this, [controller] { controller->editFullFigures(); });
     connect(addCommand(file, cmd::kImportEntries, QStringLiteral("&Import Entries..."), true),
             &QAction::triggered, this, [this] {
-                if (interchange::importEntriesCommand(this, m_controller->connection())) {
+                const QString open =
+                    m_controller->station().openEventId() >= 0
+                        ? QString::fromStdString(m_controller->station().setup().title)
+                        : QString();
+                if (interchange::importEntriesCommand(this, m_controller->connection(), open)) {
                     reloadDrawList();
                     reloadRosterPages();
                     m_controller->refreshRanks();

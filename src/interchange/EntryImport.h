@@ -29,7 +29,8 @@ struct PlanLine
     std::string routine; // "Technical", "Free", "Technical, Free", "Roster"
     std::string entry;   // first and last name
     std::string team;
-    std::string detail; // the reason of a refusal, or what already exists
+    std::string ageGroup; // the age group the entry is given (as the event spells it)
+    std::string detail;   // the reason of a refusal, or what already exists
 };
 
 struct ImportPlan
@@ -57,6 +58,8 @@ ImportPlan importEntries(CVelADOConnection& c, const EntryLines& lines, std::str
 
 // The plan as text lines: one per file line, then a summary.
 std::vector<std::string> describePlan(const ImportPlan& plan);
+// How the file's header was read: "Columns: \"Last name\" as last_name, \"Club\" as team".
+std::string describeColumns(const EntryLines& lines);
 std::string outcomeText(Outcome outcome);
 std::string planSummary(const ImportPlan& plan);
 
