@@ -7,6 +7,7 @@
 #include "data/SqlFormat.h"
 #include "data/SqlTemplates.h"
 #include "interchange/MeetDocument.h"
+#include "platform/FileFolders.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
@@ -119,10 +120,11 @@ std::string writeResultsCsvFiles(CVelADOConnection& c, const std::string& folder
 
 void exportResultsCommand(QWidget* parent, CVelADOConnection& connection)
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(parent, QStringLiteral("Export Results"));
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent, QStringLiteral("Export Results"), platform::startFolder(QStringLiteral("export")));
     if (folder.isEmpty())
         return;
+    platform::rememberFolder(QStringLiteral("export"), folder);
     std::vector<std::string> written;
     const std::string error = writeResultsCsvFiles(connection, folder.toStdString(), &written);
     if (!error.empty())
