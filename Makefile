@@ -3,22 +3,34 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run demo test bench asan fuzz format install package
+.PHONY: deps deps-station configure configure-station build run demo test bench bench-build asan fuzz format install package
 
 deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DAQUAVOX_TESTS=ON -DAQUAVOX_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 
+# The station alone: its packages only, and a build folder that leaves the tests out (the next
+# `make test` turns them on again in the same folder; what was compiled is kept).
+deps-station:
+	@bash scripts/install-deps.sh --station
+
+configure-station: deps-station
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DAQUAVOX_TESTS=OFF -DAQUAVOX_BENCH=OFF >/dev/null
+
+# Everything but the benchmarks: the station, the console simulator and every test.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what is started is built: the station for `run`, the station and the simulator for `demo`.
+run: configure-station
+	@cmake --build $(BUILD) -j $(JOBS) --target aquavox
 	@bash scripts/run.sh $(BUILD)/src/app/aquavox
 
 # The station on a fresh demo meet, with the console simulator's judges marking by themselves.
-demo: build
+demo: configure-station
+	@cmake --build $(BUILD) -j $(JOBS) --target aquavox aquavox-console
 	@bash scripts/demo.sh $(BUILD)
 
 test: build
@@ -35,7 +47,10 @@ package: build
 	@bash scripts/check-package.sh $(BUILD)
 
 # Every benchmark program, one folder per source folder (build/bench/<folder>/bench_<folder>).
-bench: build
+bench-build: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+
+bench: bench-build
 	@set -e; found=; \
 	for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do \
 	    found=1; echo "== $$b"; "$$b" $(BENCH_ARGS); \

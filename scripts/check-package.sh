@@ -44,6 +44,9 @@ dpkg-deb -x "$deb" "$tmp"
 if readelf -d "$tmp/usr/bin/aquavox" | grep -q 'NEEDED.*libQt6SerialPort'; then
     libs+=(libqt6serialport6)
 fi
+if readelf -d "$tmp/usr/bin/aquavox" | grep -q 'NEEDED.*libmicrohttpd'; then
+    libs+=(libmicrohttpd12)
+fi
 for lib in "${libs[@]}"; do
     if ! grep -q "$lib" <<<"$depends"; then
         echo "Depends of $deb lacks $lib: $depends" >&2

@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the station needs to build, test and run.
-# Idempotent: does nothing when every package is already there. Extra packages a target needs
-# (make fuzz: clang and its libFuzzer runtime) are given as arguments.
+# Idempotent: does nothing when every package is already there.
 set -euo pipefail
 
-packages=(
-    cmake make g++ pkg-config ninja-build
-    qt6-base-dev qt6-serialport-dev qt6-websockets-dev libgl-dev
-    libqrencode-dev
-    chromium chromium-driver python3-selenium
-    libsqlite3-dev nlohmann-json3-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+# What the station needs to build and start (`make run`, `make demo`).
+station=(
+    cmake make g++ pkg-config ninja-build ccache mold
+    qt6-base-dev qt6-serialport-dev libgl-dev
+    libqrencode-dev libmicrohttpd-dev libgnutls28-dev
+    libsqlite3-dev nlohmann-json3-dev libssl-dev
     xvfb xauth
-    dpkg-dev desktop-file-utils
     locales
-    "$@"
 )
+# What the tests, the benchmarks and the package check add (`make test`, `make bench`, ...).
+checks=(
+    chromium chromium-driver python3-selenium
+    libgtest-dev libgmock-dev libbenchmark-dev
+    dpkg-dev desktop-file-utils
+)
+# `install-deps.sh --station [EXTRA...]` installs only the first list; without it, both. Extra
+# packages a target needs (make fuzz: clang and its libFuzzer runtime) are given as arguments.
+if [ "${1:-}" = --station ]; then
+    shift
+    packages=("${station[@]}" "$@")
+else
+    packages=("${station[@]}" "${checks[@]}" "$@")
+fi
 
 # A comma-decimal locale, so the tests can prove numbers never follow the desktop's locale.
 ensure_test_locale() {

@@ -1,9 +1,9 @@
 // Live results at the desk, on an event of 1,000 entries per routine in a real SQLite file:
-// Accept with 0 and with 200 WebSocket clients connected (same run; the pages are rebuilt after
-// Accept returns, measured apart), and standings pages served per second from one core.
+// Accept with 0 and with 200 push-channel clients connected (same run; the pages are rebuilt after
+// Accept returns, measured apart), and standings pages served per second.
 #include "BenchMeet.h"
 #include "app/CSorvDlg.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "data/EventTable.h"
 #include "data/Schema.h"
 #include "platform/prompts/Prompts.h"
@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QTcpSocket>
-#include <QWebSocket>
 #include <benchmark/benchmark.h>
 #include <clocale>
 #include <cstdlib>
@@ -63,14 +62,14 @@ struct Desk
     explicit Desk(const Meet& meet) : window(meet.path())
     {
         web::ServerOptions o;
-        o.address = QHostAddress::LocalHost;
+        o.address = "127.0.0.1";
         o.port = 0;
         o.connectionsPerAddress = 1000; // every bench client comes from 127.0.0.1
         QString error;
         if (!live().start(o, error))
             std::abort();
     }
-    web::LiveResults& live() { return window.controller().liveResults()->results(); }
+    web::LiveResults& live() { return window.root().liveResults()->results(); }
     void settle()
     {
         for (int i = 0; i < 20; ++i)
@@ -79,45 +78,55 @@ struct Desk
     // Each Accept stores other marks than the one before, so the pages change every time.
     void prepareAccept()
     {
-        StationController& c = window.controller();
+        StationRoot& c = window.root();
         const bool odd = (++accepts % 2) != 0;
         window.selectDrawEntry(kRows / 2);
-        c.flow().makeCurrent(kRows / 2);
-        c.next();
+        c.scoring().flow().makeCurrent(kRows / 2);
+        c.scoring().next();
         for (int panel = 0; panel < 2; ++panel)
             for (int j = 1; j <= 5; ++j)
-                c.markCommitted(panel, j, (panel == 0) == odd ? "75" : "8");
+                c.scoring().markCommitted(panel, j, (panel == 0) == odd ? "75" : "8");
         settle();
     }
     CSorvDlg window;
     int accepts = 0;
 };
 
+// `n` pages on the push channel, as a browser's EventSource holds it.
+std::vector<std::unique_ptr<QTcpSocket>> streamClients(Desk& desk, int n)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (int i = 0; i < n; ++i) {
+        auto s = std::make_unique<QTcpSocket>();
+        s->connectToHost(QHostAddress::LocalHost, desk.live().server().port());
+        s->write("GET /api/stream HTTP/1.1\r\nHost: x\r\n\r\n");
+        clients.push_back(std::move(s));
+    }
+    while (desk.live().server().streamClients() < n)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return clients;
+}
+
 void BM_AcceptWithWebClients(benchmark::State& state)
 {
     Meet meet;
     Desk desk(meet);
-    std::vector<std::unique_ptr<QWebSocket>> clients;
+    const std::vector<std::unique_ptr<QTcpSocket>> clients =
+        streamClients(desk, static_cast<int>(state.range(0)));
     int heard = 0;
-    for (int i = 0; i < state.range(0); ++i) {
-        auto ws = std::make_unique<QWebSocket>();
-        QObject::connect(ws.get(), &QWebSocket::textMessageReceived, [&heard] { ++heard; });
-        ws->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(desk.live().server().port())));
-        clients.push_back(std::move(ws));
-    }
-    while (desk.live().server().webSocketClients() < state.range(0))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     for (auto _ : state) {
         state.PauseTiming();
         desk.prepareAccept();
         state.ResumeTiming();
-        if (!desk.window.controller().flow().accept())
+        if (!desk.window.root().scoring().flow().accept())
             state.SkipWithError("not stored");
         state.PauseTiming();
         desk.settle(); // the rebuild and the notices, outside the measured Accept
+        for (const auto& c : clients)
+            heard += static_cast<int>(c->readAll().count("event: changed"));
         state.ResumeTiming();
     }
-    state.counters["clients"] = desk.live().server().webSocketClients();
+    state.counters["clients"] = desk.live().server().streamClients();
     state.counters["notices"] = heard;
 }
 BENCHMARK(BM_AcceptWithWebClients)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
@@ -128,18 +137,11 @@ void BM_RebuildAfterAccept(benchmark::State& state)
 {
     Meet meet;
     Desk desk(meet);
-    std::vector<std::unique_ptr<QWebSocket>> clients;
-    for (int i = 0; i < 200; ++i) {
-        clients.push_back(std::make_unique<QWebSocket>());
-        clients.back()->open(
-            QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(desk.live().server().port())));
-    }
-    while (desk.live().server().webSocketClients() < 200)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const std::vector<std::unique_ptr<QTcpSocket>> clients = streamClients(desk, 200);
     for (auto _ : state) {
         state.PauseTiming();
         desk.prepareAccept();
-        if (!desk.window.controller().flow().accept())
+        if (!desk.window.root().scoring().flow().accept())
             state.SkipWithError("not stored");
         state.ResumeTiming();
         desk.live().rebuildNow();
@@ -147,8 +149,8 @@ void BM_RebuildAfterAccept(benchmark::State& state)
 }
 BENCHMARK(BM_RebuildAfterAccept)->Unit(benchmark::kMillisecond);
 
-// GET of the standings page of the 1,000-entry event over one keep-alive connection; server and
-// client share the one thread, so this is what one core serves.
+// GET of the standings page of the 1,000-entry event over one keep-alive connection, served on
+// the server's own thread.
 void BM_StandingsRequests(benchmark::State& state)
 {
     Meet meet;

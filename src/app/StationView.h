@@ -1,6 +1,6 @@
 #pragma once
-// What the station controller asks of the main window. The window implements it; the
-// controller's tests use a fake.
+// What the desks ask of the main window. The window implements it; the desks' tests use a
+// fake.
 
 #include "data/Records.h"
 
@@ -55,8 +55,13 @@ public:
     virtual void selectDrawEntry(int index) = 0;
     // The "Rosters" and "Affiliations" pages reload their lists (teams or swimmers changed).
     virtual void reloadRosterPages() = 0;
+    // The verdict of the start-up check of the meet's change record, on the status line.
+    virtual void showRecordStatus(const QString& text) { (void)text; }
     // Posts a close request; the window closes once its event loop runs.
     virtual void closeSoon() = 0;
+    // Something that went wrong in the background (the frame log, a backup, the live pages) and
+    // must not stop the desk: a line in the status bar, never a box.
+    virtual void showNotice(const QString& text) { (void)text; }
 
     // "Choose settings:" between the console's and the station's: kUseConsole, kUseStation, or
     // 0 when closed another way.

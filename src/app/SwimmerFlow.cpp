@@ -1,9 +1,11 @@
 #include "app/SwimmerFlow.h"
 
+#include "app/PersonRows.h"
 #include "app/RankList.h"
 #include "app/ScoringView.h"
 #include "app/Station.h"
 #include "app/StationView.h"
+#include "app/StoredScores.h"
 #include "data/AffiliationTable.h"
 #include "data/DrawOrderTable.h"
 #include "link/ConsoleWriters.h"
@@ -16,8 +18,6 @@
 #include "scoring/PanelScore.h"
 #include "scoring/RoutineScore.h"
 #include "scoring/Standings.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -107,23 +107,9 @@ void SwimmerFlow::makeCurrent(int selected)
     }
     m_station.setCurrentDrawOrder(selected + 1);
     m_view.refreshDrawRows({selected + 1});
-    m_station.setCurrentDrawOrder(selected + 1);
     if (const std::optional<tagDRAWREC> row = currentRow(); row && row->judge(0, 1) >= 0) {
-        const tagDRAWREC& r = *row;
-        m_scoring.showPanelScore(0, qs(scoring::FormatStoredTotal(r.technical)), r.technical);
-        m_scoring.showPanelScore(1, qs(scoring::FormatStoredTotal(r.artistic)), r.artistic);
-        const double total = r.technical + r.artistic - scoring::rowPenalties(r);
-        m_scoring.showTotal(qs(scoring::FormatStoredTotal(total)), total);
-        m_scoring.setPenaltyText(Penalty::Time, qs(scoring::formatPenalty(r.timePenalties)));
-        m_scoring.setPenaltyText(Penalty::Tech, qs(scoring::formatPenalty(r.techPenalties)));
-        m_scoring.setPenaltyText(Penalty::Team, qs(scoring::formatPenalty(r.teamPenalties)));
-        for (int j = 1; j <= judges() && j <= kMaxJudges; ++j)
-            for (int panel = 0; panel < kMaxPanels; ++panel) {
-                const scoring::BoxText box =
-                    scoring::NormalizeMarkText(scoring::FormatStoredMark(r.judge(panel, j)));
-                m_scoring.setMarkText(panel, j, qs(box.text), box.value);
-                m_markSources[static_cast<size_t>(panel * kMaxJudges + j - 1)] = "stored row";
-            }
+        showStoredScores(m_scoring, *row);
+        showStoredMarks(*row);
         showDroppedMarks();
         m_keepMarks = true;
     } else {
@@ -306,16 +292,11 @@ void SwimmerFlow::checkOpenRow()
     // The entry keeps its scoring where it went; a removed one never passes it on to a row
     // added later. A read that fails proves nothing; Accept follows the row again.
     data::RowKey row = *m_openRow;
-    switch (data::followCurrentRow(m_station.connection(), row)) {
-    case data::RowCheck::Holds:
+    const data::RowCheck check = data::followCurrentRow(m_station.connection(), row);
+    if (check == data::RowCheck::Holds)
         m_openRow = row;
-        break;
-    case data::RowCheck::Gone:
+    else if (check == data::RowCheck::Gone)
         m_openRow.reset();
-        break;
-    case data::RowCheck::Failed:
-        break;
-    }
 }
 
 void SwimmerFlow::recompute()
@@ -394,15 +375,20 @@ void SwimmerFlow::reloadCurrentMarks()
     const std::optional<tagDRAWREC> row = currentRow();
     if (!row)
         return;
+    showStoredMarks(*row);
+    recompute();
+}
+
+void SwimmerFlow::showStoredMarks(const tagDRAWREC& row)
+{
     for (int j = 1; j <= judges() && j <= kMaxJudges; ++j)
         for (int panel = 0; panel < kMaxPanels; ++panel) {
             // A mark not yet given (-1) shows an empty box.
             const scoring::BoxText box =
-                scoring::NormalizeMarkText(scoring::FormatStoredMark(row->judge(panel, j)));
+                scoring::NormalizeMarkText(scoring::FormatStoredMark(row.judge(panel, j)));
             m_scoring.setMarkText(panel, j, qs(box.text), box.value);
             m_markSources[static_cast<size_t>(panel * kMaxJudges + j - 1)] = "stored row";
         }
-    recompute();
 }
 
 void SwimmerFlow::countRemaining()
@@ -424,16 +410,9 @@ void SwimmerFlow::refreshEntryPanel()
     if (row) {
         t.name = qs(scoring::fullName(row->firstName, row->lastName));
         t.affiliation = qs(m_ranks.affiliationName(row->affilId));
-        // The routine being run is the current row's own; the other one is read.
-        std::optional<tagDRAWREC> rows[2];
-        for (int routine : {kTechRoutine, kFreeRoutine}) {
-            tagDRAWREC r;
-            if (routine == m_station.routineState())
-                rows[routine] = *row;
-            else if (data::readPersonRow(m_station.connection(), m_station.openEventId(), routine,
-                                         {row->firstName, row->lastName, row->affilId}, r))
-                rows[routine] = r;
-        }
+        // The routine being run is the current row's own, as it is now; the other one is read.
+        auto rows = readBothRoutines(m_station.connection(), m_station.openEventId(), *row);
+        rows[static_cast<std::size_t>(m_station.routineState())] = *row;
         const scoring::StandingTexts s =
             scoring::standingTexts(rows[kTechRoutine] ? &*rows[kTechRoutine] : nullptr,
                                    rows[kFreeRoutine] ? &*rows[kFreeRoutine] : nullptr, setup);
@@ -503,14 +482,10 @@ void SwimmerFlow::showScoreboard(int button)
     in.entryPlace = place(in.entry);
     in.nextPlace = place(in.next);
     if (in.entry) {
-        for (int r : {kTechRoutine, kFreeRoutine}) {
-            scoring::RoutineRow row;
-            row.routine = r;
-            if (data::readPersonRow(c, eventId, r,
-                                    {in.entry->firstName, in.entry->lastName, in.entry->affilId},
-                                    row.draw))
-                in.entryRows.push_back(std::move(row));
-        }
+        const auto rows = readBothRoutines(c, eventId, *in.entry);
+        for (const int r : {kTechRoutine, kFreeRoutine})
+            if (rows[static_cast<std::size_t>(r)])
+                in.entryRows.push_back({*rows[static_cast<std::size_t>(r)], r});
     }
     in.boxes = boxTexts();
     in.ranks = m_ranks.records();

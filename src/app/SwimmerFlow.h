@@ -85,12 +85,15 @@ public:
     int remaining() const { return m_remaining; }
     bool justMadeCurrent() const { return m_justMadeCurrent; }
     bool keepMarks() const { return m_keepMarks; }
+    // The stored row of the entry being scored, when there is one.
+    std::optional<tagDRAWREC> currentRow() const;
 
 private:
-    std::optional<tagDRAWREC> currentRow() const;
     void clearScoreArea();
     // Marks the marks the trimmed mean dropped, in each panel whose judges have all marked.
     void showDroppedMarks();
+    // The marks stored in `row`, each box's source being the stored row.
+    void showStoredMarks(const tagDRAWREC& row);
     void countRemaining();
     consolelink::MarkBoxTexts boxTexts() const;
     void sendEventToScore(int trigger);

@@ -1,5 +1,7 @@
 #include "audit/HistoryDialog.h"
 
+#include "audit/RecordValues.h"
+
 #include "data/AuditTable.h"
 #include "data/Records.h"
 #include "scoring/EntryNames.h"
@@ -52,11 +54,13 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
         return qs(describeWhat(r));
     case Old:
         // A screen reader says "none" where the table shows an empty cell.
-        return r.oldValue.empty() && role == Qt::AccessibleTextRole ? QStringLiteral("none")
-                                                                    : qs(r.oldValue);
+        return r.oldValue.empty() && role == Qt::AccessibleTextRole
+                   ? QStringLiteral("none")
+                   : qs(audit::shownValue(r, r.oldValue));
     case New:
-        return r.newValue.empty() && role == Qt::AccessibleTextRole ? QStringLiteral("none")
-                                                                    : qs(r.newValue);
+        return r.newValue.empty() && role == Qt::AccessibleTextRole
+                   ? QStringLiteral("none")
+                   : qs(audit::shownValue(r, r.newValue));
     case Source:
         return r.correction ? qs(r.source) + QStringLiteral(" (correction)") : qs(r.source);
     case Reason:

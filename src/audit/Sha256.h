@@ -1,15 +1,14 @@
 #pragma once
-// SHA-256 of a byte string, as 64 lower-case hex digits. Pure: no Qt, no database, so the
-// table module can hash a record inside the transaction that writes it.
+// SHA-256 of a byte string, as 64 lower-case hex digits. No Qt, no database, so the table module
+// can hash a record inside the transaction that writes it.
 
 #include <string>
 #include <string_view>
 
 namespace audit {
 
-// On a processor with SHA instructions these do the rounds.
+// OpenSSL's digest through its EVP interface. Throws std::runtime_error only when the library
+// cannot hash at all (no SHA-256 provider loaded), which no record can be written without.
 std::string sha256Hex(std::string_view bytes);
-// The same digest, never with those instructions: the reference the fast path is checked against.
-std::string sha256HexPortable(std::string_view bytes);
 
 } // namespace audit

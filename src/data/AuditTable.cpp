@@ -1,5 +1,8 @@
 #include "data/AuditTable.h"
 
+#include "audit/RecordValues.h"
+#include "data/DrawOrderTable.h"
+#include "data/MeetTable.h"
 #include "data/SqlFormat.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
@@ -46,13 +49,6 @@ constexpr const char* kSelectPerson =
 constexpr const char* kSelectAll = "SELECT * FROM AUDIT_LOG ORDER BY RECORD_ID";
 constexpr const char* kSelectCorrections = "SELECT * FROM AUDIT_LOG WHERE EVENT_ID = %d AND "
                                            "ROUTINE = %d AND CORRECTION = 1 ORDER BY RECORD_ID";
-
-std::string printed(const char* format, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 std::string stamp(const std::tm& t)
 {
@@ -137,22 +133,22 @@ int createAuditTable(CVelADOConnection& c)
 
 std::string auditMark(double mark)
 {
-    return mark < 0.0 ? std::string() : printed("%.1f", mark);
+    return audit::recordedText(audit::ValueKind::Mark, mark);
 }
 
 std::string auditScore(double score)
 {
-    return printed("%.3f", score);
+    return audit::recordedText(audit::ValueKind::Score, score);
 }
 
 std::string auditPenalty(double penalty)
 {
-    return printed("%.1f", penalty);
+    return audit::recordedText(audit::ValueKind::Penalty, penalty);
 }
 
 std::string auditBonus(double bonus)
 {
-    return printed("%.2f", bonus);
+    return audit::recordedText(audit::ValueKind::Bonus, bonus);
 }
 
 std::vector<AuditChange> rowChanges(const tagDRAWREC& a, const tagDRAWREC& b,
@@ -290,13 +286,138 @@ ChainCheck verifyAuditChain(CVelADOConnection& c)
     return check;
 }
 
+ChainCheck checkRecord(CVelADOConnection& c)
+{
+    ChainCheck check;
+    bool complete = false;
+    const std::vector<audit::AuditRecord> records = readAllAudit(c, &complete);
+    check.readable = complete;
+    check.records = static_cast<int>(records.size());
+    std::string prev = audit::kFirstPrevHash;
+    for (const audit::AuditRecord& r : records) {
+        if (r.prevHash != prev)
+            check.problem = "it does not follow the record before it";
+        else if (audit::recordHash(r) != r.hash)
+            check.problem = "its fields do not match its hash";
+        if (!check.problem.empty()) {
+            check.brokenAt = r.recordId;
+            break;
+        }
+        prev = r.hash;
+    }
+    check.headHash = records.empty() ? audit::kFirstPrevHash : records.back().hash;
+    check.chainHashes.reserve(records.size());
+    for (const audit::AuditRecord& r : records)
+        check.chainHashes.push_back(r.hash);
+    if (!check.readable || check.brokenAt != 0)
+        return check;
+    std::vector<audit::RoutineRows> routines;
+    if (!readAllRoutineRows(c, routines)) {
+        check.readable = false;
+        return check;
+    }
+    check.replayed = true;
+    check.mismatches = audit::replayRecord(records, routines, readMeetIdentity(c).exactFromRecord,
+                                           &velado::foldNameCase);
+    return check;
+}
+
+int recordUnrecordedValues(CVelADOConnection& c, const std::string& source)
+{
+    const ChainCheck check = checkRecord(c);
+    if (!check.readable)
+        return 0;
+    for (const audit::ReplayMismatch& m : check.mismatches) {
+        const int f = m.fieldIndex;
+        AuditChange change;
+        change.source = source;
+        change.oldValue = m.recordedExactly;
+        if (f < audit::kMarkFields) {
+            change.what = "Mark";
+            change.panel = f / kMaxJudges + 1;
+            change.judge = f % kMaxJudges + 1;
+        } else if (f < audit::kTechPenaltyField) {
+            change.what = "Panel score";
+            change.panel = f - audit::kPanelScoreField + 1;
+        } else {
+            change.what = audit::fieldName(f);
+        }
+        change.newValue = audit::recordedText(audit::kindOf(f), m.storedValue);
+        tagDRAWREC row;
+        row.drawOrder = m.drawOrder;
+        row.firstName = m.firstName;
+        row.lastName = m.lastName;
+        if (!appendAudit(c, m.eventId, m.routine, row, {change}, 0,
+                         "the value the meet held before its record covered it"))
+            return 0;
+    }
+    return 1;
+}
+
 std::string chainVerdict(const ChainCheck& check)
 {
     if (!check.readable)
         return "record unreadable";
-    if (check.brokenAt == 0)
-        return "record verified";
-    return "record broken at record " + std::to_string(check.brokenAt) + " (" + check.problem + ")";
+    if (check.brokenAt != 0)
+        return "record broken at record " + std::to_string(check.brokenAt) + " (" + check.problem +
+               ")";
+    if (!check.mismatches.empty())
+        return "record does not match the stored scores (" +
+               std::to_string(check.mismatches.size()) +
+               (check.mismatches.size() == 1 ? " value)" : " values)");
+    return "record verified";
+}
+
+std::string headText(int records, const std::string& hash)
+{
+    return std::to_string(records) + ":" + hash.substr(0, kHeadDigits);
+}
+
+std::string recordHeadText(CVelADOConnection& c)
+{
+    int records = 0;
+    std::string hash;
+    if (!readChainHead(c, records, hash))
+        return {};
+    int count = 0;
+    if (!c.QueryInt("SELECT count(*) FROM AUDIT_LOG", count))
+        return {};
+    return headText(count, hash);
+}
+
+HeadCheck continuesHead(const ChainCheck& check, const std::string& head)
+{
+    HeadCheck out;
+    const size_t colon = head.find(':');
+    const std::string count = head.substr(0, colon);
+    const std::string digits = colon == std::string::npos ? std::string() : head.substr(colon + 1);
+    const bool numeric = !count.empty() && count.size() <= 9 &&
+                         count.find_first_not_of("0123456789") == std::string::npos;
+    const bool hex = digits.size() >= 1 && digits.size() <= 64 &&
+                     digits.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+    if (!numeric || !hex) {
+        out.problem = "\"" + head + "\" is not a head (records:hex digits, as the pages print it)";
+        return out;
+    }
+    out.understood = true;
+    const size_t n = static_cast<size_t>(std::stoul(count));
+    std::string want = digits;
+    for (char& ch : want)
+        if (ch >= 'A' && ch <= 'F')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    if (n > check.chainHashes.size()) {
+        out.problem = "the file holds " + std::to_string(check.chainHashes.size()) +
+                      " records, fewer than the " + std::to_string(n) + " of the head";
+        return out;
+    }
+    const std::string& at = n == 0 ? audit::kFirstPrevHash : check.chainHashes[n - 1];
+    if (at.compare(0, want.size(), want) != 0) {
+        out.problem = "record " + std::to_string(n) + " has hash " + at.substr(0, kHeadDigits) +
+                      ", not " + want;
+        return out;
+    }
+    out.continues = true;
+    return out;
 }
 
 } // namespace data

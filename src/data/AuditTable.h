@@ -5,6 +5,7 @@
 // without its record; triggers refuse any UPDATE or DELETE of the table.
 
 #include "audit/AuditRecord.h"
+#include "audit/RecordReplay.h"
 #include "data/Records.h"
 
 #include <ctime>
@@ -41,9 +42,10 @@ struct AuditSource
     std::string reason;
 };
 
-// The values as they are shown and recorded.
+// The values as they are recorded: as shown when that reads back as the same number, else
+// exactly (audit::recordedText).
 std::string auditMark(double mark);       // "8.5"; empty for no mark (negative)
-std::string auditScore(double score);     // "40.000"
+std::string auditScore(double score);     // "40.000", "35.833333333333336"
 std::string auditPenalty(double penalty); // "1.5"
 std::string auditBonus(double bonus);     // "0.25"
 
@@ -89,11 +91,44 @@ struct ChainCheck
 {
     bool readable = true; // false: the table could not be read (the connection says why)
     int records = 0;
-    int brokenAt = 0;    // the first record that does not fit; 0 when the chain holds
-    std::string problem; // what is wrong with it
+    int brokenAt = 0;     // the first record that does not fit; 0 when the chain holds
+    std::string problem;  // what is wrong with it
+    std::string headHash; // the last record's hash (64 zeros for none)
+    std::vector<std::string> chainHashes;          // every record's hash, in order
+    bool replayed = false;                         // the replay ran (the chain held)
+    std::vector<audit::ReplayMismatch> mismatches; // stored values the record does not give
 };
 ChainCheck verifyAuditChain(CVelADOConnection& c);
-// "record verified", or "record broken at record N (...)" for the reports' footers and check.
+// The chain checked, then replayed over every stored row (audit::replayRecord): the record
+// proves the stored scores only when both hold.
+ChainCheck checkRecord(CVelADOConnection& c);
+// Makes the record give every stored value: one record for each value the replay finds it does
+// not give (a file from before the record covered every value, or a document read in from such
+// a file), with the record's last value as the old one. Nothing when the chain is broken (that
+// is for the operator to see). Must run inside the caller's transaction.
+int recordUnrecordedValues(CVelADOConnection& c, const std::string& source);
+// "record verified", "record broken at record N (...)" or "record does not match the stored
+// scores (N values)" for the reports' footers and check.
 std::string chainVerdict(const ChainCheck& check);
+
+// The record's head, as printed on the pages so that it leaves the machine: the number of
+// records and the first 16 hex digits of the last one's hash ("1234:0123456789abcdef"; a meet
+// without records "0:0000000000000000"). Later heads of the same meet continue it: the same
+// hash at that record.
+inline constexpr size_t kHeadDigits = 16;
+std::string headText(int records, const std::string& hash);
+// The head of the file's record as it stands, without checking the chain (cheap: two reads).
+// Empty when the table cannot be read.
+std::string recordHeadText(CVelADOConnection& c);
+
+// Whether the chain of `check` continues a head printed earlier: the file holds at least its
+// number of records and the record at that number has a hash that starts with its digits.
+struct HeadCheck
+{
+    bool understood = false; // the text is a head
+    bool continues = false;
+    std::string problem;
+};
+HeadCheck continuesHead(const ChainCheck& check, const std::string& head);
 
 } // namespace data

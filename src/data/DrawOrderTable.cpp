@@ -103,6 +103,18 @@ bool isScored(const tagDRAWREC& r)
     return r.technical != 0.0 || r.artistic != 0.0;
 }
 
+// A row that holds any value the change record covers.
+bool holdsValues(const tagDRAWREC& r)
+{
+    if (r.technical != 0.0 || r.artistic != 0.0 || r.figures != 0.0 || r.teamBonus != 0.0 ||
+        r.techPenalties != 0.0 || r.timePenalties != 0.0 || r.teamPenalties != 0.0)
+        return true;
+    for (const double mark : r.judges)
+        if (mark != -1.0)
+            return true;
+    return false;
+}
+
 // Applies `edit` to every row the query finds and stores them, all or none.
 int editRows(CVelADOConnection& c, const BoundSql& query,
              const std::function<int(CVelADORecordset&)>& edit)
@@ -184,6 +196,49 @@ bool readRankingRows(CVelADOConnection& c, int eventId, std::vector<RoutineDrawR
     return true;
 }
 
+audit::StoredEntry storedEntry(const tagDRAWREC& row)
+{
+    audit::StoredEntry e;
+    e.drawOrder = row.drawOrder;
+    e.firstName = row.firstName;
+    e.lastName = row.lastName;
+    for (int i = 0; i < audit::kMarkFields; ++i)
+        e.values[static_cast<size_t>(i)] = row.judges[static_cast<size_t>(i)];
+    e.values[audit::kPanelScoreField] = row.technical;
+    e.values[audit::kPanelScoreField + 1] = row.artistic;
+    e.values[audit::kTechPenaltyField] = row.techPenalties;
+    e.values[audit::kTimePenaltyField] = row.timePenalties;
+    e.values[audit::kTeamPenaltyField] = row.teamPenalties;
+    e.values[audit::kFiguresField] = row.figures;
+    e.values[audit::kTeamBonusField] = row.teamBonus;
+    return e;
+}
+
+bool readAllRoutineRows(CVelADOConnection& c, std::vector<audit::RoutineRows>& routines)
+{
+    routines.clear();
+    CVelADORecordset rs;
+    if (!rs.Open(formatSql("SELECT * FROM %s ORDER BY %s, %s, %s",
+                           {kDrawOrders, kEventId, kEventType, kDrawOrder}),
+                 c.GetConnection()))
+        return false;
+    for (; !rs.GetEOF(); rs.MoveNext()) {
+        tagDRAWREC row;
+        int eventId = 0;
+        int routine = 0;
+        if (!readDrawRec(rs, row) || !rs.GetData(kEventId, eventId) ||
+            !rs.GetData(kEventType, routine)) {
+            routines.clear();
+            return false;
+        }
+        if (routines.empty() || routines.back().eventId != eventId ||
+            routines.back().routine != routine)
+            routines.push_back({eventId, routine, {}});
+        routines.back().rows.push_back(storedEntry(row));
+    }
+    return true;
+}
+
 std::vector<tagDRAWREC> readDrawOrders(CVelADOConnection& c, int eventId, int routine,
                                        std::vector<int>* unreadable)
 {
@@ -256,9 +311,10 @@ bool personInRoutine(CVelADOConnection& c, int eventId, int routine, const Perso
 
 namespace {
 
-// Scored entries whose place an insertion or a removal changes leave their records in the
-// caller's transaction: those from `fromOrder` on move by `delta`, the one at `removedOrder`
-// (if any) is removed. Only the rows from `fromOrder` on are read.
+// Entries holding a scored value whose place an insertion or a removal changes leave their
+// records in the caller's transaction (the change record follows an entry by its places): those
+// from `fromOrder` on move by `delta`, the one at `removedOrder` (if any) is removed. Only the rows
+// from `fromOrder` on are read.
 int recordShiftedPlaces(CVelADOConnection& c, int eventId, int routine, int fromOrder, int delta,
                         int removedOrder)
 {
@@ -266,7 +322,7 @@ int recordShiftedPlaces(CVelADOConnection& c, int eventId, int routine, int from
         bindSql(sql::kSelectFromIntAsc, {kDrawOrders, kDrawOrder, fromOrder, kEventId, eventId,
                                          kEventType, routine, kDrawOrder});
     for (const tagDRAWREC& r : readRows(c, from, nullptr)) {
-        if (!isScored(r))
+        if (!holdsValues(r))
             continue;
         const std::string to = r.drawOrder == removedOrder ? std::string("removed")
                                                            : std::to_string(r.drawOrder + delta);
@@ -284,6 +340,14 @@ int executeBound(CVelADOConnection& c, const BoundSql& statement)
 }
 
 } // namespace
+
+std::vector<AuditChange> newRowValues(const tagDRAWREC& rec, const std::string& source)
+{
+    std::vector<AuditChange> changes = rowChanges(tagDRAWREC{}, rec, source);
+    for (AuditChange& change : changes)
+        change.oldValue.clear();
+    return changes;
+}
 
 int insertDrawRec(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& rec)
 {
@@ -333,14 +397,15 @@ MoveResult moveDrawRec(CVelADOConnection& c, int eventId, int routine, int drawO
         CVelADORecordset& rs = rows[i];
         if (!openBound(rs, rowQuery(eventId, routine, orders[i]), c) || rs.GetEOF())
             return MoveResult::NoNeighbour;
-        // A scored entry that changes place leaves a record of it, in this transaction.
+        // An entry holding a scored value that changes place leaves a record of it, in this
+        // transaction.
         tagDRAWREC r;
         if (!readDrawRec(rs, r))
             return MoveResult::WriteFailed;
-        if (isScored(r) && !appendAudit(c, eventId, routine, r,
-                                        {{"Draw order", 0, 0, std::to_string(orders[i]),
-                                          std::to_string(orders[1 - i]), "draw list"}},
-                                        1, std::string()))
+        if (holdsValues(r) && !appendAudit(c, eventId, routine, r,
+                                           {{"Draw order", 0, 0, std::to_string(orders[i]),
+                                             std::to_string(orders[1 - i]), "draw list"}},
+                                           1, std::string()))
             return MoveResult::WriteFailed;
     }
     // The selected row leaving its place is the step a failure names as the delete's.
@@ -360,10 +425,22 @@ int reorderDrawRecs(CVelADOConnection& c, int eventId, int routine,
     const int n = static_cast<int>(oldOrders.size());
     // A row that cannot be read would keep its old place among the new ones: refused.
     std::vector<int> unreadable;
-    if (!t.active() ||
-        static_cast<int>(readDrawOrders(c, eventId, routine, &unreadable).size()) != n ||
-        !unreadable.empty())
+    const std::vector<tagDRAWREC> before = readDrawOrders(c, eventId, routine, &unreadable);
+    if (!t.active() || static_cast<int>(before.size()) != n || !unreadable.empty())
         return 0;
+    // Entries that hold a value (a figures score, a bonus) leave the record of their new places.
+    for (int i = 0; i < n; ++i) {
+        const int from = oldOrders[static_cast<size_t>(i)];
+        if (from < 1 || from > n)
+            return 0;
+        const tagDRAWREC& r = before[static_cast<size_t>(from - 1)];
+        if (from != i + 1 && holdsValues(r) &&
+            !appendAudit(
+                c, eventId, routine, r,
+                {{"Draw order", 0, 0, std::to_string(from), std::to_string(i + 1), "draw"}}, 1,
+                std::string()))
+            return 0;
+    }
     // As the move does: the routine's rows go through a copy of this connection and come back
     // under their row ids. The new places are first written past every old one (n + place), so
     // no two rows share an order.

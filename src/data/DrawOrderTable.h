@@ -47,6 +47,11 @@ struct RoutineDrawRec
 // overall ranking pairs them in. False, with no rows, when the table or any row cannot be read
 // (a ranking short of rows would rank wrongly).
 bool readRankingRows(CVelADOConnection& c, int eventId, std::vector<RoutineDrawRec>& rows);
+// A row as the change record is replayed over it.
+audit::StoredEntry storedEntry(const tagDRAWREC& row);
+// Every row of the meet, grouped by event and routine, each group by DRAW_ORDER: what the change
+// record is replayed over. False when the table or any row cannot be read.
+bool readAllRoutineRows(CVelADOConnection& c, std::vector<audit::RoutineRows>& routines);
 // Reads every column of the recordset's current row into `rec`. 0 when a column cannot be read.
 int readDrawRec(CVelADORecordset& rs, tagDRAWREC& rec);
 
@@ -70,10 +75,15 @@ int readPersonRow(CVelADOConnection& c, int eventId, int routine, const Person& 
 // Whether the routine already has a row of the person (the duplicate check of a new entry).
 bool personInRoutine(CVelADOConnection& c, int eventId, int routine, const Person& person);
 
+// The scored values a new row brings with it, each as a change from no value (empty old value),
+// by `source`: what the row's records must say for the record to give its values.
+std::vector<AuditChange> newRowValues(const tagDRAWREC& rec, const std::string& source);
+
 // Adds `rec` at its DRAW_ORDER p: the rows from p on move one place down first. With p past
 // the end the row is simply appended. One transaction.
 int insertDrawRec(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& rec);
 // Removes the row at `drawOrder` and closes the gap. 0 (nothing changed) when no row is there.
+// An entry that holds a scored value leaves the record of its removal.
 int deleteDrawRec(CVelADOConnection& c, int eventId, int routine, int drawOrder);
 
 enum class MoveResult

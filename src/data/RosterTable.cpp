@@ -10,7 +10,7 @@ namespace data {
 
 namespace {
 
-std::vector<tagROSTERREC> readAll(CVelADOConnection& c, const std::string& query)
+std::vector<tagROSTERREC> readRosters(CVelADOConnection& c, const std::string& query)
 {
     std::vector<tagROSTERREC> rows;
     CVelADORecordset rs;
@@ -27,7 +27,7 @@ std::vector<tagROSTERREC> readAll(CVelADOConnection& c, const std::string& query
     return rows;
 }
 
-std::string byId(int swimmerId)
+std::string rosterById(int swimmerId)
 {
     return formatSql(sql::kSelectWhereInt, {kRosters, kSwimmerId, swimmerId});
 }
@@ -36,13 +36,13 @@ std::string byId(int swimmerId)
 
 std::vector<tagROSTERREC> readAffiliationRoster(CVelADOConnection& c, int affilId)
 {
-    return readAll(c,
+    return readRosters(c,
                    formatSql(sql::kSelectWhereIntOrderBy, {kRosters, kAffilId, affilId, kLName2}));
 }
 
 std::vector<tagROSTERREC> readEventTypeRoster(CVelADOConnection& c, int eventType)
 {
-    return readAll(c, formatSql(sql::kSelectWhereInt, {kRosters, kEventType, eventType}));
+    return readRosters(c, formatSql(sql::kSelectWhereInt, {kRosters, kEventType, eventType}));
 }
 
 bool rosterHas(CVelADOConnection& c, int eventType, const std::string& lastName,
@@ -61,7 +61,7 @@ int addRosterRow(CVelADOConnection& c, const tagROSTERREC& rec, bool withEventTy
     CVelADORecordset rs;
     int id = -1;
     // Opened on a key no row has: the recordset only adds.
-    if (!rs.Open(byId(-1), c.GetConnection()) || !rs.AddNew() || !rs.GetData(kSwimmerId, id) ||
+    if (!rs.Open(rosterById(-1), c.GetConnection()) || !rs.AddNew() || !rs.GetData(kSwimmerId, id) ||
         !rs.SetData(kAffilId, rec.affilId) || !rs.SetData(kLName2, rec.lastName) ||
         !rs.SetData(kFName2, rec.firstName) ||
         (withEventType && !rs.SetData(kEventType, rec.eventType)) || !rs.Update())
@@ -74,7 +74,7 @@ int updateRosterRow(CVelADOConnection& c, int swimmerId, const std::string& last
                     const std::string& firstName, int eventType)
 {
     CVelADORecordset rs;
-    return rs.Open(byId(swimmerId), c.GetConnection()) && !rs.GetEOF() &&
+    return rs.Open(rosterById(swimmerId), c.GetConnection()) && !rs.GetEOF() &&
            rs.SetData(kLName2, lastName) && rs.SetData(kFName2, firstName) &&
            rs.SetData(kEventType, eventType) && rs.Update();
 }
@@ -82,7 +82,7 @@ int updateRosterRow(CVelADOConnection& c, int swimmerId, const std::string& last
 int deleteRosterRow(CVelADOConnection& c, int swimmerId)
 {
     CVelADORecordset rs;
-    return rs.Open(byId(swimmerId), c.GetConnection()) && !rs.GetEOF() && rs.DeleteCurrent();
+    return rs.Open(rosterById(swimmerId), c.GetConnection()) && !rs.GetEOF() && rs.DeleteCurrent();
 }
 
 } // namespace data

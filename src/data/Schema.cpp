@@ -4,6 +4,7 @@
 
 #include "data/Columns.h"
 #include "data/DrawRecordTable.h"
+#include "data/MeetTable.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/Transaction.h"
 
@@ -92,7 +93,8 @@ int createStationTables(CVelADOConnection& c)
            c.Execute("INSERT INTO AFFILIATIONS (AFFIL_ID, AFFIL_LOC, AFFIL_ABBR) "
                      "VALUES (1, 'UNATTACHED', 'UNATT')") &&
            c.Execute("INSERT INTO TIMER (NUM_LINES) VALUES (10)") &&
-           c.Execute(drawRecordsTableSql()) && createAuditTable(c);
+           c.Execute(drawRecordsTableSql()) && createAuditTable(c) &&
+           createMeetTable(c, {newMeetId(), 1});
 }
 
 int addDrawRecordsTable(CVelADOConnection& c)
@@ -104,6 +106,16 @@ int addDrawRecordsTable(CVelADOConnection& c)
 int addAuditLog(CVelADOConnection& c)
 {
     return createAuditTable(c);
+}
+
+// Version 4 to 5: the meet gets its identity. The records written so far show their values as
+// the pages print them; every record from here on holds them exactly.
+int addMeetIdentity(CVelADOConnection& c)
+{
+    int last = 0;
+    if (!c.QueryInt("SELECT coalesce(max(RECORD_ID), 0) FROM AUDIT_LOG", last))
+        return 0;
+    return createMeetTable(c, {newMeetId(), last + 1}) && recordUnrecordedValues(c, "upgrade");
 }
 
 std::string joined(const std::vector<std::string>& names)
@@ -300,9 +312,9 @@ const SchemaPlan& stationSchema()
 {
     static const SchemaPlan plan{
         kSchemaVersion,
-        {kEvents, kDrawOrders, kRosters, kAffiliations, kTimer, kDrawRecords, kAuditLog},
+        {kEvents, kDrawOrders, kRosters, kAffiliations, kTimer, kDrawRecords, kAuditLog, kMeet},
         createStationTables,
-        {{1, addDrawRecordsTable}, {2, addAuditLog}, {3, createDeskIndexes}},
+        {{1, addDrawRecordsTable}, {2, addAuditLog}, {3, createDeskIndexes}, {4, addMeetIdentity}},
     };
     return plan;
 }

@@ -11,7 +11,8 @@ namespace data {
 // 2: DRAW_RECORDS, the record of each random draw of a start order.
 // 3: AUDIT_LOG, the record of every change of a scored value.
 // 4: indexes that find a routine's current row and a person's rows without reading the routine.
-inline constexpr int kSchemaVersion = 4;
+// 5: MEET, the meet's identity, and values the change record did not hold recorded once.
+inline constexpr int kSchemaVersion = 5;
 
 // One step of the upgrade path: turns a file of version `from` into version `from + 1`. Runs
 // inside the upgrade's transaction; 1 on success.

@@ -200,7 +200,11 @@ void DrawOrderCommands::addEntry(bool insert)
         int id = 0;
         ok = data::addRosterRow(c, swimmer, true, id);
     }
-    ok = ok && data::insertDrawRec(c, eventId, routine, rec) && t.commit();
+    // The values it brings (a figures score, a bonus) are recorded with it.
+    ok = ok && data::insertDrawRec(c, eventId, routine, rec) &&
+         data::appendAudit(c, eventId, routine, rec, data::newRowValues(rec, "Add Swimmer"), 0,
+                           std::string()) &&
+         t.commit();
     if (!ok) {
         failed();
         return;

@@ -6,7 +6,7 @@
 #include "interchange/EntryImport.h"
 #include "interchange/MeetDocument.h"
 #include "platform/DataPaths.h"
-#include "platform/InstanceLock.h"
+#include "platform/MeetLock.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/NameCase.h"
 
@@ -22,21 +22,31 @@ constexpr int kDone = 0;
 constexpr int kRefused = 1;
 constexpr int kUnavailable = 2;
 
-// The meet file, opened as the station opens it, while this process holds the station's lock.
+// The meet file, opened as the station opens it, while this process holds the meet's lock (the
+// one a station holds, whatever the runtime folder). `existing`: only a meet that is there (an
+// export never makes one).
 class MeetAccess
 {
 public:
-    explicit MeetAccess(std::ostream& err) : m_lock(QStringLiteral("Sorv"))
+    explicit MeetAccess(std::ostream& err, bool existing = false)
+        : m_path(platform::databasePath()), m_lock(m_path)
     {
-        if (!m_lock.acquire()) {
-            err << "Aquavox is running; close the station first (the meet is in use)\n";
+        std::error_code ec;
+        if (existing && (!std::filesystem::is_regular_file(m_path, ec) ||
+                         std::filesystem::file_size(m_path, ec) == 0)) {
+            err << "There is no meet in " << m_path
+                << (std::filesystem::exists(m_path, ec) ? " (the file is empty)" : "")
+                << "; nothing was exported\n";
             return;
         }
-        const std::string path = platform::databasePath();
-        if (!platform::makeFolderFor(path) ||
-            !m_conn.ConnectMSAccess(path, 0, platform::kDatabasePassword) ||
+        if (const QString refusal = m_lock.acquire(); !refusal.isEmpty()) {
+            err << refusal.toStdString() << " Close the station first (the meet is in use).\n";
+            return;
+        }
+        if (!platform::makeFolderFor(m_path) ||
+            !m_conn.ConnectMSAccess(m_path, 0, platform::kDatabasePassword) ||
             !data::ensureSchema(m_conn)) {
-            err << "Unable to open the meet database " << path << ": " << m_conn.GetLastError()
+            err << "Unable to open the meet database " << m_path << ": " << m_conn.GetLastError()
                 << "\n";
             m_conn.Close();
             return;
@@ -47,7 +57,8 @@ public:
     CVelADOConnection& connection() { return m_conn; }
 
 private:
-    InstanceLock m_lock;
+    std::string m_path;
+    platform::MeetLock m_lock;
     CVelADOConnection m_conn;
     bool m_ok = false;
 };
@@ -65,11 +76,15 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
         err << "usage: aquavox export --json FILE.json\n";
         return kUnavailable;
     }
-    MeetAccess meet(err);
+    MeetAccess meet(err, true);
     if (!meet.ok())
         return kUnavailable;
-    if (const std::string e = writeFileWhole(args[1], exportMeetJson(meet.connection()));
-        !e.empty()) {
+    std::string text;
+    if (const std::string e = exportMeetJson(meet.connection(), text); !e.empty()) {
+        err << e << "\n";
+        return kRefused;
+    }
+    if (const std::string e = writeFileWhole(args[1], text); !e.empty()) {
         err << e << "\n";
         return kRefused;
     }
@@ -112,7 +127,9 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
         return kUnavailable;
     }
     std::string bytes;
-    if (const std::string e = loadImportFile(file, bytes); !e.empty()) {
+    if (const std::string e =
+            loadImportFile(file, bytes, isJsonFile(file) ? kMaxMeetDocumentBytes : kMaxImportBytes);
+        !e.empty()) {
         err << e << "\nNothing was imported.\n";
         return kRefused;
     }
@@ -242,12 +259,19 @@ std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std:
         return std::nullopt;
     const std::string verb = argv[1];
     std::vector<std::string> args(argv + 2, argv + argc);
-    if (verb == "import")
-        return importCommand(args, out, err);
-    if (verb == "export")
-        return exportCommand(args, out, err);
-    if (verb == "draw")
-        return drawCommand(args, out, err);
+    // A library's exception ends the command with its reason, never with an abort; whatever it
+    // was doing was in a transaction that rolls back with it.
+    try {
+        if (verb == "import")
+            return importCommand(args, out, err);
+        if (verb == "export")
+            return exportCommand(args, out, err);
+        if (verb == "draw")
+            return drawCommand(args, out, err);
+    } catch (const std::exception& e) {
+        err << "The command failed and changed nothing: " << e.what() << "\n";
+        return kRefused;
+    }
     return std::nullopt;
 }
 

@@ -177,17 +177,17 @@ CsvTable readCsv(std::string_view s)
     return t;
 }
 
-std::string loadImportFile(const std::string& path, std::string& bytes)
+std::string loadImportFile(const std::string& path, std::string& bytes, std::size_t limit)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     if (ec)
         return "Unable to read " + path + ": " + ec.message();
-    if (size >= kMaxImportBytes)
+    if (size >= limit)
         return "The file " + path + " is too large to import (" +
                std::to_string(size / (1024 * 1024)) + " MB; the limit is " +
-               std::to_string(kMaxImportBytes / (1024 * 1024)) + " MB)";
+               std::to_string(limit / (1024 * 1024)) + " MB)";
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return "Unable to read " + path;

@@ -11,8 +11,11 @@
 
 namespace interchange {
 
-// Files of this size or more are refused before they are read.
+// Entries files of this size or more are refused before they are read.
 inline constexpr std::size_t kMaxImportBytes = 50u * 1024u * 1024u;
+// Meet documents: far beyond what the biggest meet exports (a 50,000-entry meet with its whole
+// change record stays well below it), so every document the station wrote reads back.
+inline constexpr std::size_t kMaxMeetDocumentBytes = std::size_t{2} * 1024u * 1024u * 1024u;
 // A record with more fields than this is refused.
 inline constexpr std::size_t kMaxCsvFields = 1000;
 
@@ -36,8 +39,9 @@ struct CsvTable
 // Parses the bytes of a whole file.
 CsvTable readCsv(std::string_view bytes);
 
-// Reads the file at `path` into `bytes`, refusing one of kMaxImportBytes or more without
+// Reads the file at `path` into `bytes`, refusing one of `limit` bytes or more without
 // reading it. Empty on success, else the reason.
-std::string loadImportFile(const std::string& path, std::string& bytes);
+std::string loadImportFile(const std::string& path, std::string& bytes,
+                           std::size_t limit = kMaxImportBytes);
 
 } // namespace interchange

@@ -285,12 +285,9 @@ private:
             e.rec.teamBonus = l.teamBonus == 0.0 && other ? other->teamBonus : l.teamBonus;
             if (event.setup.figuresPct > 0)
                 e.rec.figures = other ? other->figures : l.figures.value_or(0.0);
-            if (event.setup.figuresPct > 0 && !other && l.figures)
-                e.changes.push_back({"Figures score", 0, 0, std::string(),
-                                     data::auditScore(e.rec.figures), data::kImportSource});
-            if (l.teamBonus != 0.0)
-                e.changes.push_back({"Team bonus", 0, 0, std::string(),
-                                     data::auditBonus(e.rec.teamBonus), data::kImportSource});
+            // Every value the entry starts with is recorded, a figures score or a bonus carried
+            // over from its other routine too.
+            e.changes = data::newRowValues(e.rec, data::kImportSource);
             rs.entries.emplace(key,
                                KnownEntry{l.line, e.rec.ageGroup, e.rec.teamBonus, e.rec.figures});
             work.entries.push_back(e);

@@ -17,7 +17,11 @@ void exportMeetCommand(QWidget* parent, CVelADOConnection& connection)
     if (path.isEmpty())
         return;
     platform::rememberFolder(QStringLiteral("export"), path);
-    const std::string error = writeFileWhole(path.toStdString(), exportMeetJson(connection));
+    // Nothing a library throws ends the station: the command says it and the meet goes on.
+    std::string text;
+    std::string error = exportMeetJson(connection, text);
+    if (error.empty())
+        error = writeFileWhole(path.toStdString(), text);
     if (!error.empty())
         Prompts::message(parent, QString::fromStdString(error));
     else

@@ -6,29 +6,37 @@
 #include "data/DrawOrderTable.h"
 #include "data/DrawRecordTable.h"
 #include "data/EventTable.h"
+#include "data/MeetTable.h"
 #include "data/RosterTable.h"
 #include "data/SqlFormat.h"
 #include "data/SqlTemplates.h"
 #include "data/TimerTable.h"
+#include "interchange/DrawShuffle.h"
+#include "interchange/JsonFields.h"
 #include "interchange/ResultsCsv.h"
 #include "interchange/StartDraw.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
+#include "platform/velado/NameCase.h"
 #include "platform/velado/Transaction.h"
 #include "scoring/RankTab.h"
 #include "scoring/RoutineScore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <limits>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace interchange {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 const char* const kRoutineNames[2] = {"technical", "free"};
 const char* const kTimerNames[12] = {"num_lines", "brightness",   "tod_mode",     "multi_display",
@@ -48,15 +56,6 @@ int tagRoutineSetup::*const kRoutineFields[9] = {
 const char* const kRoutineFieldNames[9] = {"deck_time",       "deck_penalty", "routine_time",
                                            "routine_penalty", "allowance",    "team_time",
                                            "team_penalty",    "judges",       "panels"};
-
-int indexOf(const std::string& name, const char* const* names, int count, const char* what)
-{
-    for (int i = 0; i < count; ++i) {
-        if (name == names[i])
-            return i;
-    }
-    throw std::invalid_argument(std::string("unknown ") + what + " \"" + name + "\"");
-}
 
 Json entryJson(const tagDRAWREC& r)
 {
@@ -82,37 +81,6 @@ Json entryJson(const tagDRAWREC& r)
         Json{{"technical", r.techPenalties}, {"time", r.timePenalties}, {"team", r.teamPenalties}};
     e["result"] = scoring::ComputeRoutineResult(r);
     return e;
-}
-
-tagDRAWREC entryFrom(const Json& e)
-{
-    tagDRAWREC r;
-    r.drawOrder = e.at("draw_order").get<int>();
-    r.drawNumber = e.at("draw_number").get<int>();
-    r.firstName = e.at("first_name").get<std::string>();
-    r.lastName = e.at("last_name").get<std::string>();
-    r.affilId = e.at("team").get<int>();
-    r.ageGroup = e.at("age_group").get<std::string>();
-    r.status = e.at("current").get<bool>() ? 1 : 0;
-    r.teamBonus = e.at("team_bonus").get<double>();
-    r.figures = e.at("figures").get<double>();
-    const Json& panels = e.at("panels");
-    if (panels.size() != kMaxPanels)
-        throw std::invalid_argument("an entry needs two panels");
-    for (int p = 0; p < kMaxPanels; ++p) {
-        const Json& marks = panels.at(p).at("marks");
-        if (marks.size() != kMaxJudges)
-            throw std::invalid_argument("a panel needs nine marks");
-        for (int j = 1; j <= kMaxJudges; ++j)
-            r.judge(p, j) = marks.at(j - 1).get<double>();
-    }
-    r.technical = panels.at(0).at("score").get<double>();
-    r.artistic = panels.at(1).at("score").get<double>();
-    const Json& pen = e.at("penalties");
-    r.techPenalties = pen.at("technical").get<double>();
-    r.timePenalties = pen.at("time").get<double>();
-    r.teamPenalties = pen.at("team").get<double>();
-    return r;
 }
 
 // The event's overall standings by the rank page's rules.
@@ -164,30 +132,6 @@ Json changeJson(const audit::AuditRecord& r)
         {"reason", r.reason},        {"prev_hash", r.prevHash}, {"hash", r.hash}};
 }
 
-audit::AuditRecord changeFrom(const Json& j)
-{
-    audit::AuditRecord r;
-    r.recordId = j.at("id").get<int>();
-    r.timeUtc = j.at("time_utc").get<std::string>();
-    r.timeLocal = j.at("time_local").get<std::string>();
-    r.eventId = j.at("event").get<int>();
-    r.routine = j.at("routine").get<int>();
-    r.drawOrder = j.at("draw_order").get<int>();
-    r.firstName = j.at("first_name").get<std::string>();
-    r.lastName = j.at("last_name").get<std::string>();
-    r.what = j.at("what").get<std::string>();
-    r.panel = j.at("panel").get<int>();
-    r.judge = j.at("judge").get<int>();
-    r.oldValue = j.at("old_value").get<std::string>();
-    r.newValue = j.at("new_value").get<std::string>();
-    r.source = j.at("source").get<std::string>();
-    r.correction = j.at("correction").get<int>();
-    r.reason = j.at("reason").get<std::string>();
-    r.prevHash = j.at("prev_hash").get<std::string>();
-    r.hash = j.at("hash").get<std::string>();
-    return r;
-}
-
 // Adds a row with its key given (the recordset is opened on a key no row has).
 template <typename Fill>
 bool addKeyedRow(CVelADOConnection& c, const char* table, const char* key, int id, Fill fill)
@@ -204,6 +148,9 @@ std::string exportMeetJson(CVelADOConnection& c)
     Json doc;
     doc["format"] = kMeetFormat;
     doc["version"] = kMeetFormatVersion;
+    const data::MeetIdentity identity = data::readMeetIdentity(c);
+    doc["meet_id"] = identity.meetId;
+    doc["record_exact_from"] = identity.exactFromRecord;
     Json teams = Json::array();
     for (const tagAFFILREC& a : data::readAffiliations(c))
         teams.push_back(
@@ -289,7 +236,20 @@ std::string exportMeetJson(CVelADOConnection& c)
         timer[kTimerNames[i]] = t.*kTimerFields[i];
     doc["timer"] = timer;
     doc["change_record"] = changeRecord;
+    // A stored text that is not UTF-8 (written by another program) travels as its bytes.
+    wrapNonUtf8Texts(doc);
     return doc.dump(2) + "\n";
+}
+
+std::string exportMeetJson(CVelADOConnection& c, std::string& text)
+{
+    try {
+        text = exportMeetJson(c);
+    } catch (const std::exception& e) {
+        text.clear();
+        return std::string("The meet could not be written: ") + e.what();
+    }
+    return {};
 }
 
 namespace {
@@ -297,156 +257,414 @@ namespace {
 // The scored values an entry brings with it (each against no value), as an import records them.
 std::vector<data::AuditChange> importedValues(const tagDRAWREC& rec)
 {
-    tagDRAWREC none = rec;
-    none.judges.fill(-1.0);
-    none.technical = none.artistic = 0.0;
-    none.techPenalties = none.timePenalties = none.teamPenalties = 0.0;
-    none.teamBonus = 0.0;
-    none.figures = rec.figures > 0.0 ? 0.0 : rec.figures;
-    std::vector<data::AuditChange> changes = data::rowChanges(none, rec, data::kImportSource);
-    for (data::AuditChange& change : changes)
-        change.oldValue.clear();
-    return changes;
+    return data::newRowValues(rec, data::kImportSource);
+}
+
+} // namespace
+
+namespace {
+
+constexpr std::int64_t kMaxId = std::numeric_limits<std::int32_t>::max();
+
+// One of `names` by its text; refused by pointer otherwise.
+int choiceAt(const Json& value, const std::string& pointer, const char* const* names, int count)
+{
+    const std::string text = textAt(value, pointer);
+    for (int i = 0; i < count; ++i)
+        if (text == names[i])
+            return i;
+    std::string allowed;
+    for (int i = 0; i < count; ++i)
+        allowed += std::string(i ? ", " : "") + "\"" + names[i] + "\"";
+    throw FieldError(pointer, "must be one of " + allowed + ", not \"" + text + "\"");
+}
+
+int intField(const Json& object, const std::string& pointer, const char* key, std::int64_t min,
+             std::int64_t max)
+{
+    return static_cast<int>(
+        integerAt(member(object, pointer, key), pointerTo(pointer, key), min, max));
+}
+
+std::string textField(const Json& object, const std::string& pointer, const char* key)
+{
+    return textAt(member(object, pointer, key), pointerTo(pointer, key));
+}
+
+// A mark as the mark rule leaves it: none (-1) or 0 to 10.
+double markAt(const Json& value, const std::string& pointer)
+{
+    const double mark = numberAt(value, pointer, -1.0, 10.0);
+    if (mark < 0.0 && mark != -1.0)
+        throw FieldError(pointer, "must be -1 (no mark) or a mark from 0 to 10");
+    return mark;
+}
+
+tagDRAWREC entryFrom(const Json& e, const std::string& at, const std::set<int>& teams)
+{
+    onlyMembers(e, at,
+                {"draw_order", "draw_number", "first_name", "last_name", "team", "age_group",
+                 "current", "team_bonus", "figures", "panels", "penalties", "result"});
+    tagDRAWREC r;
+    r.drawOrder = intField(e, at, "draw_order", 1, kMaxId);
+    r.drawNumber = intField(e, at, "draw_number", std::numeric_limits<std::int32_t>::min(), kMaxId);
+    r.firstName = textField(e, at, "first_name");
+    r.lastName = textField(e, at, "last_name");
+    // A team id the document does not list is kept: the station leaves an entry naming its team
+    // when the team is deleted (a swimmer goes with the team), and such a meet must read back.
+    r.affilId = intField(e, at, "team", -1, kMaxId);
+    (void)teams;
+    r.ageGroup = textField(e, at, "age_group");
+    r.status = booleanAt(member(e, at, "current"), pointerTo(at, "current")) ? 1 : 0;
+    r.teamBonus = numberAt(member(e, at, "team_bonus"), pointerTo(at, "team_bonus"), 0.0, 1.0);
+    if (r.teamBonus * 4 != static_cast<int>(r.teamBonus * 4))
+        throw FieldError(pointerTo(at, "team_bonus"), "must be 0, 0.25, 0.5, 0.75 or 1");
+    r.figures = numberAt(member(e, at, "figures"), pointerTo(at, "figures"), 0.0, 100.0);
+    const std::string panelsAt = pointerTo(at, "panels");
+    const Json& panels = arrayAt(member(e, at, "panels"), panelsAt);
+    if (panels.size() != kMaxPanels)
+        throw FieldError(panelsAt, "must hold the two panels");
+    for (int p = 0; p < kMaxPanels; ++p) {
+        const std::string panelAt = pointerTo(panelsAt, static_cast<size_t>(p));
+        const Json& panel = panels.at(static_cast<size_t>(p));
+        onlyMembers(panel, panelAt, {"score", "marks"});
+        // Marks make at most 50; a score typed into the correction dialog may stand above it.
+        const double score =
+            numberAt(member(panel, panelAt, "score"), pointerTo(panelAt, "score"), 0.0, 1e9);
+        (p == 0 ? r.technical : r.artistic) = score;
+        const std::string marksAt = pointerTo(panelAt, "marks");
+        const Json& marks = arrayAt(member(panel, panelAt, "marks"), marksAt);
+        if (marks.size() != kMaxJudges)
+            throw FieldError(marksAt, "must hold nine marks");
+        for (int j = 1; j <= kMaxJudges; ++j)
+            r.judge(p, j) =
+                markAt(marks.at(static_cast<size_t>(j - 1)), pointerTo(marksAt, j - 1u));
+    }
+    const std::string penAt = pointerTo(at, "penalties");
+    const Json& pen = member(e, at, "penalties");
+    onlyMembers(pen, penAt, {"technical", "time", "team"});
+    r.techPenalties =
+        numberAt(member(pen, penAt, "technical"), pointerTo(penAt, "technical"), 0.0, 10.0);
+    r.timePenalties = numberAt(member(pen, penAt, "time"), pointerTo(penAt, "time"), 0.0, 10.0);
+    r.teamPenalties = numberAt(member(pen, penAt, "team"), pointerTo(penAt, "team"), 0.0, 10.0);
+    numberAt(member(e, at, "result"), pointerTo(at, "result"), -1e9, 1e9); // recomputed
+    return r;
+}
+
+audit::AuditRecord changeFrom(const Json& j, const std::string& at)
+{
+    onlyMembers(j, at,
+                {"id", "time_utc", "time_local", "event", "routine", "draw_order", "first_name",
+                 "last_name", "what", "panel", "judge", "old_value", "new_value", "source",
+                 "correction", "reason", "prev_hash", "hash"});
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    audit::AuditRecord r;
+    r.recordId = intField(j, at, "id", 1, kMaxId);
+    r.timeUtc = textField(j, at, "time_utc");
+    r.timeLocal = textField(j, at, "time_local");
+    r.eventId = intField(j, at, "event", kMin, kMaxId);
+    r.routine = intField(j, at, "routine", kMin, kMaxId);
+    r.drawOrder = intField(j, at, "draw_order", kMin, kMaxId);
+    r.firstName = textField(j, at, "first_name");
+    r.lastName = textField(j, at, "last_name");
+    r.what = textField(j, at, "what");
+    r.panel = intField(j, at, "panel", kMin, kMaxId);
+    r.judge = intField(j, at, "judge", kMin, kMaxId);
+    r.oldValue = textField(j, at, "old_value");
+    r.newValue = textField(j, at, "new_value");
+    r.source = textField(j, at, "source");
+    r.correction = intField(j, at, "correction", kMin, kMaxId);
+    r.reason = textField(j, at, "reason");
+    r.prevHash = textField(j, at, "prev_hash");
+    r.hash = textField(j, at, "hash");
+    return r;
+}
+
+// The document's version after its "format" and "version" fields are checked.
+int documentVersion(const Json& doc)
+{
+    objectAt(doc, "");
+    const auto format = doc.find("format");
+    if (format == doc.end() || !format->is_string() || *format != kMeetFormat)
+        throw FieldError("/format", "must be \"aquavox-meet\": the file is not an Aquavox meet "
+                                    "document");
+    const std::int64_t version =
+        integerAt(member(doc, "", "version"), "/version", 1, kMeetFormatVersion);
+    if (version >= 3)
+        onlyMembers(doc, "",
+                    {"format", "version", "meet_id", "record_exact_from", "teams", "swimmers",
+                     "events", "draw_records", "timer", "change_record"});
+    else
+        onlyMembers(doc, "",
+                    {"format", "version", "teams", "swimmers", "events", "draw_records", "timer",
+                     "change_record"});
+    return static_cast<int>(version);
+}
+
+void readInto(CVelADOConnection& c, const Json& doc, int version)
+{
+    const auto failed = [&c](const std::string& what) {
+        throw std::runtime_error(what + ": " + c.GetLastError());
+    };
+    std::set<int> teams;
+    const Json& teamList = arrayAt(member(doc, "", "teams"), "/teams");
+    for (size_t i = 0; i < teamList.size(); ++i) {
+        const std::string at = pointerTo("/teams", i);
+        const Json& team = teamList[i];
+        onlyMembers(team, at, {"id", "name", "abbreviation"});
+        const int id = intField(team, at, "id", 1, kMaxId);
+        const std::string name = textField(team, at, "name");
+        const std::string abbr = textField(team, at, "abbreviation");
+        if (!teams.insert(id).second)
+            throw FieldError(pointerTo(at, "id"), "team " + std::to_string(id) + " comes twice");
+        const bool ok = id == data::kUnattachedId
+                            ? data::updateAffiliation(c, id, name, abbr)
+                            : addKeyedRow(c, data::kAffiliations, data::kAffilId, id,
+                                          [&](CVelADORecordset& rs) {
+                                              return rs.SetData(data::kAffilLoc, name) &&
+                                                     rs.SetData(data::kAffilAbbr, abbr);
+                                          });
+        if (!ok)
+            failed("team " + std::to_string(id));
+    }
+    teams.insert(data::kUnattachedId);
+    std::set<int> swimmerIds;
+    const Json& swimmers = arrayAt(member(doc, "", "swimmers"), "/swimmers");
+    for (size_t i = 0; i < swimmers.size(); ++i) {
+        const std::string at = pointerTo("/swimmers", i);
+        const Json& s = swimmers[i];
+        onlyMembers(s, at, {"id", "team", "event_type", "last_name", "first_name"});
+        const int id = intField(s, at, "id", 1, kMaxId);
+        const int team = intField(s, at, "team", 1, kMaxId);
+        if (teams.count(team) == 0)
+            throw FieldError(pointerTo(at, "team"),
+                             "is team " + std::to_string(team) + ", which the meet does not have");
+        const int type = choiceAt(member(s, at, "event_type"), pointerTo(at, "event_type"),
+                                  kEventTypeNames.data(), kEventTypeCount);
+        const std::string last = textField(s, at, "last_name");
+        const std::string first = textField(s, at, "first_name");
+        if (!swimmerIds.insert(id).second)
+            throw FieldError(pointerTo(at, "id"), "swimmer " + std::to_string(id) + " comes twice");
+        if (!addKeyedRow(c, data::kRosters, data::kSwimmerId, id, [&](CVelADORecordset& rs) {
+                return rs.SetData(data::kAffilId, team) && rs.SetData(data::kEventType, type) &&
+                       rs.SetData(data::kLName2, last) && rs.SetData(data::kFName2, first);
+            }))
+            failed("swimmer " + std::to_string(id));
+    }
+    int activeId = -1, activeState = 0;
+    std::set<int> eventIds;
+    std::vector<std::string> titles;
+    const Json& events = arrayAt(member(doc, "", "events"), "/events");
+    for (size_t i = 0; i < events.size(); ++i) {
+        const std::string at = pointerTo("/events", i);
+        const Json& e = events[i];
+        onlyMembers(e, at,
+                    {"id", "title", "date", "time", "type", "age_groups", "figures_percent",
+                     "technical_percent", "free_percent", "routine_state", "active", "routines",
+                     "standings"});
+        const int id = intField(e, at, "id", 1, kMaxId);
+        if (!eventIds.insert(id).second)
+            throw FieldError(pointerTo(at, "id"), "event " + std::to_string(id) + " comes twice");
+        tagEventSetup s;
+        s.title = textField(e, at, "title");
+        if (s.title.empty())
+            throw FieldError(pointerTo(at, "title"), "must name the event");
+        for (const std::string& t : titles)
+            if (velado::sameName(t, s.title))
+                throw FieldError(pointerTo(at, "title"),
+                                 "\"" + s.title + "\" names another event already");
+        titles.push_back(s.title);
+        s.date = textField(e, at, "date");
+        s.time = textField(e, at, "time");
+        s.eventType = choiceAt(member(e, at, "type"), pointerTo(at, "type"), kEventTypeNames.data(),
+                               kEventTypeCount);
+        const std::string agesAt = pointerTo(at, "age_groups");
+        const Json& ages = arrayAt(member(e, at, "age_groups"), agesAt);
+        if (ages.size() != kAgeGroupCount)
+            throw FieldError(agesAt, "must hold nine age groups");
+        for (int k = 0; k < kAgeGroupCount; ++k)
+            s.ageGroups[static_cast<size_t>(k)] =
+                textAt(ages.at(static_cast<size_t>(k)), pointerTo(agesAt, k + 0u));
+        int* const percents[3] = {&s.figuresPct, &s.techPct, &s.freePct};
+        const char* const percentKeys[3] = {"figures_percent", "technical_percent", "free_percent"};
+        for (int k = 0; k < 3; ++k) {
+            *percents[k] = intField(e, at, percentKeys[k], 0, 100);
+            if (*percents[k] % 5 != 0)
+                throw FieldError(pointerTo(at, percentKeys[k]), "must be a multiple of 5");
+        }
+        if (s.figuresPct + s.techPct + s.freePct != 100)
+            throw FieldError(at, "its three percentages must add up to 100");
+        if (s.figuresPct == 100)
+            throw FieldError(pointerTo(at, "figures_percent"),
+                             "cannot be 100: an event is not figures only");
+        s.routineState = choiceAt(member(e, at, "routine_state"), pointerTo(at, "routine_state"),
+                                  kRoutineNames, 2);
+        const bool active = booleanAt(member(e, at, "active"), pointerTo(at, "active"));
+        arrayAt(member(e, at, "standings"), pointerTo(at, "standings")); // recomputed
+        const std::string routinesAt = pointerTo(at, "routines");
+        const Json& routines = arrayAt(member(e, at, "routines"), routinesAt);
+        if (routines.size() != 2)
+            throw FieldError(routinesAt, "must hold the technical and the free routine");
+        int routineOf[2] = {-1, -1};
+        for (size_t k = 0; k < 2; ++k) {
+            const std::string rAt = pointerTo(routinesAt, k);
+            const Json& r = routines[k];
+            onlyMembers(r, rAt,
+                        {"routine", "deck_time", "deck_penalty", "routine_time", "routine_penalty",
+                         "allowance", "team_time", "team_penalty", "judges", "panels", "entries"});
+            const int routine =
+                choiceAt(member(r, rAt, "routine"), pointerTo(rAt, "routine"), kRoutineNames, 2);
+            if (k == 1 && routine == routineOf[0])
+                throw FieldError(pointerTo(rAt, "routine"), "names the other routine's twice");
+            routineOf[k] = routine;
+            for (int f = 0; f < 9; ++f) {
+                const char* key = kRoutineFieldNames[f];
+                const bool judges = f == 7;
+                const bool panels = f == 8;
+                s.routine(routine).*kRoutineFields[f] = intField(r, rAt, key,
+                                                                 judges   ? 3
+                                                                 : panels ? 1
+                                                                          : 0,
+                                                                 judges   ? kMaxJudges
+                                                                 : panels ? kMaxPanels
+                                                                          : kMaxId);
+            }
+            arrayAt(member(r, rAt, "entries"), pointerTo(rAt, "entries"));
+        }
+        if (!addKeyedRow(c, data::kEvents, data::kEventId, id,
+                         [](CVelADORecordset&) { return true; }) ||
+            !data::saveEventSetup(c, id, s) || !data::writeRoutineState(c, id, s.routineState))
+            failed("event " + std::to_string(id));
+        if (active) {
+            if (activeId > 0)
+                throw FieldError(pointerTo(at, "active"), "only one event can be open");
+            activeId = id;
+            activeState = s.routineState;
+        }
+        for (size_t k = 0; k < 2; ++k) {
+            const int routine = routineOf[k];
+            const std::string entriesAt = pointerTo(pointerTo(routinesAt, k), "entries");
+            const Json& entries = routines[k].at("entries");
+            bool current = false;
+            for (size_t n = 0; n < entries.size(); ++n) {
+                const std::string entryAt = pointerTo(entriesAt, n);
+                const tagDRAWREC rec = entryFrom(entries[n], entryAt, teams);
+                if (rec.drawOrder != static_cast<int>(n) + 1)
+                    throw FieldError(pointerTo(entryAt, "draw_order"),
+                                     "must be " + std::to_string(n + 1) +
+                                         ": the draw orders of a routine are 1 to n");
+                if (rec.status == 1 && std::exchange(current, true))
+                    throw FieldError(pointerTo(entryAt, "current"),
+                                     "only one entry of a routine can be current");
+                if (!data::insertDrawRec(c, id, routine, rec) ||
+                    (version == 1 && !data::appendAudit(c, id, routine, rec, importedValues(rec), 0,
+                                                        std::string())))
+                    failed("an entry of event " + std::to_string(id));
+            }
+        }
+    }
+    if (activeId > 0 && !data::activateEvent(c, activeId, activeState))
+        failed("the open event");
+    const Json& draws = arrayAt(member(doc, "", "draw_records"), "/draw_records");
+    for (size_t i = 0; i < draws.size(); ++i) {
+        const std::string at = pointerTo("/draw_records", i);
+        const Json& d = draws[i];
+        onlyMembers(d, at, {"id", "event", "routine", "seed", "method", "drawn_at", "order"});
+        data::DrawRecordRow row;
+        row.recordId = intField(d, at, "id", 1, kMaxId);
+        row.eventId = intField(d, at, "event", 1, kMaxId);
+        if (eventIds.count(row.eventId) == 0)
+            throw FieldError(pointerTo(at, "event"), "is event " + std::to_string(row.eventId) +
+                                                         ", which the meet does not have");
+        row.routine =
+            choiceAt(member(d, at, "routine"), pointerTo(at, "routine"), kRoutineNames, 2);
+        row.seed = textField(d, at, "seed");
+        if (!parseSeed(row.seed))
+            throw FieldError(pointerTo(at, "seed"), "must be a whole number from 0 to "
+                                                    "18446744073709551615, in decimal");
+        row.method = textField(d, at, "method");
+        row.drawnAt = textField(d, at, "drawn_at");
+        const std::string orderAt = pointerTo(at, "order");
+        const Json& order = arrayAt(member(d, at, "order"), orderAt);
+        for (size_t k = 0; k < order.size(); ++k) {
+            const std::string oAt = pointerTo(orderAt, k);
+            const Json& o = order[k];
+            onlyMembers(o, oAt, {"draw_number", "last_name", "first_name", "team"});
+            row.order += textField(o, oAt, "draw_number") + '\t' + textField(o, oAt, "last_name") +
+                         '\t' + textField(o, oAt, "first_name") + '\t' + textField(o, oAt, "team") +
+                         '\n';
+        }
+        int newId = 0;
+        if (!data::addDrawRecord(c, row, newId))
+            failed("draw record");
+    }
+    TimerSettings timer;
+    const Json& tj = member(doc, "", "timer");
+    onlyMembers(tj, "/timer",
+                {kTimerNames[0], kTimerNames[1], kTimerNames[2], kTimerNames[3], kTimerNames[4],
+                 kTimerNames[5], kTimerNames[6], kTimerNames[7], kTimerNames[8], kTimerNames[9],
+                 kTimerNames[10], kTimerNames[11]});
+    for (int i = 0; i < 12; ++i)
+        timer.*kTimerFields[i] = intField(tj, "/timer", kTimerNames[i],
+                                          std::numeric_limits<std::int32_t>::min(), kMaxId);
+    if (!data::SaveTimerSettings(c, timer))
+        failed("the timer settings");
+    // The change record goes in as written, hashes and all, so a check of the meet read back
+    // says what a check of the meet it came from said. Version 1 has none.
+    std::vector<audit::AuditRecord> changes;
+    if (version >= 2) {
+        const Json& list = arrayAt(member(doc, "", "change_record"), "/change_record");
+        for (size_t i = 0; i < list.size(); ++i)
+            changes.push_back(changeFrom(list[i], pointerTo("/change_record", i)));
+    }
+    if (!data::insertAuditRecords(c, changes))
+        failed("the change record");
+    // The meet keeps the identity it had; a document from before identities leaves the one this
+    // empty meet was made with, and records written as the pages print them.
+    data::MeetIdentity identity = data::readMeetIdentity(c);
+    if (version >= 3) {
+        identity.meetId = textField(doc, "", "meet_id");
+        if (!data::isMeetId(identity.meetId))
+            throw FieldError("/meet_id", "must be 32 lower-case hex digits");
+        identity.exactFromRecord = intField(doc, "", "record_exact_from", 1, kMaxId);
+    } else if (version == 2) {
+        identity.exactFromRecord = changes.empty() ? 1 : changes.back().recordId + 1;
+    }
+    if (!data::writeMeetIdentity(c, identity))
+        failed("the meet's identity");
+    // A document from a station that left some values unrecorded gets them recorded now.
+    if (version == 2 && !data::recordUnrecordedValues(c, data::kImportSource))
+        failed("the change record");
 }
 
 } // namespace
 
 std::string importMeetJson(CVelADOConnection& c, const std::string& text)
 {
-    const Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        return "The file is not a JSON document.";
-    if (doc.value("format", std::string()) != kMeetFormat)
-        return "The file is not an Aquavox meet document (its \"format\" is not \"aquavox-meet\").";
-    if (!doc.contains("version") || !doc["version"].is_number_integer() ||
-        doc["version"].get<int>() < 1 || doc["version"].get<int>() > kMeetFormatVersion)
-        return "The meet document has a version this station does not read (it reads versions 1 "
-               "to " +
-               std::to_string(kMeetFormatVersion) + ").";
+    Json doc;
+    if (const std::string e = parseJsonDocument(text, doc); !e.empty())
+        return e;
+    int version = 0;
+    try {
+        version = documentVersion(doc);
+    } catch (const FieldError& e) {
+        if (std::string(e.what()).rfind("/version", 0) == 0)
+            return "The meet document has a version this station does not read (it reads versions "
+                   "1 to " +
+                   std::to_string(kMeetFormatVersion) + "): " + e.what();
+        return std::string("The meet document cannot be read in, so nothing was written: ") +
+               e.what();
+    }
     velado::Transaction t(c);
     if (!t.active())
         return "The meet could not be read in: " + c.GetLastError();
     if (!meetIsEmpty(c))
         return "The meet is not empty: a meet document is read into a new data folder only.";
-    // A document with its change record brings the records of its values; one without (version
-    // 1) has its scored values recorded as the import's.
-    const bool withRecord = doc.contains("change_record");
     std::string failure;
     try {
-        for (const Json& team : doc.at("teams")) {
-            const int id = team.at("id").get<int>();
-            const std::string name = team.at("name").get<std::string>();
-            const std::string abbr = team.at("abbreviation").get<std::string>();
-            const bool ok = id == data::kUnattachedId
-                                ? data::updateAffiliation(c, id, name, abbr)
-                                : addKeyedRow(c, data::kAffiliations, data::kAffilId, id,
-                                              [&](CVelADORecordset& rs) {
-                                                  return rs.SetData(data::kAffilLoc, name) &&
-                                                         rs.SetData(data::kAffilAbbr, abbr);
-                                              });
-            if (!ok)
-                throw std::runtime_error("team " + std::to_string(id) + ": " + c.GetLastError());
-        }
-        for (const Json& s : doc.at("swimmers")) {
-            const int id = s.at("id").get<int>();
-            const int type = indexOf(s.at("event_type").get<std::string>(), kEventTypeNames.data(),
-                                     kEventTypeCount, "event type");
-            if (!addKeyedRow(c, data::kRosters, data::kSwimmerId, id, [&](CVelADORecordset& rs) {
-                    return rs.SetData(data::kAffilId, s.at("team").get<int>()) &&
-                           rs.SetData(data::kEventType, type) &&
-                           rs.SetData(data::kLName2, s.at("last_name").get<std::string>()) &&
-                           rs.SetData(data::kFName2, s.at("first_name").get<std::string>());
-                }))
-                throw std::runtime_error("swimmer " + std::to_string(id) + ": " + c.GetLastError());
-        }
-        int activeId = -1, activeState = 0;
-        for (const Json& e : doc.at("events")) {
-            const int id = e.at("id").get<int>();
-            tagEventSetup s;
-            s.title = e.at("title").get<std::string>();
-            s.date = e.at("date").get<std::string>();
-            s.time = e.at("time").get<std::string>();
-            s.eventType = indexOf(e.at("type").get<std::string>(), kEventTypeNames.data(),
-                                  kEventTypeCount, "event type");
-            const Json& ages = e.at("age_groups");
-            if (ages.size() != kAgeGroupCount)
-                throw std::invalid_argument("an event needs nine age groups");
-            for (int i = 0; i < kAgeGroupCount; ++i)
-                s.ageGroups[static_cast<size_t>(i)] = ages.at(i).get<std::string>();
-            s.figuresPct = e.at("figures_percent").get<int>();
-            s.techPct = e.at("technical_percent").get<int>();
-            s.freePct = e.at("free_percent").get<int>();
-            s.routineState =
-                indexOf(e.at("routine_state").get<std::string>(), kRoutineNames, 2, "routine");
-            const Json& routines = e.at("routines");
-            if (routines.size() != 2)
-                throw std::invalid_argument("an event needs its two routines");
-            for (const Json& r : routines) {
-                const int routine =
-                    indexOf(r.at("routine").get<std::string>(), kRoutineNames, 2, "routine");
-                for (int f = 0; f < 9; ++f)
-                    s.routine(routine).*kRoutineFields[f] = r.at(kRoutineFieldNames[f]).get<int>();
-            }
-            if (!addKeyedRow(c, data::kEvents, data::kEventId, id,
-                             [](CVelADORecordset&) { return true; }) ||
-                !data::saveEventSetup(c, id, s) || !data::writeRoutineState(c, id, s.routineState))
-                throw std::runtime_error("event " + std::to_string(id) + ": " + c.GetLastError());
-            if (e.at("active").get<bool>()) {
-                activeId = id;
-                activeState = s.routineState;
-            }
-            for (const Json& r : routines) {
-                const int routine =
-                    indexOf(r.at("routine").get<std::string>(), kRoutineNames, 2, "routine");
-                int expected = 1;
-                for (const Json& entry : r.at("entries")) {
-                    const tagDRAWREC rec = entryFrom(entry);
-                    if (rec.drawOrder != expected++)
-                        throw std::invalid_argument("the draw orders of event " +
-                                                    std::to_string(id) + " are not 1 to n");
-                    if (!data::insertDrawRec(c, id, routine, rec) ||
-                        (!withRecord && !data::appendAudit(c, id, routine, rec, importedValues(rec),
-                                                           0, std::string())))
-                        throw std::runtime_error("an entry of event " + std::to_string(id) + ": " +
-                                                 c.GetLastError());
-                }
-            }
-        }
-        if (activeId > 0 && !data::activateEvent(c, activeId, activeState))
-            throw std::runtime_error("the open event: " + c.GetLastError());
-        for (const Json& d : doc.at("draw_records")) {
-            data::DrawRecordRow row;
-            row.recordId = d.at("id").get<int>();
-            row.eventId = d.at("event").get<int>();
-            row.routine = indexOf(d.at("routine").get<std::string>(), kRoutineNames, 2, "routine");
-            row.seed = d.at("seed").get<std::string>();
-            row.method = d.at("method").get<std::string>();
-            row.drawnAt = d.at("drawn_at").get<std::string>();
-            for (const Json& o : d.at("order"))
-                row.order += o.at("draw_number").get<std::string>() + '\t' +
-                             o.at("last_name").get<std::string>() + '\t' +
-                             o.at("first_name").get<std::string>() + '\t' +
-                             o.at("team").get<std::string>() + '\n';
-            int newId = 0;
-            if (!data::addDrawRecord(c, row, newId))
-                throw std::runtime_error("draw record: " + c.GetLastError());
-        }
-        TimerSettings timer;
-        const Json& tj = doc.at("timer");
-        for (int i = 0; i < 12; ++i)
-            timer.*kTimerFields[i] = tj.at(kTimerNames[i]).get<int>();
-        if (!data::SaveTimerSettings(c, timer))
-            throw std::runtime_error("the timer settings: " + c.GetLastError());
-        // The change record goes in as written, hashes and all, so a check of the meet read back
-        // says what a check of the meet it came from said. Version 1 has none.
-        std::vector<audit::AuditRecord> changes;
-        if (doc.contains("change_record"))
-            for (const Json& r : doc.at("change_record"))
-                changes.push_back(changeFrom(r));
-        if (!data::insertAuditRecords(c, changes))
-            throw std::runtime_error("the change record: " + c.GetLastError());
+        readInto(c, doc, version);
     } catch (const std::exception& e) {
-        // Library type and range checks land here; the transaction rolls back with the scope.
+        // Refused fields and failed writes land here; the transaction rolls back with the scope.
         failure = e.what();
     }
     if (!failure.empty())
@@ -456,22 +674,47 @@ std::string importMeetJson(CVelADOConnection& c, const std::string& text)
     return {};
 }
 
-std::string writeFileWhole(const std::string& path, const std::string& text)
+std::string writeFileWhole(const std::string& path, const std::string& text, bool userOnly)
 {
-    const std::string partial = path + ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::remove(partial.c_str());
-            return "Unable to write " + path;
-        }
-    }
+    namespace fs = std::filesystem;
+    // The pieces earlier exports left when they were stopped go first.
     std::error_code ec;
-    std::filesystem::rename(partial, path, ec);
+    const fs::path folder = fs::absolute(path, ec).parent_path();
+    std::vector<fs::path> pieces;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        const std::string name = e.path().filename().string();
+        const bool document =
+            name.size() > 13 && name.compare(name.size() - 13, 13, ".json.partial") == 0;
+        if ((userOnly && document) || name == fs::path(path).filename().string() + ".partial")
+            pieces.push_back(e.path());
+    }
+    for (const fs::path& p : pieces)
+        fs::remove(p, ec);
+    const std::string partial = path + ".partial";
+    // A meet document holds the whole meet, swimmers' names included: the user's alone.
+    ::unlink(partial.c_str());
+    const int fd =
+        ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, userOnly ? 0600 : 0666);
+    if (fd < 0)
+        return "Unable to write " + path + ": " + std::strerror(errno);
+    bool ok = !userOnly || ::fchmod(fd, 0600) == 0;
+    for (std::size_t done = 0; ok && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        done += ok ? static_cast<std::size_t>(n) : 0;
+    }
+    const std::string why = ok ? std::string() : std::strerror(errno);
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(partial.c_str());
+        return "Unable to write " + path + (why.empty() ? "" : ": " + why);
+    }
+    fs::rename(partial, path, ec);
     if (ec) {
-        std::remove(partial.c_str());
+        ::unlink(partial.c_str());
         return "Unable to write " + path + ": " + ec.message();
     }
     return {};

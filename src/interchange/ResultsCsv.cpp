@@ -109,7 +109,8 @@ std::string writeResultsCsvFiles(CVelADOConnection& c, const std::string& folder
     for (const data::EventRow& e : data::listEvents(c)) {
         const std::string path =
             folder + "/" + reports::safeFolderName(e.setup.title, e.eventId) + " Results.csv";
-        if (const std::string error = writeFileWhole(path, resultsCsv(c, e.eventId, e.setup));
+        if (const std::string error =
+                writeFileWhole(path, resultsCsv(c, e.eventId, e.setup), false);
             !error.empty())
             return error;
         if (written)

@@ -3,6 +3,7 @@
 #include "scoring/PanelCaptions.h"
 #include "web/LiveServer.h"
 
+#include <QMetaObject>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTimer>
@@ -19,7 +20,7 @@ web::PostReply error(int status, const std::string& text)
 {
     nlohmann::json j;
     j["error"] = text;
-    return {status, j.dump()};
+    return {status, j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
 }
 
 // A body that is a JSON object, or none.
@@ -40,6 +41,16 @@ QString sourceKey(const Seat& seat)
 {
     return QStringLiteral("judges/marksFrom/") + QString::fromStdString(seatParam(seat));
 }
+
+std::string bearer(const std::string& value)
+{
+    static constexpr std::string_view kScheme = "Bearer ";
+    if (value.size() <= kScheme.size() || value.compare(0, kScheme.size(), kScheme) != 0)
+        return {};
+    return value.substr(kScheme.size());
+}
+
+const char* const kNotPaired = "This device is not paired with a seat. Ask the desk for a PIN.";
 
 bool intField(const nlohmann::json& j, const char* name, int& out)
 {
@@ -81,49 +92,94 @@ JudgeDevices::JudgeDevices(MarkDesk& desk, QObject* parent) : QObject(parent), m
     timer->start(1000);
 }
 
+SeatTable JudgeDevices::seats() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_seats;
+}
+
+PinState JudgeDevices::pinState(const Seat& seat) const
+{
+    const std::int64_t t = now();
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_seats.pinState(seat, t);
+}
+
+MarkSource JudgeDevices::source(const Seat& seat) const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_seats.source(seat);
+}
+
+bool JudgeDevices::present(const Seat& seat) const
+{
+    const std::int64_t t = now();
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_seats.present(seat, t);
+}
+
 void JudgeDevices::setSource(const Seat& seat, MarkSource source)
 {
-    m_seats.setSource(seat, source);
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_seats.setSource(seat, source);
+    }
     store().setValue(sourceKey(seat), QString::fromStdString(sourceName(source)));
 }
 
 void JudgeDevices::revoke(const Seat& seat)
 {
-    m_seats.revoke(seat);
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_seats.revoke(seat);
+    }
     checkPresence();
 }
 
 SeatDevices JudgeDevices::seatDevices() const
 {
     SeatDevices out{};
-    // Asked of the desk only while some seat has a device: the check runs every second.
-    std::optional<ScoredEntry> entry;
-    bool asked = false;
     const std::int64_t t = now();
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const std::optional<ScoredEntry>& entry = m_view.entry;
     for (int panel = 0; panel < kSeatPanels; ++panel)
         for (int judge = 1; judge <= kSeatJudges; ++judge) {
             const Seat seat{panel, judge};
             SeatDevice& d = out[panel * kSeatJudges + judge - 1];
             if (!m_seats.paired(seat))
                 continue;
-            if (!asked) {
-                entry = m_desk.scoredEntry();
-                asked = true;
-            }
             d.state = m_seats.present(seat, t) ? DeviceState::Present : DeviceState::Lost;
             d.marked = entry && !m_seats.landedText(seat, entry->key).empty();
         }
     return out;
 }
 
+void JudgeDevices::deskChanged()
+{
+    DeskView view;
+    view.entry = m_desk.scoredEntry();
+    view.routine = m_desk.seatRoutine();
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_view = std::move(view);
+}
+
 void JudgeDevices::checkPresence()
 {
+    m_presenceAsked = false;
+    deskChanged();
     const SeatDevices now = seatDevices();
     if (now == m_reported)
         return;
     m_reported = now;
     if (m_presenceListener)
         m_presenceListener();
+}
+
+void JudgeDevices::presenceSoon()
+{
+    if (m_presenceAsked.exchange(true))
+        return;
+    QMetaObject::invokeMethod(this, &JudgeDevices::checkPresence, Qt::QueuedConnection);
 }
 
 std::int64_t JudgeDevices::now() const
@@ -134,13 +190,13 @@ std::int64_t JudgeDevices::now() const
 void JudgeDevices::attach(web::LiveServer& server)
 {
     m_server = &server;
+    deskChanged();
     server.setPage("/judge", "text/html; charset=utf-8", kJudgePageHtml);
     server.setPage("/judge.js", "text/javascript; charset=utf-8", kJudgePageJs);
     server.setPage("/judge.css", "text/css; charset=utf-8", kJudgePageCss);
-    server.setPostHandler(kPostPaths, [this](const std::string& path, const web::RequestHead& head,
-                                             const std::string& body, const std::string& address) {
-        return handle(path, head, body, address);
-    });
+    server.setPostHandler(kPostPaths,
+                          [this](const web::PostRequest& request,
+                                 const web::PostResponder& respond) { handle(request, respond); });
 }
 
 void JudgeDevices::detach()
@@ -149,49 +205,73 @@ void JudgeDevices::detach()
         return;
     for (const char* p : {"/judge", "/judge.js", "/judge.css"})
         m_server->removePage(p);
+    // Returns once no request runs in handle() any more.
     m_server->setPostHandler({}, nullptr);
     m_server = nullptr;
 }
 
 std::string JudgeDevices::newPin(const Seat& seat)
 {
+    const std::int64_t t = now();
+    const std::lock_guard<std::mutex> lock(m_mutex);
     // Never the PIN of another seat: a PIN names its seat.
     std::string pin;
     do {
         pin = pinFromRandom(QRandomGenerator::system()->generate());
     } while (m_seats.pinTaken(pin));
-    m_seats.setPin(seat, pin);
+    m_seats.setPin(seat, pin, t);
     return pin;
 }
 
-std::string JudgeDevices::bearer(const web::RequestHead& head) const
+void JudgeDevices::handle(const web::PostRequest& request, const web::PostResponder& respond)
 {
-    const std::string value = head.header("authorization");
-    static constexpr std::string_view kScheme = "Bearer ";
-    if (value.size() <= kScheme.size() || value.compare(0, kScheme.size(), kScheme) != 0)
-        return {};
-    return value.substr(kScheme.size());
-}
-
-web::PostReply JudgeDevices::handle(const std::string& path, const web::RequestHead& head,
-                                    const std::string& body, const std::string& address)
-{
-    web::PostReply reply = answer(path, head, body, address);
-    checkPresence();
-    return reply;
-}
-
-web::PostReply JudgeDevices::answer(const std::string& path, const web::RequestHead& head,
-                                    const std::string& body, const std::string& address)
-{
-    if (path == "/judge/pair")
-        return pair(body, address);
-    const std::string token = bearer(head);
-    if (!isToken(token) || !m_seats.seatOf(token))
-        return error(401, "This device is not paired with a seat. Ask the desk for a PIN.");
-    if (path == "/judge/state")
-        return state(token);
-    return mark(token, body);
+    if (request.path == "/judge/pair") {
+        respond(pair(request.body, request.group));
+        presenceSoon();
+        return;
+    }
+    const std::string token = bearer(request.authorization);
+    bool paired = false;
+    if (isToken(token)) {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        paired = m_seats.seatOf(token).has_value();
+    }
+    if (!paired) {
+        respond(error(401, kNotPaired));
+        return;
+    }
+    if (request.path == "/judge/state") {
+        respond(state(token));
+        presenceSoon();
+        return;
+    }
+    // A mark: read here, landed by the desk's thread against the entry it scores then.
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_seats.heartbeat(token, now());
+    }
+    const std::optional<nlohmann::json> j = objectOf(request.body);
+    EntryKey given;
+    if (!j || !intField(*j, "event", given.eventId) || !intField(*j, "routine", given.routine) ||
+        !intField(*j, "draw", given.drawOrder) || !j->contains("mark") ||
+        !(*j)["mark"].is_string()) {
+        respond(error(400, "The mark could not be read."));
+        return;
+    }
+    const std::string typed = (*j)["mark"].get<std::string>();
+    const std::optional<std::string> mark = deviceMark(typed);
+    if (!mark) {
+        const std::string shown = typed.size() > 8 ? typed.substr(0, 8) + "\u2026" : typed;
+        respond(
+            error(400, typed.empty()
+                           ? "No mark was sent: a mark is 0.0 to 10.0 in tenths."
+                           : "\"" + shown + "\" is not a mark: a mark is 0.0 to 10.0 in tenths."));
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, token, given, mark = *mark, respond] { respond(landMark(token, given, mark)); },
+        Qt::QueuedConnection);
 }
 
 web::PostReply JudgeDevices::pair(const std::string& body, const std::string& address)
@@ -214,34 +294,43 @@ web::PostReply JudgeDevices::pair(const std::string& body, const std::string& ad
     std::memcpy(bytes.data(), words.data(), bytes.size());
     const std::string token = tokenFromBytes(bytes);
     Seat seat;
-    switch (m_seats.pair(address, pin, token, now(), seat, expected)) {
-    case PairResult::Paired:
-        break;
-    case PairResult::WrongPin:
-        return error(403, "Wrong PIN.");
-    case PairResult::LockedOut:
-        return error(429, "Too many wrong PINs. Try again in a minute.");
+    int routine = 0;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        routine = m_view.routine;
+        switch (m_seats.pair(address, pin, token, now(), seat, expected)) {
+        case PairResult::Paired:
+            break;
+        case PairResult::WrongPin:
+            return error(403, "Wrong PIN.");
+        case PairResult::LockedOut:
+            return error(429, "Too many wrong PINs. Try again in a minute.");
+        }
     }
     nlohmann::json out;
     out["token"] = token;
-    out["seat"] = seatCaption(seat, m_desk.seatRoutine());
+    out["seat"] = seatCaption(seat, routine);
     out["seatId"] = seatParam(seat);
     return {200, out.dump()};
 }
 
 web::PostReply JudgeDevices::state(const std::string& token)
 {
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_seats.heartbeat(token, now());
-    const Seat seat = *m_seats.seatOf(token);
+    const std::optional<Seat> found = m_seats.seatOf(token);
+    if (!found)
+        return error(401, kNotPaired);
+    const Seat seat = *found;
     nlohmann::json out;
-    out["seat"] = seatCaption(seat, m_desk.seatRoutine());
+    out["seat"] = seatCaption(seat, m_view.routine);
     out["seatId"] = seatParam(seat);
-    const std::optional<ScoredEntry> entry = m_desk.scoredEntry();
+    const std::optional<ScoredEntry>& entry = m_view.entry;
     if (entry) {
-        out["entry"] = {{"event", entry->key.eventId},
-                        {"routine", entry->key.routine},
-                        {"draw", entry->key.drawOrder},
-                        {"title", entry->title}};
+        out["entry"] = {{"event", entry->key.eventId},  {"routine", entry->key.routine},
+                        {"draw", entry->key.drawOrder}, {"title", entry->title},
+                        {"number", entry->number},      {"name", entry->name},
+                        {"team", entry->team}};
         // Only this seat's own mark: nothing of another judge reaches a device.
         const std::string own = m_seats.landedText(seat, entry->key);
         if (!own.empty())
@@ -251,11 +340,17 @@ web::PostReply JudgeDevices::state(const std::string& token)
         // Between Accept and the next entry the page shows what was accepted from this seat.
         if (m_accepted && seat.judge >= 1 && seat.judge <= kSeatJudges) {
             const std::string& mark = m_accepted->marks[seat.panel * kSeatJudges + seat.judge - 1];
-            if (!mark.empty())
+            if (!mark.empty()) {
                 out["accepted"] = {{"entry", m_accepted->title}, {"mark", mark}};
+                if (m_accepted->entry) {
+                    out["accepted"]["number"] = m_accepted->entry->number;
+                    out["accepted"]["name"] = m_accepted->entry->name;
+                    out["accepted"]["team"] = m_accepted->entry->team;
+                }
+            }
         }
     }
-    return {200, out.dump()};
+    return {200, out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
 }
 
 void JudgeDevices::markPresence(consolelink::JudgeStatusRecords& records) const
@@ -284,33 +379,48 @@ void JudgeDevices::entryAccepted()
 {
     Accepted a;
     a.title = m_desk.currentEntryTitle();
+    a.entry = m_desk.scoredEntry();
     const int panels = std::clamp(m_desk.seatPanels(), 1, kSeatPanels);
     const int judges = std::clamp(m_desk.seatJudges(), 0, kSeatJudges);
     for (int panel = 0; panel < panels; ++panel)
         for (int judge = 1; judge <= judges; ++judge)
             a.marks[panel * kSeatJudges + judge - 1] = m_desk.markBoxText(panel, judge);
-    m_accepted = std::move(a);
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_accepted = std::move(a);
+    }
+    // Read again once Accept has run to its end and the desk has moved on.
+    QMetaObject::invokeMethod(this, &JudgeDevices::deskChanged, Qt::QueuedConnection);
 }
 
-web::PostReply JudgeDevices::mark(const std::string& token, const std::string& body)
+void JudgeDevices::entryMoved()
 {
-    m_seats.heartbeat(token, now());
-    const std::optional<nlohmann::json> j = objectOf(body);
-    EntryKey given;
-    if (!j || !intField(*j, "event", given.eventId) || !intField(*j, "routine", given.routine) ||
-        !intField(*j, "draw", given.drawOrder) || !j->contains("mark") ||
-        !(*j)["mark"].is_string() || (*j)["mark"].get<std::string>().size() > 8)
-        return error(400, "The mark could not be read.");
-    const std::string text = (*j)["mark"].get<std::string>();
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_accepted.reset();
+    }
+    deskChanged();
+}
+
+web::PostReply JudgeDevices::landMark(const std::string& token, const EntryKey& given,
+                                      const std::string& text)
+{
     const std::optional<ScoredEntry> entry = m_desk.scoredEntry();
     const std::optional<EntryKey> scoring =
         entry ? std::optional<EntryKey>(entry->key) : std::nullopt;
     Seat seat;
     std::string boxText;
-    switch (m_seats.judgeMark(token, given, scoring, m_desk.seatJudges(), m_desk.seatPanels(), text,
-                              seat)) {
+    MarkVerdict verdict;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        verdict = m_seats.judgeMark(token, given, scoring, m_desk.seatJudges(), m_desk.seatPanels(),
+                                    text, seat);
+        if (verdict == MarkVerdict::Duplicate)
+            boxText = m_seats.landedText(seat, given);
+    }
+    switch (verdict) {
     case MarkVerdict::NotPaired:
-        return error(401, "This device is not paired with a seat. Ask the desk for a PIN.");
+        return error(401, kNotPaired);
     case MarkVerdict::NotScoring:
         return error(409, "No entry is being scored; the mark was not recorded.");
     case MarkVerdict::WrongEntry:
@@ -321,13 +431,14 @@ web::PostReply JudgeDevices::mark(const std::string& token, const std::string& b
         return error(403,
                      "This seat takes marks from its console only; the mark was not recorded.");
     case MarkVerdict::Duplicate:
-        boxText = m_seats.landedText(seat, given);
         break;
     case MarkVerdict::Land:
         switch (m_desk.landDeviceMark(seat.panel, seat.judge, text, deviceSource(seat), boxText)) {
-        case Landing::Landed:
+        case Landing::Landed: {
+            const std::lock_guard<std::mutex> lock(m_mutex);
             m_seats.landed(seat, given, text, boxText);
             break;
+        }
         case Landing::NotScoring:
             return error(409, "No entry is being scored; the mark was not recorded.");
         case Landing::NotInUse:
@@ -337,10 +448,11 @@ web::PostReply JudgeDevices::mark(const std::string& token, const std::string& b
         }
         break;
     }
+    checkPresence();
     nlohmann::json out;
     out["received"] = boxText;
     out["entry"] = entry->title;
-    return {200, out.dump()};
+    return {200, out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
 }
 
 } // namespace judges

@@ -2,6 +2,10 @@
 // Judges' devices at the station: serves the judge's page on the live-results server, pairs a
 // device with a seat by its one-time PIN, takes the page's pings and marks, and hands each mark
 // to the desk, which puts it where a console's mark for that judge and panel goes. No widgets.
+//
+// Requests arrive on the server's thread and are answered there from the seats (under a lock)
+// and from a view of the desk that the desk's thread keeps current; only a well-formed mark from
+// a paired device is handed to the desk's thread, which lands it and answers.
 
 #include "judges/JudgeSeats.h"
 #include "link/JudgeStatus.h"
@@ -10,14 +14,17 @@
 #include <QObject>
 #include <QPointer>
 #include <array>
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 
 namespace web {
 class LiveServer;
+class PostResponder;
 struct PostReply;
-struct RequestHead;
+struct PostRequest;
 } // namespace web
 
 namespace judges {
@@ -27,6 +34,10 @@ struct ScoredEntry
 {
     EntryKey key;
     std::string title; // "7. Anna Berg (Delfin)"
+    // The title's parts, so a page can keep each name in its own direction.
+    std::string number; // "7"
+    std::string name;   // "Anna Berg"
+    std::string team;   // "Delfin"
 };
 
 enum class Landing
@@ -94,11 +105,14 @@ public:
     // device.
     std::string newPin(const Seat& seat);
     void revoke(const Seat& seat);
-    const SeatTable& seats() const { return m_seats; }
+    // The seats as they stand (a copy: requests change them on the server's thread).
+    SeatTable seats() const;
+    // The seat's PIN: open, expired, or voided by wrong tries (the desk shows which).
+    PinState pinState(const Seat& seat) const;
     // Where the seat takes marks from; remembered in the settings store (judges/marksFrom/1-3).
     void setSource(const Seat& seat, MarkSource source);
-    MarkSource source(const Seat& seat) const { return m_seats.source(seat); }
-    bool present(const Seat& seat) const { return m_seats.present(seat, now()); }
+    MarkSource source(const Seat& seat) const;
+    bool present(const Seat& seat) const;
 
     // The clock the rules use (milliseconds); tests may move it on.
     void setClock(std::function<std::int64_t()> clock) { m_clock = std::move(clock); }
@@ -117,28 +131,42 @@ public:
         m_presenceListener = std::move(listener);
     }
     // Compares the seats' devices with the last ones reported and tells the listener of a change;
-    // runs every second and after every request.
+    // runs every second and soon after every request. Takes a fresh view of the desk too.
     void checkPresence();
+    // The desk moved (an entry opened, accepted, a routine switched): the view requests are
+    // answered from is taken again.
+    void deskChanged();
 
     // A score was accepted: each seat's page shows the mark its box held ("accepted") until the
     // desk moves to another entry (entryMoved).
     void entryAccepted();
-    void entryMoved() { m_accepted.reset(); }
+    void entryMoved();
 
-    web::PostReply handle(const std::string& path, const web::RequestHead& head,
-                          const std::string& body, const std::string& address);
+    // A request of the judge's page, on any thread; answered through `respond`, at once or once
+    // the desk's thread has landed the mark.
+    void handle(const web::PostRequest& request, const web::PostResponder& respond);
 
 private:
+    // What requests are answered from, taken on the desk's thread.
+    struct DeskView
+    {
+        std::optional<ScoredEntry> entry;
+        int routine = 0;
+    };
     std::int64_t now() const;
-    web::PostReply answer(const std::string& path, const web::RequestHead& head,
-                          const std::string& body, const std::string& address);
-    std::string bearer(const web::RequestHead& head) const;
     web::PostReply pair(const std::string& body, const std::string& address);
     web::PostReply state(const std::string& token);
-    web::PostReply mark(const std::string& token, const std::string& body);
+    // On the desk's thread: the mark, read and checked already, against the desk as it is now.
+    web::PostReply landMark(const std::string& token, const EntryKey& given,
+                            const std::string& mark);
+    // Asks the desk's thread for a presence check, once until it has run.
+    void presenceSoon();
 
     MarkDesk& m_desk;
+    mutable std::mutex m_mutex; // m_seats, m_view, m_accepted: read and changed on both threads
     SeatTable m_seats;
+    DeskView m_view;
+    std::atomic<bool> m_presenceAsked{false};
     QPointer<web::LiveServer> m_server;
     QElapsedTimer m_started;
     std::function<std::int64_t()> m_clock;
@@ -147,6 +175,7 @@ private:
     struct Accepted
     {
         std::string title;
+        std::optional<ScoredEntry> entry; // its parts, when the desk still had it open
         std::array<std::string, kSeatPanels * kSeatJudges> marks; // as SeatDevices
     };
     std::optional<Accepted> m_accepted;

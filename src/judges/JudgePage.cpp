@@ -46,6 +46,7 @@ button{min-height:64px;background:#ff0;color:#000;border:2px solid #fff;font-wei
 #entry{font-size:22px;color:#0ff}
 #pairSeat{font-size:26px;color:#0ff;font-weight:bold}
 #message{font-size:24px;color:#0f0}
+bdi{unicode-bidi:isolate}
 #message.bad{color:#f66}
 #link{color:#f66}
 )";
@@ -59,6 +60,15 @@ const char* const kJudgePageJs = R"((function () {
   var wanted = (/[?&]seat=([12]-[1-9])(&|$)/.exec(location.search) || [])[1] || '';
   function $(id) { return document.getElementById(id); }
   function say(text, bad) { $('message').textContent = text; $('message').className = bad ? 'bad' : ''; }
+  // The entry as 7. Anna Berg (Delfin), each name in its own direction, after the prefix.
+  function showEntry(el, prefix, e) {
+    el.textContent = prefix;
+    if (typeof e.name !== 'string') { el.appendChild(document.createTextNode(e.title || e.entry || '')); return; }
+    function isolated(text) { var b = document.createElement('bdi'); b.textContent = text; el.appendChild(b); }
+    el.appendChild(document.createTextNode(e.number + '. '));
+    isolated(e.name);
+    if (e.team) { el.appendChild(document.createTextNode(' (')); isolated(e.team); el.appendChild(document.createTextNode(')')); }
+  }
   function post(path, body) {
     var headers = {'Content-Type': 'application/json'};
     if (token) headers.Authorization = 'Bearer ' + token;
@@ -91,8 +101,10 @@ const char* const kJudgePageJs = R"((function () {
       sending = false;
       $('link').textContent = '';
       if (r.status === 401) return unpaired(r.json.error);
-      if (r.status === 200) say('Received ' + r.json.received + ' for ' + r.json.entry);
-      else say(r.json.error, true);
+      if (r.status === 200) {
+        say('');
+        showEntry($('message'), 'Received ' + r.json.received + ' for ', entry && entry.title === r.json.entry ? entry : {title: r.json.entry});
+      } else say(r.json.error, true);
       // A newer mark keyed while this one travelled goes next.
       if (pending === p) keepPending(null);
       else sendPending();
@@ -111,11 +123,14 @@ const char* const kJudgePageJs = R"((function () {
       if (wanted && r.json.seatId !== wanted) return unpaired('');
       $('seat').textContent = r.json.seat;
       entry = r.json.entry;
-      $('entry').textContent = entry ? entry.title : 'Waiting for the next entry';
+      if (entry) showEntry($('entry'), '', entry);
+      else $('entry').textContent = 'Waiting for the next entry';
       var key = entry ? [entry.event, entry.routine, entry.draw].join('/') : '';
       // After Accept: the mark the desk accepted from this seat, until the next entry.
-      if (!entry && r.json.accepted && !pending)
-        say('Accepted ' + r.json.accepted.mark + ' for ' + r.json.accepted.entry);
+      if (!entry && r.json.accepted && !pending) {
+        say('');
+        showEntry($('message'), 'Accepted ' + r.json.accepted.mark + ' for ', r.json.accepted);
+      }
       else if (key !== entryKey && !pending) say('');
       entryKey = key;
       sendPending();
@@ -138,8 +153,8 @@ const char* const kJudgePageJs = R"((function () {
     });
   });
   $('send').addEventListener('click', function () {
-    var v = Number(typed);
-    if (!/^\d{1,2}(\.\d)?$/.test(typed) || v < 0 || v > 10) return say('A mark is 0.0 to 10.0 in tenths.', true);
+    // The station takes exactly this, and says why when it does not.
+    if (!/^(10|\d)([.,]\d)?$/.test(typed) || Number(typed.replace(',', '.')) > 10) return say('A mark is 0.0 to 10.0 in tenths.', true);
     if (!entry) return say('No entry is being scored.', true);
     keepPending({event: entry.event, routine: entry.routine, draw: entry.draw, mark: typed});
     typed = ''; show(); sendPending();

@@ -34,6 +34,25 @@ std::string pinFromRandom(std::uint32_t random)
     return std::string(6 - pin.size(), '0') + pin;
 }
 
+std::optional<std::string> deviceMark(std::string_view text)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string_view whole = text;
+    std::string_view tenth;
+    const std::size_t point = text.find_first_of(".,");
+    if (point != std::string_view::npos) {
+        whole = text.substr(0, point);
+        tenth = text.substr(point + 1);
+        if (tenth.size() != 1 || !digit(tenth[0]))
+            return std::nullopt;
+    }
+    const bool oneDigit = whole.size() == 1 && digit(whole[0]);
+    const bool ten = whole == "10" && (tenth.empty() || tenth == "0");
+    if (!oneDigit && !ten)
+        return std::nullopt;
+    return std::string(whole) + "." + (tenth.empty() ? std::string("0") : std::string(tenth));
+}
+
 std::string tokenFromBytes(const std::array<std::uint8_t, kTokenBytes>& bytes)
 {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -53,22 +72,43 @@ bool isToken(std::string_view text)
            });
 }
 
-bool PinLockout::locked(const std::string& address, std::int64_t nowMs) const
+bool PinLockout::over(const State& s, std::int64_t nowMs)
+{
+    return s.lockedUntil != 0 ? nowMs >= s.lockedUntil : nowMs >= s.since + kLockMs;
+}
+
+void PinLockout::dropOver(std::int64_t nowMs)
+{
+    for (auto it = m_addresses.begin(); it != m_addresses.end();)
+        it = over(it->second, nowMs) ? m_addresses.erase(it) : std::next(it);
+}
+
+bool PinLockout::locked(const std::string& address, std::int64_t nowMs)
 {
     const auto it = m_addresses.find(address);
-    return it != m_addresses.end() && nowMs < it->second.lockedUntil;
+    if (it != m_addresses.end())
+        return it->second.lockedUntil != 0 && nowMs < it->second.lockedUntil;
+    if (m_addresses.size() < kLockoutAddresses)
+        return false;
+    dropOver(nowMs);
+    return m_addresses.size() >= kLockoutAddresses;
 }
 
 bool PinLockout::wrongPin(const std::string& address, std::int64_t nowMs)
 {
-    // Many addresses guessing once each must not grow the table without end: those not locked
-    // are forgotten first.
-    if (m_addresses.size() >= 4096)
-        for (auto it = m_addresses.begin(); it != m_addresses.end();)
-            it = nowMs < it->second.lockedUntil ? std::next(it) : m_addresses.erase(it);
-    State& s = m_addresses[address];
-    if (s.lockedUntil != 0 && nowMs >= s.lockedUntil)
-        s = State{}; // the minute is over: a fresh count
+    auto it = m_addresses.find(address);
+    if (it != m_addresses.end() && over(it->second, nowMs))
+        it->second = State{}; // its minute is over: a fresh count
+    if (it == m_addresses.end()) {
+        if (m_addresses.size() >= kLockoutAddresses)
+            dropOver(nowMs);
+        if (m_addresses.size() >= kLockoutAddresses)
+            return false; // refused by locked() already; nothing to remember it by
+        it = m_addresses.emplace(address, State{}).first;
+    }
+    State& s = it->second;
+    if (s.wrong == 0)
+        s.since = nowMs;
     if (++s.wrong < kLockAfterWrongPins)
         return false;
     s.lockedUntil = nowMs + kLockMs;
@@ -82,9 +122,28 @@ std::size_t SeatTable::index(const Seat& seat)
     return static_cast<std::size_t>(panel * kSeatJudges + judge - 1);
 }
 
-void SeatTable::setPin(const Seat& seat, std::string pin)
+bool SeatTable::open(const Slot& s, std::int64_t nowMs) const
 {
-    slot(seat).pin = isPin(pin) ? std::move(pin) : std::string();
+    return !s.pin.empty() && !s.voided && nowMs - s.pinGiven < kPinLifeMs;
+}
+
+void SeatTable::setPin(const Seat& seat, std::string pin, std::int64_t nowMs)
+{
+    Slot& s = slot(seat);
+    s.pin = isPin(pin) ? std::move(pin) : std::string();
+    s.pinGiven = nowMs;
+    s.wrongTries = 0;
+    s.voided = false;
+}
+
+PinState SeatTable::pinState(const Seat& seat, std::int64_t nowMs) const
+{
+    const Slot& s = slot(seat);
+    if (s.voided)
+        return PinState::Voided;
+    if (s.pin.empty())
+        return PinState::None;
+    return open(s, nowMs) ? PinState::Open : PinState::Expired;
 }
 
 PairResult SeatTable::pair(const std::string& address, std::string_view pin,
@@ -95,7 +154,7 @@ PairResult SeatTable::pair(const std::string& address, std::string_view pin,
         return PairResult::LockedOut;
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         Slot& s = m_slots[i];
-        if (!isPin(pin) || !sameSecret(s.pin, pin))
+        if (!isPin(pin) || !open(s, nowMs) || !sameSecret(s.pin, pin))
             continue;
         if (expected && index(*expected) != i)
             break;
@@ -107,6 +166,16 @@ PairResult SeatTable::pair(const std::string& address, std::string_view pin,
         s.heard = true;
         m_lockout.forget(address);
         return PairResult::Paired;
+    }
+    // Each open PIN the guess may have been meant for spends one of its tries.
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        Slot& s = m_slots[i];
+        if (!open(s, nowMs) || (expected && index(*expected) != i))
+            continue;
+        if (++s.wrongTries >= kPinTries) {
+            s.voided = true;
+            s.pin.clear();
+        }
     }
     return m_lockout.wrongPin(address, nowMs) ? PairResult::LockedOut : PairResult::WrongPin;
 }

@@ -17,6 +17,12 @@ inline constexpr int kSeatPanels = 2;
 inline constexpr int kSeatJudges = 9;
 inline constexpr int kLockAfterWrongPins = 5;
 inline constexpr std::int64_t kLockMs = 60000;
+// A PIN takes at most this many wrong tries, from all addresses together, before it is voided.
+inline constexpr int kPinTries = 10;
+// A PIN not used within this time no longer pairs.
+inline constexpr std::int64_t kPinLifeMs = 5 * 60000;
+// Addresses the lock-out remembers at once; while that many are remembered, others are refused.
+inline constexpr std::size_t kLockoutAddresses = 4096;
 inline constexpr std::int64_t kHeartbeatLostMs = 5000;
 inline constexpr std::size_t kTokenBytes = 16; // 128 bits
 
@@ -71,15 +77,24 @@ std::string seatAddress(const std::string& pageAddress, const Seat& seat);
 bool isPin(std::string_view text);
 // Six digits from 20 random bits or more (`random` is reduced modulo 10^6).
 std::string pinFromRandom(std::uint32_t random);
+// A mark as a judge's device sends it, exactly: 0.0 to 10.0 in tenths, with a point or a comma
+// ("7", "7.5", "7,5", "10", "10.0"); the box text it stands for ("7.0", "7.5", "10.0"). None for
+// anything else, the empty text included: never the console keypad's shorthand ("75" is no 7.5).
+std::optional<std::string> deviceMark(std::string_view text);
+
 // 32 lower-case hex digits of 16 random bytes.
 std::string tokenFromBytes(const std::array<std::uint8_t, kTokenBytes>& bytes);
 bool isToken(std::string_view text);
 
-// Wrong PINs per address: the fifth within the lock time locks the address for a minute.
+// Wrong PINs per address (an IPv6 address counts by its /64): the fifth within a minute locks the
+// address for a minute. The table is bounded and cannot be flushed: an address is forgotten only
+// once its minute is over, and while the table is full every address it does not hold is refused
+// as if locked, so many addresses guessing once each cannot free a locked one.
 class PinLockout
 {
 public:
-    bool locked(const std::string& address, std::int64_t nowMs) const;
+    // Refused now: locked, or unknown while the table is full.
+    bool locked(const std::string& address, std::int64_t nowMs);
     // Counts a wrong PIN; true when this one locked the address.
     bool wrongPin(const std::string& address, std::int64_t nowMs);
     void forget(const std::string& address) { m_addresses.erase(address); }
@@ -89,9 +104,21 @@ private:
     struct State
     {
         int wrong = 0;
-        std::int64_t lockedUntil = 0;
+        std::int64_t since = 0;       // the first wrong PIN counted
+        std::int64_t lockedUntil = 0; // 0: not locked
     };
+    static bool over(const State& s, std::int64_t nowMs);
+    void dropOver(std::int64_t nowMs);
     std::map<std::string, State> m_addresses;
+};
+
+// A seat's PIN as the desk shows it.
+enum class PinState
+{
+    None,    // no PIN given, or it paired a device
+    Open,    // waiting to be used
+    Expired, // unused for five minutes
+    Voided,  // ten wrong tries
 };
 
 enum class PairResult
@@ -116,12 +143,15 @@ enum class MarkVerdict
 class SeatTable
 {
 public:
-    // A new one-time PIN for the seat; pairing with it ends any earlier device of the seat.
-    void setPin(const Seat& seat, std::string pin);
+    // A new one-time PIN for the seat, given at `nowMs`; pairing with it ends any earlier device
+    // of the seat.
+    void setPin(const Seat& seat, std::string pin, std::int64_t nowMs = 0);
     std::string pin(const Seat& seat) const { return slot(seat).pin; }
-    // Pairs the seat whose PIN this is with `token`; the PIN is spent. Wrong or locked: nothing
-    // changes but the address's count. With `expected` (the seat the page was opened for), a PIN
-    // of another seat counts as wrong.
+    PinState pinState(const Seat& seat, std::int64_t nowMs) const;
+    // Pairs the seat whose open PIN this is with `token`; the PIN is spent. Wrong or locked:
+    // nothing changes but the counts: the address's, and each open PIN's it may have been
+    // meant for (the expected seat's, else every seat's), which is voided at its tenth. With
+    // `expected` (the seat the page was opened for), a PIN of another seat counts as wrong.
     PairResult pair(const std::string& address, std::string_view pin, const std::string& token,
                     std::int64_t nowMs, Seat& seat, const std::optional<Seat>& expected = {});
     void revoke(const Seat& seat);
@@ -147,6 +177,7 @@ public:
     bool pinTaken(std::string_view pin) const;
 
     const PinLockout& lockout() const { return m_lockout; }
+    PinLockout& lockout() { return m_lockout; }
 
     // Both until the operator chooses; pairing and revoking keep it.
     void setSource(const Seat& seat, MarkSource source) { m_sources[index(seat)] = source; }
@@ -156,6 +187,9 @@ private:
     struct Slot
     {
         std::string pin;
+        std::int64_t pinGiven = 0;
+        int wrongTries = 0;
+        bool voided = false;
         std::string token;
         std::int64_t lastHeard = 0;
         bool heard = false;
@@ -164,6 +198,7 @@ private:
         std::string lastBox;
     };
     static std::size_t index(const Seat& seat);
+    bool open(const Slot& s, std::int64_t nowMs) const;
     Slot& slot(const Seat& seat) { return m_slots[index(seat)]; }
     const Slot& slot(const Seat& seat) const { return m_slots[index(seat)]; }
 

@@ -27,6 +27,21 @@ QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
 }
+
+// The device column of a seat without a device: why its PIN no longer pairs, when it does not.
+QString pinNote(PinState state)
+{
+    switch (state) {
+    case PinState::Voided:
+        return QStringLiteral("none; PIN voided after %1 wrong tries.").arg(kPinTries);
+    case PinState::Expired:
+        return QStringLiteral("none; PIN expired (unused for %1 minutes).").arg(kPinLifeMs / 60000);
+    case PinState::None:
+    case PinState::Open:
+        break;
+    }
+    return QStringLiteral("none");
+}
 } // namespace
 
 JudgesDialog::JudgesDialog(JudgeDevices& devices, const MarkDesk& desk, QString address,
@@ -109,6 +124,7 @@ JudgesDialog::JudgesDialog(JudgeDevices& devices, const MarkDesk& desk, QString 
         const std::optional<Seat> seat = selectedSeat();
         m_pin->setEnabled(seat && !m_address.isEmpty());
         m_revoke->setEnabled(seat && m_devices.seats().paired(*seat));
+        m_shownPin.reset();
     });
     // The device column follows the pings while the dialog is open.
     auto* timer = new QTimer(this);
@@ -169,11 +185,13 @@ void JudgesDialog::refresh()
     const int selected = m_table->currentRow();
     if (m_table->rowCount() != rows)
         m_table->setRowCount(rows);
+    const SeatTable seats = m_devices.seats();
     for (int r = 0; r < rows; ++r) {
         const Seat seat{r / judges, r % judges + 1};
-        const QString device = !m_devices.seats().paired(seat) ? QStringLiteral("none")
-                               : m_devices.present(seat)       ? QStringLiteral("paired, present")
-                                                               : QStringLiteral("paired, lost");
+        const QString device = seats.paired(seat)
+                                   ? (m_devices.present(seat) ? QStringLiteral("paired, present")
+                                                              : QStringLiteral("paired, lost"))
+                                   : pinNote(m_devices.pinState(seat));
         const QString texts[2] = {qs(seatCaption(seat, m_desk.seatRoutine())), device};
         for (int c = 0; c < 2; ++c) {
             if (!m_table->item(r, c))
@@ -184,7 +202,15 @@ void JudgesDialog::refresh()
     }
     if (selected >= 0 && selected < rows) {
         const std::optional<Seat> seat = selectedSeat();
-        m_revoke->setEnabled(seat && m_devices.seats().paired(*seat));
+        m_revoke->setEnabled(seat && seats.paired(*seat));
+        // A PIN shown that can no longer pair says so.
+        if (seat && m_shownPin == seat && m_devices.pinState(*seat) != PinState::Open &&
+            !seats.paired(*seat)) {
+            m_pinText->setText(QStringLiteral("%1: %2 Press New PIN for another.")
+                                   .arg(qs(seatCaption(*seat, m_desk.seatRoutine())),
+                                        pinNote(m_devices.pinState(*seat))));
+            m_shownPin.reset();
+        }
     }
 }
 
@@ -228,6 +254,7 @@ void JudgesDialog::newPin()
     if (!seat || m_address.isEmpty())
         return;
     const QString pin = qs(m_devices.newPin(*seat));
+    m_shownPin = seat;
     m_pinText->setText(
         QStringLiteral("%1: PIN %2").arg(qs(seatCaption(*seat, m_desk.seatRoutine())), pin));
     // The code opens the page for this seat: the judge types only the PIN.
@@ -243,6 +270,7 @@ void JudgesDialog::revoke()
     if (!seat)
         return;
     m_devices.revoke(*seat);
+    m_shownPin.reset();
     m_pinText->clear();
     m_qr->clear();
     m_qr->setAccessibleDescription(QString());

@@ -57,6 +57,7 @@ private:
     std::function<QString()> m_pageAddress;
     QPushButton* m_pin;
     QPushButton* m_revoke;
+    std::optional<Seat> m_shownPin; // the seat whose PIN the label shows
 };
 
 class JudgesFeature : public QObject, public MeetListener
@@ -68,10 +69,16 @@ public:
     // The dialog showDialog runs, wired to this station's server.
     std::unique_ptr<JudgesDialog> makeDialog();
     JudgeDevices& devices() { return m_devices; }
+    // The desk the devices mark at, as the dialog reads it.
+    MarkDesk& desk() { return m_desk; }
     QString pageAddress() const;
 
+    // A score was accepted: each page shows what its seat's box held, read before the desk
+    // moves on.
+    void entryAccepted(int) override { m_devices.entryAccepted(); }
     // The desk moved to another entry: the pages stop showing the last accepted marks.
     void currentEntryChanged(int) override { m_devices.entryMoved(); }
+    void eventCommandDone(int) override { m_devices.deskChanged(); }
 
 private:
     void addMenuCommand();

@@ -2,6 +2,8 @@
 
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -29,12 +31,15 @@ bool InstanceLock::acquire()
 {
     if (held())
         return true;
+    m_failure.clear();
     if (m_path.isEmpty())
         return true; // no private runtime folder: nothing to take here
     const QByteArray path = m_path.toLocal8Bit();
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
+    if (fd < 0) {
+        m_failure = QString::fromLocal8Bit(std::strerror(errno));
         return false;
+    }
     // Each open file description holds its own flock, so a second lock object of this process
     // is refused like another process.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -26,8 +26,12 @@ public:
     void release();
     bool held() const { return m_fd >= 0; }
     QString path() const { return m_path; }
+    // After a refused acquire(): empty when another holder has the lock, else why the lock
+    // file could not be opened ("Permission denied").
+    QString failure() const { return m_failure; }
 
 private:
     QString m_path;
+    QString m_failure;
     int m_fd = -1;
 };

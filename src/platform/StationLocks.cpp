@@ -2,8 +2,6 @@
 
 #include "platform/DataPaths.h"
 
-#include <QFileInfo>
-
 StationLocks::StationLocks(const QString& programName)
     : m_programName(programName), m_program(programName)
 {
@@ -12,14 +10,16 @@ StationLocks::StationLocks(const QString& programName)
 QString StationLocks::acquire(const std::string& databasePath)
 {
     if (!m_program.acquire())
-        return m_programName + QStringLiteral(" is already running!");
-    const QString folder = QFileInfo(QString::fromStdString(databasePath)).absolutePath();
+        return m_program.failure().isEmpty()
+                   ? m_programName + QStringLiteral(" is already running!")
+                   : QStringLiteral("The station's lock file %1 cannot be opened (%2).")
+                         .arg(m_program.path(), m_program.failure());
     platform::makePrivateFolderFor(databasePath);
-    m_meet = std::make_unique<InstanceLock>(folder, QStringLiteral("Sorv.db.lock"));
-    if (m_meet->acquire())
+    m_meet = std::make_unique<platform::MeetLock>(databasePath);
+    const QString refusal = m_meet->acquire();
+    if (refusal.isEmpty())
         return QString();
     m_meet.reset();
     m_program.release();
-    return QStringLiteral("The meet in ") + folder +
-           QStringLiteral(" is already open in another Aquavox station.");
+    return refusal;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The two locks one station holds while its window lives: the program's, in the user's private
-// runtime folder, and the meet's, "Sorv.db.lock" beside the meet file, so two stations never
-// write one meet even when they run with different runtime folders.
+// runtime folder, and the meet's (platform::MeetLock, beside the meet file's real path), so two
+// stations never write one meet even when they run with different runtime folders.
 
 #include "platform/InstanceLock.h"
+#include "platform/MeetLock.h"
 
 #include <QString>
 #include <memory>
@@ -23,5 +24,5 @@ public:
 private:
     QString m_programName;
     InstanceLock m_program;
-    std::unique_ptr<InstanceLock> m_meet;
+    std::unique_ptr<platform::MeetLock> m_meet;
 };

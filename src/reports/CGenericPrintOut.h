@@ -29,6 +29,10 @@ public:
     // printed at the foot of the page; none when empty.
     void setRecordVerdict(std::string verdict) { m_verdict = std::move(verdict); }
     const std::string& recordVerdict() const { return m_verdict; }
+    // The record's head when the page was made ("1234:0123456789abcdef"), printed beside the
+    // verdict so a later check can tell whether the meet's record continues it.
+    void setRecordHead(std::string head) { m_head = std::move(head); }
+    const std::string& recordHead() const { return m_head; }
     std::string csvBytes() const;
 
 protected:
@@ -38,6 +42,7 @@ protected:
     std::string m_body;
     std::vector<CsvRow> m_csv;
     std::string m_verdict;
+    std::string m_head;
 };
 
 } // namespace reports

@@ -1,6 +1,9 @@
 #include "reports/CSorvPOMarksAndCorrections.h"
 
+#include "audit/RecordValues.h"
+
 #include "reports/HtmlText.h"
+#include "reports/MarkCells.h"
 #include "reports/PageCells.h"
 #include "reports/ReportCatalogue.h"
 #include "scoring/Numbers.h"
@@ -20,41 +23,13 @@ const char* panelName(int routine, int panel)
     return panel == 0 ? "Execution" : "Overall Impression";
 }
 
-std::string penaltyText(double penalty)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", penalty);
-    return text;
-}
-
-// A mark as printed: "--" when not given, in parentheses when the trimmed mean dropped it.
-std::string markText(double mark, bool dropped)
-{
-    if (mark < 0.0)
-        return "--";
-    const std::string shown = scoring::formatFixed(mark, 0, 1);
-    return dropped ? "(" + shown + ")" : shown;
-}
-
-// What a correction changed, with the panel named as the table names it: "Execution, judge
-// 4", "Execution score", "Time penalty".
-std::string correctedWhat(const audit::AuditRecord& r, int routine)
-{
-    if (r.panel < 1 || r.panel > kMaxPanels)
-        return audit::describeWhat(r);
-    const std::string panel = panelName(routine, r.panel - 1);
-    if (r.judge > 0)
-        return panel + ", judge " + std::to_string(r.judge);
-    return r.what == "Panel score" ? panel + " score" : audit::describeWhat(r);
-}
-
 } // namespace
 
 CSorvPOMarksAndCorrections::CSorvPOMarksAndCorrections(
     const ReportEvent& event, const std::vector<tagDRAWREC>& techRows,
     const std::vector<tagDRAWREC>& freeRows, const std::vector<audit::AuditRecord>& techRecords,
     const std::vector<audit::AuditRecord>& freeRecords, const AffiliationNames& affiliations,
-    const std::string& verdict)
+    const std::string& verdict, const std::string& head)
     : CGenericPrintOut(catalogueFor(ReportKind::MarksAndCorrections).title)
 {
     m_csv.push_back({"Routine",           "Draw",         "Last Name",    "First Name",
@@ -69,7 +44,10 @@ CSorvPOMarksAndCorrections::CSorvPOMarksAndCorrections(
     if (event.setup.freePct > 0)
         appendRoutine(event, kFreeRoutine, freeRows, freeRecords, affiliations);
     setRecordVerdict(verdict);
+    setRecordHead(head);
     m_csv.push_back({"Change record", verdict});
+    if (!head.empty())
+        m_csv.push_back({"Record head", head});
 }
 
 void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int routine,
@@ -127,7 +105,7 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
             body += std::string("<TD>") + panelName(routine, panel) + "</TD>";
             for (int judge = 1; judge <= kMaxJudges; ++judge) {
                 const size_t i = static_cast<size_t>(judge - 1);
-                const std::string mark = judge <= shown ? markText(marks[i], dropped[i]) : "";
+                const std::string mark = judge <= shown ? markCellText(marks[i], dropped[i]) : "";
                 if (judge <= shown)
                     body += "<TD ALIGN=CENTER>" + mark + "</TD>";
                 csv.push_back(mark);
@@ -138,8 +116,8 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
                 const double total = row.technical + row.artistic -
                                      (row.techPenalties + row.timePenalties + row.teamPenalties);
                 for (const std::string& cell :
-                     {penaltyText(row.techPenalties), penaltyText(row.timePenalties),
-                      penaltyText(row.teamPenalties), scoreText(total)}) {
+                     {penaltyCellText(row.techPenalties), penaltyCellText(row.timePenalties),
+                      penaltyCellText(row.teamPenalties), scoreText(total)}) {
                     body += "<TD ALIGN=CENTER>" + cell + "</TD>";
                     csv.push_back(cell);
                 }
@@ -153,16 +131,18 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
         // Each correction under the entry: when, beneath the names; what, from the panel column.
         for (const audit::AuditRecord* r : corrections[static_cast<size_t>(position - 1)]) {
             const std::string what = correctedWhat(*r, routine);
-            const std::string line = what + ": " + (r->oldValue.empty() ? "none" : r->oldValue) +
-                                     " \u2192 " + (r->newValue.empty() ? "none" : r->newValue) +
-                                     " (" + r->source +
+            const std::string oldValue = audit::shownValue(*r, r->oldValue);
+            const std::string newValue = audit::shownValue(*r, r->newValue);
+            const std::string line = what + ": " + (oldValue.empty() ? "none" : oldValue) +
+                                     " \u2192 " + (newValue.empty() ? "none" : newValue) + " (" +
+                                     r->source +
                                      (r->reason.empty() ? ")" : "; reason: " + r->reason + ")");
             body += rowStart;
             body += "<TD></TD><TD COLSPAN=2><I>Correction, " + htmlEscape(r->timeLocal) +
                     "</I></TD><TD COLSPAN=" + restSpan + ">" + htmlEscape(line) + "</TD>";
             body += "</TR>";
             m_csv.push_back({routineName, std::to_string(position), row.lastName, row.firstName,
-                             "Correction", r->timeLocal, what, r->oldValue, r->newValue, r->source,
+                             "Correction", r->timeLocal, what, oldValue, newValue, r->source,
                              r->reason});
         }
     }

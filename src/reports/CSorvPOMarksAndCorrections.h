@@ -18,7 +18,8 @@ public:
                                const std::vector<tagDRAWREC>& freeRows,
                                const std::vector<audit::AuditRecord>& techRecords,
                                const std::vector<audit::AuditRecord>& freeRecords,
-                               const AffiliationNames& affiliations, const std::string& verdict);
+                               const AffiliationNames& affiliations, const std::string& verdict,
+                               const std::string& head = std::string());
 
 private:
     void appendRoutine(const ReportEvent& event, int routine, const std::vector<tagDRAWREC>& rows,

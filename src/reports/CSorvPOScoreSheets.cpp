@@ -1,6 +1,7 @@
 #include "reports/CSorvPOScoreSheets.h"
 
 #include "reports/HtmlText.h"
+#include "reports/MarkCells.h"
 #include "reports/PageCells.h"
 #include "reports/ReportCatalogue.h"
 #include "scoring/EntryNames.h"
@@ -15,31 +16,6 @@ namespace reports {
 namespace {
 
 constexpr const char* kTd = "<TD ALIGN=CENTER>";
-
-// A mark as printed: "--" when not given, in parentheses when the trimmed mean dropped it.
-std::string markText(double mark, bool dropped)
-{
-    if (mark < 0.0)
-        return "--";
-    const std::string shown = scoring::formatFixed(mark, 0, 1);
-    return dropped ? "(" + shown + ")" : shown;
-}
-
-std::string penaltyText(double penalty)
-{
-    return scoring::formatFixed(penalty, 0, 1);
-}
-
-// What a correction changed, the panel named as the routine names it.
-std::string correctedWhat(const audit::AuditRecord& r, int routine)
-{
-    if (r.panel < 1 || r.panel > kMaxPanels)
-        return audit::describeWhat(r);
-    const std::string panel = scoring::panelCaption(routine, r.panel - 1);
-    if (r.judge > 0)
-        return panel + ", judge " + std::to_string(r.judge);
-    return r.what == "Panel score" ? panel + " score" : audit::describeWhat(r);
-}
 
 } // namespace
 
@@ -136,7 +112,7 @@ void CSorvPOScoreSheets::appendSheet(const ReportEvent& event, int routine, cons
                 const size_t i = static_cast<size_t>(judge - 1);
                 if (judge > shown)
                     continue;
-                const std::string mark = markText(marks[i], dropped[i]);
+                const std::string mark = markCellText(marks[i], dropped[i]);
                 m_body += kTd + mark + "</TD>";
                 csv[6 + i] = mark;
             }
@@ -146,9 +122,9 @@ void CSorvPOScoreSheets::appendSheet(const ReportEvent& event, int routine, cons
             m_csv.push_back(std::move(csv));
         }
         line("Panel scores", scoreText(row.technical + row.artistic));
-        line("Technical penalty", penaltyText(row.techPenalties));
-        line("Time penalty", penaltyText(row.timePenalties));
-        line("Team penalty", penaltyText(row.teamPenalties));
+        line("Technical penalty", penaltyCellText(row.techPenalties));
+        line("Time penalty", penaltyCellText(row.timePenalties));
+        line("Team penalty", penaltyCellText(row.teamPenalties));
         line("Team bonus", scoring::formatFixed(row.teamBonus, 0, 2));
         // As the routine results print it: panels and bonus less the penalties, and weighted.
         const double total = scoring::reportRoutineScore(row);

@@ -42,7 +42,7 @@ namespace {
 std::unique_ptr<CGenericPrintOut> buildPage(CVelADOConnection& c, ReportKind kind,
                                             const EventChoice& choice,
                                             const AskTechnicalOrder& askTechnical,
-                                            const std::string& verdict)
+                                            const std::string& verdict, const std::string& head)
 {
     ReportEvent event;
     event.title = choice.title;
@@ -75,7 +75,7 @@ std::unique_ptr<CGenericPrintOut> buildPage(CVelADOConnection& c, ReportKind kin
         return std::make_unique<CSorvPOMarksAndCorrections>(
             event, data::readDrawOrders(c, id, kTechRoutine),
             data::readDrawOrders(c, id, kFreeRoutine), data::readCorrections(c, id, kTechRoutine),
-            data::readCorrections(c, id, kFreeRoutine), readAffiliations(c), verdict);
+            data::readCorrections(c, id, kFreeRoutine), readAffiliations(c), verdict, head);
     case ReportKind::ScoreSheets:
         return std::make_unique<CSorvPOScoreSheets>(
             event, data::readDrawOrders(c, id, kTechRoutine),
@@ -91,11 +91,17 @@ std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind k
                                               const EventChoice& choice,
                                               const AskTechnicalOrder& askTechnical)
 {
-    // Every page says whether the meet's change record still holds.
-    const std::string verdict = data::chainVerdict(data::verifyAuditChain(c));
-    std::unique_ptr<CGenericPrintOut> page = buildPage(c, kind, choice, askTechnical, verdict);
-    if (page)
+    // Every page says whether the meet's change record still holds and gives the stored scores,
+    // and prints the record's head, which a later check of the meet can be held against.
+    const data::ChainCheck check = data::checkRecord(c);
+    const std::string verdict = data::chainVerdict(check);
+    const std::string head = data::headText(check.records, check.headHash);
+    std::unique_ptr<CGenericPrintOut> page =
+        buildPage(c, kind, choice, askTechnical, verdict, head);
+    if (page) {
         page->setRecordVerdict(verdict);
+        page->setRecordHead(head);
+    }
     return page;
 }
 

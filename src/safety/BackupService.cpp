@@ -1,6 +1,8 @@
 #include "safety/BackupService.h"
 
+#include "data/AuditTable.h"
 #include "data/Columns.h"
+#include "data/MeetTable.h"
 #include "data/Schema.h"
 #include "platform/DataPaths.h"
 #include "platform/velado/BackupFile.h"
@@ -20,13 +22,17 @@ namespace {
 
 const char* const kFolderKey = "backup/folder";
 
-std::string stampedName(const char* prefix)
+BackupStamp nowStamp()
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     const QTime t = now.time();
-    const std::string name =
-        backupFileName({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()});
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec(), {}};
+}
+
+std::string stampedName(const char* prefix)
+{
+    const std::string name = backupFileName(nowStamp());
     return prefix ? std::string(prefix) + name.substr(4) : name; // "Sorv-..." or prefix + "-..."
 }
 
@@ -99,22 +105,34 @@ std::string BackupService::backupNow(std::string& error)
         error = "the backup folder " + dir + " cannot be made";
         return {};
     }
-    const std::string path = (fs::path(dir) / stampedName(nullptr)).string();
-    if (!velado::backupFile(m_databasePath, path, error)) {
+    removeLeftoverPieces(dir);
+    BackupStamp stamp = nowStamp();
+    std::string path = (fs::path(dir) / backupFileName(stamp)).string();
+    // The copy is checked before it takes a name among the finished ones: a damaged or emptied
+    // meet file is never copied over the good copies, and the copy is named with its meet.
+    const velado::CopyCheck sound = [&](const std::string& part, std::string& dest,
+                                        std::string& why) {
+        std::string meetId;
+        const std::string problem = checkCopyContents(part, &meetId);
+        if (!problem.empty()) {
+            why = "the meet file is not sound, so no copy of it was kept: " + problem;
+            return false;
+        }
+        stamp.meetId = meetId;
+        dest = (fs::path(dir) / backupFileName(stamp)).string();
+        return true;
+    };
+    if (!velado::backupFile(m_databasePath, path, error, sound)) {
         error = "the backup " + path + " cannot be written: " + error;
         return {};
     }
-    // Prune, and clear what a killed copy left.
+    path = (fs::path(dir) / backupFileName(stamp)).string();
+    // Prune the meet's older copies; the new one, sound, always stays.
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(dir, ec)) {
-        const std::string n = e.path().filename().string();
-        names.push_back(n);
-        // "<copy>.db.part" and its engine files, as a killed copy leaves them.
-        if (n.find(".db.part") != std::string::npos)
-            fs::remove(e.path(), ec);
-    }
-    for (const std::string& n : backupsToRemove(names))
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        names.push_back(e.path().filename().string());
+    for (const std::string& n : backupsToRemove(names, nowStamp(), backupFileName(stamp)))
         fs::remove(fs::path(dir) / n, ec);
     return path;
 }
@@ -148,12 +166,13 @@ void BackupService::run()
 
 std::vector<BackupInfo> BackupService::list() const
 {
-    return listBackups(folder());
+    return listBackups(folder(), meetIdAt(m_databasePath));
 }
 
-std::vector<BackupInfo> listBackups(const std::string& folder)
+std::vector<BackupInfo> listBackups(const std::string& folder, const std::string& meetId)
 {
     std::vector<BackupInfo> out;
+    const std::string now = stampKey(nowStamp());
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder, ec)) {
         const std::string n = e.path().filename().string();
@@ -166,28 +185,64 @@ std::vector<BackupInfo> listBackups(const std::string& folder)
         std::snprintf(time, sizeof time, "%04d-%02d-%02d %02d:%02d:%02d", s->year, s->month, s->day,
                       s->hour, s->minute, s->second);
         info.time = time;
+        info.future = stampKey(*s) > now;
+        info.meetId = s->meetId;
         CVelADOConnection c;
         if (c.ConnectMSAccess(info.path, 0, "")) {
             c.QueryInt("SELECT count(*) FROM EVENTS", info.events);
             c.QueryInt(std::string("SELECT count(*) FROM DRAW_ORDERS WHERE ") +
                            data::kJudgeColumns[0] + " >= 0",
                        info.scored);
+            // The identity inside the copy, not the name's, says whose it is.
+            info.meetId = data::readMeetIdentity(c).meetId;
         }
+        if (!meetId.empty() && !info.meetId.empty() && info.meetId != meetId)
+            continue;
         out.push_back(std::move(info));
     }
-    std::sort(out.begin(), out.end(),
-              [](const BackupInfo& a, const BackupInfo& b) { return a.path > b.path; });
+    // Newest first; copies dated in the future (a wrong clock) after the present ones.
+    std::sort(out.begin(), out.end(), [](const BackupInfo& a, const BackupInfo& b) {
+        if (a.future != b.future)
+            return !a.future;
+        return fs::path(a.path).filename() > fs::path(b.path).filename();
+    });
     return out;
+}
+
+std::string newestSoundCopy(const std::vector<BackupInfo>& copies)
+{
+    for (const BackupInfo& b : copies)
+        if (checkCopy(b.path).empty())
+            return b.path;
+    return {};
+}
+
+std::string meetIdAt(const std::string& databasePath)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(databasePath, ec) || fs::file_size(databasePath, ec) == 0)
+        return {};
+    CVelADOConnection c;
+    if (!c.ConnectMSAccess(databasePath, 0, ""))
+        return {};
+    return data::readMeetIdentity(c).meetId;
 }
 
 std::string latestBackup(const std::string& databasePath)
 {
-    std::string newest;
+    return newestSoundCopy(
+        listBackups(BackupService::configuredFolder(databasePath), meetIdAt(databasePath)));
+}
+
+void removeLeftoverPieces(const std::string& folder)
+{
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(BackupService::configuredFolder(databasePath), ec))
-        if (parseBackupFileName(e.path().filename().string()) && e.path().string() > newest)
-            newest = e.path().string();
-    return newest;
+    std::vector<fs::path> pieces;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        if (isLeftoverPiece(e.path().filename().string()) && e.is_regular_file(ec))
+            pieces.push_back(e.path());
+    for (const fs::path& p : pieces)
+        fs::remove(p, ec);
 }
 
 std::string checkMeetFileAt(const std::string& databasePath)
@@ -201,6 +256,46 @@ std::string checkMeetFileAt(const std::string& databasePath)
     CVelADOConnection c;
     if (!c.ConnectMSAccess(databasePath, 0, "") || !data::checkMeetFile(c))
         return c.GetLastError();
+    return {};
+}
+
+std::string checkCopy(const std::string& path, std::string* meetId)
+{
+    if (isLeftoverPiece(fs::path(path).filename().string()))
+        return "it is not a finished backup (a piece left by a copy that was stopped)";
+    return checkCopyContents(path, meetId);
+}
+
+std::string checkCopyContents(const std::string& path, std::string* meetId)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return "there is no file " + path;
+    if (fs::file_size(path, ec) == 0)
+        return "it is an empty file";
+    // The meet-file check below runs the engine's quick check too.
+    CVelADOConnection c;
+    int version = 0;
+    std::vector<std::string> tables;
+    if (!c.ConnectMSAccess(path, 0, "") || !c.QueryInt("PRAGMA user_version", version) ||
+        !c.QueryTexts("SELECT name FROM sqlite_master WHERE type = 'table' AND name IN "
+                      "('EVENTS', 'DRAW_ORDERS')",
+                      tables))
+        return c.GetLastError();
+    if (tables.size() != 2)
+        return "it is not a meet database";
+    if (version > data::kSchemaVersion)
+        return "it was written by a newer station (schema version " + std::to_string(version) +
+               "; this station knows version " + std::to_string(data::kSchemaVersion) + ")";
+    if (!data::checkMeetFile(c))
+        return c.GetLastError();
+    if (version == data::kSchemaVersion) {
+        const data::ChainCheck chain = data::verifyAuditChain(c);
+        if (!chain.readable || chain.brokenAt != 0)
+            return "its change record does not verify (" + data::chainVerdict(chain) + ")";
+        if (meetId)
+            *meetId = data::readMeetIdentity(c).meetId;
+    }
     return {};
 }
 
@@ -234,33 +329,52 @@ bool replaceWholeFile(const std::string& backup, const std::string& databasePath
 } // namespace
 
 bool restoreFromBackup(const std::string& backup, const std::string& databasePath,
-                       const std::string& folder, std::string& savedAside, std::string& error)
+                       const std::string& folder, std::string& savedAside, std::string& error,
+                       bool allowOtherMeet, bool* otherMeet)
 {
-    const std::string problem = checkMeetFileAt(backup);
+    if (otherMeet)
+        *otherMeet = false;
+    std::string copyId;
+    const std::string problem = checkCopy(backup, &copyId);
     if (!problem.empty()) {
         error = "the copy " + backup + " is not sound: " + problem;
+        return false;
+    }
+    const std::string liveId = meetIdAt(databasePath);
+    if (!allowOtherMeet && !copyId.empty() && !liveId.empty() && copyId != liveId) {
+        if (otherMeet)
+            *otherMeet = true;
+        error = "the copy " + backup + " is of another meet (" + copyId + ", not " + liveId + ")";
         return false;
     }
     if (!platform::makePrivateFolderFor((fs::path(folder) / "x").string())) {
         error = "the backup folder " + folder + " cannot be made";
         return false;
     }
+    removeLeftoverPieces(folder);
+    removeLeftoverPieces(fs::path(databasePath).parent_path().string());
     std::error_code ec;
+    // No meet file at all: the copy simply becomes it.
+    if (!fs::exists(databasePath, ec)) {
+        if (!velado::backupFile(backup, databasePath, error)) {
+            error = "the copy could not be put in place: " + error;
+            return false;
+        }
+        return true;
+    }
     // A file whose first page is damaged is no database to the engine: it can neither be
     // copied by it nor written over page by page. It is not open anywhere during a restore, so
     // its bytes are saved aside as they are and the copy replaces the whole file.
     bool wholeFile = false;
-    if (fs::exists(databasePath, ec)) {
-        savedAside = (fs::path(folder) / stampedName("Sorv-before-restore")).string();
-        if (!velado::backupFile(databasePath, savedAside, error)) {
-            std::string unreadable;
-            wholeFile = !velado::quickCheckFile(databasePath, unreadable) &&
-                        fs::copy_file(databasePath, savedAside, ec) && !ec;
-            if (!wholeFile) {
-                error = "the current meet file could not be saved aside first: " + error;
-                savedAside.clear();
-                return false;
-            }
+    savedAside = (fs::path(folder) / stampedName("Sorv-before-restore")).string();
+    if (!velado::backupFile(databasePath, savedAside, error)) {
+        std::string unreadable;
+        wholeFile = !velado::quickCheckFile(databasePath, unreadable) &&
+                    fs::copy_file(databasePath, savedAside, ec) && !ec;
+        if (!wholeFile) {
+            error = "the current meet file could not be saved aside first: " + error;
+            savedAside.clear();
+            return false;
         }
     }
     if (wholeFile)

@@ -19,9 +19,11 @@ namespace safety {
 struct BackupInfo
 {
     std::string path;
-    std::string time; // "2026-03-01 14:15:03"
-    int events = -1;  // -1 when the copy cannot be read
-    int scored = -1;  // rows with stored marks
+    std::string time;    // "2026-03-01 14:15:03"
+    int events = -1;     // -1 when the copy cannot be read
+    int scored = -1;     // rows with stored marks
+    std::string meetId;  // the identity the copy holds; empty for a copy older than identities
+    bool future = false; // dated after now (taken while the clock was wrong)
 };
 
 class BackupService
@@ -61,7 +63,7 @@ public:
         m_finishedListener = std::move(listener);
     }
 
-    // The copies in the folder, newest first.
+    // The open meet's copies in the folder, newest first (see listBackups).
     std::vector<BackupInfo> list() const;
 
 private:
@@ -81,17 +83,37 @@ private:
     std::thread m_worker;
 };
 
-// Restore: checks `backup` (the engine's quick check and the meet-file check), saves the current
-// meet file aside into `folder` as "Sorv-before-restore-....db" (nothing is deleted), then puts
-// the copy's contents in place. No connection may be open on the meet file. False with `error`.
+// Why a copy cannot be restored, or "" when it is a sound copy of a meet: a piece a killed copy
+// left ("not a finished backup"), not a database, a newer station's file, damage, a record that
+// does not verify. `meetId` gets the copy's identity.
+std::string checkCopy(const std::string& path, std::string* meetId = nullptr);
+// The same without looking at the name (a copy being made, under its ".part" name).
+std::string checkCopyContents(const std::string& path, std::string* meetId = nullptr);
+
+// Restore: checks `backup` (checkCopy), refuses a copy of another meet than the one at
+// `databasePath` unless `allowOtherMeet` (`otherMeet` then says why it was refused), saves the
+// current meet file aside into `folder` as "Sorv-before-restore-....db" (nothing is deleted),
+// then puts the copy's contents in place; a missing or empty meet file simply gets them. No
+// connection may be open on the meet file. False with `error`.
 bool restoreFromBackup(const std::string& backup, const std::string& databasePath,
-                       const std::string& folder, std::string& savedAside, std::string& error);
+                       const std::string& folder, std::string& savedAside, std::string& error,
+                       bool allowOtherMeet = false, bool* otherMeet = nullptr);
 
-// The copies in `folder`, newest first.
-std::vector<BackupInfo> listBackups(const std::string& folder);
+// The copies in `folder`, newest first and those dated in the future after the rest; with a
+// `meetId`, only that meet's copies (and copies older than identities, which cannot tell).
+std::vector<BackupInfo> listBackups(const std::string& folder,
+                                    const std::string& meetId = std::string());
+// The first copy of `copies` (in their order) that checkCopy finds sound; empty when none is.
+std::string newestSoundCopy(const std::vector<BackupInfo>& copies);
 
-// The newest copy in the configured backup folder of the meet file; empty when there is none.
+// The identity of the meet file at `databasePath`; empty when it has none or cannot be read.
+std::string meetIdAt(const std::string& databasePath);
+
+// The newest sound copy of the meet in its configured backup folder; empty when there is none.
 std::string latestBackup(const std::string& databasePath);
+
+// Removes the pieces killed copies, restores and exports left in `folder` (isLeftoverPiece).
+void removeLeftoverPieces(const std::string& folder);
 
 // The meet file's soundness, reading only: "" when sound, else the reason.
 std::string checkMeetFileAt(const std::string& databasePath);

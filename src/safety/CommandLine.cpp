@@ -1,15 +1,17 @@
 #include "safety/CommandLine.h"
 
 #include "data/AuditTable.h"
+#include "data/EventTable.h"
 #include "data/Schema.h"
 #include "platform/DataPaths.h"
-#include "platform/InstanceLock.h"
+#include "platform/MeetLock.h"
 #include "platform/streams/PortConfigFile.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "safety/BackupService.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 namespace safety {
 
@@ -22,10 +24,16 @@ const char* const kUsage =
     "Commands (on the meet file of the data folder, $AQUAVOX_DATA_DIR when set):\n"
     "  backup [DIR]    take a consistent copy of the meet into DIR (default: the backup folder\n"
     "                  of the settings, normally \"backups\" beside the meet file)\n"
-    "  check           check the meet file and its record of changes; exit 0 when both are\n"
-    "                  sound, else the reason (the first record that does not fit) on stderr\n"
-    "  restore FILE    check FILE, save the current meet file aside into the backup folder,\n"
-    "                  then put FILE's contents in place (the station must not be running)\n"
+    "  check [--head N:HEX]\n"
+    "                  check the meet file and its record of changes, and replay the record\n"
+    "                  over the stored scores; exit 0 when all hold, else the reason on stderr\n"
+    "                  (the first record that does not fit, or each stored value the record\n"
+    "                  does not give). With --head: whether the record continues a head that\n"
+    "                  a results page printed earlier\n"
+    "  restore FILE [--other-meet]\n"
+    "                  check FILE, save the current meet file aside into the backup folder,\n"
+    "                  then put FILE's contents in place (the station must not be running);\n"
+    "                  a copy of another meet only with --other-meet\n"
     "  import [--dry-run] [--event EVENT] [--routine technical|free|both] FILE.csv\n"
     "                  add the entries of a CSV file (all or nothing; --dry-run only lists them);\n"
     "                  --event and --routine serve the lines of a file without those columns\n"
@@ -41,6 +49,66 @@ const char* const kUsage =
     "                  station opens at its next start, as Options > Communications... > Setup\n"
     "                  does (the station must not be running)\n"
     "  --help          show this text\n";
+
+std::string routineName(int routine)
+{
+    return routine == kFreeRoutine ? "free routine" : "technical routine";
+}
+
+// "check [--head N:HEX]": the file, its record's chain, the replay of the record over every
+// stored row (each value it does not give, named), and whether the chain continues a head
+// printed earlier.
+int checkCommand(const std::string& databasePath, const std::string& head, std::ostream& out,
+                 std::ostream& err)
+{
+    const std::string problem = checkMeetFileAt(databasePath);
+    if (!problem.empty()) {
+        err << "aquavox: " << databasePath << ": " << problem << std::endl;
+        return 1;
+    }
+    CVelADOConnection c;
+    int version = 0;
+    if (!c.ConnectMSAccess(databasePath, 0, "") || !c.QueryInt("PRAGMA user_version", version) ||
+        version < data::kSchemaVersion) {
+        // A file of an older version has its record checked once the station has upgraded it.
+        out << databasePath << ": sound" << std::endl;
+        return head.empty() ? 0 : 1;
+    }
+    const data::ChainCheck chain = data::checkRecord(c);
+    if (!chain.readable || chain.brokenAt != 0) {
+        err << "aquavox: " << databasePath << ": " << data::chainVerdict(chain)
+            << (chain.readable ? "" : ": " + c.GetLastError()) << std::endl;
+        return 1;
+    }
+    if (!chain.mismatches.empty()) {
+        std::map<int, std::string> titles;
+        for (const data::EventRow& e : data::listEvents(c))
+            titles[e.eventId] = e.setup.title;
+        err << "aquavox: " << databasePath << ": " << data::chainVerdict(chain) << std::endl;
+        for (const audit::ReplayMismatch& m : chain.mismatches)
+            err << "  event " << m.eventId << " \"" << titles[m.eventId] << "\", "
+                << routineName(m.routine) << ", entry " << m.drawOrder << " \"" << m.firstName
+                << (m.firstName.empty() ? "" : " ") << m.lastName << "\": " << m.field
+                << ": stored " << (m.stored.empty() ? "none" : m.stored) << ", recorded "
+                << (m.recorded.empty() ? "none" : m.recorded) << std::endl;
+        return 1;
+    }
+    const std::string now = data::headText(chain.records, chain.headHash);
+    if (!head.empty()) {
+        const data::HeadCheck h = data::continuesHead(chain, head);
+        if (!h.continues) {
+            err << "aquavox: " << databasePath << ": the record does not continue the head " << head
+                << ": " << h.problem << std::endl;
+            return h.understood ? 1 : 2;
+        }
+    }
+    out << databasePath << ": sound, " << data::chainVerdict(chain) << " (" << chain.records
+        << (chain.records == 1 ? " record)" : " records)") << ", head " << now;
+    if (!head.empty())
+        out << "; it continues the head " << head;
+    out << std::endl;
+    return 0;
+}
 
 } // namespace
 
@@ -61,30 +129,8 @@ int runCommandLine(const std::vector<std::string>& args, const std::string& data
         out << kUsage;
         return 0;
     }
-    if (verb == "check" && args.size() == 1) {
-        const std::string problem = checkMeetFileAt(databasePath);
-        if (!problem.empty()) {
-            err << "aquavox: " << databasePath << ": " << problem << std::endl;
-            return 1;
-        }
-        // A sound file whose change record was edited by hand is reported by that record.
-        CVelADOConnection c;
-        int version = 0;
-        if (c.ConnectMSAccess(databasePath, 0, "") && c.QueryInt("PRAGMA user_version", version) &&
-            version >= data::kSchemaVersion) {
-            const data::ChainCheck chain = data::verifyAuditChain(c);
-            if (!chain.readable || chain.brokenAt != 0) {
-                err << "aquavox: " << databasePath << ": " << data::chainVerdict(chain)
-                    << (chain.readable ? "" : ": " + c.GetLastError()) << std::endl;
-                return 1;
-            }
-            out << databasePath << ": sound, " << data::chainVerdict(chain) << " (" << chain.records
-                << (chain.records == 1 ? " record)" : " records)") << std::endl;
-            return 0;
-        }
-        out << databasePath << ": sound" << std::endl;
-        return 0;
-    }
+    if (verb == "check" && (args.size() == 1 || (args.size() == 3 && args[1] == "--head")))
+        return checkCommand(databasePath, args.size() == 3 ? args[2] : std::string(), out, err);
     if (verb == "backup" && args.size() <= 2) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(databasePath, ec)) {
@@ -103,20 +149,22 @@ int runCommandLine(const std::vector<std::string>& args, const std::string& data
         out << path << std::endl;
         return 0;
     }
-    if (verb == "restore" && args.size() == 2) {
-        // Never under a running station: it holds the data folder's lock.
-        const std::string folder = std::filesystem::path(databasePath).parent_path().string();
-        InstanceLock lock(QString::fromStdString(folder), QStringLiteral("Sorv.db.lock"));
-        if (std::filesystem::is_directory(folder) && !lock.acquire()) {
-            err << "aquavox: the meet in " << folder
-                << " is open in a running station; close it first" << std::endl;
+    if (verb == "restore" &&
+        (args.size() == 2 || (args.size() == 3 && args[2] == "--other-meet"))) {
+        // Never under a running station: it holds the meet's lock.
+        platform::MeetLock lock(databasePath);
+        if (const QString refusal = lock.acquire(); !refusal.isEmpty()) {
+            err << "aquavox: " << refusal.toStdString() << " Close it first." << std::endl;
             return 1;
         }
         std::string savedAside;
         std::string error;
+        bool otherMeet = false;
         if (!restoreFromBackup(args[1], databasePath, BackupService::configuredFolder(databasePath),
-                               savedAside, error)) {
-            err << "aquavox: the backup was not restored: " << error << std::endl;
+                               savedAside, error, args.size() == 3, &otherMeet)) {
+            err << "aquavox: the backup was not restored: " << error
+                << (otherMeet ? "; to put it in place all the same, add --other-meet" : "")
+                << std::endl;
             return 1;
         }
         out << "restored " << args[1] << " into " << databasePath;
@@ -148,11 +196,10 @@ int runCommandLine(const std::vector<std::string>& args, const std::string& data
             err << "aquavox: the data folder " << folder << " cannot be made" << std::endl;
             return 1;
         }
-        InstanceLock lock(QString::fromStdString(folder), QStringLiteral("Sorv.db.lock"));
-        if (!lock.acquire()) {
-            err << "aquavox: the meet in " << folder
-                << " is open in a running station; set the port there (Options > "
-                   "Communications... > Setup) or close it first"
+        platform::MeetLock lock(databasePath);
+        if (const QString refusal = lock.acquire(); !refusal.isEmpty()) {
+            err << "aquavox: " << refusal.toStdString()
+                << " Set the port there (Options > Communications... > Setup) or close it first."
                 << std::endl;
             return 1;
         }

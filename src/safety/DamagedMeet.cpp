@@ -26,7 +26,8 @@ bool offerRestoreAtStart(QWidget* parent, const std::string& databasePath,
     }
     // A damaged file is not the end of the meet: a copy can take its place now.
     const std::string folder = BackupService::configuredFolder(databasePath);
-    const std::vector<BackupInfo> copies = listBackups(folder);
+    // The meet's own copies when the damaged file still says which meet it is.
+    const std::vector<BackupInfo> copies = listBackups(folder, meetIdAt(databasePath));
     if (copies.empty()) {
         text += QStringLiteral("\n\nThere is no backup of the meet in %1.").arg(qs(folder));
         Prompts::message(parent, text, Prompts::Critical);

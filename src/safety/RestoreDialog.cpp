@@ -61,8 +61,27 @@ bool runRestoreDialog(QWidget* parent, const std::vector<BackupInfo>& copies,
     const std::string chosen = list->currentItem()->data(0, Qt::UserRole).toString().toStdString();
     std::string savedAside;
     std::string error;
-    const bool ok =
-        reopen([&] { return restoreFromBackup(chosen, databasePath, folder, savedAside, error); });
+    bool otherMeet = false;
+    bool ok = reopen([&] {
+        return restoreFromBackup(chosen, databasePath, folder, savedAside, error, false,
+                                 &otherMeet);
+    });
+    // Another meet's copy goes in only when the operator says so, knowing it.
+    if (!ok && otherMeet &&
+        Prompts::question(parent,
+                          QStringLiteral("The backup ") + qs(chosen) +
+                              QStringLiteral(" is a copy of another meet, not of the meet in ") +
+                              qs(databasePath) +
+                              QStringLiteral(". Put it in place all the same? The current meet "
+                                             "file is saved aside first."),
+                          Prompts::No) == Prompts::Yes) {
+        error.clear();
+        ok = reopen([&] {
+            return restoreFromBackup(chosen, databasePath, folder, savedAside, error, true);
+        });
+    } else if (otherMeet) {
+        return false;
+    }
     if (!ok) {
         // Refused before the swap (scoring open): the station has said why.
         if (!error.empty())

@@ -38,14 +38,20 @@ tr.marks td{border-bottom:1px solid var(--line);white-space:normal;color:var(--m
 .empty,.wait{color:var(--mute)}
 .conn{position:fixed;top:0;right:0;margin:0;padding:4px 10px;background:#b00020;color:#fff;font-size:14px}
 .conn[hidden]{display:none}
-@media (max-width:600px){main{padding:8px}table{font-size:14px}th,td{padding:4px}td:not(.num){white-space:normal;min-width:5em}}
+bdi{unicode-bidi:isolate}
+table.standings .sub{display:none;color:var(--mute);font-size:.85em}
+@media (max-width:600px){main{padding:8px}table{font-size:14px}th,td{padding:4px}td:not(.num){white-space:normal;min-width:5em}
+table.standings{table-layout:auto}table.standings .teamcol{display:none}table.standings .sub{display:block}
+table.standings td.name{min-width:0;overflow-wrap:anywhere}table.standings th{white-space:nowrap}}
 body.boardpage{background:#000;color:#fff}
 body.boardpage main{max-width:none;padding:2vh 3vw}
 .board{font-size:clamp(16px,min(2.6vw,4.6vh),60px)}
 @media (min-aspect-ratio:4/3){.board{display:grid;grid-template-columns:minmax(0,1.1fr) minmax(0,1fr);column-gap:4vw;align-items:start}.board>*{grid-column:1}.board .event{grid-column:1/-1}.board table.top{grid-column:2;grid-row:2/span 4}}
 .board .event{color:#ffd84d;margin:0 0 .3em;font-size:.8em}
-.board .name{font-size:2em;margin:.1em 0}
-.board .team{color:#cfd8e3;margin:0 0 .6em}
+.board h1.name{font-size:2em;margin:.1em 0}
+.board p.team{color:#cfd8e3;margin:0 0 .6em}
+.board .event,.board h1.name,.board p.team{white-space:nowrap;overflow:hidden;text-overflow:ellipsis;max-width:100%}
+.board p.team{display:flex}.board p.team>bdi:first-child{overflow:hidden;text-overflow:ellipsis;min-width:0}.board p.team>span,.board p.team>.age{flex:none;white-space:pre}
 .board .marks{display:flex;flex-wrap:wrap;gap:.3em .8em;font-size:1.3em}
 .board .mark{min-width:2.2em}
 .board .drop{opacity:.45;text-decoration:line-through}
@@ -54,10 +60,11 @@ body.boardpage main{max-width:none;padding:2vh 3vw}
 .board .place{font-size:1.3em;margin:.1em 0}
 .board .pen{color:#ff9a9a;margin:0}
 .board h2{font-size:1em;margin:.3em 0;color:#cfd8e3}
-.board table{font-size:.7em;margin-top:.5em;color:#fff}
-.board td{border-bottom:1px solid #333;padding:.15em .4em;white-space:normal;overflow-wrap:break-word}
-.board td.num{white-space:nowrap;width:1%}
-.board .name,.board .team{overflow-wrap:anywhere}
+.board table{font-size:.7em;margin-top:.5em;color:#fff;table-layout:fixed}
+.board th{color:#cfd8e3;border-bottom:1px solid #555;padding:.15em .4em;text-align:left;font-weight:600}
+.board th:first-child{width:3.5em}.board th:last-child{width:5.5em;text-align:right}
+.board td{border-bottom:1px solid #333;padding:.15em .4em;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}
+.board td.num{white-space:nowrap}
 .board a{color:#8fc1ff;font-size:.5em}
 )CSS";
     return css;
@@ -68,7 +75,7 @@ const std::string& liveJs()
     static const std::string js = R"JS((function () {
   'use strict';
   var TAGS = {div:1, section:1, h1:1, h2:1, h3:1, p:1, span:1, a:1, ul:1, li:1, table:1,
-              thead:1, tbody:1, tr:1, th:1, td:1, nav:1};
+              thead:1, tbody:1, tr:1, th:1, td:1, nav:1, bdi:1};
   var view = document.body.getAttribute('data-view');
   var main = document.getElementById('live');
   var conn = document.getElementById('conn');
@@ -97,22 +104,29 @@ const std::string& liveJs()
       if (again) { again = false; refresh(); }
     });
   }
+  // The station pushes what changed (Server-Sent Events). The browser reconnects by itself and
+  // the station sends what was missed; when it cannot, it says "reset" and the page reloads its
+  // view. Event types this page does not know are ignored.
   var delay = 500;
   function connect() {
-    var ws;
-    try {
-      ws = new WebSocket((location.protocol === 'https:' ? 'wss://' : 'ws://') + location.host + '/ws');
-    } catch (e) { setTimeout(connect, delay); return; }
-    ws.onopen = function () { delay = 500; conn.hidden = true; refresh(); };
-    ws.onmessage = function (ev) {
+    var es, first = true;
+    try { es = new EventSource('/api/stream'); } catch (e) { setTimeout(connect, delay); return; }
+    es.onopen = function () {
+      delay = 500; conn.hidden = true;
+      if (first) { first = false; refresh(); }
+    };
+    es.addEventListener('changed', function (ev) {
       var m = null;
       try { m = JSON.parse(ev.data); } catch (e) {}
       if (!m || !m.changed || m.changed.indexOf(view) >= 0) refresh();
-    };
-    ws.onclose = function () {
+    });
+    es.addEventListener('reset', function () { refresh(); });
+    es.onerror = function () {
       conn.hidden = false;
-      setTimeout(connect, delay);
-      delay = Math.min(delay * 2, 5000);
+      if (es.readyState === 2) { // refused for good: a new stream after a while
+        setTimeout(connect, delay);
+        delay = Math.min(delay * 2, 5000);
+      }
     };
   }
   if (view) connect();

@@ -40,6 +40,21 @@ Node cell(const char* tag, std::string text, std::string cls = {})
     return el(tag, std::move(cls), std::move(text));
 }
 
+// A name (of a swimmer, a team, an event) in its own direction: a right-to-left name never
+// reorders the numbers and words beside it.
+Node isolated(std::string text, std::string cls = {})
+{
+    return el("bdi", std::move(cls), std::move(text));
+}
+
+// An element holding one isolated name.
+Node named(const char* tag, std::string text, std::string cls = {})
+{
+    Node n = el(tag, std::move(cls));
+    n.add(isolated(std::move(text)));
+    return n;
+}
+
 Node headRow(const std::vector<std::string>& captions)
 {
     Node head = el("thead");
@@ -76,12 +91,17 @@ Node standingsTable(const LiveAgeGroup& group, const std::array<int, 3>& weights
     Node wrap = el("div", "scroll");
     Node& table = wrap.add(el("table", "standings"));
     table.add(headRow(captions));
+    table.kids.back().kids.back().kids[2].cls = "teamcol"; // the Team head, hidden with its column
     Node& body = table.add(el("tbody"));
     for (const LiveStanding& s : group.rows) {
         Node& tr = body.add(el("tr"));
         tr.add(cell("td", std::to_string(s.rank), "num"));
-        tr.add(cell("td", s.name));
-        tr.add(cell("td", s.team));
+        // On a phone the team goes under the name (its own column is hidden), so the scores
+        // and the total keep their room.
+        Node& name = tr.add(named("td", s.name, "name"));
+        if (!s.team.empty())
+            name.add(isolated(s.team, "sub"));
+        tr.add(named("td", s.team, "teamcol"));
         if (weights[0] > 0)
             tr.add(cell("td", fixed(s.figures, 3), "num"));
         if (weights[1] > 0)
@@ -110,9 +130,9 @@ Node startList(const LiveRoutine& r)
         Node& num = tr.add(cell("td", std::to_string(e.drawNumber), "num"));
         if (e.current)
             num.add(el("span", "badge", "Now"));
-        tr.add(cell("td", e.name));
-        tr.add(cell("td", e.team));
-        tr.add(cell("td", e.ageGroup));
+        tr.add(named("td", e.name));
+        tr.add(named("td", e.team));
+        tr.add(named("td", e.ageGroup));
         for (size_t p = 0; p < r.panelCaptions.size(); ++p)
             tr.add(cell(
                 "td", e.scored && p < e.panels.size() ? fixed(e.panels[p].score, 3) : std::string(),
@@ -223,7 +243,8 @@ Node indexView(const std::vector<LiveEventSummary>& events, PageStyle style)
     Node& list = body.add(el("ul", "events"));
     for (const LiveEventSummary& e : inPageOrder(events)) {
         Node& li = list.add(el("li", e.open ? "open" : ""));
-        li.add(link(eventHref(e.id, style), e.title.empty() ? "(untitled)" : e.title));
+        Node& a = li.add(link(eventHref(e.id, style), {}));
+        a.add(isolated(e.title.empty() ? "(untitled)" : e.title));
         li.add(el("span", "meta", e.type + (e.date.empty() ? "" : " \u00b7 " + e.date)));
         if (e.open)
             li.add(el("span", "badge", "Now scoring"));
@@ -235,7 +256,7 @@ Node eventView(const LiveEvent& event, PageStyle style)
 {
     Node body = el("div", "page");
     body.add(nav(style, event.summary.open));
-    body.add(el("h1", {}, event.summary.title));
+    body.add(named("h1", event.summary.title));
     body.add(el("p", "meta",
                 event.summary.type +
                     (event.summary.date.empty() ? "" : " \u00b7 " + event.summary.date)));
@@ -246,7 +267,7 @@ Node eventView(const LiveEvent& event, PageStyle style)
         if (g.rows.empty())
             continue;
         any = true;
-        standings.add(el("h3", {}, groupName(g.name)));
+        standings.add(named("h3", groupName(g.name)));
         standings.add(standingsTable(g, event.weights));
     }
     if (!any)
@@ -270,15 +291,21 @@ Node boardView(const LiveBoard& board, PageStyle style)
         return body;
     }
     if (board.pageCode == 0) {
-        body.add(el("p", "event", board.eventTitle)); // "Blank": the event only
+        body.add(named("p", board.eventTitle, "event")); // "Blank": the event only
         return body;
     }
-    body.add(el("p", "event",
-                board.eventTitle +
-                    (board.routineName.empty() ? std::string() : " \u00b7 " + board.routineName)));
+    // Every line of names is one line: a long name ends in an ellipsis and never moves the
+    // scores and the place below it.
+    Node& event = body.add(named("p", board.eventTitle, "event"));
+    if (!board.routineName.empty())
+        event.add(el("span", {}, " \u00b7 " + board.routineName));
     const LiveEntry& e = board.entry;
-    body.add(el("h1", "name", e.name));
-    body.add(el("p", "team", e.team + (e.ageGroup.empty() ? "" : " \u00b7 " + e.ageGroup)));
+    body.add(named("h1", e.name, "name"));
+    Node& team = body.add(named("p", e.team, "team"));
+    if (!e.ageGroup.empty()) {
+        team.add(el("span", {}, " \u00b7 "));
+        team.add(isolated(e.ageGroup, "age"));
+    }
     const int page = board.pageCode % 10;
     if (page == 1 || page == 2) {
         const size_t p = static_cast<size_t>(page - 1);
@@ -314,12 +341,13 @@ Node boardView(const LiveBoard& board, PageStyle style)
     }
     if (!board.topTen.empty()) {
         Node& table = body.add(el("table", "top"));
+        table.add(headRow({"Rank", "Name", "Team", "Total"}));
         Node& tbody = table.add(el("tbody"));
         for (const LiveStanding& s : board.topTen) {
             Node& tr = tbody.add(el("tr"));
             tr.add(cell("td", std::to_string(s.rank), "num"));
-            tr.add(cell("td", s.name));
-            tr.add(cell("td", s.team));
+            tr.add(named("td", s.name, "name"));
+            tr.add(named("td", s.team, "team"));
             tr.add(cell("td", fixed(s.total, 3), "num"));
         }
     }

@@ -7,23 +7,30 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QNetworkInterface>
 #include <QWidget>
 
 namespace web {
 
-LiveResultsFeature::LiveResultsFeature(CVelADOConnection& c, QWidget* window)
-    : m_results(c), m_settings(LiveSettings::load()), m_window(window)
+LiveResultsFeature::LiveResultsFeature(CVelADOConnection& c, QWidget* window, NoticeSink notice)
+    : m_results(c), m_settings(LiveSettings::load()), m_window(window), m_notice(std::move(notice))
 {
-    m_results.setNoticeListener(
-        [this](const QString& text) { Prompts::message(m_window, text, Prompts::Warning); });
+    m_results.setNoticeListener([this](const QString& text) { this->notice(text); });
     addMenuCommand();
     m_results.setPublishFolder(m_settings.folder);
     if (m_settings.enabled) {
         QString error;
         if (!startServer(error))
-            Prompts::message(m_window, QStringLiteral("Live results are not served: ") + error,
-                             Prompts::Warning);
+            notice(QStringLiteral("Live results are not served: ") + error);
     }
+}
+
+void LiveResultsFeature::notice(const QString& text) const
+{
+    if (m_notice)
+        m_notice(text);
+    else
+        qWarning("%s", qPrintable(text));
 }
 
 void LiveResultsFeature::addMenuCommand()
@@ -37,18 +44,41 @@ void LiveResultsFeature::addMenuCommand()
     connect(action, &QAction::triggered, this, &LiveResultsFeature::showDialog);
 }
 
+namespace {
+// The names a judge's browser may give as the station's own: the address served on, or every
+// address of this machine when serving on all of them.
+std::vector<std::string> ownHosts(const QHostAddress& served)
+{
+    std::vector<std::string> hosts = {"localhost"};
+    const QList<QHostAddress> all =
+        served.isNull() ? QNetworkInterface::allAddresses() : QList<QHostAddress>{served};
+    for (QHostAddress a : all) {
+        bool isV4 = false;
+        const quint32 v4 = a.toIPv4Address(&isV4);
+        if (isV4)
+            a = QHostAddress(v4);
+        a.setScopeId(QString());
+        hosts.push_back(a.toString().toLower().toStdString());
+    }
+    if (!served.isNull() && served.isLoopback())
+        hosts.insert(hosts.end(), {"127.0.0.1", "::1"});
+    return hosts;
+}
+} // namespace
+
 bool LiveResultsFeature::startServer(QString& error)
 {
     ServerOptions o;
-    o.address = m_settings.address.isEmpty() ? QHostAddress(QHostAddress::Any)
-                                             : QHostAddress(m_settings.address);
-    if (o.address.isNull()) {
+    const QHostAddress address(m_settings.address);
+    if (!m_settings.address.isEmpty() && address.isNull()) {
         error = QStringLiteral("\"%1\" is not a network address.").arg(m_settings.address);
         return false;
     }
-    o.port = static_cast<quint16>(m_settings.port);
+    o.address = m_settings.address.isEmpty() ? std::string() : address.toString().toStdString();
+    o.ownHosts = ownHosts(m_settings.address.isEmpty() ? QHostAddress() : address);
+    o.port = static_cast<std::uint16_t>(m_settings.port);
     if (!m_settings.tlsCert.isEmpty() || !m_settings.tlsKey.isEmpty()) {
-        QSslConfiguration tls;
+        TlsPem tls;
         QString why;
         if (!loadTlsPair(m_settings.tlsCert, m_settings.tlsKey, tls, why)) {
             // Never quietly back to plain HTTP: the judges were told the marks are encrypted.
@@ -76,7 +106,7 @@ bool LiveResultsFeature::useTls(const QString& certFile, const QString& keyFile)
 {
     if (!certFile.isEmpty() || !keyFile.isEmpty()) {
         // Checked before anything changes: a bad pair leaves the server as it was.
-        QSslConfiguration tls;
+        TlsPem tls;
         QString why;
         if (!loadTlsPair(certFile, keyFile, tls, why)) {
             Prompts::message(m_window, QStringLiteral("HTTPS cannot be used: ") + why,

@@ -1,8 +1,8 @@
 #pragma once
 // Live results at the station: "Options" > "Live Results..." turns the pages on or off, picks
 // the address and port, shows the address with a QR code for spectators, and can write the
-// pages into a folder too. Follows the meet through LiveResults; wired by the station
-// controller, adds no flow to it.
+// pages into a folder too. Follows the meet through LiveResults; wired by the composition
+// root, adds no flow to the desks.
 
 #include "data/MeetListener.h"
 #include "web/LiveResults.h"
@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class CVelADOConnection;
 class QWidget;
@@ -19,8 +20,12 @@ namespace web {
 class LiveResultsFeature : public QObject, public MeetListener
 {
 public:
+    // Told of what goes wrong in the background (the server cannot start at launch, the folder
+    // cannot be written): a line for the status bar, never a box that stops the desk.
+    using NoticeSink = std::function<void(const QString&)>;
+
     // Starts serving when the remembered setting says so.
-    LiveResultsFeature(CVelADOConnection& c, QWidget* window);
+    LiveResultsFeature(CVelADOConnection& c, QWidget* window, NoticeSink notice = {});
 
     // The menu command.
     void showDialog();
@@ -48,9 +53,12 @@ private:
     void addMenuCommand();
     bool startServer(QString& error);
 
+    void notice(const QString& text) const;
+
     LiveResults m_results;
     LiveSettings m_settings;
     QPointer<QWidget> m_window;
+    NoticeSink m_notice;
 };
 
 } // namespace web

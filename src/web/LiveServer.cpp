@@ -1,143 +1,508 @@
 #include "web/LiveServer.h"
 
-#include "web/LiveTls.h"
+#include "platform/FileLimit.h"
+#include "web/HttpRules.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
-#include <QWebSocket>
-#include <QWebSocketServer>
 #include <algorithm>
-#include <cstdint>
+#include <arpa/inet.h>
+#include <atomic>
+#include <cstdarg>
+#include <cstring>
+#include <microhttpd.h>
+#include <mutex>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <shared_mutex>
+#include <sys/socket.h>
+#include <unordered_map>
 
 namespace web {
 
 namespace {
-constexpr qint64 kMaxUnsentBytes = 1 << 20;
+
+struct Page
+{
+    std::string type;
+    std::string body;
+};
+using Pages = std::unordered_map<std::string, std::shared_ptr<const Page>>;
+
+constexpr std::size_t kStreamBlock = 4096;
+constexpr int kKeepAliveMs = 10000;
+
+std::string addressText(const sockaddr* a)
+{
+    char text[INET6_ADDRSTRLEN] = {};
+    if (!a)
+        return {};
+    if (a->sa_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a)->sin_addr, text, sizeof text);
+        return text;
+    }
+    if (a->sa_family == AF_INET6) {
+        const in6_addr& six = reinterpret_cast<const sockaddr_in6*>(a)->sin6_addr;
+        if (IN6_IS_ADDR_V4MAPPED(&six)) {
+            inet_ntop(AF_INET, &six.s6_addr[12], text, sizeof text);
+            return text;
+        }
+        inet_ntop(AF_INET6, &six, text, sizeof text);
+        return text;
+    }
+    return {};
 }
 
-// One HTTP connection: reads heads as they come (without taking bytes a WebSocket hand-over
-// still needs), answers from the page set, and closes on error, on the client's wish or after
-// the idle time. Owned by the server (Qt parent); counts against its address until destroyed.
-class LiveServer::Connection : public QObject
+const char* statusText(unsigned status)
 {
-public:
-    Connection(LiveServer& server, QTcpSocket* socket, std::string address)
-        : QObject(&server), m_server(server), m_socket(socket), m_address(std::move(address))
-    {
-        m_socket->setParent(this);
-        ++m_server.m_connections;
-        m_idle.setSingleShot(true);
-        connect(&m_idle, &QTimer::timeout, this, [this] {
-            m_socket->abort();
-            deleteLater();
-        });
-        connect(m_socket, &QTcpSocket::readyRead, this, [this] { read(); });
-        // Requests queued behind a response the client does not read wait until it drains.
-        connect(m_socket, &QTcpSocket::bytesWritten, this, [this] { read(); });
-        connect(m_socket, &QTcpSocket::disconnected, this, [this] { deleteLater(); });
-        m_idle.start(m_server.m_options.idleMs);
+    switch (status) {
+    case 400:
+        return "400 Bad Request\n";
+    case 403:
+        return "403 Forbidden\n";
+    case 404:
+        return "404 Not Found\n";
+    case 405:
+        return "405 Method Not Allowed\n";
+    case 413:
+        return "413 Content Too Large\n";
+    case 415:
+        return "415 Unsupported Media Type\n";
+    case 503:
+        return "503 Service Unavailable\n";
+    default:
+        return "Error\n";
     }
-    qint64 unsent() const { return m_socket ? m_socket->bytesToWrite() : 0; }
-    ~Connection() override
-    {
-        --m_server.m_connections;
-        if (m_counted)
-            m_server.m_counter.release(m_address);
-    }
+}
 
-private:
-    void read()
+void addHeaders(MHD_Response* r, const char* type)
+{
+    for (const auto& h : securityHeaders())
+        MHD_add_response_header(r, h.first, h.second);
+    MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, type);
+}
+
+// Counts the headers of one name (letter case ignored): a request with two Host or two
+// Content-Length headers means two things to two readers and is refused.
+struct HeaderCount
+{
+    const char* name;
+    int count = 0;
+};
+MHD_Result countHeader(void* cls, MHD_ValueKind, const char* key, const char*)
+{
+    auto* c = static_cast<HeaderCount*>(cls);
+    if (key && strcasecmp(key, c->name) == 0)
+        ++c->count;
+    return MHD_YES;
+}
+int headerCount(MHD_Connection* c, const char* name)
+{
+    HeaderCount count{name};
+    MHD_get_connection_values(c, MHD_HEADER_KIND, &countHeader, &count);
+    return count.count;
+}
+
+std::string header(MHD_Connection* c, const char* name)
+{
+    const char* v = MHD_lookup_connection_value(c, MHD_HEADER_KIND, name);
+    return v ? std::string(v) : std::string();
+}
+
+// The target as the client sent it: the page rules decode and check it themselves.
+size_t keepEscapes(void*, MHD_Connection*, char* s)
+{
+    return std::strlen(s);
+}
+
+void dropLog(void*, const char*, va_list) {}
+
+} // namespace
+
+// A POST waiting for its answer from another thread.
+struct PostState
+{
+    std::mutex mutex;
+    std::optional<PostReply> reply;
+    bool suspended = false;
+    MHD_Connection* connection = nullptr;
+
+    // The first answer wins; a suspended connection is woken to send it.
+    void answer(PostReply r)
     {
-        if (m_closing)
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (reply)
             return;
-        const RequestLimits& limits = m_server.m_options.limits;
-        while (m_socket->bytesAvailable() > 0) {
-            // A client that sends requests without reading the answers gets no more of them
-            // until it does: its answers never pile up in the station's memory.
-            if (m_socket->bytesToWrite() > kMaxUnsentBytes)
-                return;
-            const QByteArray bytes = m_socket->peek(static_cast<qint64>(limits.maxHeadBytes) + 1);
-            RequestHead head;
-            switch (
-                parseRequestHead(std::string_view(bytes.constData(), bytes.size()), limits, head)) {
-            case HeadStatus::Incomplete:
-                return; // the idle timer keeps running: a head must come whole in time
-            case HeadStatus::TooLarge:
-                finish(textResponse(431, false));
-                return;
-            case HeadStatus::Bad:
-                finish(textResponse(400, false));
-                return;
-            case HeadStatus::Complete:
-                break;
-            }
-            if (head.method == "GET" && cleanPath(head.target) == "/ws" && head.wantsWebSocket() &&
-                !head.hasBody()) {
-                // The WebSocket server reads the handshake itself; the slot stays counted
-                // until that socket goes.
-                m_socket->disconnect(this);
-                m_idle.stop();
-                QTcpSocket* s = m_socket;
-                s->setParent(nullptr);
-                m_socket = nullptr;
-                m_counted = false;
-                m_server.handOver(s, m_address);
-                deleteLater();
-                return;
-            }
-            bool keepOpen = false;
-            QByteArray response;
-            if (m_server.takesPost(head)) {
-                // Only a plain Content-Length body within the limit; it must arrive whole in
-                // the idle time like the head.
-                const std::string length = head.header("content-length");
-                if (!head.header("transfer-encoding").empty() || length.empty() ||
-                    length.find_first_not_of("0123456789") != std::string::npos) {
-                    finish(textResponse(400, false));
-                    return;
-                }
-                const std::size_t bodyBytes = length.size() > 9 ? SIZE_MAX : std::stoul(length);
-                if (bodyBytes > m_server.m_maxPostBody) {
-                    finish(textResponse(413, false));
-                    return;
-                }
-                if (m_socket->bytesAvailable() < static_cast<qint64>(head.length + bodyBytes))
-                    return;
-                m_socket->read(static_cast<qint64>(head.length));
-                const QByteArray body = m_socket->read(static_cast<qint64>(bodyBytes));
-                response = m_server.answerPost(head, body.toStdString(), m_address, keepOpen);
-            } else {
-                m_socket->read(static_cast<qint64>(head.length));
-                response = m_server.answer(head, keepOpen);
-            }
-            if (!keepOpen) {
-                finish(response);
-                return;
-            }
-            m_socket->write(response);
-            m_idle.start(m_server.m_options.idleMs);
+        reply = std::move(r);
+        if (suspended) {
+            suspended = false;
+            MHD_resume_connection(connection);
         }
     }
-
-    void finish(const std::string& response) { finish(QByteArray::fromStdString(response)); }
-    void finish(const QByteArray& response)
-    {
-        m_closing = true;
-        m_socket->write(response);
-        m_socket->disconnectFromHost();
-    }
-
-    LiveServer& m_server;
-    QTcpSocket* m_socket;
-    std::string m_address;
-    QTimer m_idle;
-    bool m_closing = false;
-    bool m_counted = true; // false once the socket went to the WebSocket server
 };
 
-LiveServer::LiveServer(QObject* parent) : QObject(parent) {}
+// Shared by every copy of a responder: the last copy to go answers 503 if nobody answered.
+struct PostResponder::Token
+{
+    std::function<void(PostReply)> deliver;
+    std::atomic<bool> answered{false};
+    ~Token()
+    {
+        if (!answered.exchange(true))
+            deliver({503, "{\"error\":\"The station did not answer; try again.\"}"});
+    }
+};
+
+PostResponder::PostResponder(std::function<void(PostReply)> deliver)
+    : m_token(std::make_shared<Token>())
+{
+    m_token->deliver = std::move(deliver);
+}
+
+void PostResponder::operator()(PostReply reply) const
+{
+    if (!m_token->answered.exchange(true))
+        m_token->deliver(std::move(reply));
+}
+
+struct LiveServer::Impl
+{
+    ServerOptions options;
+    MHD_Daemon* daemon = nullptr;
+    std::uint16_t port = 0;
+    int limit = 0;
+
+    mutable std::mutex pagesMutex;
+    std::shared_ptr<const Pages> pages = std::make_shared<Pages>();
+
+    std::shared_mutex handlerMutex; // held shared while a handler runs
+    std::vector<std::string> postPaths;
+    PostHandler postHandler;
+    std::size_t maxPostBody = 1024;
+
+    EventStream stream;
+    std::mutex waitMutex; // the suspended connections below, and `closing`
+    bool closing = false;
+    std::set<MHD_Connection*> waitingStreams;
+    std::set<std::shared_ptr<PostState>> waitingPosts;
+    std::atomic<std::uint64_t> keepAliveRound{0};
+
+    std::atomic<int> connections{0};
+    std::atomic<int> streams{0};
+
+    std::shared_ptr<const Page> page(const std::string& path) const
+    {
+        std::shared_ptr<const Pages> set;
+        {
+            const std::lock_guard<std::mutex> lock(pagesMutex);
+            set = pages;
+        }
+        const auto it = set->find(path);
+        return it == set->end() ? nullptr : it->second;
+    }
+
+    // Wakes every stream waiting for news.
+    void wakeStreams()
+    {
+        const std::lock_guard<std::mutex> lock(waitMutex);
+        for (MHD_Connection* c : waitingStreams)
+            MHD_resume_connection(c);
+        waitingStreams.clear();
+    }
+
+    MHD_Result access(MHD_Connection* c, const char* url, const char* method,
+                      const char* uploadData, size_t* uploadSize, void** cls);
+    MHD_Result sendText(MHD_Connection* c, unsigned status, const char* extraName = nullptr,
+                        const char* extraValue = nullptr);
+    MHD_Result sendJson(MHD_Connection* c, const PostReply& reply);
+    MHD_Result sendPage(MHD_Connection* c, std::shared_ptr<const Page> page);
+    MHD_Result sendStream(MHD_Connection* c);
+};
+
+namespace {
+
+// One request's state between the library's calls of the access handler.
+struct Request
+{
+    bool get = false;    // GET or HEAD, answered on the library's next call
+    bool stream = false; // the push channel
+    bool post = false;
+    std::size_t maxBody = 0;
+    std::string path;
+    std::string body;
+    std::shared_ptr<PostState> waiting; // answered by the POST handler
+};
+
+// One client of the push channel.
+struct Stream
+{
+    LiveServer::Impl* server;
+    MHD_Connection* connection;
+    std::uint64_t after = 0;
+    std::uint64_t keepAliveRound = 0;
+    std::string pending;
+    std::size_t sent = 0;
+};
+
+ssize_t readStream(void* cls, uint64_t, char* buf, size_t max)
+{
+    auto* s = static_cast<Stream*>(cls);
+    LiveServer::Impl& server = *s->server;
+    if (s->sent >= s->pending.size()) {
+        s->pending.clear();
+        s->sent = 0;
+        const std::lock_guard<std::mutex> lock(server.waitMutex);
+        if (server.closing)
+            return MHD_CONTENT_READER_END_WITH_ERROR;
+        s->pending = server.stream.since(s->after, kStreamBlock * 4);
+        const std::uint64_t round = server.keepAliveRound.load();
+        if (s->pending.empty() && round != s->keepAliveRound)
+            s->pending = ":\n\n"; // a comment: finds out a client that went away
+        s->keepAliveRound = round;
+        if (s->pending.empty()) {
+            // Nothing new: off the library's loop until something is published.
+            server.waitingStreams.insert(s->connection);
+            MHD_suspend_connection(s->connection);
+            return 0;
+        }
+    }
+    const size_t n = std::min(max, s->pending.size() - s->sent);
+    std::memcpy(buf, s->pending.data() + s->sent, n);
+    s->sent += n;
+    return static_cast<ssize_t>(n);
+}
+
+void freeStream(void* cls)
+{
+    auto* s = static_cast<Stream*>(cls);
+    --s->server->streams;
+    delete s;
+}
+
+void freePage(void* cls)
+{
+    delete static_cast<std::shared_ptr<const Page>*>(cls);
+}
+
+MHD_Result onAccess(void* cls, MHD_Connection* c, const char* url, const char* method, const char*,
+                    const char* uploadData, size_t* uploadSize, void** conCls)
+{
+    return static_cast<LiveServer::Impl*>(cls)->access(c, url, method, uploadData, uploadSize,
+                                                       conCls);
+}
+
+void onCompleted(void*, MHD_Connection*, void** conCls, MHD_RequestTerminationCode)
+{
+    delete static_cast<Request*>(*conCls);
+    *conCls = nullptr;
+}
+
+void onConnection(void* cls, MHD_Connection*, void**, MHD_ConnectionNotificationCode code)
+{
+    auto* impl = static_cast<LiveServer::Impl*>(cls);
+    if (code == MHD_CONNECTION_NOTIFY_STARTED)
+        ++impl->connections;
+    else
+        --impl->connections;
+}
+
+} // namespace
+
+MHD_Result LiveServer::Impl::sendText(MHD_Connection* c, unsigned status, const char* extraName,
+                                      const char* extraValue)
+{
+    const char* text = statusText(status);
+    MHD_Response* r = MHD_create_response_from_buffer(std::strlen(text), const_cast<char*>(text),
+                                                      MHD_RESPMEM_PERSISTENT);
+    addHeaders(r, "text/plain; charset=utf-8");
+    if (extraName)
+        MHD_add_response_header(r, extraName, extraValue);
+    // An answer refusing a request says nothing more on that connection.
+    if (status >= 400)
+        MHD_add_response_header(r, MHD_HTTP_HEADER_CONNECTION, "close");
+    const MHD_Result ok = MHD_queue_response(c, status, r);
+    MHD_destroy_response(r);
+    return ok;
+}
+
+MHD_Result LiveServer::Impl::sendJson(MHD_Connection* c, const PostReply& reply)
+{
+    MHD_Response* r = MHD_create_response_from_buffer(
+        reply.json.size(), const_cast<char*>(reply.json.data()), MHD_RESPMEM_MUST_COPY);
+    addHeaders(r, "application/json; charset=utf-8");
+    const MHD_Result ok = MHD_queue_response(c, static_cast<unsigned>(reply.status), r);
+    MHD_destroy_response(r);
+    return ok;
+}
+
+MHD_Result LiveServer::Impl::sendPage(MHD_Connection* c, std::shared_ptr<const Page> page)
+{
+    // The page's bytes are sent where they are; the answer holds the page until it is sent.
+    auto* hold = new std::shared_ptr<const Page>(std::move(page));
+    const Page& p = **hold;
+    MHD_Response* r = MHD_create_response_from_buffer_with_free_callback_cls(
+        p.body.size(), const_cast<char*>(p.body.data()), &freePage, hold);
+    if (!r) {
+        delete hold;
+        return MHD_NO;
+    }
+    addHeaders(r, p.type.c_str());
+    const MHD_Result ok = MHD_queue_response(c, MHD_HTTP_OK, r);
+    MHD_destroy_response(r);
+    return ok;
+}
+
+MHD_Result LiveServer::Impl::sendStream(MHD_Connection* c)
+{
+    const char* last = MHD_lookup_connection_value(c, MHD_HEADER_KIND, "Last-Event-ID");
+    const EventStream::Start start =
+        stream.startFor(last ? std::optional<std::string_view>(last) : std::nullopt);
+    auto* s = new Stream{this, c};
+    s->after = start.after;
+    s->keepAliveRound = keepAliveRound.load();
+    // How soon a page reconnects, then what it must know at once.
+    s->pending = "retry: 1000\n\n";
+    if (start.reset)
+        s->pending += EventStream::format(start.after, "reset", "{}");
+    ++streams;
+    MHD_Response* r = MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, kStreamBlock, &readStream,
+                                                        s, &freeStream);
+    if (!r) {
+        freeStream(s);
+        return MHD_NO;
+    }
+    addHeaders(r, "text/event-stream; charset=utf-8");
+    const MHD_Result ok = MHD_queue_response(c, MHD_HTTP_OK, r);
+    MHD_destroy_response(r);
+    return ok;
+}
+
+MHD_Result LiveServer::Impl::access(MHD_Connection* c, const char* url, const char* method,
+                                    const char* uploadData, size_t* uploadSize, void** cls)
+{
+    auto* request = static_cast<Request*>(*cls);
+    if (!request) {
+        request = new Request;
+        *cls = request;
+        // One Host, and at most one Content-Length: a request read two ways is no request.
+        if (headerCount(c, MHD_HTTP_HEADER_HOST) != 1 ||
+            headerCount(c, MHD_HTTP_HEADER_CONTENT_LENGTH) > 1)
+            return sendText(c, MHD_HTTP_BAD_REQUEST);
+        const std::string length = header(c, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        const bool chunked = !header(c, MHD_HTTP_HEADER_TRANSFER_ENCODING).empty();
+        const bool body =
+            chunked || (!length.empty() && length.find_first_not_of('0') != std::string::npos);
+        request->path = cleanPath(url ? url : "");
+        const bool get = std::strcmp(method, MHD_HTTP_METHOD_GET) == 0 ||
+                         std::strcmp(method, MHD_HTTP_METHOD_HEAD) == 0;
+        if (get) {
+            if (body)
+                return sendText(c, MHD_HTTP_BAD_REQUEST);
+            // Answered on the next call, once the library holds the whole request: an answer
+            // queued earlier would close the connection.
+            request->get = true;
+            request->stream =
+                request->path == kStreamPath && std::strcmp(method, MHD_HTTP_METHOD_GET) == 0;
+            return MHD_YES;
+        }
+        bool takesPost = false;
+        std::size_t maxBody = 0;
+        if (std::strcmp(method, MHD_HTTP_METHOD_POST) == 0) {
+            const std::shared_lock<std::shared_mutex> lock(handlerMutex);
+            takesPost = postHandler && std::find(postPaths.begin(), postPaths.end(),
+                                                 request->path) != postPaths.end();
+            maxBody = maxPostBody;
+        }
+        if (!takesPost)
+            return sendText(c, MHD_HTTP_METHOD_NOT_ALLOWED, MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
+        // A plain Content-Length body within the limit, JSON, from the station's own page.
+        if (chunked || length.empty() ||
+            length.find_first_not_of("0123456789") != std::string::npos)
+            return sendText(c, MHD_HTTP_BAD_REQUEST);
+        if (length.size() > 9 || std::stoul(length) > maxBody)
+            return sendText(c, MHD_HTTP_CONTENT_TOO_LARGE);
+        if (!isJsonType(header(c, MHD_HTTP_HEADER_CONTENT_TYPE)))
+            return sendText(c, MHD_HTTP_UNSUPPORTED_MEDIA_TYPE);
+        const bool secure = options.tls.has_value();
+        if (!originAllowed(header(c, MHD_HTTP_HEADER_ORIGIN), secure,
+                           header(c, MHD_HTTP_HEADER_HOST), options.ownHosts))
+            return sendText(c, MHD_HTTP_FORBIDDEN);
+        request->post = true;
+        request->maxBody = maxBody;
+        return MHD_YES; // the body follows
+    }
+    if (request->get) {
+        request->get = false;
+        if (*uploadSize > 0)
+            return sendText(c, MHD_HTTP_BAD_REQUEST);
+        if (request->stream)
+            return sendStream(c);
+        std::shared_ptr<const Page> p = page(request->path);
+        return p ? sendPage(c, std::move(p)) : sendText(c, MHD_HTTP_NOT_FOUND);
+    }
+    if (!request->post)
+        return MHD_NO; // answered already
+    if (*uploadSize > 0) {
+        // Held to the length already checked; a body longer than it is the client's fault.
+        if (request->body.size() + *uploadSize > request->maxBody) {
+            *uploadSize = 0;
+            request->post = false;
+            return sendText(c, MHD_HTTP_CONTENT_TOO_LARGE);
+        }
+        request->body.append(uploadData, *uploadSize);
+        *uploadSize = 0;
+        return MHD_YES;
+    }
+    if (request->waiting) {
+        // Woken: the answer is there (or the server is closing, which answered 503).
+        std::optional<PostReply> reply;
+        {
+            const std::lock_guard<std::mutex> lock(waitMutex);
+            waitingPosts.erase(request->waiting);
+            const std::lock_guard<std::mutex> inner(request->waiting->mutex);
+            reply = request->waiting->reply;
+        }
+        request->post = false;
+        return sendJson(c, reply ? *reply : PostReply{503, "{}"});
+    }
+
+    PostRequest r;
+    r.path = request->path;
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    r.address = addressText(info ? info->client_addr : nullptr);
+    r.group = addressGroup(r.address);
+    r.authorization = header(c, MHD_HTTP_HEADER_AUTHORIZATION);
+    r.body = std::move(request->body);
+    auto state = std::make_shared<PostState>();
+    state->connection = c;
+    request->waiting = state;
+    {
+        const std::shared_lock<std::shared_mutex> lock(handlerMutex);
+        if (postHandler)
+            postHandler(
+                r, PostResponder([state](PostReply reply) { state->answer(std::move(reply)); }));
+        else
+            state->answer({503, "{}"});
+    }
+    const std::lock_guard<std::mutex> lock(waitMutex);
+    const std::lock_guard<std::mutex> inner(state->mutex);
+    if (!state->reply && closing)
+        state->reply = PostReply{503, "{}"};
+    if (state->reply) {
+        request->post = false;
+        return sendJson(c, *state->reply);
+    }
+    // Answered later from another thread: off the library's loop until then.
+    state->suspended = true;
+    waitingPosts.insert(state);
+    MHD_suspend_connection(c);
+    return MHD_YES;
+}
+
+LiveServer::LiveServer(QObject* parent) : QObject(parent), d(std::make_unique<Impl>())
+{
+    m_keepAlive.setInterval(kKeepAliveMs);
+    connect(&m_keepAlive, &QTimer::timeout, this, &LiveServer::keepAlive);
+}
 
 LiveServer::~LiveServer()
 {
@@ -147,202 +512,187 @@ LiveServer::~LiveServer()
 bool LiveServer::listen(const ServerOptions& options, QString& error)
 {
     close();
-    m_options = options;
-    m_counter = ConnectionCounter(options.connectionsPerAddress);
-    if (options.tls)
-        m_listener = std::make_unique<TlsListener>(*options.tls, options.idleMs,
-                                                   options.connectionsPerAddress);
-    else
-        m_listener = std::make_unique<QTcpServer>();
-    if (!m_listener->listen(options.address, options.port)) {
-        error = m_listener->errorString();
-        m_listener.reset();
+    d->options = options;
+    d->limit = options.connectionLimit > 0 ? options.connectionLimit : platform::connectionBudget();
+    {
+        const std::lock_guard<std::mutex> lock(d->waitMutex);
+        d->closing = false;
+    }
+    sockaddr_storage bind{};
+    bool haveBind = false;
+    bool six = true;
+    if (!options.address.empty()) {
+        haveBind = true;
+        auto* v4 = reinterpret_cast<sockaddr_in*>(&bind);
+        auto* v6 = reinterpret_cast<sockaddr_in6*>(&bind);
+        if (inet_pton(AF_INET, options.address.c_str(), &v4->sin_addr) == 1) {
+            v4->sin_family = AF_INET;
+            v4->sin_port = htons(options.port);
+            six = false;
+        } else if (inet_pton(AF_INET6, options.address.c_str(), &v6->sin6_addr) == 1) {
+            v6->sin6_family = AF_INET6;
+            v6->sin6_port = htons(options.port);
+        } else {
+            error = QStringLiteral("\"%1\" is not a network address.")
+                        .arg(QString::fromStdString(options.address));
+            return false;
+        }
+    }
+    const auto start = [&](bool dualStack) {
+        // poll(), not epoll: with epoll this version of the library at times missed the closing
+        // of connections held at its connection limit, and stayed full after a flood had gone.
+        unsigned flags =
+            MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
+        if (options.tls)
+            flags |= MHD_USE_TLS;
+        if (haveBind ? six : dualStack)
+            flags |= haveBind ? MHD_USE_IPv6 : MHD_USE_DUAL_STACK;
+        std::vector<MHD_OptionItem> o = {
+            {MHD_OPTION_CONNECTION_LIMIT, d->limit, nullptr},
+            {MHD_OPTION_PER_IP_CONNECTION_LIMIT, options.connectionsPerAddress, nullptr},
+            {MHD_OPTION_CONNECTION_TIMEOUT, options.idleSeconds, nullptr},
+            {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(options.memoryPerConnection),
+             nullptr},
+            {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&onCompleted), nullptr},
+            {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&onConnection), d.get()},
+            {MHD_OPTION_UNESCAPE_CALLBACK, reinterpret_cast<intptr_t>(&keepEscapes), nullptr},
+            {MHD_OPTION_EXTERNAL_LOGGER, reinterpret_cast<intptr_t>(&dropLog), nullptr},
+        };
+        if (haveBind)
+            o.push_back({MHD_OPTION_SOCK_ADDR, 0, &bind});
+        if (options.tls) {
+            o.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0,
+                         const_cast<char*>(d->options.tls->certificate.c_str())});
+            o.push_back(
+                {MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char*>(d->options.tls->key.c_str())});
+        }
+        o.push_back({MHD_OPTION_END, 0, nullptr});
+        return MHD_start_daemon(flags, options.port, nullptr, nullptr, &onAccess, d.get(),
+                                MHD_OPTION_ARRAY, o.data(), MHD_OPTION_END);
+    };
+    d->daemon = start(true);
+    if (!d->daemon && !haveBind)
+        d->daemon = start(false); // no IPv6 on this machine: IPv4 alone
+    if (!d->daemon) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    // Over TLS a connection is pending only once its handshake is done, long after the
-    // listener's newConnection.
-    if (options.tls)
-        connect(m_listener.get(), &QTcpServer::pendingConnectionAvailable, this,
-                &LiveServer::accept);
-    else
-        connect(m_listener.get(), &QTcpServer::newConnection, this, &LiveServer::accept);
-    m_webSockets = std::make_unique<QWebSocketServer>(QStringLiteral("Aquavox"),
-                                                      QWebSocketServer::NonSecureMode);
-    m_webSockets->setHandshakeTimeout(std::chrono::milliseconds(options.idleMs));
-    connect(m_webSockets.get(), &QWebSocketServer::newConnection, this, &LiveServer::takeWebSocket);
+    const MHD_DaemonInfo* info = MHD_get_daemon_info(d->daemon, MHD_DAEMON_INFO_BIND_PORT);
+    d->port = info ? info->port : options.port;
+    m_keepAlive.start();
     return true;
 }
 
 void LiveServer::close()
 {
-    if (m_listener)
-        m_listener->close();
-    m_listener.reset();
-    for (const QPointer<QWebSocket>& s : m_sockets)
-        if (s)
-            s->abort();
-    m_sockets.clear();
-    m_webSockets.reset();
-    // Open HTTP connections are children of this object: closing them releases their slots.
-    // Connection has no meta-object of its own, so findChildren<Connection*> would also hand back
-    // the WebSockets; the dynamic type tells them apart.
-    const QObjectList children = this->children();
-    for (QObject* child : children)
-        delete dynamic_cast<Connection*>(child);
+    m_keepAlive.stop();
+    if (!d->daemon)
+        return;
+    {
+        // Every suspended connection is woken before the library stops: streams end, POSTs
+        // still waiting for the desk are answered 503.
+        const std::lock_guard<std::mutex> lock(d->waitMutex);
+        d->closing = true;
+        for (MHD_Connection* c : d->waitingStreams)
+            MHD_resume_connection(c);
+        d->waitingStreams.clear();
+        for (const auto& p : d->waitingPosts)
+            p->answer({503, "{\"error\":\"The station stopped serving.\"}"});
+        d->waitingPosts.clear();
+    }
+    MHD_stop_daemon(d->daemon);
+    d->daemon = nullptr;
+    d->port = 0;
 }
 
 bool LiveServer::isListening() const
 {
-    return m_listener && m_listener->isListening();
+    return d->daemon != nullptr;
 }
 
-quint16 LiveServer::port() const
+std::uint16_t LiveServer::port() const
 {
-    return m_listener ? m_listener->serverPort() : 0;
+    return d->port;
+}
+
+bool LiveServer::secure() const
+{
+    return d->daemon && d->options.tls.has_value();
+}
+
+int LiveServer::connectionLimit() const
+{
+    return d->limit;
 }
 
 void LiveServer::setPage(const std::string& path, const std::string& contentType, std::string body)
 {
-    Page& p = m_pages[path];
-    p.type = QByteArray::fromStdString(contentType);
-    p.body = QByteArray::fromStdString(body);
+    auto page = std::make_shared<const Page>(Page{contentType, std::move(body)});
+    const std::lock_guard<std::mutex> lock(d->pagesMutex);
+    auto next = std::make_shared<Pages>(*d->pages);
+    (*next)[path] = std::move(page);
+    d->pages = std::move(next);
 }
 
 void LiveServer::removePage(const std::string& path)
 {
-    m_pages.erase(path);
+    const std::lock_guard<std::mutex> lock(d->pagesMutex);
+    if (!d->pages->count(path))
+        return;
+    auto next = std::make_shared<Pages>(*d->pages);
+    next->erase(path);
+    d->pages = std::move(next);
 }
 
 bool LiveServer::hasPage(const std::string& path) const
 {
-    return m_pages.count(path) != 0;
+    return d->page(path) != nullptr;
 }
 
-qint64 LiveServer::unsentBytes() const
+std::uint64_t LiveServer::publish(std::string_view type, std::string_view json)
 {
-    qint64 n = 0;
-    for (const QObject* child : children())
-        if (const auto* c = dynamic_cast<const Connection*>(child))
-            n += c->unsent();
-    return n;
-}
-
-int LiveServer::webSocketClients() const
-{
-    return static_cast<int>(
-        std::count_if(m_sockets.begin(), m_sockets.end(),
-                      [](const QPointer<QWebSocket>& s) { return !s.isNull(); }));
+    const std::uint64_t id = d->stream.publish(type, json);
+    d->wakeStreams();
+    return id;
 }
 
 void LiveServer::notifyChanged(const std::vector<std::string>& paths)
 {
-    if (m_sockets.empty() || paths.empty())
+    if (paths.empty())
         return;
     nlohmann::json j;
     j["changed"] = paths;
-    const QString text = QString::fromStdString(j.dump());
-    for (const QPointer<QWebSocket>& s : m_sockets)
-        if (s)
-            s->sendTextMessage(text);
+    publish("changed", j.dump());
 }
 
-void LiveServer::accept()
+const EventStream& LiveServer::events() const
 {
-    while (QTcpSocket* socket = m_listener->nextPendingConnection()) {
-        const std::string address = socket->peerAddress().toString().toStdString();
-        if (!m_counter.admit(address)) {
-            // Over the limit for its address: told so and closed, never read.
-            socket->setParent(this);
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            socket->write(QByteArray::fromStdString(textResponse(503, false)));
-            socket->disconnectFromHost();
-            continue;
-        }
-        new Connection(*this, socket, address); // owned by this server
-    }
-}
-
-void LiveServer::handOver(QTcpSocket* socket, const std::string& address)
-{
-    if (!m_webSockets) {
-        m_counter.release(address);
-        socket->deleteLater();
-        return;
-    }
-    // Released once, whether the handshake fails or the WebSocket closes later.
-    auto released = std::make_shared<bool>(false);
-    const auto release = [this, released, address] {
-        if (*released)
-            return;
-        *released = true;
-        m_counter.release(address);
-    };
-    connect(socket, &QTcpSocket::disconnected, this, release);
-    connect(socket, &QObject::destroyed, this, release);
-    m_webSockets->handleConnection(socket);
-}
-
-void LiveServer::takeWebSocket()
-{
-    while (QWebSocket* s = m_webSockets->nextPendingConnection()) {
-        s->setParent(this);
-        // The pages only listen; anything a client sends is small or it goes.
-        s->setMaxAllowedIncomingFrameSize(1024);
-        s->setMaxAllowedIncomingMessageSize(1024);
-        m_sockets.erase(std::remove_if(m_sockets.begin(), m_sockets.end(),
-                                       [](const QPointer<QWebSocket>& p) { return p.isNull(); }),
-                        m_sockets.end());
-        m_sockets.emplace_back(s);
-        connect(s, &QWebSocket::disconnected, s, &QObject::deleteLater);
-    }
+    return d->stream;
 }
 
 void LiveServer::setPostHandler(std::vector<std::string> paths, PostHandler handler,
                                 std::size_t maxBody)
 {
-    m_postPaths = std::move(paths);
-    m_postHandler = std::move(handler);
-    m_maxPostBody = maxBody;
-    if (!m_postHandler)
-        m_postPaths.clear();
+    const std::unique_lock<std::shared_mutex> lock(d->handlerMutex);
+    d->postPaths = handler ? std::move(paths) : std::vector<std::string>();
+    d->postHandler = std::move(handler);
+    d->maxPostBody = maxBody;
 }
 
-bool LiveServer::takesPost(const RequestHead& head) const
+void LiveServer::keepAlive()
 {
-    if (head.method != "POST" || !m_postHandler)
-        return false;
-    const std::string path = cleanPath(head.target);
-    return std::find(m_postPaths.begin(), m_postPaths.end(), path) != m_postPaths.end();
+    ++d->keepAliveRound;
+    d->wakeStreams();
 }
 
-QByteArray LiveServer::answerPost(const RequestHead& head, const std::string& body,
-                                  const std::string& address, bool& keepOpen) const
+int LiveServer::streamClients() const
 {
-    keepOpen = head.keepAlive();
-    const PostReply reply = m_postHandler(cleanPath(head.target), head, body, address);
-    return QByteArray::fromStdString(
-        responseHead(reply.status, "application/json; charset=utf-8", reply.json.size(), keepOpen) +
-        reply.json);
+    return d->streams.load();
 }
 
-QByteArray LiveServer::answer(const RequestHead& head, bool& keepOpen) const
+int LiveServer::openConnections() const
 {
-    keepOpen = false;
-    if (head.method != "GET" && head.method != "HEAD")
-        return QByteArray::fromStdString(textResponse(405, false, "Allow: GET, HEAD\r\n"));
-    if (head.hasBody())
-        return QByteArray::fromStdString(textResponse(400, false));
-    keepOpen = head.keepAlive();
-    const auto it = m_pages.find(cleanPath(head.target));
-    if (it == m_pages.end())
-        return QByteArray::fromStdString(textResponse(404, keepOpen));
-    const Page& p = it->second;
-    QByteArray out = QByteArray::fromStdString(
-        responseHead(200, std::string_view(p.type.constData(), p.type.size()),
-                     static_cast<size_t>(p.body.size()), keepOpen));
-    if (head.method == "GET")
-        out += p.body;
-    return out;
+    return d->connections.load();
 }
 
 } // namespace web

@@ -1,31 +1,26 @@
 #pragma once
-// The station's read-only web server: GET and HEAD of a fixed set of pages held in memory, and
-// one WebSocket (/ws, on the same port) that tells the pages which of them changed. Runs on the
-// thread that owns it (the window's event loop); requests are answered from the page set as it
-// stands, never from the database, so clients never slow the desk down.
+// The station's web server, on libmicrohttpd: GET and HEAD of a fixed set of pages held in
+// memory, POST on the judges' paths only, and a push channel of Server-Sent Events
+// (/api/stream) that tells the pages what changed.
 //
-// A small server of our own rather than Qt HTTP Server 6.4: that version gives no hold on
-// connections per address, head size or idle time, which a pool's open network needs.
+// Clients are served on the library's own thread, never on the window's: pages come from an
+// immutable page set that the desk swaps in whole, and the push channel from an event list the
+// desk appends to. The library holds each client within limits: connections station-wide (well
+// under the open-file limit) and per address, memory per connection, idle time. An answer is
+// sent from the page set's own bytes, so a client that asks much and reads nothing costs no
+// copies.
 
-#include "web/HttpRules.h"
+#include "web/EventStream.h"
 
-#include <QByteArray>
-#include <QHostAddress>
 #include <QObject>
-#include <QPointer>
-#include <QSslConfiguration>
 #include <QString>
+#include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
-
-class QTcpServer;
-class QTcpSocket;
-class QWebSocket;
-class QWebSocketServer;
 
 namespace web {
 
@@ -35,26 +30,59 @@ struct PostReply
     int status = 200;
     std::string json;
 };
-// Handles a POST to one of the paths it was given: path, head, body (at most the limit), the
-// client's address.
-using PostHandler = std::function<PostReply(const std::string& path, const RequestHead& head,
-                                            const std::string& body, const std::string& address)>;
+
+// A POST that passed the server's checks (path, JSON type, own origin, body size).
+struct PostRequest
+{
+    std::string path;
+    std::string address; // the client's address, "192.168.1.7" or "2001:db8::7"
+    std::string group;   // the address as the lock-out counts it (addressGroup)
+    std::string authorization;
+    std::string body;
+};
+
+// Answers one POST, once, from any thread: the first answer goes to `deliver`, later ones are
+// dropped. When the last copy goes unanswered it answers 503, so a request handed to the desk
+// never hangs when the desk goes first.
+class PostResponder
+{
+public:
+    explicit PostResponder(std::function<void(PostReply)> deliver);
+    void operator()(PostReply reply) const;
+
+private:
+    struct Token;
+    std::shared_ptr<Token> m_token;
+};
+
+// Runs on a server thread; answers at once or later through the responder.
+using PostHandler = std::function<void(const PostRequest&, const PostResponder&)>;
+
+// PEM text of a certificate (its chain may follow) and its private key.
+struct TlsPem
+{
+    std::string certificate;
+    std::string key;
+};
 
 struct ServerOptions
 {
-    QHostAddress address = QHostAddress::Any;
-    quint16 port = 8080; // 0: any free port (tests)
+    std::string address;       // one literal address, or empty for all (IPv6 and IPv4)
+    std::uint16_t port = 8080; // 0: any free port (tests)
     int connectionsPerAddress = 20;
-    int idleMs = 30000; // a connection that sends no whole request for this long is closed
-    RequestLimits limits;
-    // HTTPS (and WSS) on the same port when set: a handshake must finish within idleMs, and an
-    // address may leave at most connectionsPerAddress of them unfinished.
-    std::optional<QSslConfiguration> tls;
+    int connectionLimit = 0; // station-wide; 0: platform::connectionBudget()
+    int idleSeconds = 30;    // a connection idle this long is closed (TLS handshakes too)
+    std::size_t memoryPerConnection = 32 * 1024; // request head and body buffers
+    std::optional<TlsPem> tls;                   // HTTPS on the same port when set
+    // Hosts a POST's Origin may name (the station's addresses); see originAllowed.
+    std::vector<std::string> ownHosts = {"127.0.0.1", "::1", "localhost"};
 };
 
 class LiveServer : public QObject
 {
 public:
+    static constexpr const char* kStreamPath = "/api/stream";
+
     explicit LiveServer(QObject* parent = nullptr);
     ~LiveServer() override;
 
@@ -63,54 +91,41 @@ public:
     // Closes the listener and every connection.
     void close();
     bool isListening() const;
-    quint16 port() const;
-    // Listening with TLS.
-    bool secure() const { return isListening() && m_options.tls.has_value(); }
+    std::uint16_t port() const;
+    bool secure() const;
+    // The station-wide connection limit in force.
+    int connectionLimit() const;
 
-    // The page at `path` ("/", "/events/3", ...); replaced whole.
+    // The page at `path` ("/", "/events/3", ...); replaced whole, seen by the next request.
     void setPage(const std::string& path, const std::string& contentType, std::string body);
     void removePage(const std::string& path);
     bool hasPage(const std::string& path) const;
-    // Tells every WebSocket client which paths changed: {"changed":[...]}.
-    void notifyChanged(const std::vector<std::string>& paths);
 
-    // Lets POST in on exactly these paths, with a body of at most `maxBody` bytes given by
-    // Content-Length; every other path keeps answering POST with 405. An empty list shuts them.
+    // Appends an event to the push channel; see EventStream.
+    std::uint64_t publish(std::string_view type, std::string_view json);
+    // "changed" {"changed":[paths]}: the views whose content changed.
+    void notifyChanged(const std::vector<std::string>& paths);
+    const EventStream& events() const;
+
+    // Lets POST in on exactly these paths, with a JSON body of at most `maxBody` bytes given by
+    // Content-Length; every other path keeps answering POST with 405. An empty list or no
+    // handler shuts them; returns once no call of the earlier handler is running.
     void setPostHandler(std::vector<std::string> paths, PostHandler handler,
                         std::size_t maxBody = 1024);
 
-    int webSocketClients() const;
-    int openConnections() const { return m_connections; }
-    // Bytes of answers the HTTP connections hold that the kernel has not taken yet.
-    qint64 unsentBytes() const;
+    // Writes a comment to every push-channel client (the server does it every 10 s), so that a
+    // client that went away is found out and its connection closed.
+    void keepAlive();
+
+    // Clients on the push channel, and connections open, now.
+    int streamClients() const;
+    int openConnections() const;
+
+    struct Impl;
 
 private:
-    class Connection;
-    struct Page
-    {
-        QByteArray type;
-        QByteArray body;
-    };
-
-    void accept();
-    void takeWebSocket();
-    // The response to a complete head, and whether the connection stays open after it.
-    QByteArray answer(const RequestHead& head, bool& keepOpen) const;
-    bool takesPost(const RequestHead& head) const;
-    QByteArray answerPost(const RequestHead& head, const std::string& body,
-                          const std::string& address, bool& keepOpen) const;
-    void handOver(QTcpSocket* socket, const std::string& address);
-
-    ServerOptions m_options;
-    std::unique_ptr<QTcpServer> m_listener;
-    std::unique_ptr<QWebSocketServer> m_webSockets;
-    std::unordered_map<std::string, Page> m_pages;
-    std::vector<std::string> m_postPaths;
-    PostHandler m_postHandler;
-    std::size_t m_maxPostBody = 1024;
-    std::vector<QPointer<QWebSocket>> m_sockets;
-    ConnectionCounter m_counter{20};
-    int m_connections = 0;
+    std::unique_ptr<Impl> d;
+    QTimer m_keepAlive;
 };
 
 } // namespace web

@@ -1,12 +1,11 @@
 #include "web/LiveTls.h"
 
 #include <QDateTime>
-#include <QEventLoop>
 #include <QFile>
 #include <QSslCertificate>
 #include <QSslKey>
-#include <QSslSocket>
-#include <QTimer>
+#include <gnutls/gnutls.h>
+#include <gnutls/x509.h>
 #include <memory>
 
 namespace web {
@@ -23,37 +22,25 @@ bool readSmallFile(const QString& path, QByteArray& out)
     return true;
 }
 
-// The key and certificate belong together when a client can finish a handshake with them.
-bool handshakeWorks(const QSslConfiguration& config)
+// The server's TLS library takes the pair: the key belongs to the first certificate.
+bool pairFits(const QByteArray& certPem, const QByteArray& keyPem)
 {
-    TlsListener listener(config, 5000, 4);
-    if (!listener.listen(QHostAddress::LocalHost, 0))
+    gnutls_certificate_credentials_t raw = nullptr;
+    if (gnutls_certificate_allocate_credentials(&raw) != GNUTLS_E_SUCCESS)
         return false;
-    QSslSocket client;
-    client.setPeerVerifyMode(QSslSocket::VerifyNone);
-    QEventLoop loop;
-    bool encrypted = false;
-    QObject::connect(&client, &QSslSocket::encrypted, &loop, [&] {
-        encrypted = true;
-        loop.quit();
-    });
-    QObject::connect(&client, &QAbstractSocket::errorOccurred, &loop, [&] { loop.quit(); });
-    QObject::connect(&client, &QAbstractSocket::disconnected, &loop, [&] { loop.quit(); });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), listener.serverPort());
-    loop.exec();
-    client.abort();
-    return encrypted;
+    const std::unique_ptr<gnutls_certificate_credentials_st,
+                          decltype(&gnutls_certificate_free_credentials)>
+        creds(raw, &gnutls_certificate_free_credentials);
+    gnutls_datum_t cert{reinterpret_cast<unsigned char*>(const_cast<char*>(certPem.constData())),
+                        static_cast<unsigned>(certPem.size())};
+    gnutls_datum_t key{reinterpret_cast<unsigned char*>(const_cast<char*>(keyPem.constData())),
+                       static_cast<unsigned>(keyPem.size())};
+    return gnutls_certificate_set_x509_key_mem(creds.get(), &cert, &key, GNUTLS_X509_FMT_PEM) >= 0;
 }
 } // namespace
 
-bool loadTlsPair(const QString& certFile, const QString& keyFile, QSslConfiguration& out,
-                 QString& error)
+bool loadTlsPair(const QString& certFile, const QString& keyFile, TlsPem& out, QString& error)
 {
-    if (!QSslSocket::supportsSsl()) {
-        error = QStringLiteral("This computer has no TLS library for HTTPS.");
-        return false;
-    }
     QByteArray certPem, keyPem;
     if (!readSmallFile(certFile, certPem)) {
         error = QStringLiteral("The certificate file \"%1\" cannot be read.").arg(certFile);
@@ -73,83 +60,22 @@ bool loadTlsPair(const QString& certFile, const QString& keyFile, QSslConfigurat
         error = QStringLiteral("The certificate in \"%1\" is not valid today.").arg(certFile);
         return false;
     }
-    QSslKey key;
-    for (QSsl::KeyAlgorithm a : {QSsl::Rsa, QSsl::Ec}) {
-        key = QSslKey(keyPem, a, QSsl::Pem, QSsl::PrivateKey);
-        if (!key.isNull())
-            break;
-    }
-    if (key.isNull()) {
+    bool isKey = false;
+    for (QSsl::KeyAlgorithm a : {QSsl::Rsa, QSsl::Ec})
+        isKey = isKey || !QSslKey(keyPem, a, QSsl::Pem, QSsl::PrivateKey).isNull();
+    if (!isKey) {
         error =
             QStringLiteral("\"%1\" holds no unencrypted PEM private key (RSA or EC).").arg(keyFile);
         return false;
     }
-    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    config.setLocalCertificateChain(chain);
-    config.setPrivateKey(key);
-    config.setPeerVerifyMode(QSslSocket::VerifyNone); // judges' devices bring no certificate
-    if (!handshakeWorks(config)) {
+    if (!pairFits(certPem, keyPem)) {
         error = QStringLiteral("The key in \"%1\" does not belong to the certificate in \"%2\".")
                     .arg(keyFile, certFile);
         return false;
     }
-    out = config;
+    out.certificate = certPem.toStdString();
+    out.key = keyPem.toStdString();
     return true;
-}
-
-TlsListener::TlsListener(QSslConfiguration config, int handshakeMs, int perAddress, QObject* parent)
-    : QTcpServer(parent), m_config(std::move(config)), m_handshakeMs(handshakeMs),
-      m_unfinished(perAddress)
-{
-}
-
-void TlsListener::incomingConnection(qintptr descriptor)
-{
-    auto* socket = new QSslSocket(this);
-    if (!socket->setSocketDescriptor(descriptor)) {
-        delete socket;
-        return;
-    }
-    const std::string address = socket->peerAddress().toString().toStdString();
-    if (!m_unfinished.admit(address)) {
-        // Too many handshakes left hanging from one address: no more of its connections.
-        socket->abort();
-        socket->deleteLater();
-        return;
-    }
-    ++m_handshaking;
-    // Ends the handshake's count once, however it ends.
-    auto open = std::make_shared<bool>(true);
-    const auto finished = [this, open, address] {
-        if (!*open)
-            return false;
-        *open = false;
-        --m_handshaking;
-        m_unfinished.release(address);
-        return true;
-    };
-    auto* limit = new QTimer(socket);
-    limit->setSingleShot(true);
-    connect(limit, &QTimer::timeout, socket, [socket, finished] {
-        finished();
-        socket->abort();
-        socket->deleteLater();
-    });
-    connect(socket, &QSslSocket::encrypted, this, [this, socket, limit, finished] {
-        if (!finished())
-            return;
-        limit->stop();
-        addPendingConnection(socket);
-    });
-    const auto failed = [socket, finished] {
-        if (finished())
-            socket->deleteLater();
-    };
-    connect(socket, &QAbstractSocket::errorOccurred, this, failed);
-    connect(socket, &QAbstractSocket::disconnected, this, failed);
-    socket->setSslConfiguration(m_config);
-    limit->start(m_handshakeMs);
-    socket->startServerEncryption();
 }
 
 } // namespace web

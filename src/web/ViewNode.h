@@ -31,7 +31,7 @@ Node link(std::string href, std::string text, std::string cls = {});
 // The tags a view may use; the page script refuses any other.
 inline constexpr const char* kViewTags[] = {"div",   "section", "h1", "h2", "h3",    "p",
                                             "span",  "a",       "ul", "li", "table", "thead",
-                                            "tbody", "tr",      "th", "td", "nav"};
+                                            "tbody", "tr",      "th", "td", "nav",   "bdi"};
 bool isViewTag(std::string_view tag);
 
 // & < > " ' as entities; everything else (UTF-8 included) as it is.

@@ -1,6 +1,6 @@
 #pragma once
-// Fakes of the main window and the score area for the station controller's tests: they record
-// what the controller asked them to show.
+// Fakes of the main window and the score area for the desks' tests: they record what the desks
+// asked them to show.
 
 #include "app/ScoringControls.h"
 #include "app/ScoringView.h"
@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class FakeStationView : public StationView
 {
@@ -23,10 +24,12 @@ public:
     }
     void setEventOrderEnabled(bool enabled) override { eventOrderEnabled = enabled; }
     void closeSoon() override { ++closeRequests; }
+    void showNotice(const QString& text) override { notices.push_back(text); }
     const std::vector<tagDRAWREC>& drawEntries() const override { return entries; }
     int selectedDrawEntry() const override { return selected; }
     void selectDrawEntry(int index) override { selected = index; }
     void reloadRosterPages() override { ++rosterReloads; }
+    void showRecordStatus(const QString& text) override { recordStatus = text; }
     int chooseSettings() override
     {
         ++settingsChoices;
@@ -37,6 +40,7 @@ public:
     std::function<void()> whileChoosing; // runs while "Choose settings:" is open
 
     QString title;
+    QString recordStatus;
     int drawListReloads = 0;
     std::optional<bool> eventOrderEnabled;
     int closeRequests = 0;
@@ -46,6 +50,7 @@ public:
     int choice = 0;                 // what "Choose settings:" answers
     std::function<void()> reloader; // refills `entries` as the window's list would
     int settingsChoices = 0;
+    std::vector<QString> notices; // what the status bar was told, in order
 };
 
 class FakeScoringView : public ScoringView

@@ -28,7 +28,7 @@ protected:
                   int freePct = 50)
     {
         CVelADOConnection c;
-        platform::makeFolderFor(dbPath());
+        platform::makePrivateFolderFor(dbPath());
         EXPECT_TRUE(c.ConnectMSAccess(dbPath(), 0, ""));
         EXPECT_TRUE(data::ensureSchema(c));
         int id = 0;

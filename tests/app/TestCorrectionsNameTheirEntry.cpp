@@ -117,7 +117,7 @@ TEST_F(CorrectionsNameTheirEntry, EachNamesItsEntryAndNeedsAReason)
     CSorvDlg w(dbPath());
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    ASSERT_EQ(w.controller().station().routineState(), kFreeRoutine);
+    ASSERT_EQ(w.station().routineState(), kFreeRoutine);
 
     // The first panel of the free routine: "Technical Merit".
     whenModal("editScoresDialog", [](QWidget* d) {

@@ -71,7 +71,7 @@ TEST_P(CurrentEntryMoves, AcceptStoresIntoTheEntryAtItsNewPlace)
     QTest::mouseClick(w.findChild<QPushButton*>(QString::fromLatin1(p.button)), Qt::LeftButton);
     Prompts::clearShown();
     ASSERT_TRUE(w.control(ctl::kAccept)->isVisible()) << "scoring stays open";
-    EXPECT_EQ(w.controller().station().currentDrawOrder(), p.storedAt);
+    EXPECT_EQ(w.station().currentDrawOrder(), p.storedAt);
     QTest::mouseClick(w.control(ctl::kAccept), Qt::LeftButton);
     EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
     CVelADOConnection c;
@@ -89,7 +89,7 @@ TEST_P(CurrentEntryMoves, AcceptStoresIntoTheEntryAtItsNewPlace)
     // Next goes on from the entry's new place.
     QTest::mouseClick(w.control(ctl::kNext), Qt::LeftButton);
     const bool last = p.storedAt == static_cast<int>(rows.size());
-    EXPECT_EQ(w.controller().station().currentDrawOrder(), last ? -1 : p.storedAt + 1);
+    EXPECT_EQ(w.station().currentDrawOrder(), last ? -1 : p.storedAt + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, CurrentEntryMoves,

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -187,9 +188,10 @@ TEST_F(MainWindow, ExitCommandAsksTheQuitQuestion)
 
 TEST_F(MainWindow, UnusableDatabaseIsNamedLeftAloneAndTheWindowStillComesUp)
 {
-    platform::makeFolderFor(dbPath());
+    platform::makePrivateFolderFor(dbPath());
     const std::string junk = "not a database at all";
     std::ofstream(dbPath()) << junk;
+    ::chmod(dbPath().c_str(), 0600); // private, as the meet's files are
     CSorvDlg w(dbPath());
     ASSERT_EQ(Prompts::shown().size(), 1);
     EXPECT_TRUE(Prompts::shown()[0].contains(QString::fromStdString(dbPath())))

@@ -335,8 +335,10 @@ TEST(AuditTable, UpgradeOfTheFileBeforeTheRecordKeepsEveryRowAndAddsTheRecord)
     EXPECT_EQ(rows[0].artistic, 37.5);
     ASSERT_TRUE(c.QueryInt("SELECT count(*) FROM EVENTS", n));
     EXPECT_EQ(n, 1);
-    ASSERT_TRUE(c.QueryInt("SELECT count(*) FROM AUDIT_LOG", n));
-    EXPECT_EQ(n, 0);
+    // The values scored before the record existed are recorded once, so the record gives them.
+    for (const audit::AuditRecord& r : data::readAllAudit(c))
+        EXPECT_EQ(r.source, "upgrade");
+    EXPECT_TRUE(data::checkRecord(c).mismatches.empty());
     EXPECT_TRUE(data::checkMeetFile(c)) << c.GetLastError();
     // The copy beside it is the file as it was, which a restore still accepts.
     CVelADOConnection copy;

@@ -1,4 +1,6 @@
-// The hash of the change record against the published test vectors, across the block edges.
+// The hash of the change record against the published test vectors, across the block edges,
+// and a chain written by an earlier build, which must still verify digit for digit.
+#include "audit/AuditRecord.h"
 #include "audit/Sha256.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +22,40 @@ class Sha256 : public testing::TestWithParam<Vector>
 TEST_P(Sha256, MatchesThePublishedDigest)
 {
     EXPECT_EQ(audit::sha256Hex(GetParam().input), GetParam().digest);
-    EXPECT_EQ(audit::sha256HexPortable(GetParam().input), GetParam().digest);
 }
 
-// The processor's SHA instructions, where it has them, give the portable digest for every
-// length across several block edges.
-TEST(Sha256Paths, AgreeOnEveryLength)
+// Three records as a meet file holds them (a mark, a correction with a quoted reason, an
+// Accept; non-ASCII and an apostrophe in the names). The hashes were written by the station's
+// earlier, hand-written digest; the meet files in use carry them.
+TEST(StoredChain, HashesAsTheEarlierBuildWroteThem)
 {
-    std::string input;
-    for (int n = 0; n <= 300; ++n) {
-        EXPECT_EQ(audit::sha256Hex(input), audit::sha256HexPortable(input)) << n << " bytes";
-        input += static_cast<char>(n * 37 + 11);
+    const char* const stored[] = {
+        "4ebf3c891827385389f40a9712874baf2889edaebeb925ec91d4f2ecb4635a48",
+        "80a8a52b5d16ee4f10b1435a84978afa67390e1615ee743e1ee3d93d83b3d199",
+        "a3b15a1467cb9dba369e7d98a27d760d1294338bf5610774c4c934e7c95b4a12",
+    };
+    std::string prev = audit::kFirstPrevHash;
+    for (int i = 1; i <= 3; ++i) {
+        audit::AuditRecord r;
+        r.recordId = i;
+        r.timeUtc = "2026-06-01 09:1" + std::to_string(i) + ":00";
+        r.timeLocal = "2026-06-01 11:1" + std::to_string(i) + ":00";
+        r.eventId = 2;
+        r.routine = i % 2;
+        r.drawOrder = i;
+        r.firstName = "Zo\xc3\xab";
+        r.lastName = "O'Brien";
+        r.what = i == 3 ? "Accept" : "Mark";
+        r.panel = i == 3 ? 0 : i;
+        r.judge = i == 3 ? 0 : 3;
+        r.oldValue = i == 1 ? "" : "7.5";
+        r.newValue = "8.5";
+        r.source = "console of judge 3";
+        r.correction = i == 2;
+        r.reason = i == 2 ? "typo; \"ok\"" : "";
+        r.prevHash = prev;
+        prev = audit::recordHash(r);
+        EXPECT_EQ(prev, stored[i - 1]) << "record " << i;
     }
 }
 

@@ -146,8 +146,9 @@ TEST(EntryImport, WritesThePlanAndReimportAddsNothing)
     EXPECT_EQ(count(db, "AFFILIATIONS"), teams);
 }
 
-// Scored values an entries file gives (figures score, team bonus) are recorded as the import's,
-// in its transaction; an entry without them, or taking them from its other routine, leaves none.
+// Scored values an entry starts with (a figures score, a team bonus, from the file or taken from
+// its other routine) are recorded as the import's, in its transaction; an entry without them
+// leaves none.
 TEST(EntryImport, ScoredValuesOfTheFileAreRecordedAsTheImports)
 {
     TempDatabase db;
@@ -173,7 +174,10 @@ TEST(EntryImport, ScoredValuesOfTheFileAreRecordedAsTheImports)
         records.push_back(std::to_string(r.eventId == m.teamId) + "|" + r.firstName + "|" +
                           std::to_string(r.routine) + "|" + r.what + "|" + r.oldValue + "|" +
                           r.newValue + "|" + r.source);
+    // The free routine's Jo carries the figures score of the technical one: recorded too, so
+    // the record gives every stored value.
     EXPECT_EQ(records, (std::vector<std::string>{"0|Jo|0|Figures score||82.500|import",
+                                                 "0|Jo|1|Figures score||82.500|import",
                                                  "1|Team A|1|Team bonus||0.75|import"}));
     EXPECT_EQ(data::verifyAuditChain(db.conn()).brokenAt, 0);
 }

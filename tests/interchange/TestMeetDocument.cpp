@@ -152,7 +152,8 @@ TEST(MeetDocument, VersionOneDocumentRecordsItsScoredValuesAsTheImports)
     fillMeet(first.conn());
     auto doc = nlohmann::ordered_json::parse(exportMeetJson(first.conn()));
     doc["version"] = 1;
-    doc.erase("change_record");
+    for (const char* newer : {"change_record", "meet_id", "record_exact_from"})
+        doc.erase(newer);
     TempDatabase second;
     ASSERT_EQ(importMeetJson(second.conn(), doc.dump()), "");
     EXPECT_EQ(data::chainVerdict(data::verifyAuditChain(second.conn())), "record verified");
@@ -177,7 +178,8 @@ TEST(MeetDocument, VersionOneDocumentRecordsItsScoredValuesAsTheImports)
     // Written again, it is a current document: the same meet with the import's record.
     auto again = nlohmann::ordered_json::parse(exportMeetJson(second.conn()));
     EXPECT_EQ(again["change_record"].size(), records.size());
-    again.erase("change_record");
+    for (const char* newer : {"change_record", "meet_id", "record_exact_from"})
+        again.erase(newer);
     doc["version"] = kMeetFormatVersion;
     EXPECT_EQ(again, doc);
 }

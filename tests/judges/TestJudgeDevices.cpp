@@ -1,7 +1,8 @@
-// Judges' devices against the real server on 127.0.0.1 and a real station controller over a
-// real meet file: pairing, wrong PINs and the lock-out, revoked and re-paired tokens, marks for
-// another entry or a seat beyond the routine's, resends, and a device mark landing where a
-// console's mark lands, recorded with the device seat as its source.
+// Judges' devices against the real server on 127.0.0.1 and a real station (its desks) over a
+// real meet file: pairing, wrong PINs, the lock-out and each PIN's own budget of tries across
+// many addresses, PINs that expire, cross-site requests, revoked and re-paired tokens, marks for
+// another entry or a seat beyond the routine's, marks exactly as typed, resends, and a device
+// mark landing where a console's mark lands, recorded with the device seat as its source.
 #include "app/FlowFixture.h"
 
 #include "data/AuditTable.h"
@@ -22,6 +23,7 @@
 #include <QSettings>
 #include <QSslSocket>
 #include <QTableWidget>
+#include <QTcpSocket>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -73,6 +75,29 @@ protected:
         return r;
     }
 
+    // A request sent by hand from `from` (an address of 127.0.0.0/8): status and body.
+    Reply raw(const QByteArray& head, const QByteArray& body, const char* from = "127.0.0.1")
+    {
+        QTcpSocket s;
+        EXPECT_TRUE(s.bind(QHostAddress(QString::fromLatin1(from)), 0));
+        s.connectToHost(QHostAddress::LocalHost,
+                        controller->liveResults()->results().server().port());
+        EXPECT_TRUE(s.waitForConnected(2000));
+        s.write(head + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        QByteArray got;
+        waitFor([&] {
+            got += s.readAll();
+            const int end = got.indexOf("\r\n\r\n");
+            return s.state() == QAbstractSocket::UnconnectedState || (end > 0 && got.endsWith("}"));
+        });
+        Reply r;
+        r.status = got.mid(9, 3).toInt();
+        r.json = Json::parse(got.mid(got.indexOf("\r\n\r\n") + 4).toStdString(), nullptr, false);
+        m_lastHead = got.left(got.indexOf("\r\n\r\n"));
+        return r;
+    }
+    QByteArray m_lastHead;
+
     // Pairs a device with the seat; its token.
     std::string pair(judges::Seat seat)
     {
@@ -84,8 +109,8 @@ protected:
     void openFirstEntry()
     {
         view.selected = 0;
-        controller->entryCommand(cmd::kMakeCurrent);
-        controller->next();
+        controller->entries().entryCommand(cmd::kMakeCurrent);
+        controller->scoring().next();
     }
 
     Json scoredKey()
@@ -115,11 +140,13 @@ TEST_F(JudgeDevicesTest, DeviceMarkLandsLikeAConsoleMarkAndIsRecordedAsTheDevice
     ASSERT_EQ(m_token.size(), 32u);
     const Json entry = scoredKey();
     ASSERT_TRUE(entry.is_object());
-    EXPECT_EQ(entry["title"], "1. First1 Last1 (" + controller->ranks().affiliationName(1) + ")");
+    EXPECT_EQ(entry["title"],
+              "1. First1 Last1 (" + controller->scoring().ranks().affiliationName(1) + ")");
 
-    // The same text from judge 3's console and judge 2's device: the same box text and value.
-    controller->setConsoleMark(0, 3, "85");
-    const Reply r = post("/judge/mark", markFor(entry, "85"), m_token);
+    // 8.5 keyed on judge 3's console ("85") and typed on judge 2's device ("8.5"): the same box
+    // text and value.
+    controller->scoring().setConsoleMark(0, 3, "85");
+    const Reply r = post("/judge/mark", markFor(entry, "8.5"), m_token);
     ASSERT_EQ(r.status, 200) << r.json.dump();
     EXPECT_EQ(scoring.markText(0, 2), scoring.markText(0, 3));
     EXPECT_EQ(scoring.markValue(0, 2), scoring.markValue(0, 3));
@@ -127,10 +154,10 @@ TEST_F(JudgeDevicesTest, DeviceMarkLandsLikeAConsoleMarkAndIsRecordedAsTheDevice
     EXPECT_EQ(r.json["entry"], entry["title"]);
 
     for (int j : {1, 4, 5})
-        controller->markCommitted(0, j, "8");
+        controller->scoring().markCommitted(0, j, "8");
     for (int j = 1; j <= 5; ++j)
-        controller->markCommitted(1, j, "7");
-    ASSERT_TRUE(controller->flow().accept());
+        controller->scoring().markCommitted(1, j, "7");
+    ASSERT_TRUE(controller->scoring().flow().accept());
     CVelADOConnection db;
     ASSERT_TRUE(db.ConnectMSAccess(dbPath(), 0, ""));
     bool found = false;
@@ -153,20 +180,20 @@ TEST_F(JudgeDevicesTest, AcceptedMarkIsShownUntilTheNextEntry)
               "Judge 2 \u2014 Execution");
     EXPECT_EQ(judges::seatCaption({1, 3}, kFreeRoutine), "Judge 3 \u2014 Artistic Impression");
     ASSERT_EQ(post("/judge/mark", markFor(entry, "7.5"), m_token).status, 200);
-    controller->markCommitted(0, 2, "8.5"); // the desk corrects it before Accept
+    controller->scoring().markCommitted(0, 2, "8.5"); // the desk corrects it before Accept
     for (int j : {1, 3, 4, 5})
-        controller->markCommitted(0, j, "6");
+        controller->scoring().markCommitted(0, j, "6");
     for (int j = 1; j <= 5; ++j)
-        controller->markCommitted(1, j, "6");
+        controller->scoring().markCommitted(1, j, "6");
     const std::string kept = scoring.markText(0, 2).toStdString();
-    ASSERT_TRUE(controller->flow().accept());
+    ASSERT_TRUE(controller->scoring().flow().accept());
 
     Json state = post("/judge/state", Json::object(), m_token).json;
     EXPECT_TRUE(state["entry"].is_null());
     EXPECT_EQ(state["accepted"], Json({{"entry", entry["title"]}, {"mark", kept}}));
     EXPECT_EQ(state.dump().find("6.0"), std::string::npos) << state.dump();
 
-    controller->next();
+    controller->scoring().next();
     state = post("/judge/state", Json::object(), m_token).json;
     EXPECT_TRUE(state["entry"].is_object());
     EXPECT_FALSE(state.contains("accepted"));
@@ -178,7 +205,7 @@ TEST_F(JudgeDevicesTest, ResendOfTheSameMarkDoesNotUndoTheDesksCorrection)
     m_token = pair({0, 1});
     const Json entry = scoredKey();
     ASSERT_EQ(post("/judge/mark", markFor(entry, "7.5"), m_token).status, 200);
-    controller->markCommitted(0, 1, "8"); // the desk corrects the box
+    controller->scoring().markCommitted(0, 1, "8"); // the desk corrects the box
     const Reply again = post("/judge/mark", markFor(entry, "7.5"), m_token);
     EXPECT_EQ(again.status, 200);
     EXPECT_EQ(scoring.markValue(0, 1), 8.0);
@@ -229,7 +256,7 @@ TEST_P(Refused, AndTheBoxesStayEmpty)
     } else if (name == "OtherRoutine") {
         body["routine"] = 1 - entry["routine"].get<int>();
     } else if (name == "AfterBackToNext") {
-        controller->flow().backToNext();
+        controller->scoring().flow().backToNext();
     } else if (name == "ConsoleOnlySeat") {
         devices().setSource({0, 2}, judges::MarkSource::Console);
     } else if (name == "NotAMark") {
@@ -263,7 +290,7 @@ TEST_F(JudgeDevicesTest, PageReceivesOnlyItsOwnSeatsMark)
 {
     openFirstEntry();
     m_token = pair({0, 1});
-    controller->setConsoleMark(0, 3, "95");
+    controller->scoring().setConsoleMark(0, 3, "95");
     const Json state = post("/judge/state", Json::object(), m_token).json;
     EXPECT_FALSE(state.contains("received"));
     EXPECT_EQ(state.dump().find("9.5"), std::string::npos);
@@ -275,18 +302,20 @@ TEST_F(JudgeDevicesTest, PageReceivesOnlyItsOwnSeatsMark)
 // The dialog with real clicks: a seat's new PIN pairs that seat, and "Revoke" ends the device.
 TEST_F(JudgeDevicesTest, DialogGivesAPinThatPairsItsSeatAndRevokesIt)
 {
-    judges::JudgesDialog dialog(devices(), *controller, controller->judgeDevices()->pageAddress());
+    judges::JudgesDialog dialog(devices(), controller->judgeDevices()->desk(),
+                                controller->judgeDevices()->pageAddress());
     dialog.show();
     auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("judgeSeats"));
     auto* newPin = dialog.findChild<QPushButton*>(QStringLiteral("judgeNewPin"));
     auto* revoke = dialog.findChild<QPushButton*>(QStringLiteral("judgeRevoke"));
     auto* pinText = dialog.findChild<QLabel*>(QStringLiteral("judgePin"));
     ASSERT_TRUE(table && newPin && revoke && pinText);
-    ASSERT_EQ(table->rowCount(), controller->seatJudges() * controller->seatPanels());
+    ASSERT_EQ(table->rowCount(), controller->judgeDevices()->desk().seatJudges() *
+                                     controller->judgeDevices()->desk().seatPanels());
     EXPECT_FALSE(newPin->isEnabled());
 
     // Second panel, judge 3.
-    const int row = controller->seatJudges() + 2;
+    const int row = controller->judgeDevices()->desk().seatJudges() + 2;
     table->scrollToItem(table->item(row, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       table->visualItemRect(table->item(row, 0)).center());
@@ -297,7 +326,8 @@ TEST_F(JudgeDevicesTest, DialogGivesAPinThatPairsItsSeatAndRevokesIt)
     ASSERT_TRUE(judges::isPin(pin.toStdString())) << shown.toStdString();
     const Reply r = post("/judge/pair", {{"pin", pin.toStdString()}});
     ASSERT_EQ(r.status, 200);
-    EXPECT_EQ(r.json["seat"], judges::seatCaption({1, 3}, controller->seatRoutine()));
+    EXPECT_EQ(r.json["seat"],
+              judges::seatCaption({1, 3}, controller->judgeDevices()->desk().seatRoutine()));
     m_token = r.json["token"].get<std::string>();
 
     dialog.refresh();
@@ -327,7 +357,8 @@ TEST_F(JudgeDevicesTest, PageOpenedForASeatPairsOnlyThatSeat)
 // next run; the seat's QR code opens the page for that seat.
 TEST_F(JudgeDevicesTest, DialogChoosesEachSeatsSourceAndItsQrCodeNamesTheSeat)
 {
-    judges::JudgesDialog dialog(devices(), *controller, controller->judgeDevices()->pageAddress());
+    judges::JudgesDialog dialog(devices(), controller->judgeDevices()->desk(),
+                                controller->judgeDevices()->pageAddress());
     dialog.show();
     auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("judgeSeats"));
     auto* source = dialog.findChild<QComboBox*>(QStringLiteral("judgeMarksFrom1-2"));
@@ -340,7 +371,7 @@ TEST_F(JudgeDevicesTest, DialogChoosesEachSeatsSourceAndItsQrCodeNamesTheSeat)
     EXPECT_EQ(devices().source({0, 1}), judges::MarkSource::Both);
     QTest::keyClick(source, Qt::Key_Up); // Device -> Console
     EXPECT_EQ(devices().source({0, 2}), judges::MarkSource::Console);
-    judges::JudgeDevices nextRun(*controller);
+    judges::JudgeDevices nextRun(controller->judgeDevices()->desk());
     EXPECT_EQ(nextRun.source({0, 2}), judges::MarkSource::Console);
     EXPECT_EQ(nextRun.source({0, 1}), judges::MarkSource::Both);
 
@@ -424,6 +455,106 @@ TEST_F(JudgeDevicesTest, CertificateAndKeyMoveThePagesToHttpsAndBack)
     EXPECT_TRUE(controller->liveResults()->results().server().isListening());
     EXPECT_TRUE(controller->judgeDevices()->pageAddress().startsWith(QStringLiteral("http://")));
     EXPECT_TRUE(where->text().contains(QStringLiteral("unencrypted")));
+}
+
+// Device marks are what the judge typed, or refused with the reason the page shows: never the
+// console keypad's shorthand ("11" is no 1.1, "9.75" no 9).
+struct TypedMark
+{
+    const char* name;
+    const char* typed;
+    int status;
+    double box; // the box's value after it; -1 empty
+};
+class TypedMarks : public JudgeDevicesTest, public testing::WithParamInterface<TypedMark>
+{
+};
+TEST_P(TypedMarks, LandExactlyOrAreRefusedWithTheReason)
+{
+    openFirstEntry();
+    m_token = pair({0, 1});
+    const Reply r = post("/judge/mark", markFor(scoredKey(), GetParam().typed), m_token);
+    EXPECT_EQ(r.status, GetParam().status) << r.json.dump();
+    EXPECT_EQ(scoring.markValue(0, 1), GetParam().box);
+    if (GetParam().status == 400)
+        EXPECT_NE(r.json.value("error", "").find("0.0 to 10.0 in tenths"), std::string::npos)
+            << r.json.dump();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Marks, TypedMarks,
+    testing::Values(TypedMark{"Eleven", "11", 400, -1.0}, TypedMark{"NinetyNine", "99", 400, -1.0},
+                    TypedMark{"Hundredths", "9.75", 400, -1.0},
+                    TypedMark{"SmallHundredths", "0.05", 400, -1.0},
+                    TypedMark{"Empty", "", 400, -1.0}, TypedMark{"Comma", "7,5", 200, 7.5},
+                    TypedMark{"Ten", "10", 200, 10.0}),
+    [](const testing::TestParamInfo<TypedMark>& i) { return std::string(i.param.name); });
+
+// Another site's page may not pair: a text/plain form (no preflight) and a JSON request naming
+// another origin are refused and spend nothing; every answer forbids framing.
+TEST_F(JudgeDevicesTest, CrossSitePairingIsRefusedAndSpendsNothing)
+{
+    const std::string pin = devices().newPin({0, 5});
+    const QByteArray body = QByteArray::fromStdString(Json({{"pin", pin}}).dump());
+    const Reply plain = raw("POST /judge/pair HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            "Content-Type: text/plain\r\nOrigin: http://evil.example\r\n",
+                            body);
+    EXPECT_EQ(plain.status, 415);
+    const Reply other = raw("POST /judge/pair HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            "Content-Type: application/json\r\nOrigin: http://evil.example\r\n",
+                            body);
+    EXPECT_EQ(other.status, 403);
+    EXPECT_TRUE(m_lastHead.contains("X-Frame-Options: DENY")) << m_lastHead.toStdString();
+    EXPECT_TRUE(m_lastHead.contains("frame-ancestors 'none'"));
+    EXPECT_FALSE(devices().seats().paired({0, 5}));
+    EXPECT_EQ(devices().pinState({0, 5}), judges::PinState::Open);
+    const Reply own = raw("POST /judge/pair HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                          "Content-Type: application/json\r\nOrigin: http://127.0.0.1\r\n",
+                          body);
+    EXPECT_EQ(own.status, 200) << own.json.dump();
+    EXPECT_TRUE(devices().seats().paired({0, 5}));
+}
+
+// Ten wrong PINs from ten addresses void the seat's PIN: no address is locked out, yet the right
+// PIN no longer pairs, and the dialog says so until New PIN gives another.
+TEST_F(JudgeDevicesTest, TenWrongPinsFromTenAddressesVoidThePin)
+{
+    const std::string pin = devices().newPin({0, 2});
+    const std::string wrong = pin == "000000" ? "000001" : "000000";
+    const QByteArray head = "POST /judge/pair HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            "Content-Type: application/json\r\n";
+    for (int i = 0; i < judges::kPinTries; ++i) {
+        const std::string from = "127.0.0." + std::to_string(20 + i);
+        EXPECT_EQ(raw(head, QByteArray::fromStdString(Json({{"pin", wrong}}).dump()), from.c_str())
+                      .status,
+                  403)
+            << from;
+    }
+    EXPECT_EQ(devices().pinState({0, 2}), judges::PinState::Voided);
+    EXPECT_EQ(
+        raw(head, QByteArray::fromStdString(Json({{"pin", pin}}).dump()), "127.0.0.40").status,
+        403);
+    EXPECT_FALSE(devices().seats().paired({0, 2}));
+
+    judges::JudgesDialog dialog(devices(), controller->judgeDevices()->desk(),
+                                controller->judgeDevices()->pageAddress());
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("judgeSeats"));
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->item(1, 1)->text().contains(QStringLiteral("voided")))
+        << table->item(1, 1)->text().toStdString();
+    const std::string next = devices().newPin({0, 2});
+    EXPECT_EQ(post("/judge/pair", {{"pin", next}}).status, 200);
+}
+
+TEST_F(JudgeDevicesTest, PinUnusedForFiveMinutesExpires)
+{
+    std::int64_t now = 1000;
+    devices().setClock([&] { return now; });
+    const std::string pin = devices().newPin({1, 1});
+    now += judges::kPinLifeMs;
+    EXPECT_EQ(devices().pinState({1, 1}), judges::PinState::Expired);
+    EXPECT_EQ(post("/judge/pair", {{"pin", pin}}).status, 403);
+    EXPECT_FALSE(devices().seats().paired({1, 1}));
+    devices().setClock({});
 }
 
 } // namespace

@@ -4,15 +4,16 @@
 
 #include "app/CSorvDlg.h"
 #include "app/ScoreArea.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "app/StatusWidgets.h"
 #include "judges/JudgesFeature.h"
-#include "web/HttpRules.h"
+#include "support/WaitFor.h"
 #include "web/LiveServer.h"
 
 #include <QAccessible>
 #include <QSettings>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace {
 
@@ -29,24 +30,29 @@ protected:
         seedEvent("Duet A", kTechRoutine, true); // 5 judges, 2 panels
         m_window = std::make_unique<CSorvDlg>(dbPath());
         m_window->show();
-        ASSERT_NE(m_window->controller().judgeDevices(), nullptr);
+        ASSERT_NE(m_window->root().judgeDevices(), nullptr);
         devices().setClock([this] { return m_nowMs; });
     }
 
-    judges::JudgeDevices& devices() { return m_window->controller().judgeDevices()->devices(); }
+    judges::JudgeDevices& devices() { return m_window->root().judgeDevices()->devices(); }
     JudgeStatusBar* bar(int slot) { return m_window->scoreArea()->statusBar(slot); }
 
-    // A request as the page sends it, straight to the devices' handler.
+    // A request as the page sends it, straight to the devices' handler; its answer, once the
+    // window's events (the presence check it asks for) have run.
     web::PostReply request(const std::string& path, const nlohmann::json& body,
                            const std::string& token = {})
     {
-        web::RequestHead head;
-        head.method = "POST";
-        head.target = path;
-        head.version = "HTTP/1.1";
+        web::PostRequest r;
+        r.path = path;
+        r.address = r.group = "192.0.2.7";
         if (!token.empty())
-            head.headers.emplace_back("authorization", "Bearer " + token);
-        return devices().handle(path, head, body.dump(), "192.0.2.7");
+            r.authorization = "Bearer " + token;
+        r.body = body.dump();
+        std::optional<web::PostReply> reply;
+        devices().handle(r, web::PostResponder([&](web::PostReply p) { reply = std::move(p); }));
+        EXPECT_TRUE(waitFor([&] { return reply.has_value(); }));
+        QCoreApplication::processEvents();
+        return reply.value_or(web::PostReply{0, "{}"});
     }
 
     TempFolder m_settings;
@@ -87,7 +93,7 @@ TEST_F(JudgePresence, PairedDeviceIsPresentThenLostThenGoneWhenRevoked)
     EXPECT_EQ(bar(slot)->device(), consolelink::kDevicePresent);
 
     // A routine switch lays the bars out again; the device stays on its seat.
-    m_window->controller().switchRoutine(kTechRoutine);
+    m_window->root().scoring().switchRoutine(kTechRoutine);
     EXPECT_EQ(bar(slot)->device(), consolelink::kDevicePresent);
     EXPECT_TRUE(bar(slot)->isVisible());
 

@@ -325,3 +325,102 @@ TEST(Pairing, PageOpenedForASeatTakesOnlyThatSeatsPin)
     EXPECT_EQ(seats.pair("b", "482913", token(1), 0, seat, Seat{0, 3}), PairResult::Paired);
     EXPECT_EQ(seat, (Seat{0, 3}));
 }
+
+// A PIN takes ten wrong tries in all, from any number of addresses, and is voided at the tenth:
+// even its right value no longer pairs, and the desk sees why.
+TEST(PinBudget, TenWrongTriesFromManyAddressesVoidEveryOpenPin)
+{
+    SeatTable seats;
+    seats.setPin({0, 1}, "111111", 0);
+    seats.setPin({1, 2}, "222222", 0);
+    Seat seat;
+    for (int i = 0; i < kPinTries; ++i) {
+        EXPECT_EQ(seats.pinState({0, 1}, 0), PinState::Open) << i;
+        EXPECT_EQ(seats.pair("10.0.0." + std::to_string(i), "999999", token(1), 0, seat),
+                  PairResult::WrongPin);
+    }
+    for (const Seat s : {Seat{0, 1}, Seat{1, 2}})
+        EXPECT_EQ(seats.pinState(s, 0), PinState::Voided);
+    EXPECT_EQ(seats.pair("10.0.0.99", "111111", token(1), 0, seat), PairResult::WrongPin);
+    EXPECT_FALSE(seats.paired({0, 1}));
+    // New PIN gives the seat its tries back.
+    seats.setPin({0, 1}, "333333", 0);
+    EXPECT_EQ(seats.pinState({0, 1}, 0), PinState::Open);
+    EXPECT_EQ(seats.pair("10.0.0.99", "333333", token(2), 0, seat), PairResult::Paired);
+}
+
+// A page opened for a seat spends that seat's tries only.
+TEST(PinBudget, GuessesForOneSeatLeaveTheOthersTries)
+{
+    SeatTable seats;
+    seats.setPin({0, 1}, "111111", 0);
+    seats.setPin({0, 2}, "222222", 0);
+    Seat seat;
+    for (int i = 0; i < kPinTries; ++i)
+        seats.pair("10.0.1." + std::to_string(i), "999999", token(1), 0, seat, Seat{0, 2});
+    EXPECT_EQ(seats.pinState({0, 2}, 0), PinState::Voided);
+    EXPECT_EQ(seats.pinState({0, 1}, 0), PinState::Open);
+    EXPECT_EQ(seats.pair("10.0.1.99", "111111", token(1), 0, seat), PairResult::Paired);
+}
+
+TEST(PinLife, UnusedFiveMinutesThePinNoLongerPairsAndItPairsOnce)
+{
+    SeatTable seats;
+    seats.setPin({0, 4}, "444444", 1000);
+    Seat seat;
+    EXPECT_EQ(seats.pinState({0, 4}, 1000 + kPinLifeMs - 1), PinState::Open);
+    EXPECT_EQ(seats.pinState({0, 4}, 1000 + kPinLifeMs), PinState::Expired);
+    EXPECT_EQ(seats.pair("a", "444444", token(1), 1000 + kPinLifeMs, seat), PairResult::WrongPin);
+    seats.setPin({0, 4}, "555555", 1000);
+    EXPECT_EQ(seats.pair("a", "555555", token(1), 2000, seat), PairResult::Paired);
+    EXPECT_EQ(seats.pair("b", "555555", token(2), 2000, seat), PairResult::WrongPin);
+    EXPECT_EQ(seats.seatOf(token(1)), (Seat{0, 4}));
+}
+
+// Thousands of addresses guessing once each cannot free an address that is locked, nor open the
+// way for addresses the lock-out has no room to remember: those are refused until room is made
+// by minutes running out.
+TEST(PinLockoutTable, CannotBeFlushedByManyAddresses)
+{
+    PinLockout lockout;
+    for (int i = 0; i < kLockAfterWrongPins; ++i)
+        lockout.wrongPin("locked", 0);
+    ASSERT_TRUE(lockout.locked("locked", 0));
+    for (std::size_t i = 0; i < 2 * kLockoutAddresses; ++i)
+        lockout.wrongPin("2001:db8:" + std::to_string(i) + "::/64", 10);
+    EXPECT_LE(lockout.tracked(), kLockoutAddresses);
+    EXPECT_TRUE(lockout.locked("locked", 20));
+    EXPECT_TRUE(lockout.locked("a newcomer", 20));
+    // Once the minute is over the table makes room again.
+    EXPECT_FALSE(lockout.locked("a newcomer", 10 + kLockMs));
+    EXPECT_FALSE(lockout.locked("locked", kLockMs));
+}
+
+struct DeviceMarkCase
+{
+    const char* name;
+    const char* typed;
+    const char* box; // "" when refused
+};
+class DeviceMarkRule : public ::testing::TestWithParam<DeviceMarkCase>
+{
+};
+TEST_P(DeviceMarkRule, ExactlyTenthsFromZeroToTen)
+{
+    const std::optional<std::string> box = deviceMark(GetParam().typed);
+    EXPECT_EQ(box.value_or(""), GetParam().box) << GetParam().typed;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Marks, DeviceMarkRule,
+    ::testing::Values(
+        DeviceMarkCase{"Whole", "7", "7.0"}, DeviceMarkCase{"Tenth", "7.5", "7.5"},
+        DeviceMarkCase{"Comma", "7,5", "7.5"}, DeviceMarkCase{"Ten", "10", "10.0"},
+        DeviceMarkCase{"TenPointZero", "10.0", "10.0"}, DeviceMarkCase{"Zero", "0", "0.0"},
+        DeviceMarkCase{"ZeroTenth", "0.0", "0.0"}, DeviceMarkCase{"KeypadEleven", "11", ""},
+        DeviceMarkCase{"KeypadNinetyNine", "99", ""}, DeviceMarkCase{"Hundredths", "9.75", ""},
+        DeviceMarkCase{"SmallHundredths", "0.05", ""}, DeviceMarkCase{"Empty", "", ""},
+        DeviceMarkCase{"TenPointFive", "10.5", ""}, DeviceMarkCase{"LeadingZero", "07", ""},
+        DeviceMarkCase{"PointOnly", ".5", ""}, DeviceMarkCase{"TrailingPoint", "7.", ""},
+        DeviceMarkCase{"Blank", " 7", ""}, DeviceMarkCase{"Negative", "-1", ""},
+        DeviceMarkCase{"Letters", "abc", ""}),
+    [](const ::testing::TestParamInfo<DeviceMarkCase>& i) { return std::string(i.param.name); });

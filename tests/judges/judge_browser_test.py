@@ -62,6 +62,9 @@ def main():
         check(text("seat").startswith("Judge 1"), "wrong seat: %r" % text("seat"))
         check(live.wait_until(lambda: "Waiting" not in text("entry")), "no entry shown")
         entry = text("entry")
+        # The entry's names are isolated for direction.
+        check(driver.execute_script("return document.querySelectorAll('#entry bdi').length;") >= 1,
+              "the entry's name is not isolated")
         for k in ("7", ".", "5"):
             key(k)
         driver.find_element(By.ID, "send").click()
@@ -69,6 +72,22 @@ def main():
               "no receipt: %r" % text("message"))
         check(text("message") == "Received 7.5 for " + entry, "receipt: %r" % text("message"))
         check(host.ask("box 0 1") == ["BOX", "7.5"], "the station's box does not show the mark")
+        # A mark the station does not take is refused with the reason on the page, the box kept.
+        driver.execute_script(
+            "window.fetch('/judge/mark', {method: 'POST', headers: {'Content-Type': 'application/json',"
+            " Authorization: 'Bearer ' + localStorage.getItem('judgeToken')},"
+            " body: JSON.stringify({event: 0, routine: 0, draw: 0, mark: '9.75'})})"
+            ".then(r => r.json()).then(j => { window.refusal = j.error; });")
+        check(live.wait_until(lambda: driver.execute_script("return window.refusal || '';")),
+              "no reason for a refused mark")
+        check("0.0 to 10.0 in tenths" in driver.execute_script("return window.refusal;"),
+              "reason: %r" % driver.execute_script("return window.refusal;"))
+        check(host.ask("box 0 1") == ["BOX", "7.5"], "a refused mark changed the box")
+        for k in ("9", ".", "7", "5"):
+            key(k)
+        driver.find_element(By.ID, "send").click()
+        check(text("message") == "A mark is 0.0 to 10.0 in tenths.", "page: %r" % text("message"))
+        key("C")
         if shots:
             driver.save_screenshot(os.path.join(shots, "judge-phone.png"))
         # Every target fits the 360 px window.
@@ -118,6 +137,7 @@ def main():
               "the page still holds the mark to send")
         logs = [e for e in driver.get_log("browser") if e.get("level") == "SEVERE"
                 and "401" not in e.get("message", "")
+                and "status of 400" not in e.get("message", "")
                 and "ERR_INTERNET_DISCONNECTED" not in e.get("message", "")]
         check(not logs, "the browser reported errors: %r" % logs)
     finally:

@@ -2,12 +2,14 @@
 // Writes events, teams and draw rows into a meet database for the report tests and benchmark.
 
 #include "data/Columns.h"
+#include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
 #include "data/Records.h"
 #include "data/SqlFormat.h"
 #include "data/SqlTemplates.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
+#include "platform/velado/Transaction.h"
 
 #include <string>
 #include <vector>
@@ -37,10 +39,15 @@ inline int AddTeam(CVelADOConnection& c, const std::string& name)
 inline int AddDrawRows(CVelADOConnection& c, int eventId, int routine,
                        const std::vector<tagDRAWREC>& rows)
 {
+    // The rows' values go on the change record too, as a station that stored them records them.
+    velado::Transaction t(c);
     CVelADORecordset rs;
-    if (!rs.Open(formatSql(sql::kSelectAll, {data::kDrawOrders}), c.GetConnection()))
+    if (!t.active() || !rs.Open(formatSql(sql::kSelectAll, {data::kDrawOrders}), c.GetConnection()))
         return 0;
     for (const tagDRAWREC& r : rows) {
+        if (!data::appendAudit(c, eventId, routine, r, data::newRowValues(r, "test seed"), 0,
+                               std::string()))
+            return 0;
         int ok =
             rs.AddNew() && rs.SetData(data::kEventId, eventId) &&
             rs.SetData(data::kEventType, routine) && rs.SetData(data::kDrawOrder, r.drawOrder) &&
@@ -57,7 +64,8 @@ inline int AddDrawRows(CVelADOConnection& c, int eventId, int routine,
         if (!ok || !rs.Update())
             return 0;
     }
-    return 1;
+    rs.Close();
+    return t.commit();
 }
 
 } // namespace reporttest

@@ -3,6 +3,7 @@
 #include "QtPrint.h"
 #include "ReportRows.h"
 #include "ReportSeed.h"
+#include "data/AuditTable.h"
 
 #include "data/DrawOrderTable.h"
 #include "platform/prompts/Prompts.h"
@@ -128,7 +129,8 @@ TEST_F(SeededEvent, EveryCatalogueEntryIsWrittenAndOpened)
         EXPECT_TRUE(
             page.contains("<TITLE>" + QByteArray(reports::kCatalogue[k].title) + "</TITLE>"));
         EXPECT_TRUE(page.endsWith(
-            "<P><B>Change record: record verified</B></P><P><SMALL>Made " +
+            "<P><B>Change record: record verified</B>. Record head: " +
+            QByteArray::fromStdString(data::recordHeadText(db.conn())) + "</P><P><SMALL>Made " +
             QByteArray::fromStdString(reports::pageStamp(1800000000 + std::time_t(k))) +
             "</SMALL></P></TR></Table></CENTER></Body></Html>"))
             << k;
@@ -177,6 +179,6 @@ TEST_F(SeededEvent, EveryPageSaysWhereTheChangeRecordBroke)
                                            {eventId, "Team 13-15"}, [] { return true; });
     ASSERT_TRUE(page);
     EXPECT_NE(page->pageBytes("").find("<P><B>Change record: record broken at record 1 (its fields "
-                                       "do not match its hash)</B></P>"),
+                                       "do not match its hash)</B>. Record head: "),
               std::string::npos);
 }

@@ -74,4 +74,43 @@ INSTANTIATE_TEST_SUITE_P(
                            minutes(10, 0, 1)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(BackupPolicy, CopiesDatedInTheFutureNeverCrowdOutThePresentOnes)
+{
+    // A clock that was a year ahead left 25 copies; three copies of this hour follow.
+    std::vector<std::string> names;
+    for (int m = 0; m < 25; ++m)
+        names.push_back(backupFileName({2027, 3, 1, 10, m, 0, 0}));
+    const std::vector<std::string> present = minutes(10, 0, 3);
+    names.insert(names.end(), present.begin(), present.end());
+    const BackupStamp now{2026, 3, 1, 10, 30, 0, 0};
+    EXPECT_TRUE(backupsToRemove(names, now).empty());
+}
+
+TEST(BackupPolicy, EachMeetsCopiesAreCountedApartAndTheNewestSoundOneStays)
+{
+    std::vector<std::string> names;
+    const std::string a(32, 'a');
+    const std::string b(32, 'b');
+    for (int m = 0; m < 21; ++m) {
+        names.push_back(backupFileName({2026, 3, 1, 10, m, 0, 0, a}));
+        if (m < 5)
+            names.push_back(backupFileName({2026, 3, 1, 10, m, 0, 1, b}));
+    }
+    // Only meet a's oldest goes; meet b's five stay.
+    EXPECT_EQ(backupsToRemove(names),
+              std::vector<std::string>{backupFileName({2026, 3, 1, 10, 0, 0, 0, a})});
+    // Unless it is the newest copy known to be sound.
+    EXPECT_TRUE(
+        backupsToRemove(names, std::nullopt, backupFileName({2026, 3, 1, 10, 0, 0, 0, a})).empty());
+}
+
+TEST(BackupPolicy, PiecesOfStoppedCopiesAreKnownByTheirNames)
+{
+    for (const char* piece :
+         {"Sorv-x.db.part", "Sorv-x.db.part-journal", "meet.json.partial", "Sorv.db.restoring"})
+        EXPECT_TRUE(isLeftoverPiece(piece)) << piece;
+    for (const char* other : {"Sorv.db", "Sorv-2026-03-01-141503-120.db", "party.db", "notes.txt"})
+        EXPECT_FALSE(isLeftoverPiece(other)) << other;
+}
+
 } // namespace

@@ -4,7 +4,7 @@
 #include "app/FakeViews.h"
 #include "app/MainWindowFixture.h"
 
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "platform/velado/BackupFile.h"
 #include "safety/BackupFeature.h"
 #include "safety/BackupPolicy.h"
@@ -51,8 +51,16 @@ TEST(Backups, CopyKilledWhileBeingWrittenLeavesTheMeetAndEveryFinishedCopySound)
                                   "DRAW_ORDER, FNAME, LNAME) SELECT 1, i, 'Swimmer', "
                                   "hex(randomblob(40)) FROM n"));
     const std::string folder = db.folder() + "/backups";
+    const auto finishedCopies = [&folder] {
+        int n = 0;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(folder, ec))
+            n += safety::parseBackupFileName(e.path().filename().string()) ? 1 : 0;
+        return n;
+    };
     for (int trial = 0; trial < 4; ++trial) {
         // "aquavox backup" over and over, as a process group of its own, killed at once.
+        const int before = finishedCopies();
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -63,8 +71,15 @@ TEST(Backups, CopyKilledWhileBeingWrittenLeavesTheMeetAndEveryFinishedCopySound)
             ::_exit(127);
         }
         ::setpgid(child, child);
-        // Wherever the copy is when the kill lands, the assertions below hold.
-        std::this_thread::sleep_for(std::chrono::milliseconds(150 + 45 * trial));
+        // Wherever the copy (or the check of it before it takes its name) is when the kill
+        // lands, the assertions below hold. The first trials kill early, mostly mid-copy; the
+        // later ones wait until a copy has finished (however slow the machine is) and kill the
+        // next one on its way.
+        if (trial >= 2) {
+            for (int waited = 0; finishedCopies() == before && waited < 120000; waited += 10)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(150 + 100 * trial));
         ::kill(-child, SIGKILL);
         ::waitpid(child, nullptr, 0);
     }
@@ -159,7 +174,7 @@ protected:
 TEST_F(StationBackups, AChangeTakesACopyAndAFolderThatCannotBeWrittenIsSaidOnce)
 {
     seedEvent("Duet A", kTechRoutine, true);
-    StationController c(dbPath(), view, scoring);
+    StationRoot c(dbPath(), view, scoring);
     c.startUp();
     ASSERT_NE(c.backups(), nullptr);
     safety::BackupService& s = c.backups()->service();
@@ -168,7 +183,7 @@ TEST_F(StationBackups, AChangeTakesACopyAndAFolderThatCannotBeWrittenIsSaidOnce)
     // Opening the active event at start took the first copy.
     const std::size_t before = s.list().size();
     EXPECT_EQ(before, 1u);
-    c.showDrawList(-1); // as after a draw-order command
+    c.entries().showDrawList(-1); // as after a draw-order command
     s.waitIdle();
     ASSERT_EQ(s.list().size(), before + 1);
     EXPECT_EQ(s.list()[0].events, 1);
@@ -177,12 +192,14 @@ TEST_F(StationBackups, AChangeTakesACopyAndAFolderThatCannotBeWrittenIsSaidOnce)
     std::ofstream(blocker) << "x";
     s.setFolder(blocker + "/backups");
     for (int i = 0; i < 3; ++i) {
-        c.showDrawList(-1);
+        c.entries().showDrawList(-1);
         s.waitIdle();
         QCoreApplication::processEvents();
     }
-    ASSERT_EQ(Prompts::shown().size(), 1);
-    EXPECT_TRUE(Prompts::shown()[0].contains("backup")) << Prompts::shown()[0].toStdString();
+    // Said once, in the status bar: a backup that fails never stops the desk with a box.
+    EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join('|').toStdString();
+    ASSERT_EQ(view.notices.size(), 1u);
+    EXPECT_TRUE(view.notices[0].contains("backup")) << view.notices[0].toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A station for the browser test: the main window offscreen over a fresh meet in
-// $AQUAVOX_DATA_DIR (one active event, a hostile name among its entries), its console link on a
+// $AQUAVOX_DATA_DIR (one active event in age group 13-15, a hostile name among its entries, and
+// a fourth entry with a long name and a 48-character right-to-left team), its console link on a
 // pseudo-terminal (or the port $AQUAVOX_CONSOLE_PORT names, e.g. aquavox-console's), live results
 // served on 127.0.0.1 at a free port (or $AQUAVOX_LIVE_PORT). Prints "PORT <n> EVENT <id>" and
 // then takes one command per line on standard input:
@@ -18,7 +19,8 @@
 //   quit
 #include "app/CSorvDlg.h"
 #include "app/ScoreArea.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
+#include "data/AffiliationTable.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
 #include "data/Schema.h"
@@ -54,18 +56,38 @@ int seedMeet(const std::string& db)
     s.techPct = s.freePct = 50;
     s.tech.judges = s.free.judges = 5;
     s.tech.panels = s.free.panels = 2;
+    s.ageGroups[0] = "13-15";
     int id = -1;
     if (!data::createEvent(c, s, id) || !data::activateEvent(c, id, kTechRoutine))
         return -1;
-    const char* names[][2] = {
-        {"Ana", "Lopez"}, {"<img src=x onerror=alert(1)>", "O'Brien & \"Co\""}, {"Mia", "Kovac"}};
+    int rtlTeam = 0;
+    if (!data::addAffiliation(
+            c,
+            "\u05de\u05d5\u05e2\u05d3\u05d5\u05df \u05d4\u05e9\u05d7\u05d9\u05d9\u05d4 "
+            "\u05d4\u05de\u05e1\u05d5\u05e0\u05db\u05e8\u05e0\u05ea \u05e9\u05dc "
+            "\u05d4\u05e2\u05d9\u05e8 \u05d4\u05d2\u05d3\u05d5\u05dc\u05d4 "
+            "\u05d1\u05e6\u05e4\u05d5\u05df \u05e2\u05de\u05e7",
+            "RTL", rtlTeam))
+        return -1;
+    struct Seed
+    {
+        const char* first;
+        const char* last;
+        int team;
+    };
+    const Seed names[] = {
+        {"Ana", "Lopez", 1},
+        {"<img src=x onerror=alert(1)>", "O'Brien & \"Co\"", 1},
+        {"Mia", "Kovac", 1},
+        {"Maximiliana Alexandrovna", "Konstantinopolitanskaya-Wolfeschlegel", rtlTeam}};
     int order = 0;
-    for (const auto& n : names) {
+    for (const Seed& n : names) {
         tagDRAWREC r;
         r.drawOrder = r.drawNumber = ++order;
-        r.firstName = n[0];
-        r.lastName = n[1];
-        r.affilId = 1;
+        r.firstName = n.first;
+        r.lastName = n.last;
+        r.affilId = n.team;
+        r.ageGroup = "13-15";
         if (!data::insertDrawRec(c, id, kTechRoutine, r))
             return -1;
     }
@@ -109,7 +131,7 @@ int main(int argc, char** argv)
     CSorvDlg window(db);
     window.resize(1280, 800);
     window.show();
-    StationController& station = window.controller();
+    StationRoot& station = window.root();
     web::LiveSettings live;
     live.enabled = true;
     live.address = QStringLiteral("127.0.0.1");
@@ -136,27 +158,28 @@ int main(int argc, char** argv)
             pending.erase(0, eol + 1);
             const auto arg = [&] { return std::atoi(line.c_str() + line.find(' ') + 1); };
             if (line == "accept") {
-                const bool ok = station.flow().accept();
+                const bool ok = station.scoring().flow().accept();
                 std::cout << (ok ? "ACCEPTED " : "REFUSED ") << QDateTime::currentMSecsSinceEpoch()
                           << std::endl;
             } else if (line.rfind("next ", 0) == 0) {
                 window.selectDrawEntry(arg());
-                station.flow().makeCurrent(arg());
-                station.next();
+                station.scoring().flow().makeCurrent(arg());
+                station.scoring().next();
                 std::cout << "NEXT" << std::endl;
             } else if (line.rfind("accept ", 0) == 0) {
                 const int index = arg();
                 window.selectDrawEntry(index);
-                station.flow().makeCurrent(index);
-                station.next();
+                station.scoring().flow().makeCurrent(index);
+                station.scoring().next();
                 for (int panel = 0; panel < 2; ++panel)
                     for (int j = 1; j <= 5; ++j)
-                        station.markCommitted(panel, j, j == 2 ? "95" : (panel ? "8" : "75"));
-                const bool ok = station.flow().accept();
+                        station.scoring().markCommitted(panel, j,
+                                                        j == 2 ? "95" : (panel ? "8" : "75"));
+                const bool ok = station.scoring().flow().accept();
                 std::cout << (ok ? "ACCEPTED " : "REFUSED ") << QDateTime::currentMSecsSinceEpoch()
                           << std::endl;
             } else if (line.rfind("board ", 0) == 0) {
-                station.showScoreboard(arg());
+                station.scoring().showScoreboard(arg());
                 std::cout << "BOARD" << std::endl;
             } else if (line.rfind("pin ", 0) == 0 || line.rfind("box ", 0) == 0) {
                 int panel = 0, judge = 0;

@@ -1,8 +1,11 @@
-// The request rules of the live pages' server: heads within limits, paths that stay inside the
-// page set, the security headers and the per-address count.
+// The station's own rules over the HTTP library: paths that stay inside the page set, the headers
+// every answer carries, which POSTs may come in, and client addresses as the lock-out counts them;
+// then the push channel's events, replayed from a Last-Event-ID.
+#include "web/EventStream.h"
 #include "web/HttpRules.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -37,92 +40,136 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"AbsoluteUri", "http://host/", ""}, PathCase{"Star", "*", ""}),
     [](const testing::TestParamInfo<PathCase>& i) { return std::string(i.param.name); });
 
-struct HeadCase
+TEST(SecurityHeaders, ForbidFramingAndOutsideContent)
+{
+    std::map<std::string, std::string> h;
+    for (const auto& [name, value] : web::securityHeaders())
+        h[name] = value;
+    EXPECT_EQ(h["Content-Security-Policy"], "default-src 'self'; frame-ancestors 'none'");
+    EXPECT_EQ(h["X-Frame-Options"], "DENY");
+    EXPECT_EQ(h["X-Content-Type-Options"], "nosniff");
+    EXPECT_EQ(h["Referrer-Policy"], "no-referrer");
+}
+
+struct TypeCase
+{
+    const char* type;
+    bool json;
+};
+class JsonType : public testing::TestWithParam<TypeCase>
+{
+};
+TEST_P(JsonType, OnlyApplicationJson)
+{
+    EXPECT_EQ(web::isJsonType(GetParam().type), GetParam().json) << GetParam().type;
+}
+INSTANTIATE_TEST_SUITE_P(Types, JsonType,
+                         testing::Values(TypeCase{"application/json", true},
+                                         TypeCase{"Application/JSON; charset=utf-8", true},
+                                         TypeCase{" application/json ", true},
+                                         TypeCase{"text/plain", false},
+                                         TypeCase{"text/plain; a=application/json", false},
+                                         TypeCase{"application/x-www-form-urlencoded", false},
+                                         TypeCase{"multipart/form-data", false},
+                                         TypeCase{"application/jsonx", false},
+                                         TypeCase{"", false}));
+
+struct OriginCase
 {
     const char* name;
-    std::string bytes;
-    web::HeadStatus status;
+    const char* origin;
+    bool secure;
+    const char* host;
+    bool allowed;
 };
-
-class ParseHead : public testing::TestWithParam<HeadCase>
+class Origin : public testing::TestWithParam<OriginCase>
 {
 };
-
-TEST_P(ParseHead, ReadsOrRefuses)
+TEST_P(Origin, OnlyTheStationsOwnAddress)
 {
-    web::RequestLimits limits;
-    limits.maxHeadBytes = 256;
-    limits.maxHeaders = 4;
-    web::RequestHead head;
-    EXPECT_EQ(web::parseRequestHead(GetParam().bytes, limits, head), GetParam().status);
+    const std::vector<std::string> own = {"192.168.1.20", "fe80::1", "localhost"};
+    const OriginCase& c = GetParam();
+    EXPECT_EQ(web::originAllowed(c.origin, c.secure, c.host, own), c.allowed);
 }
-
 INSTANTIATE_TEST_SUITE_P(
-    Heads, ParseHead,
+    Origins, Origin,
     testing::Values(
-        HeadCase{"Complete", "GET / HTTP/1.1\r\nHost: x\r\n\r\n", web::HeadStatus::Complete},
-        HeadCase{"NoHeaders", "GET / HTTP/1.0\r\n\r\n", web::HeadStatus::Complete},
-        HeadCase{"Unfinished", "GET / HTTP/1.1\r\nHost: x\r\n", web::HeadStatus::Incomplete},
-        HeadCase{"UnfinishedTooLong", "GET /" + std::string(300, 'a'), web::HeadStatus::TooLarge},
-        HeadCase{"FinishedTooLong", "GET / HTTP/1.1\r\nX: " + std::string(300, 'a') + "\r\n\r\n",
-                 web::HeadStatus::TooLarge},
-        HeadCase{"TooManyHeaders", "GET / HTTP/1.1\r\nA: 1\r\nB: 1\r\nC: 1\r\nD: 1\r\nE: 1\r\n\r\n",
-                 web::HeadStatus::TooLarge},
-        HeadCase{"NotHttp", "HELLO\r\n\r\n", web::HeadStatus::Bad},
-        HeadCase{"Http2Preface", "PRI * HTTP/2.0\r\n\r\n", web::HeadStatus::Bad},
-        HeadCase{"HeaderWithoutColon", "GET / HTTP/1.1\r\nHost\r\n\r\n", web::HeadStatus::Bad},
-        HeadCase{"SpaceInMethod", "G T / HTTP/1.1\r\n\r\n", web::HeadStatus::Bad}),
-    [](const testing::TestParamInfo<HeadCase>& i) { return std::string(i.param.name); });
+        OriginCase{"NoOrigin", "", false, "192.168.1.20:8080", true},
+        OriginCase{"Own", "http://192.168.1.20:8080", false, "192.168.1.20:8080", true},
+        OriginCase{"OwnIpv6", "http://[fe80::1]:8080", false, "[fe80::1]:8080", true},
+        OriginCase{"OwnHttps", "https://192.168.1.20:8080", true, "192.168.1.20:8080", true},
+        OriginCase{"OtherSite", "http://evil.example", false, "192.168.1.20:8080", false},
+        OriginCase{"OtherPort", "http://192.168.1.20:9999", false, "192.168.1.20:8080", false},
+        OriginCase{"SchemeDowngrade", "http://192.168.1.20:8080", true, "192.168.1.20:8080", false},
+        OriginCase{"NullOrigin", "null", false, "192.168.1.20:8080", false},
+        // A site whose name was pointed at the station: Origin and Host agree, but
+        // the name is not the station's.
+        OriginCase{"Rebound", "http://evil.example:8080", false, "evil.example:8080", false}),
+    [](const testing::TestParamInfo<OriginCase>& i) { return std::string(i.param.name); });
 
-TEST(RequestHead, ReadsHeadersUpgradeKeepAliveAndBody)
+struct GroupCase
 {
-    web::RequestHead h;
-    ASSERT_EQ(web::parseRequestHead("GET /ws HTTP/1.1\r\nUpgrade: WebSocket\r\nConnection: "
-                                    "keep-alive, Upgrade\r\nContent-Length: 0\r\n\r\nextra",
-                                    {}, h),
-              web::HeadStatus::Complete);
-    EXPECT_EQ(h.length, std::string("GET /ws HTTP/1.1\r\nUpgrade: WebSocket\r\nConnection: "
-                                    "keep-alive, Upgrade\r\nContent-Length: 0\r\n\r\n")
-                            .size());
-    EXPECT_TRUE(h.wantsWebSocket());
-    EXPECT_TRUE(h.keepAlive());
-    EXPECT_FALSE(h.hasBody());
+    const char* name;
+    const char* address;
+    const char* group;
+};
+class AddressGroup : public testing::TestWithParam<GroupCase>
+{
+};
+TEST_P(AddressGroup, Ipv6CountsByItsNetwork)
+{
+    EXPECT_EQ(web::addressGroup(GetParam().address), GetParam().group);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, AddressGroup,
+    testing::Values(GroupCase{"Ipv4", "192.168.1.7", "192.168.1.7"},
+                    GroupCase{"Mapped", "::ffff:192.168.1.7", "192.168.1.7"},
+                    GroupCase{"Ipv6", "2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+                    GroupCase{"SameNetwork", "2001:db8:1:2::9", "2001:db8:1:2::/64"},
+                    GroupCase{"Loopback6", "::1", "::/64"}),
+    [](const testing::TestParamInfo<GroupCase>& i) { return std::string(i.param.name); });
 
-    ASSERT_EQ(web::parseRequestHead("POST / HTTP/1.0\r\nContent-Length: 5\r\n\r\n", {}, h),
-              web::HeadStatus::Complete);
-    EXPECT_FALSE(h.wantsWebSocket());
-    EXPECT_FALSE(h.keepAlive());
-    EXPECT_TRUE(h.hasBody());
+TEST(EventStream, ReplaysWhatAClientMissedAndResetsWhatIsGone)
+{
+    web::EventStream events(3);
+    EXPECT_EQ(events.publish("changed", "{\"changed\":[\"/a\"]}"), 1u);
+    EXPECT_EQ(events.publish("changed", "{\"changed\":[\"/b\"]}"), 2u);
+    // A new client starts after the newest; one that saw event 1 gets event 2 only.
+    EXPECT_EQ(events.startFor(std::nullopt).after, 2u);
+    web::EventStream::Start s = events.startFor(std::string_view("1"));
+    EXPECT_FALSE(s.reset);
+    EXPECT_EQ(events.since(s.after, 4096),
+              "id: 2\nevent: changed\ndata: {\"changed\":[\"/b\"]}\n\n");
+    EXPECT_EQ(s.after, 2u);
+    EXPECT_EQ(events.since(s.after, 4096), "");
+
+    // Three kept: after two more, event 1 is gone and a client that saw none must reload.
+    events.publish("changed", "{}");
+    events.publish("rows", "{\"event\":3}");
+    EXPECT_TRUE(events.startFor(std::string_view("0")).reset);
+    EXPECT_FALSE(events.startFor(std::string_view("1")).reset);
+    for (const char* bad : {"x", "", "99", "-1", "2 "})
+        EXPECT_TRUE(events.startFor(std::string_view(bad)).reset) << bad;
+    std::uint64_t behind = 0;
+    EXPECT_EQ(events.since(behind, 4096), "id: 4\nevent: reset\ndata: {}\n\n");
+    EXPECT_EQ(behind, 4u);
 }
 
-TEST(Responses, CarryTheSecurityHeadersAndTheirLength)
+TEST(EventStream, OneDataLineAndBoundedBatches)
 {
-    for (const int status : {200, 404, 405, 431}) {
-        const std::string r = status == 200 ? web::responseHead(200, "text/html", 12, true)
-                                            : web::textResponse(status, false);
-        EXPECT_NE(r.find("Content-Security-Policy: default-src 'self'\r\n"), std::string::npos);
-        EXPECT_NE(r.find("X-Content-Type-Options: nosniff\r\n"), std::string::npos);
-        EXPECT_NE(r.find("Referrer-Policy: no-referrer\r\n"), std::string::npos);
-        EXPECT_EQ(r.rfind("HTTP/1.1 " + std::to_string(status) + ' ', 0), 0u);
-    }
-    const std::string r = web::textResponse(404, false);
-    const std::string body = r.substr(r.find("\r\n\r\n") + 4);
-    EXPECT_NE(r.find("Content-Length: " + std::to_string(body.size()) + "\r\n"), std::string::npos);
-}
-
-TEST(ConnectionCounter, AdmitsUpToTheLimitPerAddress)
-{
-    web::ConnectionCounter counter(2);
-    EXPECT_TRUE(counter.admit("a"));
-    EXPECT_TRUE(counter.admit("a"));
-    EXPECT_FALSE(counter.admit("a"));
-    EXPECT_TRUE(counter.admit("b")); // another address has its own count
-    counter.release("a");
-    EXPECT_TRUE(counter.admit("a"));
-    EXPECT_EQ(counter.open("a"), 2);
-    counter.release("b");
-    counter.release("b"); // one release too many changes nothing
-    EXPECT_EQ(counter.open("b"), 0);
+    web::EventStream events;
+    events.publish("changed", "{\"a\":\n1}");
+    for (int i = 0; i < 10; ++i)
+        events.publish("changed", std::string(100, 'x'));
+    std::uint64_t after = 0;
+    const std::string first = events.since(after, 250);
+    EXPECT_EQ(first.rfind("id: 1\nevent: changed\ndata: {\"a\": 1}\n\n", 0), 0u) << first;
+    EXPECT_LE(first.size(), 250u);
+    EXPECT_LT(after, 11u);
+    std::string rest;
+    for (std::string more; !(more = events.since(after, 250)).empty();)
+        rest += more;
+    EXPECT_EQ(after, 11u);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -159,6 +160,56 @@ TEST(LivePages, NothingPointsOutsideTheStation)
     EXPECT_EQ(web::liveCss().find("url("), std::string::npos);
     EXPECT_EQ(web::liveCss().find("@import"), std::string::npos);
     EXPECT_EQ(web::liveJs().find("innerHTML"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// Every text of a view tree equal to one of `names`, with whether a "bdi" holds it.
+void nameTexts(const web::Node& n, const std::set<std::string>& names, bool inBdi,
+               std::vector<std::pair<std::string, bool>>& out)
+{
+    const bool here = inBdi || n.tag == "bdi";
+    if (names.count(n.text))
+        out.emplace_back(n.text, n.tag == "bdi");
+    for (const web::Node& k : n.kids)
+        nameTexts(k, names, here, out);
+}
+
+// A name in a right-to-left script must not reorder what stands beside it ("13-15" read as
+// "51-31"): on every page each name, team, event title and age group is its own "bdi".
+TEST(LivePages, EveryNameIsIsolatedForDirection)
+{
+    const std::string rtl = "\u05de\u05d5\u05e2\u05d3\u05d5\u05df";
+    web::LiveEvent ev = oneEvent(rtl, true);
+    ev.routines[0].entries[0].ageGroup = "13-15";
+    ev.routines[0].entries[0].team = rtl + " team";
+    ev.standings[0].name = "13-15";
+    ev.standings[0].rows[0].team = rtl + " team";
+    web::LiveBoard board;
+    board.shown = true;
+    board.pageCode = 13;
+    board.eventTitle = ev.summary.title;
+    board.routineName = "Technical routine";
+    board.entry = ev.routines[0].entries[0];
+    board.place = 1;
+    board.topTen = ev.standings[0].rows;
+    const std::set<std::string> names = {rtl, rtl + " team", "13-15", ev.summary.title};
+    for (const web::PageStyle style : {web::PageStyle::Live, web::PageStyle::Folder})
+        for (const web::Node& view : {web::eventView(ev, style), web::boardView(board, style),
+                                      web::indexView({ev.summary}, style)}) {
+            std::vector<std::pair<std::string, bool>> found;
+            nameTexts(view, names, false, found);
+            EXPECT_FALSE(found.empty());
+            for (const auto& [text, isolated] : found)
+                EXPECT_TRUE(isolated) << text;
+        }
+    // The board's top ten have column heads.
+    const std::string html = web::toHtml(web::boardView(board, web::PageStyle::Live));
+    EXPECT_NE(html.find("<thead><tr><th>Rank</th><th>Name</th><th>Team</th><th>Total</th></tr>"),
+              std::string::npos)
+        << html;
 }
 
 } // namespace

@@ -1,13 +1,15 @@
-// The live pages over a real meet file and a real station controller: what the controller
-// publishes, marks only after Accept with the dropped ones marked, the standings in the "Rank"
-// page's order and ties, the folder copy, and the "Live Results" dialog.
+// The live pages over a real meet file and a real station: what its desks publish, marks only
+// after Accept with the dropped ones marked, the standings in the "Rank" page's order and ties,
+// the folder copy, the "Live Results" dialog, and the desk going on while a flood of connections
+// from many addresses fills the server under a low open-file limit.
 #include "app/FlowFixture.h"
 
 #include "app/CSorvDlg.h"
 #include "app/RankList.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "data/AffiliationTable.h"
 #include "events/EntryCommandIds.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/streams/PortConfigFile.h"
 #include "platform/streams/PseudoTerminal.h"
 #include "platform/streams/SerialStream.h"
@@ -27,15 +29,21 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTcpSocket>
 #include <QTimer>
-#include <QWebSocket>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 using Json = nlohmann::json;
 
-// What the controller told its listeners, in order.
+// What the desks told the listeners, in order.
 class Recorder : public MeetListener
 {
 public:
@@ -106,16 +114,16 @@ TEST_F(LiveFlow, ControllerTellsOfCurrentEntryAndScoreboardPages)
 {
     seedEntries(3);
     usePseudoTerminal();
-    StationController& c = start();
+    StationRoot& c = start();
     Recorder rec;
-    c.addMeetListener(&rec);
+    c.session().addMeetListener(&rec);
     view.selected = 1;
-    c.entryCommand(cmd::kMakeCurrent);
-    c.next();
-    c.showScoreboard(2); // "Total" of the technical routine
-    c.entryCommand(cmd::kBackToNext);
-    c.showScoreboard(3); // "Blank"
-    c.switchRoutine(kFreeRoutine);
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
+    c.scoring().showScoreboard(2); // "Total" of the technical routine
+    c.entries().entryCommand(cmd::kBackToNext);
+    c.scoring().showScoreboard(3); // "Blank"
+    c.scoring().switchRoutine(kFreeRoutine);
     const std::string id = std::to_string(eventId);
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"current " + id, "current " + id,
                                                    "board " + id + " 13 0 2", "current " + id,
@@ -125,18 +133,26 @@ TEST_F(LiveFlow, ControllerTellsOfCurrentEntryAndScoreboardPages)
 TEST_F(LiveFlow, MarksAppearOnlyAfterAcceptWithTheDroppedOnesMarked)
 {
     seedEntries(2);
-    StationController& c = start();
+    StationRoot& c = start();
     serve();
-    QWebSocket ws;
-    int notices = 0;
-    QObject::connect(&ws, &QWebSocket::textMessageReceived, [&](const QString&) { ++notices; });
-    ws.open(QUrl(
-        QStringLiteral("ws://127.0.0.1:%1/ws").arg(c.liveResults()->results().server().port())));
-    ASSERT_TRUE(waitFor([&] { return ws.state() == QAbstractSocket::ConnectedState; }));
+    // A page's push channel: every event the station sends.
+    QTcpSocket stream;
+    stream.connectToHost(QHostAddress::LocalHost, c.liveResults()->results().server().port());
+    ASSERT_TRUE(stream.waitForConnected(2000));
+    stream.write("GET /api/stream HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QByteArray heardText;
+    const auto notices = [&] {
+        heardText += stream.readAll();
+        return static_cast<int>(heardText.count("event: changed\n"));
+    };
+    ASSERT_TRUE(waitFor([&] {
+        notices();
+        return heardText.contains("retry:");
+    }));
 
     view.selected = 0;
-    c.entryCommand(cmd::kMakeCurrent);
-    c.next();
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
     typeMarks({"8", "95", "7", "85", "8"}, {"9", "9", "9", "9", "9"});
     const std::string path = "/api/events/" + std::to_string(eventId);
     ASSERT_TRUE(waitFor([&] { return get(path)["routines"][0]["entries"][0]["current"] == true; }));
@@ -144,9 +160,9 @@ TEST_F(LiveFlow, MarksAppearOnlyAfterAcceptWithTheDroppedOnesMarked)
     EXPECT_FALSE(before["scored"].get<bool>());
     EXPECT_TRUE(before["panels"].empty());
 
-    const int heard = notices;
-    ASSERT_TRUE(c.flow().accept());
-    ASSERT_TRUE(waitFor([&] { return notices > heard; }));
+    const int heard = notices();
+    ASSERT_TRUE(c.scoring().flow().accept());
+    ASSERT_TRUE(waitFor([&] { return notices() > heard; }));
     const Json after = get(path)["routines"][0]["entries"][0];
     EXPECT_TRUE(after["scored"].get<bool>());
     // Five judges: the highest and the lowest mark are left out.
@@ -198,7 +214,7 @@ TEST_F(LiveFlow, StandingsKeepTheRankPagesOrderAndTiesWithinAgeGroups)
             ASSERT_TRUE(data::insertDrawRec(db, eventId, kTechRoutine, r));
         }
     }
-    StationController& c = start();
+    StationRoot& c = start();
     const std::string folder = m_settings.path() + "/site";
     web::LiveResults& live = c.liveResults()->results();
     live.setPublishFolder(QString::fromStdString(folder));
@@ -208,7 +224,7 @@ TEST_F(LiveFlow, StandingsKeepTheRankPagesOrderAndTiesWithinAgeGroups)
         Json::parse(live.pageBody("/api/events/" + std::to_string(eventId)))["standings"];
     // The "Rank" page's order, then each row into its group (one rule for both).
     RankList ranks;
-    ranks.refresh(c.station().connection(), eventId, c.station().setup());
+    ranks.refresh(c.session().station().connection(), eventId, c.session().station().setup());
     std::map<std::string, std::vector<std::string>> expected;
     for (const tagRankRec& r : ranks.records())
         expected[r.ageGroup].push_back(r.firstName + ' ' + r.lastName);
@@ -244,7 +260,7 @@ TEST_F(LiveFlow, StandingsKeepTheRankPagesOrderAndTiesWithinAgeGroups)
 TEST_F(LiveFlow, DialogTurnsTheServerOnAndIsRemembered)
 {
     seedEntries(1);
-    StationController& c = start();
+    StationRoot& c = start();
     web::LiveResultsFeature& feature = *c.liveResults();
     EXPECT_FALSE(feature.results().serving()); // off by default
     bool hadQr = false;
@@ -292,7 +308,7 @@ TEST_F(LiveFlow, OptionsMenuOpensLiveResultsAndCancelChangesNothing)
     });
     command->trigger();
     EXPECT_EQ(title, QStringLiteral("Live Results"));
-    EXPECT_FALSE(window.controller().liveResults()->results().serving());
+    EXPECT_FALSE(window.root().liveResults()->results().serving());
     EXPECT_FALSE(web::LiveSettings::load().enabled);
 }
 
@@ -317,6 +333,100 @@ TEST(LiveResultsDialogAddress, NamesHttpsWhenACertificateIsSet)
                                  QStringLiteral("192.0.2.5:8080/")))
             << url->text().toStdString();
     }
+}
+
+// Many addresses each open their twenty connections and leave them idle, more than the open-file
+// limit holds: the server stops at its share of the limit, the desk goes on (Accept writes the
+// meet file, the frame log and a backup), and once the clients leave the pages are served again.
+TEST_F(LiveFlow, ConnectionFloodUnderALowFileLimitLeavesTheDeskWorking)
+{
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit low = old;
+    low.rlim_cur = std::min<rlim_t>(old.rlim_cur, 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    struct Restore
+    {
+        rlimit limit;
+        ~Restore() { setrlimit(RLIMIT_NOFILE, &limit); }
+    } restore{old};
+
+    seedEntries(2);
+    StationRoot& c = start();
+    web::LiveResults& live = serve();
+    const int cap = live.server().connectionLimit();
+    EXPECT_LE(cap, static_cast<int>(low.rlim_cur) / 4);
+    const std::uint16_t port = live.server().port();
+
+    // The clients live in a child process: 53 addresses of 127.0.0.0/8, 20 connections each,
+    // held until the parent says go.
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(go[1]);
+        setrlimit(RLIMIT_NOFILE, &old); // the clients' own room, not the station's
+        static int fds[53 * 20];
+        int n = 0;
+        for (int a = 2; a < 55; ++a)
+            for (int i = 0; i < 20; ++i) {
+                const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+                if (fd < 0)
+                    continue;
+                // A station that is full leaves connections waiting: give up on those soon.
+                const timeval patience{0, 200000};
+                setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+                sockaddr_in from{};
+                from.sin_family = AF_INET;
+                from.sin_addr.s_addr = htonl(0x7f000000u | static_cast<unsigned>(a));
+                sockaddr_in to{};
+                to.sin_family = AF_INET;
+                to.sin_port = htons(port);
+                to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+                    ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+                    ::close(fd);
+                    continue;
+                }
+                fds[n++] = fd;
+            }
+        char byte;
+        (void)!::read(go[0], &byte, 1);
+        for (int i = 0; i < n; ++i)
+            ::close(fds[i]);
+        _exit(0);
+    }
+    ::close(go[0]);
+    struct Child
+    {
+        int pipe;
+        pid_t pid;
+        ~Child()
+        {
+            ::close(pipe);
+            int status = 0;
+            waitpid(pid, &status, 0);
+        }
+    } flood{go[1], child};
+
+    ASSERT_TRUE(waitFor([&] { return live.server().openConnections() >= cap; }, 20000))
+        << live.server().openConnections() << " of " << cap;
+    // The desk: an entry made current, marked and accepted, while the server is full.
+    view.selected = 0;
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
+    typeMarks({"8", "8", "8", "8", "8"}, {"7", "7", "7", "7", "7"});
+    EXPECT_TRUE(c.scoring().flow().accept());
+    EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join('|').toStdString();
+    EXPECT_LE(live.server().openConnections(), cap);
+
+    // The clients leave: the pages are served again, with the accepted score.
+    (void)!::write(go[1], "x", 1);
+    ASSERT_TRUE(waitFor([&] { return live.server().openConnections() == 0; }, 20000))
+        << live.server().openConnections();
+    const std::string path = "/api/events/" + std::to_string(eventId);
+    EXPECT_TRUE(waitFor([&] { return get(path)["routines"][0]["entries"][0]["scored"] == true; }));
 }
 
 } // namespace

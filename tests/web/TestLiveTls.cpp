@@ -1,6 +1,6 @@
 // HTTPS on the live server with a throwaway certificate made here by the openssl program: the
 // certificate and key files the operator may give (good, missing, not PEM, not a key, another
-// certificate's key), pages and the WebSocket over TLS, and clients that never speak TLS.
+// certificate's key), pages and the push channel over TLS, and clients that never speak TLS.
 #include "web/LiveServer.h"
 #include "web/LiveTls.h"
 
@@ -12,7 +12,6 @@
 #include <QSslCertificate>
 #include <QSslSocket>
 #include <QTcpSocket>
-#include <QWebSocket>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -49,16 +48,16 @@ protected:
     }
 
     // Listens on 127.0.0.1 with certificate "a".
-    void listen(int idleMs, int perAddress = 20)
+    void listen(int idleSeconds, int perAddress = 20)
     {
-        QSslConfiguration tls;
+        web::TlsPem tls;
         QString error;
         ASSERT_TRUE(web::loadTlsPair(file("a-cert.pem"), file("a-key.pem"), tls, error))
             << error.toStdString();
         web::ServerOptions o;
-        o.address = QHostAddress::LocalHost;
+        o.address = "127.0.0.1";
         o.port = 0;
-        o.idleMs = idleMs;
+        o.idleSeconds = idleSeconds;
         o.connectionsPerAddress = perAddress;
         o.tls = tls;
         ASSERT_TRUE(server.listen(o, error)) << error.toStdString();
@@ -74,7 +73,9 @@ protected:
         return c;
     }
 
-    QByteArray getOverTls()
+    QByteArray
+    getOverTls(const QByteArray& request = "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n",
+               const QByteArray& until = "</p>")
     {
         QSslSocket s;
         s.setSslConfiguration(trustingA());
@@ -85,11 +86,11 @@ protected:
             }) ||
             !s.isEncrypted())
             return {};
-        s.write("GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        s.write(request);
         QByteArray got;
         waitFor([&] {
             got += s.readAll();
-            return s.state() == QAbstractSocket::UnconnectedState || got.contains("</p>");
+            return s.state() == QAbstractSocket::UnconnectedState || got.contains(until);
         });
         return got + s.readAll();
     }
@@ -112,11 +113,11 @@ class TlsPair : public LiveTls, public testing::WithParamInterface<PairCase>
 TEST_P(TlsPair, IsUsableOnlyWhenTheKeyIsTheCertificates)
 {
     const PairCase& c = GetParam();
-    QSslConfiguration out;
+    web::TlsPem out;
     QString error;
     EXPECT_EQ(web::loadTlsPair(file(c.cert), file(c.key), out, error), c.usable);
     EXPECT_EQ(error.isEmpty(), c.usable) << error.toStdString();
-    EXPECT_EQ(out.localCertificate().isNull(), !c.usable); // untouched when refused
+    EXPECT_EQ(out.certificate.empty(), !c.usable); // untouched when refused
 }
 INSTANTIATE_TEST_SUITE_P(
     Files, TlsPair,
@@ -128,29 +129,25 @@ INSTANTIATE_TEST_SUITE_P(
                     PairCase{"KeyOfAnotherCertificate", "a-cert.pem", "b-key.pem", false}),
     [](const testing::TestParamInfo<PairCase>& i) { return std::string(i.param.name); });
 
-TEST_F(LiveTls, ServesPagesAndTheWebSocketOverTls)
+TEST_F(LiveTls, ServesPagesAndThePushChannelOverTls)
 {
-    listen(2000);
+    listen(2);
     const QByteArray page = getOverTls();
     EXPECT_TRUE(page.startsWith("HTTP/1.1 200")) << page.toStdString();
     EXPECT_TRUE(page.endsWith("<p>index</p>")) << page.toStdString();
 
-    QWebSocket ws;
-    ws.setSslConfiguration(trustingA());
-    QStringList heard;
-    QObject::connect(&ws, &QWebSocket::textMessageReceived, [&](const QString& m) { heard << m; });
-    ws.open(QUrl(QStringLiteral("wss://127.0.0.1:%1/ws").arg(server.port())));
-    ASSERT_TRUE(waitFor([&] { return server.webSocketClients() == 1; }));
     server.notifyChanged({"/"});
-    ASSERT_TRUE(waitFor([&] { return !heard.isEmpty(); }));
-    EXPECT_EQ(heard.first(), QStringLiteral("{\"changed\":[\"/\"]}"));
+    const QByteArray events =
+        getOverTls("GET /api/stream HTTP/1.1\r\nHost: x\r\nLast-Event-ID: 0\r\n\r\n", "[\"/\"]}");
+    EXPECT_TRUE(events.contains("event: changed\ndata: {\"changed\":[\"/\"]}"))
+        << events.toStdString();
 }
 
 // Plain HTTP on the TLS port gets no page; a client that never starts its handshake is closed
 // after the handshake time; neither stops the next client.
 TEST_F(LiveTls, ClientsThatDoNotSpeakTlsAreClosed)
 {
-    listen(200);
+    listen(1);
     QTcpSocket plain;
     plain.connectToHost(QHostAddress::LocalHost, server.port());
     ASSERT_TRUE(plain.waitForConnected(2000));
@@ -174,7 +171,7 @@ TEST_F(LiveTls, ClientsThatDoNotSpeakTlsAreClosed)
 // once, and the address is served again once they end.
 TEST_F(LiveTls, UnfinishedHandshakesPerAddressAreCapped)
 {
-    listen(60000, 3);
+    listen(60, 3);
     std::vector<std::unique_ptr<QTcpSocket>> silent;
     for (int i = 0; i < 3; ++i) {
         silent.push_back(std::make_unique<QTcpSocket>());

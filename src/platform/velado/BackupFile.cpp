@@ -63,7 +63,8 @@ bool copyPages(sqlite3* from, sqlite3* to, std::string& error)
 
 } // namespace
 
-bool backupFile(const std::string& sourcePath, const std::string& destPath, std::string& error)
+bool backupFile(const std::string& sourcePath, const std::string& destPath, std::string& error,
+                const CopyCheck& check)
 {
     Db from = openDb(sourcePath, SQLITE_OPEN_READONLY, error);
     if (!from)
@@ -90,7 +91,10 @@ bool backupFile(const std::string& sourcePath, const std::string& destPath, std:
             ok = false;
         }
     }
-    if (ok && std::rename(part.c_str(), destPath.c_str()) != 0) {
+    std::string finalPath = destPath;
+    if (ok && check)
+        ok = check(part, finalPath, error);
+    if (ok && std::rename(part.c_str(), finalPath.c_str()) != 0) {
         error = "cannot rename " + part + ": " + std::strerror(errno);
         ok = false;
     }

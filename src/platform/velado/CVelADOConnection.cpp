@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -117,9 +118,33 @@ std::string CVelADOConnection::quickCheckVerdict()
 
 bool CVelADOConnection::writable()
 {
-    if (m_damage.empty())
+    if (!m_damage.empty()) {
+        m_lastError = m_damage;
+        return false;
+    }
+    // Inside a transaction the file was checked when it began and is again at its commit.
+    if (m_transDepth == 0 && !stillOurFile())
+        return false;
+    return true;
+}
+
+bool CVelADOConnection::stillOurFile()
+{
+    if (m_gone.empty() && m_inode != 0) {
+        struct stat now
+        {
+        };
+        if (::stat(m_path.c_str(), &now) != 0)
+            m_gone = "the meet file " + m_path + " was deleted or moved away by another program";
+        else if (static_cast<unsigned long long>(now.st_dev) != m_device ||
+                 static_cast<unsigned long long>(now.st_ino) != m_inode)
+            m_gone = "the meet file " + m_path + " was replaced by another file";
+        if (!m_gone.empty() && m_goneListener)
+            m_goneListener(m_gone);
+    }
+    if (m_gone.empty())
         return true;
-    m_lastError = m_damage;
+    m_lastError = m_gone;
     return false;
 }
 
@@ -171,6 +196,14 @@ int CVelADOConnection::ConnectMSAccess(const std::string& path, int /*flags*/,
             return 0;
         }
     }
+    // The file now open, so that a file put at its path later is told from it.
+    struct stat opened
+    {
+    };
+    if (path != ":memory:" && ::stat(path.c_str(), &opened) == 0) {
+        m_device = static_cast<unsigned long long>(opened.st_dev);
+        m_inode = static_cast<unsigned long long>(opened.st_ino);
+    }
     m_db = std::move(db);
     m_lastError.clear();
     return 1;
@@ -183,6 +216,8 @@ void CVelADOConnection::Close()
     m_statements->clear();
     m_db.reset();
     m_damage.clear();
+    m_gone.clear();
+    m_device = m_inode = 0;
 }
 
 int CVelADOConnection::Execute(const std::string& sql)
@@ -348,6 +383,40 @@ int CVelADOConnection::BackupTo(const std::string& path)
     return 1;
 }
 
+int CVelADOConnection::CopyTo(const std::string& path)
+{
+    if (!m_db) {
+        m_lastError = "not connected";
+        return 0;
+    }
+    if (!createPrivateFile(path)) {
+        m_lastError = "cannot create " + path;
+        return 0;
+    }
+    sqlite3* raw = nullptr;
+    std::unique_ptr<sqlite3, DbCloser> to;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    to.reset(raw);
+    sqlite3_backup* b =
+        rc == SQLITE_OK ? sqlite3_backup_init(to.get(), "main", m_db.get(), "main") : nullptr;
+    if (b) {
+        do {
+            rc = sqlite3_backup_step(b, -1);
+        } while (rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+        sqlite3_backup_finish(b);
+    }
+    if (!b || rc != SQLITE_DONE ||
+        sqlite3_exec(to.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) !=
+            SQLITE_OK) {
+        m_lastError = "the copy " + path + " could not be written: " +
+                      (to ? velado::errorInWords(to.get()) : std::string("cannot open it"));
+        to.reset();
+        ::unlink(path.c_str());
+        return 0;
+    }
+    return 1;
+}
+
 velado::CachedStatement* CVelADOConnection::statement(const std::string& sql)
 {
     if (!m_db) {
@@ -390,7 +459,7 @@ int CVelADOConnection::CommitTrans()
     // The engine undid the whole transaction after a full disk or an I/O error: nothing is left
     // to commit, and the cause already stands in the last error.
     // A change made before the file was found damaged is not committed into it.
-    if (transactionLost() || !writable())
+    if (transactionLost() || !writable() || (m_transDepth == 1 && !stillOurFile()))
         return 0;
     const std::string sql =
         m_transDepth == 1 ? std::string("COMMIT") : "RELEASE sp" + std::to_string(m_transDepth - 1);

@@ -91,6 +91,10 @@ public:
     int UseWriteAheadLog();
     // Writes a consistent copy of the database to `path` (which must not exist). Reads only.
     int BackupTo(const std::string& path);
+    // The same page by page with the engine's online backup, so every row keeps its row id, and
+    // from this connection's own file, also when its path no longer leads to it. The copy is a
+    // single file (no write-ahead log), private to the user.
+    int CopyTo(const std::string& path);
 
     // Nested transactions: the outermost Begin/Commit is a real transaction, inner ones are
     // savepoints, so a command that changes several rows can call helpers that do the same.
@@ -111,6 +115,19 @@ public:
     }
     // Empty while the file is not known to be damaged.
     const std::string& damage() const { return m_damage; }
+
+    // Before each write outside a transaction, each transaction's start and its commit, the
+    // connection makes sure the file at its path is still the one it opened: one deleted,
+    // renamed over or moved away by another program would take every later write with it. When
+    // it is gone the write is refused, the reason kept, the listener told (once per opened
+    // file), and every later write refused too; what was committed stays readable through this
+    // connection, which still holds the file it opened. Opening a file again clears it.
+    void setFileGoneListener(std::function<void(const std::string& reason)> listener)
+    {
+        m_goneListener = std::move(listener);
+    }
+    // Empty while the file at the path is the one opened.
+    const std::string& fileGone() const { return m_gone; }
 
     const std::string& GetLastError() const { return m_lastError; }
     // For layers above that refuse a file or a step: the reason their caller will read.
@@ -133,6 +150,8 @@ private:
     std::string quickCheckVerdict();
     // Refuses a write on a damaged file: false with the damage as the last error.
     bool writable();
+    // Whether the file at the path is still the one opened; marks it gone otherwise.
+    bool stillOurFile();
     // True inside a transaction that the engine has already undone (a full disk, an I/O error);
     // the first cause stays the last error.
     bool transactionLost();
@@ -150,6 +169,10 @@ private:
     int m_transDepth = 0;
     uint64_t m_rollbacks = 0;
     std::string m_damage;
+    std::string m_gone;
+    unsigned long long m_device = 0; // the opened file's identity, for fileGone
+    unsigned long long m_inode = 0;
+    std::function<void(const std::string&)> m_goneListener;
     bool m_checking = false;
     std::function<void(const std::string&)> m_damageListener;
 };

@@ -1,0 +1,66 @@
+#include "safety/RecordCheck.h"
+
+#include "data/AuditTable.h"
+#include "data/EventTable.h"
+#include "platform/velado/CVelADOConnection.h"
+
+#include <map>
+
+namespace safety {
+
+RecordCheck::RecordCheck(std::string databasePath,
+                         std::function<void(const RecordCheckResult&)> done)
+{
+    m_worker = std::thread([this, path = std::move(databasePath), done = std::move(done)] {
+        const RecordCheckResult result = run(path);
+        m_window.post([done, result] { done(result); });
+    });
+}
+
+RecordCheck::~RecordCheck()
+{
+    // The check only reads; it ends by itself. What it posts afterwards dies with the inbox.
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+RecordCheckResult RecordCheck::run(const std::string& databasePath)
+{
+    RecordCheckResult result;
+    CVelADOConnection c;
+    if (!c.ConnectMSAccess(databasePath, 0, "")) {
+        result.status = "Change record: not checked (" + c.GetLastError() + ")";
+        result.problem = "The meet's change record could not be checked: " + c.GetLastError();
+        return result;
+    }
+    const data::ChainCheck check = data::checkRecord(c);
+    const std::string verdict = data::chainVerdict(check);
+    result.status = "Change record: " + verdict;
+    if (check.readable && check.brokenAt == 0)
+        result.status += ", head " + data::headText(check.records, check.headHash);
+    result.holds = check.readable && check.brokenAt == 0 && check.mismatches.empty();
+    if (result.holds)
+        return result;
+    if (!check.readable || check.brokenAt != 0) {
+        result.problem = "The meet's change record does not hold: " + verdict +
+                         ". Results printed from this meet cannot be proved by it; "
+                         "aquavox check says more.";
+        return result;
+    }
+    std::map<int, std::string> titles;
+    for (const data::EventRow& e : data::listEvents(c))
+        titles[e.eventId] = e.setup.title;
+    const audit::ReplayMismatch& m = check.mismatches.front();
+    const std::string entry = m.firstName.empty() ? m.lastName : m.firstName + " " + m.lastName;
+    result.problem =
+        "The stored scores do not match the meet's change record: " +
+        std::to_string(check.mismatches.size()) +
+        (check.mismatches.size() == 1 ? " value differs" : " values differ") + ", the first in " +
+        titles[m.eventId] + " (" + (m.routine == kFreeRoutine ? "free" : "technical") +
+        " routine), " + entry + ": " + m.field + " is " + (m.stored.empty() ? "none" : m.stored) +
+        ", the record says " + (m.recorded.empty() ? "none" : m.recorded) +
+        ". The meet file was changed outside the station; aquavox check lists every value.";
+    return result;
+}
+
+} // namespace safety
