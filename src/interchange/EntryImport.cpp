@@ -487,19 +487,6 @@ std::string planSummary(const ImportPlan& plan)
     return s;
 }
 
-std::string describeColumns(const EntryLines& lines)
-{
-    std::string s;
-    for (const auto& [header, column] : lines.columns)
-        s += (s.empty() ? "Columns: \"" : ", \"") + header + "\" as " + column;
-    if (lines.eventFromDefaults)
-        s += (s.empty() ? "Columns: " : "; ") + std::string("the event chosen for the whole file");
-    if (lines.routineFromDefaults)
-        s +=
-            (s.empty() ? "Columns: " : "; ") + std::string("the routine chosen for the whole file");
-    return s;
-}
-
 std::vector<std::string> describePlan(const ImportPlan& plan)
 {
     std::vector<std::string> out;

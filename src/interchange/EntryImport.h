@@ -58,8 +58,6 @@ ImportPlan importEntries(CVelADOConnection& c, const EntryLines& lines, std::str
 
 // The plan as text lines: one per file line, then a summary.
 std::vector<std::string> describePlan(const ImportPlan& plan);
-// How the file's header was read: "Columns: \"Last name\" as last_name, \"Club\" as team".
-std::string describeColumns(const EntryLines& lines);
 std::string outcomeText(Outcome outcome);
 std::string planSummary(const ImportPlan& plan);
 

@@ -298,6 +298,19 @@ EntryLines readEntryLines(std::string_view bytes, const LineDefaults& defaults)
     return readEntryLines(readCsv(bytes), defaults);
 }
 
+std::string describeColumns(const EntryLines& lines)
+{
+    std::string s;
+    for (const auto& [header, column] : lines.columns)
+        s += (s.empty() ? "Columns: \"" : ", \"") + header + "\" as " + column;
+    if (lines.eventFromDefaults)
+        s += (s.empty() ? "Columns: " : "; ") + std::string("the event chosen for the whole file");
+    if (lines.routineFromDefaults)
+        s +=
+            (s.empty() ? "Columns: " : "; ") + std::string("the routine chosen for the whole file");
+    return s;
+}
+
 std::optional<int> yearOfEventDate(const std::string& date)
 {
     const auto slash = date.rfind('/');

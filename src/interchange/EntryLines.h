@@ -28,7 +28,7 @@ inline constexpr const char* kColumnAliases[] = {"competition",
                                                  "first, given name, given, forename",
                                                  "club, affiliation",
                                                  "abbreviation, abbr, club abbreviation",
-                                                 "category, age",
+                                                 "category, categorie, age",
                                                  "birth year, year of birth, YOB, born",
                                                  "draw, draw no",
                                                  "bonus",
@@ -94,6 +94,10 @@ struct EntryLines
 EntryLines readEntryLines(const CsvTable& table, const LineDefaults& defaults = {});
 // The same from the file's bytes.
 EntryLines readEntryLines(std::string_view bytes, const LineDefaults& defaults = {});
+
+// How the file's header was read: "Columns: \"Last name\" as last_name, \"Club\" as team",
+// and whether the event and routine come from the choices for the whole file.
+std::string describeColumns(const EntryLines& lines);
 
 // The age group of a swimmer born in `birthYear` at a meet in `meetYear`: the first of the
 // event's names such as "13-15", "12 & Under", "19+" or "19 & Over" that holds the age.

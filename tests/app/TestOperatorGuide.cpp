@@ -105,7 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "## 7. Corrections",
                   {"not stored without a reason", "Edit Age Group", "its routine"},
                   {}},
-        GuideCase{"ScoreSheets", "## 10. Reports", {"Score Sheets", "every correction"}, {}}),
+        GuideCase{"ScoreSheets", "## 10. Reports", {"Score Sheets", "every correction"}, {}},
+        GuideCase{"ImportColumns",
+                  "## 3. Teams and swimmers",
+                  {"last_name (last, family name, surname)", "team (club, affiliation)",
+                   "birth_year (birth year, YOB, born)", "comma, semicolon or tab", "age group",
+                   "**Event** and **Routine** chosen"},
+                  {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
