@@ -13,6 +13,8 @@ const char* const DrawOrderCommands::kMsgNoLastName = "Must enter a last name, o
 const char* const DrawOrderCommands::kMsgDuplicate = "Swimmer already exists in the order!";
 const char* const DrawOrderCommands::kMsgBadDrawNumber =
     "The draw number must be a whole number, or press cancel";
+const char* const DrawOrderCommands::kMsgNoAgeGroup =
+    "Choose the entry's age group: the event ranks by age group.";
 const char* const DrawOrderCommands::kMsgNoDeleteSelection =
     "ERROR: Must select a diver to delete!";
 const char* const DrawOrderCommands::kMsgConfirmDelete = "Are you sure?";
@@ -134,6 +136,18 @@ QString DrawOrderCommands::checkNewEntry(EntryForm& form) const
     int number = 0;
     if (!readDrawNumber(form.drawNumber, number))
         return QString::fromLatin1(kMsgBadDrawNumber);
+    // An entry of an event with age groups is ranked in one: the only one is given, among
+    // several the operator chooses.
+    if (form.ageGroup.isEmpty()) {
+        QStringList groups;
+        for (const std::string& age : m_host.eventSetup().ageGroups)
+            if (!age.empty())
+                groups << QString::fromStdString(age);
+        if (groups.size() == 1)
+            form.ageGroup = groups.front();
+        else if (!groups.isEmpty())
+            return QString::fromLatin1(kMsgNoAgeGroup);
+    }
     CVelADOConnection& c = m_host.connection();
     const data::Person p{utf8(form.firstName), utf8(form.lastName),
                          data::findAffiliation(c, utf8(form.affiliation))};
