@@ -114,4 +114,27 @@ INSTANTIATE_TEST_SUITE_P(
                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The team-time clock and the team penalty are grey outside Combination events: their tooltips
+// say when they apply, in the guide's words.
+TEST_F(OperatorGuide, TeamTimeControlsSayWhenTheyApply)
+{
+    CSorvDlg w(dbPath());
+    w.command(cmd::kOperatorsGuide)->trigger(); // registers the guide's resources
+    QFile page(QStringLiteral(":/guide/operator-guide.md"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString guide = QString::fromUtf8(page.readAll()).simplified();
+    for (const QString& name : {QStringLiteral("clock%1").arg(ctl::kTeamClock),
+                                QStringLiteral("penalty%1").arg(ctl::kTeamPenalty),
+                                QStringLiteral("button%1").arg(ctl::kTeamStart)}) {
+        const QWidget* control = w.findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name.toStdString();
+        const QString tip = control->toolTip();
+        const QString rule = QStringLiteral("Combination events only: ");
+        const int at = tip.indexOf(rule);
+        ASSERT_GE(at, 0) << tip.toStdString();
+        // The sentence after it, as the guide words it.
+        EXPECT_TRUE(guide.contains(tip.mid(at + rule.size()).chopped(1))) << tip.toStdString();
+    }
+}
+
 } // namespace
