@@ -11,11 +11,13 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -167,6 +169,47 @@ TEST_F(EntryDialogTest, DropDownsAreNamedByTheirCaptions)
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(d.lastNameBox())->text(QAccessible::Value),
               "Smyth");
+}
+
+// The drop-downs named by their captions still give screen readers what a plain drop-down does:
+// their list of choices under them, and a choice made with the arrow keys (the list closed)
+// marked in that list as its chosen and focused entry, which is what is announced. (Checked
+// in-process through Qt's accessibility layer: under the offscreen platform no bridge is active,
+// so the events themselves are not seen here.)
+TEST_F(EntryDialogTest, DropDownsShowTheirListAndAnnounceAnArrowKeyChoice)
+{
+    CSorvAddDiverDlg d(EntryMode::Add, Choices(true), Names("Smith", "Ann", "Sharks"), nullptr);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    for (QComboBox* box : {d.ageGroupBox(), d.teamBonusBox()}) {
+        QAccessibleInterface* itf = QAccessible::queryAccessibleInterface(box);
+        ASSERT_TRUE(itf);
+        ASSERT_GE(itf->childCount(), 1) << box->accessibleName().toStdString();
+        QAccessibleInterface* list = itf->child(0);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->role(), QAccessible::List);
+        EXPECT_EQ(itf->indexOfChild(list), 0);
+        QStringList entries;
+        for (int i = 0; i < list->childCount(); ++i)
+            entries << list->child(i)->text(QAccessible::Name);
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        EXPECT_EQ(entries, items);
+
+        box->setFocus();
+        box->setCurrentIndex(0);
+        QTest::keyClick(box, Qt::Key_Down);
+        ASSERT_EQ(box->currentIndex(), 1);
+        EXPECT_EQ(itf->text(QAccessible::Value), box->itemText(1));
+        EXPECT_EQ(itf->text(QAccessible::Name), box->accessibleName());
+        QAccessibleInterface* chosen = list->child(1);
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->text(QAccessible::Name), box->itemText(1));
+        EXPECT_TRUE(chosen->state().focused) << box->accessibleName().toStdString();
+        EXPECT_TRUE(chosen->state().selected) << box->accessibleName().toStdString();
+        EXPECT_FALSE(list->child(0)->state().selected);
+    }
 }
 
 TEST_F(EntryDialogTest, OkRunsTheCheckAndStaysOpenOnRefusal)
