@@ -99,6 +99,9 @@ TEST_F(EntryPanelNumbers, APhaseWithoutAScoreShowsEmptyAndWeighsNothing)
     CSorvDlg w(dbPath());
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // The rows were written outside the station: the start-up check of the change record says
+    // so, which is not what this test is about.
+    Prompts::clearShown();
     clickRow(w, 0);
     QTest::mouseClick(w.control(ctl::kMakeCurrentButton), Qt::LeftButton);
     // No figures score, no routine swum: nothing to show, not -1.000 nor 0.000.
