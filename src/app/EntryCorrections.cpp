@@ -8,6 +8,7 @@
 #include "dialogs/CSorvEditScores.h"
 #include "events/DrawOrderHost.h"
 #include "platform/prompts/Prompts.h"
+#include "scoring/EntryNames.h"
 
 #include <optional>
 
@@ -41,6 +42,7 @@ void EntryCorrections::editScores(int panel)
                                       {"Edit Score", v.reason}) != 0;
         },
         m_view.dialogParent());
+    dialog.setSubject(entryLabel(index), routine);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_entries.showDrawListChange(DrawOrderHost::RowChange::Edited, index + 1, 0, index);
@@ -68,6 +70,7 @@ void EntryCorrections::editPenalties()
     }
     CSorvDlgEditPenalties dialog(pen[0], pen[1], pen[2], m_station.setup().eventType == kTeam,
                                  m_view.dialogParent());
+    dialog.setSubject(entryLabel(index), routine);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!data::setRowPenalties(c, eventId, routine, index + 1, dialog.techPenalty(),
@@ -80,4 +83,14 @@ void EntryCorrections::editPenalties()
     m_entries.showDrawListChange(DrawOrderHost::RowChange::Edited, index + 1, 0, index);
     m_entries.refreshRankRow(routine, index + 1);
     m_scoring.flow().refreshEntryPanel();
+}
+
+QString EntryCorrections::entryLabel(int index) const
+{
+    const std::vector<tagDRAWREC>& rows = m_view.drawEntries();
+    if (index < 0 || static_cast<size_t>(index) >= rows.size())
+        return {};
+    const tagDRAWREC& r = rows[static_cast<size_t>(index)];
+    return QString::fromStdString(scoring::entryLabel(
+        r.drawNumber, r.firstName, r.lastName, m_scoring.ranks().affiliationName(r.affilId)));
 }

@@ -481,10 +481,21 @@ int setPersonFigures(CVelADOConnection& c, int eventId, const Person& person, do
 }
 
 int setPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
-                      const std::string& ageGroup)
+                      const std::string& ageGroup, const AuditSource& how)
 {
-    return editRows(c, personQuery(eventId, person),
-                    [&](CVelADORecordset& rs) { return rs.SetData(kAgeGroup, ageGroup); });
+    return editRows(c, personQuery(eventId, person), [&](CVelADORecordset& rs) {
+        tagDRAWREC r;
+        int routine = 0;
+        if (!readDrawRec(rs, r) || !rs.GetData(kEventType, routine))
+            return 0;
+        // The group an entry is ranked in changes where it places: recorded with its reason.
+        if (r.ageGroup != ageGroup &&
+            !appendAudit(c, eventId, routine, r,
+                         {{kAgeGroupChange, 0, 0, r.ageGroup, ageGroup, how.source}}, 1,
+                         how.reason))
+            return 0;
+        return rs.SetData(kAgeGroup, ageGroup);
+    });
 }
 
 int setPersonNames(CVelADOConnection& c, int eventId, const Person& from, const Person& to)
@@ -667,6 +678,26 @@ RowCheck checkRowKey(CVelADOConnection& c, const RowKey& row)
     if (!c.QueryInt(q.text, q.values, found))
         return RowCheck::Failed;
     return found > 0 ? RowCheck::Holds : RowCheck::Gone;
+}
+
+RowCheck followCurrentRow(CVelADOConnection& c, RowKey& row)
+{
+    int found = 0;
+    const BoundSql count =
+        bindSql(sql::kCountByRowIdWhere3Int, {kDrawOrders, row.rowId, kEventId, row.eventId,
+                                              kEventType, row.routine, kStatus, 1});
+    if (!c.QueryInt(count.text, count.values, found))
+        return RowCheck::Failed;
+    if (found == 0)
+        return RowCheck::Gone;
+    int order = 0;
+    const BoundSql place = bindSql(sql::kSelectColumnByRowIdWhere3Int,
+                                   {kDrawOrder, kDrawOrders, row.rowId, kEventId, row.eventId,
+                                    kEventType, row.routine, kStatus, 1});
+    if (!c.QueryInt(place.text, place.values, order))
+        return RowCheck::Failed;
+    row.drawOrder = order;
+    return RowCheck::Holds;
 }
 
 namespace {

@@ -13,6 +13,7 @@ class RosterNameModel;
 }
 class QComboBox;
 class QLineEdit;
+class ReasonBox;
 
 class CSorvAddDiverDlg : public QDialog
 {
@@ -30,6 +31,8 @@ public:
     QComboBox* ageGroupBox() const { return m_ageGroup; }
     QLineEdit* drawNumberBox() const { return m_drawNumber; }
     QComboBox* teamBonusBox() const { return m_teamBonus; }
+    // The "Reason:" box of the team bonus and age group corrections; null in the other modes.
+    ReasonBox* reasonBox() const { return m_reason; }
 
     void accept() override;
 
@@ -50,4 +53,5 @@ private:
     QComboBox* m_ageGroup = nullptr;
     QLineEdit* m_drawNumber = nullptr;
     QComboBox* m_teamBonus = nullptr;
+    ReasonBox* m_reason = nullptr;
 };

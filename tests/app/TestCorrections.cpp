@@ -9,6 +9,7 @@
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/CSorvDlgEditPenalties.h"
 #include "dialogs/CSorvEditScores.h"
+#include "dialogs/ReasonBox.h"
 #include "events/EntryCommandIds.h"
 #include "support/ModalDialogs.h"
 
@@ -49,6 +50,8 @@ protected:
             dlg->markBox(3)->selectAll();
             QTest::keyClicks(dlg->markBox(3), judge3);
             QTest::keyClick(dlg->markBox(3), Qt::Key_Tab);
+            dlg->reasonBox()->setFocus();
+            QTest::keyClicks(dlg->reasonBox(), "sheet re-read");
             QTest::mouseClick(dlg->findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
         });
         c.entries().entryCommand(cmd::kEditTechnicalScore);
@@ -89,6 +92,7 @@ TEST_F(Corrections, PenaltiesAreWrittenOnOkAndNothingOnCancel)
         auto* dlg = static_cast<CSorvDlgEditPenalties*>(d);
         EXPECT_FALSE(dlg->box(2)->isEnabled()); // a duet has no team penalty
         dlg->box(0)->setText("1.5");
+        dlg->reasonBox()->setText("late start");
         dlg->accept();
     });
     c.entries().entryCommand(cmd::kEditPenalties);
