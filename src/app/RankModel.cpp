@@ -131,7 +131,7 @@ QVariant RankModel::data(const QModelIndex& index, int role) const
     case Qt::UserRole:
         return index.row();
     case kTotalRole:
-        return scoring::rankTotal(m_table->records[static_cast<std::size_t>(index.row())]);
+        return scoring::rankTotal(m_table->at(static_cast<std::size_t>(index.row())));
     default:
         return {};
     }
