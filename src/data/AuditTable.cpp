@@ -47,8 +47,11 @@ constexpr const char* kSelectPerson =
     "SELECT * FROM AUDIT_LOG WHERE EVENT_ID = %d AND ROUTINE = %d AND FNAME = '%s' COLLATE "
     "NAMECASE AND LNAME = '%s' COLLATE NAMECASE ORDER BY RECORD_ID";
 constexpr const char* kSelectAll = "SELECT * FROM AUDIT_LOG ORDER BY RECORD_ID";
+// A batch of records after one: a recordset holds all its rows, so a long record is read in
+// batches to keep only one in memory.
 constexpr const char* kSelectAfter =
-    "SELECT * FROM AUDIT_LOG WHERE RECORD_ID > %d ORDER BY RECORD_ID";
+    "SELECT * FROM AUDIT_LOG WHERE RECORD_ID > ? ORDER BY RECORD_ID LIMIT 4096";
+constexpr int kBatch = 4096;
 constexpr const char* kSelectCorrections = "SELECT * FROM AUDIT_LOG WHERE EVENT_ID = %d AND "
                                            "ROUTINE = %d AND CORRECTION = 1 ORDER BY RECORD_ID";
 
@@ -251,14 +254,24 @@ std::vector<audit::AuditRecord> readAllAudit(CVelADOConnection& c, bool* complet
 bool forEachAuditAfter(CVelADOConnection& c, int afterRecordId,
                        const std::function<bool(const audit::AuditRecord&)>& each)
 {
-    CVelADORecordset rs;
-    bool ok = rs.Open(formatSql(kSelectAfter, {afterRecordId}), c.GetConnection());
-    for (; ok && !rs.GetEOF(); rs.MoveNext()) {
-        audit::AuditRecord r;
-        if (!(ok = readRecord(rs, r)) || !each(r))
-            break;
+    int after = afterRecordId;
+    for (;;) {
+        CVelADORecordset rs;
+        if (!rs.Open(kSelectAfter, VelValues{static_cast<int64_t>(after)}, c.GetConnection()))
+            return false;
+        int read = 0;
+        for (; !rs.GetEOF(); rs.MoveNext()) {
+            audit::AuditRecord r;
+            if (!readRecord(rs, r))
+                return false;
+            ++read;
+            after = r.recordId;
+            if (!each(r))
+                return true;
+        }
+        if (read < kBatch)
+            return true;
     }
-    return ok;
 }
 
 int insertAuditRecords(CVelADOConnection& c, const std::vector<audit::AuditRecord>& records)

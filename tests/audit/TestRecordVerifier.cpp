@@ -5,6 +5,7 @@
 #include "data/AuditTable.h"
 #include "data/DrawOrderTable.h"
 #include "data/RecordVerifier.h"
+#include "platform/velado/Transaction.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -161,5 +162,47 @@ INSTANTIATE_TEST_SUITE_P(
                                 "(SELECT max(RECORD_ID) - 1 FROM AUDIT_LOG)",
                                 false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A record longer than what is read at once is verified to its end, and a break past the first
+// part of it is found.
+class LongRecord : public VerifierMeet, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(LongRecord, IsVerifiedToItsEnd)
+{
+    CVelADOConnection& c = db.conn();
+    const int before = records();
+    const int added = 9000;
+    const int brokenAt = GetParam(); // 0: none
+    std::string prev = data::verifyAuditChain(c).headHash;
+    std::vector<audit::AuditRecord> more;
+    for (int i = 1; i <= added; ++i) {
+        audit::AuditRecord r;
+        r.recordId = before + i;
+        r.eventId = 1;
+        r.drawOrder = 1;
+        r.firstName = "Ann";
+        r.lastName = "Lee";
+        r.what = "Accept";
+        r.prevHash = prev;
+        r.hash = audit::recordHash(r);
+        if (r.recordId == brokenAt)
+            r.hash[0] = r.hash[0] == '0' ? '1' : '0';
+        prev = r.hash;
+        more.push_back(r);
+    }
+    velado::Transaction t(c);
+    ASSERT_TRUE(data::insertAuditRecords(c, more));
+    ASSERT_TRUE(t.commit());
+    data::RecordVerifier verifier;
+    const data::ChainCheck check = verifier.check(c);
+    EXPECT_EQ(check.brokenAt, brokenAt);
+    EXPECT_EQ(check.records, before + added);
+    EXPECT_EQ(verifier.verifiedRecords(), brokenAt ? 0 : before + added);
+    EXPECT_EQ(data::chainVerdict(check), data::chainVerdict(data::checkRecord(c)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, LongRecord, ::testing::Values(0, 8500));
 
 } // namespace
