@@ -295,25 +295,25 @@ std::vector<audit::AuditRecord> readCorrections(CVelADOConnection& c, int eventI
 ChainCheck verifyAuditChain(CVelADOConnection& c)
 {
     ChainCheck check;
-    bool complete = false;
-    const std::vector<audit::AuditRecord> records = readAllAudit(c, &complete);
-    check.readable = complete;
-    check.records = static_cast<int>(records.size());
     std::string prev = audit::kFirstPrevHash;
-    for (const audit::AuditRecord& r : records) {
+    int lastId = 0;
+    check.readable = forEachAuditAfter(c, 0, [&](const audit::AuditRecord& r) {
+        ++check.records;
         if (r.prevHash != prev)
             check.problem = "it does not follow the record before it";
         else if (audit::recordHash(r) != r.hash)
             check.problem = "its fields do not match its hash";
         if (!check.problem.empty()) {
             check.brokenAt = r.recordId;
-            break;
+            return false;
         }
         prev = r.hash;
-    }
-    if (check.readable && check.brokenAt == 0 && !records.empty()) {
-        check.headHash = records.back().hash;
-        check.headRecordId = records.back().recordId;
+        lastId = r.recordId;
+        return true;
+    });
+    if (check.readable && check.brokenAt == 0) {
+        check.headHash = prev;
+        check.headRecordId = lastId;
     }
     return check;
 }
