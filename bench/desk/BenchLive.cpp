@@ -62,6 +62,7 @@ void BM_AcceptWithLiveResults(benchmark::State& state)
         cpu[phase] += c;
         ++n[phase];
         if (phones) {
+            phones->waitFirstBytes(2000);
             phones->waitQuiet();
             bytes += phones->bytes();
         }

@@ -114,6 +114,15 @@ void Spectators::waitQuiet()
     }
 }
 
+void Spectators::waitFirstBytes(double ms)
+{
+    const double until = wallMs() + ms;
+    while (m_bytes.load() == 0 && wallMs() < until) {
+        drain();
+        ::usleep(1000);
+    }
+}
+
 void Spectators::run()
 {
     std::vector<Phone> phones(static_cast<size_t>(m_count));

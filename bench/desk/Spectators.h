@@ -26,6 +26,9 @@ public:
     // Waits until no fetch is under way and nothing has arrived for a quarter of a second (the
     // server sends its events from a thread of its own, a little after the window is idle).
     void waitQuiet();
+    // Waits until something has arrived since the last reset, or `ms` have passed: what a change
+    // sends leaves the server's thread a little after the window is idle.
+    void waitFirstBytes(double ms);
     // Bytes received by all of them since the last reset (heads, bodies, the push channel).
     std::uint64_t bytes() const { return m_bytes.load(); }
     void resetBytes() { m_bytes = 0; }
