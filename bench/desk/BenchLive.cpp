@@ -4,7 +4,7 @@
 // bytes each phone receives for it, are what the table keeps.
 #include "DeskDriver.h"
 #include "DeskTable.h"
-#include "Spectators.h"
+#include "LivePhones.h"
 
 #include "app/CSorvDlg.h"
 #include "app/ControlIds.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kSpectators = 200;
+constexpr int kLivePhones = 200;
 constexpr int kAcceptsEach = 8;
 
 void BM_AcceptWithLiveResults(benchmark::State& state)
@@ -29,7 +29,7 @@ void BM_AcceptWithLiveResults(benchmark::State& state)
     web::LiveResults& live = d.root().liveResults()->results();
     std::mt19937 pick(static_cast<unsigned>(rows) + 7);
     unsigned seed = 1000;
-    std::unique_ptr<desk::Spectators> phones;
+    std::unique_ptr<desk::LivePhones> phones;
     double cpu[2] = {0, 0};
     int n[2] = {0, 0};
     std::uint64_t bytes = 0;
@@ -40,14 +40,14 @@ void BM_AcceptWithLiveResults(benchmark::State& state)
             o.address = "127.0.0.1";
             o.port = 0;
             // Every phone of the bench comes from one address, with two connections each.
-            o.connectionsPerAddress = 4 * kSpectators;
-            o.connectionLimit = 4 * kSpectators;
+            o.connectionsPerAddress = 4 * kLivePhones;
+            o.connectionLimit = 4 * kLivePhones;
             QString error;
             if (!live.start(o, error))
                 std::abort();
             desk::drain();
             phones =
-                std::make_unique<desk::Spectators>(live.server().port(), kSpectators, "/events/1");
+                std::make_unique<desk::LivePhones>(live.server().port(), kLivePhones, "/events/1");
         }
         d.openScoring(static_cast<int>(pick() % static_cast<unsigned>(rows - 1)), seed++);
         if (phones) {
@@ -72,7 +72,7 @@ void BM_AcceptWithLiveResults(benchmark::State& state)
         return;
     }
     const double extra = cpu[1] / n[1] - cpu[0] / n[0];
-    const double perPhone = static_cast<double>(bytes) / n[1] / kSpectators;
+    const double perPhone = static_cast<double>(bytes) / n[1] / kLivePhones;
     state.counters["accept_off_ms"] = cpu[0] / n[0];
     state.counters["accept_on_ms"] = cpu[1] / n[1];
     state.counters["bytes_per_phone"] = perPhone;

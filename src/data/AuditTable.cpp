@@ -292,6 +292,18 @@ std::vector<audit::AuditRecord> readCorrections(CVelADOConnection& c, int eventI
     return readRecords(c, formatSql(kSelectCorrections, {eventId, routine}));
 }
 
+bool chainFollows(const audit::AuditRecord& r, const std::string& prev, ChainCheck& check)
+{
+    if (r.prevHash != prev)
+        check.problem = "it does not follow the record before it";
+    else if (audit::recordHash(r) != r.hash)
+        check.problem = "its fields do not match its hash";
+    if (check.problem.empty())
+        return true;
+    check.brokenAt = r.recordId;
+    return false;
+}
+
 ChainCheck verifyAuditChain(CVelADOConnection& c)
 {
     ChainCheck check;
@@ -299,14 +311,8 @@ ChainCheck verifyAuditChain(CVelADOConnection& c)
     int lastId = 0;
     check.readable = forEachAuditAfter(c, 0, [&](const audit::AuditRecord& r) {
         ++check.records;
-        if (r.prevHash != prev)
-            check.problem = "it does not follow the record before it";
-        else if (audit::recordHash(r) != r.hash)
-            check.problem = "its fields do not match its hash";
-        if (!check.problem.empty()) {
-            check.brokenAt = r.recordId;
+        if (!chainFollows(r, prev, check))
             return false;
-        }
         prev = r.hash;
         lastId = r.recordId;
         return true;
@@ -333,14 +339,8 @@ ChainCheck verifyAuditChainFrom(CVelADOConnection& c, int fromRecordId, const st
             records = r.recordId;
             return known;
         }
-        if (r.prevHash != prev)
-            check.problem = "it does not follow the record before it";
-        else if (audit::recordHash(r) != r.hash)
-            check.problem = "its fields do not match its hash";
-        if (!check.problem.empty()) {
-            check.brokenAt = r.recordId;
+        if (!chainFollows(r, prev, check))
             return false;
-        }
         prev = r.hash;
         ++records;
         return true;
@@ -363,14 +363,8 @@ ChainCheck checkRecord(CVelADOConnection& c)
     check.records = static_cast<int>(records.size());
     std::string prev = audit::kFirstPrevHash;
     for (const audit::AuditRecord& r : records) {
-        if (r.prevHash != prev)
-            check.problem = "it does not follow the record before it";
-        else if (audit::recordHash(r) != r.hash)
-            check.problem = "its fields do not match its hash";
-        if (!check.problem.empty()) {
-            check.brokenAt = r.recordId;
+        if (!chainFollows(r, prev, check))
             break;
-        }
         prev = r.hash;
     }
     check.headHash = records.empty() ? audit::kFirstPrevHash : records.back().hash;

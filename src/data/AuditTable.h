@@ -105,6 +105,9 @@ struct ChainCheck
     bool replayed = false;                         // the replay ran (the chain held)
     std::vector<audit::ReplayMismatch> mismatches; // stored values the record does not give
 };
+// Whether `r` follows the record whose hash is `prev` and holds its own hash; else `check` says
+// where and why the chain breaks.
+bool chainFollows(const audit::AuditRecord& r, const std::string& prev, ChainCheck& check);
 ChainCheck verifyAuditChain(CVelADOConnection& c);
 // The chain checked from record `fromRecordId` on, that record included, when it still holds
 // `fromHash` as its hash and over its fields: a later copy of a file whose chain was verified up

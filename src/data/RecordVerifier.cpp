@@ -64,14 +64,8 @@ ChainCheck RecordVerifier::run(CVelADOConnection& c, bool full)
     int lastId = m_lastId;
     int added = 0;
     check.readable = forEachAuditAfter(c, m_lastId, [&](const audit::AuditRecord& r) {
-        if (r.prevHash != prev)
-            check.problem = "it does not follow the record before it";
-        else if (audit::recordHash(r) != r.hash)
-            check.problem = "its fields do not match its hash";
-        if (!check.problem.empty()) {
-            check.brokenAt = r.recordId;
+        if (!chainFollows(r, prev, check))
             return false;
-        }
         m_replay->apply(r);
         prev = r.hash;
         lastId = r.recordId;

@@ -1,4 +1,4 @@
-#include "Spectators.h"
+#include "LivePhones.h"
 
 #include "DeskDriver.h"
 
@@ -65,7 +65,7 @@ std::string headerValue(const std::string& head, const char* name)
 } // namespace
 
 // One phone: its push channel (a chunked response of events) and its fetch connection.
-struct Spectators::Phone
+struct LivePhones::Phone
 {
     int stream = -1;
     int fetch = -1;
@@ -82,7 +82,7 @@ struct Spectators::Phone
     long long fetchNeed = -1;
 };
 
-Spectators::Spectators(std::uint16_t port, int count, std::string pagePath)
+LivePhones::LivePhones(std::uint16_t port, int count, std::string pagePath)
     : m_port(port), m_count(count), m_page(std::move(pagePath))
 {
     m_thread = std::thread([this] { run(); });
@@ -95,13 +95,13 @@ Spectators::Spectators(std::uint16_t port, int count, std::string pagePath)
     }
 }
 
-Spectators::~Spectators()
+LivePhones::~LivePhones()
 {
     m_stop = true;
     m_thread.join();
 }
 
-void Spectators::waitQuiet()
+void LivePhones::waitQuiet()
 {
     const double until = wallMs() + 600000;
     for (;;) {
@@ -114,7 +114,7 @@ void Spectators::waitQuiet()
     }
 }
 
-void Spectators::waitFirstBytes(double ms)
+void LivePhones::waitFirstBytes(double ms)
 {
     const double until = wallMs() + ms;
     while (m_bytes.load() == 0 && wallMs() < until) {
@@ -123,7 +123,7 @@ void Spectators::waitFirstBytes(double ms)
     }
 }
 
-void Spectators::run()
+void LivePhones::run()
 {
     std::vector<Phone> phones(static_cast<size_t>(m_count));
     // Each loads its page (the first load is not counted), finds the view its script watches,

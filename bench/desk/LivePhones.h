@@ -1,5 +1,5 @@
 #pragma once
-// Spectators' phones on the live pages, on a thread of their own (so the window's thread pays
+// LivePhones' phones on the live pages, on a thread of their own (so the window's thread pays
 // only for what the station does for them): each loads an event page once, keeps its push
 // channel open and does what the page's script does on each event: fetch its view again when it
 // is named as changed (asking for gzip, and with the view's ETag when it had one), take the rows
@@ -13,15 +13,15 @@
 
 namespace desk {
 
-class Spectators
+class LivePhones
 {
 public:
     // `count` phones on 127.0.0.1:`port`, each on the page at `pagePath` ("/events/1"). Returns
     // once every one is on the push channel.
-    Spectators(std::uint16_t port, int count, std::string pagePath);
-    ~Spectators();
-    Spectators(const Spectators&) = delete;
-    Spectators& operator=(const Spectators&) = delete;
+    LivePhones(std::uint16_t port, int count, std::string pagePath);
+    ~LivePhones();
+    LivePhones(const LivePhones&) = delete;
+    LivePhones& operator=(const LivePhones&) = delete;
 
     // Waits until no fetch is under way and nothing has arrived for a quarter of a second (the
     // server sends its events from a thread of its own, a little after the window is idle).
