@@ -1,6 +1,7 @@
 #include "data/DrawOrderTable.h"
 
 #include "data/Columns.h"
+#include "data/ConfirmationTable.h"
 #include "data/SqlFormat.h"
 #include "data/SqlTemplates.h"
 #include "platform/velado/CVelADOConnection.h"
@@ -483,8 +484,17 @@ int setPersonFigures(CVelADOConnection& c, int eventId, const Person& person, do
 int setPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
                       const std::string& ageGroup)
 {
-    return editRows(c, personQuery(eventId, person),
-                    [&](CVelADORecordset& rs) { return rs.SetData(kAgeGroup, ageGroup); });
+    return editRows(c, personQuery(eventId, person), [&](CVelADORecordset& rs) {
+        std::string before;
+        int routine = 0;
+        if (!rs.GetData(kAgeGroup, before) || !rs.GetData(kEventType, routine))
+            return 0;
+        // Another age group ranks the entry among others: the routine's results changed.
+        if (before != ageGroup &&
+            !withdrawConfirmation(c, eventId, routine, "Edit Age Group", std::string()))
+            return 0;
+        return rs.SetData(kAgeGroup, ageGroup);
+    });
 }
 
 int setPersonNames(CVelADOConnection& c, int eventId, const Person& from, const Person& to)
