@@ -12,12 +12,15 @@
 #include "data/TimerTable.h"
 #include "dialogs/CSorvDlgEditPenalties.h"
 #include "dialogs/CSorvEditScores.h"
+#include "dialogs/ReasonBox.h"
 #include "events/CSorvAddDiverDlg.h"
 #include "events/CSorvDlgEditFullFigures.h"
 #include "events/CSorvFiguresDlg.h"
+#include "events/ConfirmResults.h"
 #include "events/DrawOrderCommands.h"
 #include "events/EntryCommandIds.h"
 #include "events/EventCommands.h"
+#include "events/MeetDetailsCommand.h"
 #include "interchange/DrawStartOrderDialog.h"
 #include "judges/JudgesFeature.h"
 #include "link/LinkState.h"
@@ -147,6 +150,20 @@ void StationController::startUp()
             std::make_unique<judges::JudgesFeature>(*this, *m_liveResults, dialogParent());
         m_judgeDevices->devices().setPresenceListener([this] { showDevicePresence(); });
         addMeetListener(m_judgeDevices.get());
+        // The meet's details and the referee's confirmations change what every page says.
+        const auto pagesChanged = [this](auto...) { publish(&MeetListener::eventCommandDone); };
+        m_meetDetails = std::make_unique<events::MeetDetailsCommand>(m_station.connection(),
+                                                                     dialogParent(), pagesChanged);
+        m_confirmResults = std::make_unique<events::ConfirmResults>(
+            m_station.connection(), dialogParent(),
+            events::ConfirmDesk{[this] { return m_station.openEventId(); },
+                                [this] { return m_station.routineState(); },
+                                [this](int eventId, int routine) {
+                                    const auto open = m_flow->openRow();
+                                    return open && open->eventId == eventId &&
+                                           open->routine == routine;
+                                },
+                                pagesChanged});
     }
 
     showScoringControls(false);
@@ -614,6 +631,8 @@ bool StationController::runFiguresDialog(double& score)
 bool StationController::runFiguresCorrection(double& score, std::string& reason)
 {
     CSorvFiguresDlg dialog(score, dialogParent(), true);
+    dialog.reasonBox()->require(events::officialResultsNote(connection(), m_station.openEventId(),
+                                                            {kTechRoutine, kFreeRoutine}));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     score = dialog.score();
@@ -726,6 +745,8 @@ void StationController::editFullFigures()
         return;
     CSorvDlgEditFullFigures dialog(connection(), m_station.openEventId(), m_station.routineState(),
                                    dialogParent());
+    dialog.reasonBox()->require(events::officialResultsNote(connection(), m_station.openEventId(),
+                                                            {kTechRoutine, kFreeRoutine}));
     if (dialog.exec() != QDialog::Accepted)
         return;
     refreshRanks();
@@ -942,6 +963,7 @@ void StationController::editScores(int panel)
                                       {"Edit Score", v.reason}) != 0;
         },
         dialogParent());
+    dialog.reasonBox()->require(events::officialResultsNote(c, eventId, {routine}));
     if (dialog.exec() != QDialog::Accepted)
         return;
     showDrawListChange(RowChange::Edited, index + 1, 0, index);
@@ -969,6 +991,7 @@ void StationController::editPenalties()
     }
     CSorvDlgEditPenalties dialog(pen[0], pen[1], pen[2], m_station.setup().eventType == kTeam,
                                  dialogParent());
+    dialog.reasonBox()->require(events::officialResultsNote(c, eventId, {routine}));
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!data::setRowPenalties(c, eventId, routine, index + 1, dialog.techPenalty(),

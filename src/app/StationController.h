@@ -37,6 +37,10 @@ class LiveResultsFeature;
 namespace judges {
 class JudgesFeature;
 }
+namespace events {
+class ConfirmResults;
+class MeetDetailsCommand;
+} // namespace events
 class ConsoleSession;
 class EventCommands;
 class ScoringView;
@@ -247,6 +251,8 @@ private:
     QObject m_deferred; // calls queued to the event loop die with the controller
     std::unique_ptr<web::LiveResultsFeature> m_liveResults; // reads through m_station
     std::unique_ptr<judges::JudgesFeature> m_judgeDevices;  // on the live results' server
-    std::unique_ptr<safety::RecordCheck> m_recordCheck;     // the start-up check of the record
-    std::unique_ptr<safety::BackupFeature> m_backups;       // last: stops its worker first
+    std::unique_ptr<events::MeetDetailsCommand> m_meetDetails;
+    std::unique_ptr<events::ConfirmResults> m_confirmResults;
+    std::unique_ptr<safety::RecordCheck> m_recordCheck; // the start-up check of the record
+    std::unique_ptr<safety::BackupFeature> m_backups;   // last: stops its worker first
 };

@@ -78,6 +78,8 @@ void CSorvDlgEditPenalties::accept()
             return;
         }
     }
+    if (!m_reason->given())
+        return;
     std::copy(std::begin(values), std::end(values), std::begin(m_values));
     QDialog::accept();
 }

@@ -111,6 +111,8 @@ void CSorvEditScores::normalize(CSorvEditJudgeScore* box)
 
 void CSorvEditScores::acceptScores()
 {
+    if (!m_reason->given())
+        return;
     // A box still being typed in (Accept pressed from the keyboard, or the focus never left)
     // goes through the mark rule first, and the score follows the boxes as stored.
     bool typed = false;

@@ -65,7 +65,7 @@ void CSorvDlgEditFullFigures::accept()
 {
     // An editor still open ends first, so the score being typed counts; after a refused score
     // the dialog stays open on that row for the score to be typed again.
-    if (!m_grid->commitEdit())
+    if (!m_grid->commitEdit() || !m_reason->given())
         return;
     std::vector<FiguresGridRow> rows;
     for (int r = 0; r < m_model->rowCount(); ++r) {

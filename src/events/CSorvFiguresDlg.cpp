@@ -70,6 +70,8 @@ void CSorvFiguresDlg::accept()
         return;
     }
     m_box->setText(QString::fromStdString(e.text));
+    if (m_reason && !m_reason->given())
+        return;
     m_score = e.value;
     QDialog::accept();
 }

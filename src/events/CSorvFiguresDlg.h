@@ -21,6 +21,7 @@ public:
     CSorvEditJudgeScore* scoreBox() const { return m_box; }
     // The "Reason:" box's text (UTF-8); empty without the box.
     std::string reason() const;
+    ReasonBox* reasonBox() const { return m_reason; }
 
     void accept() override;
 

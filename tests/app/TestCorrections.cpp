@@ -6,10 +6,14 @@
 #include "app/ControlIds.h"
 #include "app/ScoreArea.h"
 
+#include "data/AuditTable.h"
+#include "data/ConfirmationTable.h"
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/CSorvDlgEditPenalties.h"
 #include "dialogs/CSorvEditScores.h"
+#include "dialogs/ReasonBox.h"
 #include "events/EntryCommandIds.h"
+#include "platform/prompts/Prompts.h"
 #include "support/ModalDialogs.h"
 
 #include <QApplication>
@@ -99,6 +103,46 @@ TEST_F(Corrections, PenaltiesAreWrittenOnOkAndNothingOnCancel)
     });
     c.entryCommand(cmd::kEditPenalties);
     EXPECT_DOUBLE_EQ(row(1).techPenalties, 1.5);
+}
+
+TEST_F(Corrections, OfOfficialResultsNeedAReasonAndMakeThemUnofficial)
+{
+    StationController& c = scoreTwo();
+    CVelADOConnection& conn = c.station().connection();
+    const int eventId = c.station().openEventId();
+    ASSERT_TRUE(data::confirmResults(conn, eventId, kTechRoutine, "Jane Roe"));
+    Prompts::clearShown();
+    view.selected = 0;
+    whenModal("editPenaltiesDialog", [](QWidget* d) {
+        auto* dlg = static_cast<CSorvDlgEditPenalties*>(d);
+        dlg->box(0)->setText("1.5");
+        dlg->accept(); // no reason: refused, the dialog stays
+        EXPECT_TRUE(dlg->isVisible());
+        QTest::keyClicks(dlg->reasonBox(), "late start");
+        dlg->accept();
+    });
+    c.entryCommand(cmd::kEditPenalties);
+    ASSERT_EQ(Prompts::shown().size(), 1);
+    EXPECT_EQ(Prompts::shown()[0],
+              "A reason is needed: the technical results of \"" +
+                  QString::fromStdString(c.station().setup().title) +
+                  "\" are official (confirmed by Jane Roe). The correction makes them "
+                  "unofficial again.");
+    EXPECT_DOUBLE_EQ(row(1).techPenalties, 1.5);
+    EXPECT_FALSE(data::readConfirmation(conn, eventId, kTechRoutine));
+    const std::vector<audit::AuditRecord> records = data::readAllAudit(conn);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().what, audit::kConfirmationWithdrawn);
+    EXPECT_EQ(records.back().reason, "late start");
+    EXPECT_EQ(records.back().source, "Edit Penalties");
+    // Unofficial results take a correction without a reason again.
+    whenModal("editPenaltiesDialog", [](QWidget* d) {
+        auto* dlg = static_cast<CSorvDlgEditPenalties*>(d);
+        dlg->box(0)->setText("2");
+        dlg->accept();
+    });
+    c.entryCommand(cmd::kEditPenalties);
+    EXPECT_DOUBLE_EQ(row(1).techPenalties, 2.0);
 }
 
 } // namespace
