@@ -94,8 +94,12 @@ StationController::StationController(std::string databasePath, StationView& view
         if (m_judgeDevices)
             m_judgeDevices->devices().entryAccepted();
         publish(&MeetListener::entryAccepted);
+        publishDesk(true);
     };
-    hooks.currentChanged = [this] { publish(&MeetListener::currentEntryChanged); };
+    hooks.currentChanged = [this] {
+        publish(&MeetListener::currentEntryChanged);
+        publishDesk(false);
+    };
     hooks.scoreboardShown = [this](int code, int routine, int drawOrder) {
         publish(&MeetListener::scoreboardShown,
                 ScoreboardShown{m_station.openEventId(), code, routine, drawOrder});
@@ -286,6 +290,15 @@ void StationController::publish(void (MeetListener::*what)(int))
         (l->*what)(m_station.openEventId());
 }
 
+void StationController::publishDesk(bool accepted)
+{
+    const DeskState state{m_station.openEventId(), m_station.routineState(),
+                          m_station.currentDrawOrder(),
+                          !accepted && !m_station.idle(m_station.routineState()), accepted};
+    for (MeetListener* l : m_listeners)
+        l->deskChanged(state);
+}
+
 void StationController::publish(void (MeetListener::*what)(const ScoreboardShown&),
                                 const ScoreboardShown& page)
 {
@@ -363,6 +376,7 @@ void StationController::openEvent(int eventId)
     refreshRanks();
     m_flow->startRoutine();
     publish(&MeetListener::eventCommandDone);
+    publishDesk(false);
 }
 
 void StationController::reloadDrawList()
@@ -411,6 +425,7 @@ void StationController::switchRoutine(int routine)
     announceJudges();
     m_flow->startRoutine();
     publish(&MeetListener::currentEntryChanged);
+    publishDesk(false);
 }
 
 void StationController::resetClocks()

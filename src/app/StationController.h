@@ -197,6 +197,8 @@ private:
     // Tells every listener; `what` is one of MeetListener's calls.
     void publish(void (MeetListener::*what)(int));
     void publish(void (MeetListener::*what)(const ScoreboardShown&), const ScoreboardShown& page);
+    // Tells every listener what the desk is doing now; `accepted` right after an Accept.
+    void publishDesk(bool accepted);
     // Closes the meet file, runs `swap` on it (a restore), and opens the meet again.
     bool reopenMeet(const std::function<bool()>& swap);
     void startBackups();
