@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when an include points the wrong way through the layers of src/.
+# Fails when an include points the wrong way through the layers of src/. Checks the repository,
+# or the tree named as the first argument (its src/ folder), which tests use to plant faults.
 #
 # Folders from the bottom up; a file may include its own folder and folders below it:
 #   chain < platform < data < scoring < link < console < controls < dialogs < audit < reports
@@ -9,8 +10,20 @@
 # On top of that, scoring/ and link/ stay free of Qt, of SQLite and of every data header but the
 # plain records, so the arithmetic and the wire format build and test on their own. The console
 # simulator (console/) speaks the wire format only: no data header but the records either.
+# The desks of app/ reach the features that follow the meet (web/, judges/, safety/,
+# interchange/ and audit/'s dialog) only through the composition root, app/StationRoot, which
+# alone names them; main.cpp starts the command-line verbs and may name them too.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+if [ $# -gt 0 ]; then
+    cd "$1"
+    list_sources() { find src -name '*.h' -o -name '*.cpp'; }
+else
+    cd "$(dirname "$0")/.."
+    list_sources() {
+        git ls-files --cached --others --exclude-standard 'src/*.h' 'src/*.cpp' 2>/dev/null ||
+            find src -name '*.h' -o -name '*.cpp'
+    }
+fi
 
 layers=(chain platform data scoring link console controls dialogs audit reports events interchange
     safety web judges app)
@@ -61,13 +74,20 @@ while IFS= read -r file; do
         if [ "$target" = sqlite3.h ] && [ "${file#src/platform/velado/}" = "$file" ]; then
             fault "$file:$line: only platform/velado/ may include sqlite3.h"
         fi
+        if [ "$folder" = app ]; then
+            case "$file:$top" in
+            src/app/StationRoot.*:* | src/app/main.cpp:*) ;;
+            *:web | *:judges | *:safety | *:interchange | *:audit)
+                fault "$file:$line: only the composition root (app/StationRoot) names a feature, not <$target>" ;;
+            esac
+        fi
         [ "$target" != "$top" ] || continue # a system header without a folder
         other=$(rank "$top")
         if [ "$other" -gt "$own" ]; then
             fault "$file:$line: $folder/ must not include $target ($top/ is above $folder/)"
         fi
     done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$file" || true)
-done < <(git ls-files --cached --others --exclude-standard 'src/*.h' 'src/*.cpp' 2>/dev/null || find src -name '*.h' -o -name '*.cpp')
+done < <(list_sources)
 
 if [ "$faults" -gt 0 ]; then
     echo "check-layers: $faults include(s) against the layering" >&2

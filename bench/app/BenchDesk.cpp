@@ -3,7 +3,7 @@
 // of one entry, a correction of one scored entry, and the full reload of the list.
 #include "BenchMeet.h"
 #include "app/CSorvDlg.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
 #include "data/Schema.h"
@@ -32,8 +32,8 @@ public:
     int rows() const { return m_rows; }
     int eventId() const { return m_eventId; }
     CSorvDlg& window() { return *m_window; }
-    StationController& controller() { return m_window->controller(); }
-    CVelADOConnection& connection() { return controller().connection(); }
+    StationRoot& root() { return m_window->root(); }
+    CVelADOConnection& connection() { return root().session().station().connection(); }
 
 private:
     bench::TempFolder m_folder; // outlives the window
@@ -86,12 +86,12 @@ private:
 void BM_DeskMove(benchmark::State& state)
 {
     DeskMeet meet(static_cast<int>(state.range(0)));
-    StationController& c = meet.controller();
+    StationRoot& c = meet.root();
     int index = meet.rows() / 2 - 10;
     bool down = true;
     for (auto _ : state) {
         meet.window().selectDrawEntry(index);
-        c.entryCommand(down ? cmd::kMoveDown : cmd::kMoveUp);
+        c.entries().entryCommand(down ? cmd::kMoveDown : cmd::kMoveUp);
         index += down ? 1 : -1;
         down = !down;
     }
@@ -132,7 +132,7 @@ BENCHMARK(BM_SwapTwoRowsFloor)
 void BM_DeskInsertAtEnd(benchmark::State& state)
 {
     DeskMeet meet(static_cast<int>(state.range(0)));
-    StationController& c = meet.controller();
+    StationRoot& c = meet.root();
     const int order = meet.rows() + 1;
     tagDRAWREC rec;
     rec.drawOrder = order;
@@ -140,13 +140,13 @@ void BM_DeskInsertAtEnd(benchmark::State& state)
     rec.lastName = "Entry";
     rec.affilId = 2;
     for (auto _ : state) {
-        if (!data::insertDrawRec(c.connection(), meet.eventId(), kTechRoutine, rec))
+        if (!data::insertDrawRec(c.entries().connection(), meet.eventId(), kTechRoutine, rec))
             state.SkipWithError("insert failed");
-        c.showDrawListChange(DrawOrderHost::RowChange::Inserted, order, 0, -1);
+        c.entries().showDrawListChange(DrawOrderHost::RowChange::Inserted, order, 0, -1);
         state.PauseTiming();
-        if (!data::deleteDrawRec(c.connection(), meet.eventId(), kTechRoutine, order))
+        if (!data::deleteDrawRec(c.entries().connection(), meet.eventId(), kTechRoutine, order))
             state.SkipWithError("delete failed");
-        c.showDrawListChange(DrawOrderHost::RowChange::Removed, order, 0, -1);
+        c.entries().showDrawListChange(DrawOrderHost::RowChange::Removed, order, 0, -1);
         state.ResumeTiming();
     }
 }
@@ -155,7 +155,7 @@ BENCHMARK(BM_DeskInsertAtEnd)->Arg(1000)->Arg(50000)->Unit(benchmark::kMilliseco
 void BM_DeskDeleteLast(benchmark::State& state)
 {
     DeskMeet meet(static_cast<int>(state.range(0)));
-    StationController& c = meet.controller();
+    StationRoot& c = meet.root();
     const int order = meet.rows() + 1;
     tagDRAWREC rec;
     rec.drawOrder = order;
@@ -164,13 +164,13 @@ void BM_DeskDeleteLast(benchmark::State& state)
     rec.affilId = 2;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!data::insertDrawRec(c.connection(), meet.eventId(), kTechRoutine, rec))
+        if (!data::insertDrawRec(c.entries().connection(), meet.eventId(), kTechRoutine, rec))
             state.SkipWithError("insert failed");
-        c.showDrawListChange(DrawOrderHost::RowChange::Inserted, order, 0, -1);
+        c.entries().showDrawListChange(DrawOrderHost::RowChange::Inserted, order, 0, -1);
         state.ResumeTiming();
-        if (!data::deleteDrawRec(c.connection(), meet.eventId(), kTechRoutine, order))
+        if (!data::deleteDrawRec(c.entries().connection(), meet.eventId(), kTechRoutine, order))
             state.SkipWithError("delete failed");
-        c.showDrawListChange(DrawOrderHost::RowChange::Removed, order, 0, -1);
+        c.entries().showDrawListChange(DrawOrderHost::RowChange::Removed, order, 0, -1);
     }
 }
 BENCHMARK(BM_DeskDeleteLast)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
@@ -204,15 +204,15 @@ BENCHMARK(BM_InsertOrDeleteOneRowFloor)->Arg(1000)->Arg(50000)->Unit(benchmark::
 void BM_DeskCorrection(benchmark::State& state)
 {
     DeskMeet meet(static_cast<int>(state.range(0)));
-    StationController& c = meet.controller();
+    StationRoot& c = meet.root();
     const int order = meet.rows() / 3;
     int k = 0;
     for (auto _ : state) {
-        if (!data::setRowPenalties(c.connection(), meet.eventId(), kTechRoutine, order,
+        if (!data::setRowPenalties(c.entries().connection(), meet.eventId(), kTechRoutine, order,
                                    0.5 * (k % 3), 0.0, 0.0, {"Edit Penalties", "bench"}))
             state.SkipWithError("correction failed");
-        c.showDrawListChange(DrawOrderHost::RowChange::Edited, order, 0, order - 1);
-        c.refreshRankRow(kTechRoutine, order);
+        c.entries().showDrawListChange(DrawOrderHost::RowChange::Edited, order, 0, order - 1);
+        c.entries().refreshRankRow(kTechRoutine, order);
         ++k;
     }
 }

@@ -11,7 +11,7 @@
 #include "app/CSorvDlgRank.h"
 #include "app/RankList.h"
 #include "app/RankModel.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
 #include "data/RankingRows.h"
@@ -60,12 +60,12 @@ void BM_RankRefreshInWindow(benchmark::State& state)
 {
     RankMeet meet(static_cast<int>(state.range(0)));
     CSorvDlg window(meet.path());
-    StationController& c = window.controller();
-    c.refreshRanks();
+    StationRoot& c = window.root();
+    c.entries().refreshRanks();
     malloc_trim(0);
     const double before = heapMegabytes();
     for (auto _ : state) {
-        c.refreshRanks();
+        c.entries().refreshRanks();
         if (window.rankPage()->model()->rowCount() != meet.rows())
             state.SkipWithError("ranking incomplete");
     }

@@ -5,7 +5,7 @@
 #include "app/CSorvDlg.h"
 #include "app/CSorvDlgRank.h"
 #include "app/RankModel.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "data/Columns.h"
 #include "data/EventTable.h"
 #include "data/Schema.h"
@@ -54,13 +54,13 @@ struct Desk
     void makeCurrent(int index)
     {
         window.selectDrawEntry(index);
-        window.controller().flow().makeCurrent(index);
+        window.root().scoring().flow().makeCurrent(index);
     }
     void typeMarks()
     {
         for (int panel = 0; panel < 2; ++panel)
             for (int j = 1; j <= 5; ++j)
-                window.controller().markCommitted(panel, j, panel == 0 ? "75" : "8");
+                window.root().scoring().markCommitted(panel, j, panel == 0 ? "75" : "8");
     }
     CSorvDlg window;
 };
@@ -106,14 +106,14 @@ void BM_Accept(benchmark::State& state)
     BenchMeet meet(static_cast<int>(state.range(0)));
     const int rows = meet.rows();
     Desk desk(meet);
-    StationController& c = desk.window.controller();
+    StationRoot& c = desk.window.root();
     for (auto _ : state) {
         state.PauseTiming();
         desk.makeCurrent(rows / 2);
-        c.next();
+        c.scoring().next();
         desk.typeMarks();
         state.ResumeTiming();
-        if (!c.flow().accept())
+        if (!c.scoring().flow().accept())
             state.SkipWithError("not stored");
         // The "0065" page built as the link would send it.
         consolelink::EventToScoreInput in;
@@ -131,19 +131,19 @@ void BM_AcceptWithBackups(benchmark::State& state)
     BenchMeet meet(static_cast<int>(state.range(0)));
     const int rows = meet.rows();
     Desk desk(meet);
-    StationController& c = desk.window.controller();
+    StationRoot& c = desk.window.root();
     c.setBackupsEnabled(state.range(1) != 0);
     for (auto _ : state) {
         state.PauseTiming();
         if (c.backups())
             c.backups()->service().waitIdle();
         desk.makeCurrent(rows / 2);
-        c.next();
+        c.scoring().next();
         desk.typeMarks();
         if (c.backups())
             c.backups()->service().waitIdle();
         state.ResumeTiming();
-        if (!c.flow().accept())
+        if (!c.scoring().flow().accept())
             state.SkipWithError("not stored");
     }
     state.counters["backups"] = c.backups() ? 1 : 0;
@@ -158,7 +158,7 @@ void BM_MakeCurrentOfAScoredEntry(benchmark::State& state)
     int index = 0;
     for (auto _ : state) {
         desk.makeCurrent(index);
-        if (!desk.window.controller().flow().keepMarks())
+        if (!desk.window.root().scoring().flow().keepMarks())
             state.SkipWithError("stored marks not shown");
         index = (index + 37) % (rows - 1);
     }
@@ -175,19 +175,19 @@ void BM_Next(benchmark::State& state)
     BenchMeet meet(static_cast<int>(state.range(0)));
     const int rows = meet.rows();
     Desk desk(meet);
-    StationController& c = desk.window.controller();
+    StationRoot& c = desk.window.root();
     desk.makeCurrent(0);
-    c.next();
+    c.scoring().next();
     for (auto _ : state) {
         state.PauseTiming();
-        c.entryCommand(cmd::kBackToNext);
-        if (c.station().currentDrawOrder() >= rows - 1) {
+        c.entries().entryCommand(cmd::kBackToNext);
+        if (c.session().station().currentDrawOrder() >= rows - 1) {
             desk.makeCurrent(0);
-            c.next();
-            c.entryCommand(cmd::kBackToNext);
+            c.scoring().next();
+            c.entries().entryCommand(cmd::kBackToNext);
         }
         state.ResumeTiming();
-        c.next(); // moves on to the following entry and opens its scoring
+        c.scoring().next(); // moves on to the following entry and opens its scoring
     }
 }
 BENCHMARK(BM_Next)->Arg(100)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
@@ -198,7 +198,7 @@ void BM_RankRefresh(benchmark::State& state)
     const int rows = meet.rows();
     Desk desk(meet);
     for (auto _ : state) {
-        desk.window.controller().refreshRanks();
+        desk.window.root().entries().refreshRanks();
         if (desk.window.rankPage()->model()->rowCount() != rows)
             state.SkipWithError("ranking incomplete");
     }

@@ -3,7 +3,7 @@
 // answered). Needs a QApplication; runs offscreen.
 #include "app/ConsoleSession.h"
 #include "app/ScoreArea.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "app/StationView.h"
 #include "console/ConsoleSimulator.h"
 #include "data/EventTable.h"
@@ -51,7 +51,7 @@ struct Desk
     streams::PseudoTerminal pty;
     QuietView view;
     ScoreArea area;
-    std::unique_ptr<StationController> controller;
+    std::unique_ptr<StationRoot> controller;
 
     Desk()
     {
@@ -79,10 +79,10 @@ struct Desk
         cfg.classId = streams::SerialStream::classId();
         cfg.state = streams::encodePortSettings(p);
         streams::writePortConfigFile(dir.path().toStdString() + "/PortCfg.dat", cfg);
-        controller = std::make_unique<StationController>(db, view, area);
-        controller->console().setHeartbeatPeriod(std::chrono::hours(1));
+        controller = std::make_unique<StationRoot>(db, view, area);
+        controller->scoring().console().setHeartbeatPeriod(std::chrono::hours(1));
         controller->startUp();
-        controller->station().setIdle(kTechRoutine, false);
+        controller->session().station().setIdle(kTechRoutine, false);
         drain();
     }
     ~Desk() { controller.reset(); }
@@ -136,14 +136,14 @@ void BM_IdleLinkSecond(benchmark::State& state)
     double cpu = 0.0;
     for (auto _ : state) {
         const double before = processCpuMs();
-        desk.controller->console().tickHeartbeat();
+        desk.controller->scoring().console().tickHeartbeat();
         bool heard = false;
         while (!heard) {
             QCoreApplication::processEvents();
             heard = !cut.feed(desk.pty.read(5)).empty();
         }
         desk.pty.write(ack);
-        while (desk.controller->linkLight() != consolelink::kLightDataArrived)
+        while (desk.controller->scoring().linkLight() != consolelink::kLightDataArrived)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         cpu += processCpuMs() - before;
     }

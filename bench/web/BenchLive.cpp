@@ -3,7 +3,7 @@
 // Accept returns, measured apart), and standings pages served per second.
 #include "BenchMeet.h"
 #include "app/CSorvDlg.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "data/EventTable.h"
 #include "data/Schema.h"
 #include "platform/prompts/Prompts.h"
@@ -69,7 +69,7 @@ struct Desk
         if (!live().start(o, error))
             std::abort();
     }
-    web::LiveResults& live() { return window.controller().liveResults()->results(); }
+    web::LiveResults& live() { return window.root().liveResults()->results(); }
     void settle()
     {
         for (int i = 0; i < 20; ++i)
@@ -78,14 +78,14 @@ struct Desk
     // Each Accept stores other marks than the one before, so the pages change every time.
     void prepareAccept()
     {
-        StationController& c = window.controller();
+        StationRoot& c = window.root();
         const bool odd = (++accepts % 2) != 0;
         window.selectDrawEntry(kRows / 2);
-        c.flow().makeCurrent(kRows / 2);
-        c.next();
+        c.scoring().flow().makeCurrent(kRows / 2);
+        c.scoring().next();
         for (int panel = 0; panel < 2; ++panel)
             for (int j = 1; j <= 5; ++j)
-                c.markCommitted(panel, j, (panel == 0) == odd ? "75" : "8");
+                c.scoring().markCommitted(panel, j, (panel == 0) == odd ? "75" : "8");
         settle();
     }
     CSorvDlg window;
@@ -118,7 +118,7 @@ void BM_AcceptWithWebClients(benchmark::State& state)
         state.PauseTiming();
         desk.prepareAccept();
         state.ResumeTiming();
-        if (!desk.window.controller().flow().accept())
+        if (!desk.window.root().scoring().flow().accept())
             state.SkipWithError("not stored");
         state.PauseTiming();
         desk.settle(); // the rebuild and the notices, outside the measured Accept
@@ -141,7 +141,7 @@ void BM_RebuildAfterAccept(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         desk.prepareAccept();
-        if (!desk.window.controller().flow().accept())
+        if (!desk.window.root().scoring().flow().accept())
             state.SkipWithError("not stored");
         state.ResumeTiming();
         desk.live().rebuildNow();

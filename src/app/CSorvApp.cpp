@@ -3,27 +3,14 @@
 #include "app/CSorvDlg.h"
 #include "app/GuardedApplication.h"
 #include "platform/DataPaths.h"
-#include "safety/CommandLine.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
 #include <clocale>
-#include <iostream>
-#include <string>
-#include <vector>
 
 int CSorvApp::run(int argc, char** argv)
 {
-    // The verbs run without a window (and without a display).
-    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    if (safety::isCommandLine(args)) {
-        QCoreApplication app(argc, argv);
-        QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
-        QCoreApplication::setApplicationName(QStringLiteral("Aquavox"));
-        std::setlocale(LC_NUMERIC, "C");
-        return safety::runCommandLine(args, platform::databasePath(), std::cout, std::cerr);
-    }
     GuardedApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Aquavox"));

@@ -18,10 +18,8 @@
 #include "events/CSorvDlgAffiliations.h"
 #include "events/CSorvDlgEventOrder.h"
 #include "events/CSorvDlgRosters.h"
+#include "events/EntryCommandIds.h"
 #include "events/EventCommands.h"
-#include "interchange/ImportEntriesDialog.h"
-#include "interchange/MeetCommands.h"
-#include "interchange/ResultsCsv.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -70,7 +68,7 @@ CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent) : QMainWind
     m_recordStatus->setObjectName(QStringLiteral("recordStatus"));
     m_recordStatus->setAccessibleName(QStringLiteral("Change record check"));
     statusBar()->addPermanentWidget(m_recordStatus);
-    m_controller = std::make_unique<StationController>(databasePath, *this, *m_score);
+    m_root = std::make_unique<StationRoot>(databasePath, *this, *m_score);
     // The installed desktop theme's icon, else the copy built in (its resource lives in a static
     // library, so it is registered by hand).
     Q_INIT_RESOURCE(aquavox);
@@ -79,15 +77,15 @@ CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent) : QMainWind
     buildMenus();
     buildTabs();
     wireScoreArea();
-    m_controller->startUp();
+    m_root->startUp();
     reloadRosterPages();
 }
 
 CSorvDlg::~CSorvDlg()
 {
     // The widgets go later, with the window's base; what they announce meanwhile (a box left
-    // as the window closes) finds no controller.
-    m_controller.reset();
+    // as the window closes) finds no desk.
+    m_root.reset();
 }
 
 void CSorvDlg::buildTabs()
@@ -98,24 +96,24 @@ void CSorvDlg::buildTabs()
     m_tabs->setProperty("controlId", ctl::kTabWindow);
     m_eventOrder = new CSorvDlgEventOrder(m_tabs);
     connect(m_eventOrder, &CSorvDlgEventOrder::entryCommand, this,
-            [this](int id) { runCommand([id](StationController& c) { c.entryCommand(id); }); });
+            [this](int id) { runCommand([id](StationRoot& r) { r.entries().entryCommand(id); }); });
     m_tabs->addTab(m_eventOrder, QStringLiteral("Event Order"));
     wireEntryKeys();
     m_rank = new CSorvDlgRank(m_tabs);
     m_tabs->addTab(m_rank, QStringLiteral("Rank"));
-    m_controller->setRankListener(
+    m_root->scoring().setRankListener(
         [rank = m_rank](const RankList& ranks) { rank->showRanks(ranks); });
-    m_rosters = new CSorvDlgRosters(m_controller->connection(), m_tabs);
+    m_rosters = new CSorvDlgRosters(station().connection(), m_tabs);
     m_tabs->addTab(m_rosters, QStringLiteral("Rosters"));
-    m_affiliations = new CSorvDlgAffiliations(m_controller->connection(), m_tabs);
+    m_affiliations = new CSorvDlgAffiliations(station().connection(), m_tabs);
     m_tabs->addTab(m_affiliations, QStringLiteral("Affiliations"));
     // Each page reloads the other after a change.
     connect(m_affiliations, &CSorvDlgAffiliations::teamsChanged, m_rosters,
             &CSorvDlgRosters::reloadAffiliations);
     // The entry panel, the draw list and the console frames name teams too.
     connect(m_affiliations, &CSorvDlgAffiliations::teamsChanged, this, [this] {
-        if (m_controller)
-            m_controller->teamsChanged();
+        if (m_root)
+            m_root->entries().teamsChanged();
     });
     connect(m_rosters, &CSorvDlgRosters::rostersChanged, m_affiliations,
             &CSorvDlgAffiliations::reload);
@@ -126,26 +124,26 @@ void CSorvDlg::buildTabs()
 
 void CSorvDlg::wireScoreArea()
 {
-    auto onClick = [this](int id, std::function<void(StationController&)> command) {
+    auto onClick = [this](int id, std::function<void(StationRoot&)> command) {
         connect(m_score->button(id), &QPushButton::clicked, this,
                 [this, command = std::move(command)] { runCommand(command); });
     };
     // The latches run the switch on every change of their state, however it came (a click, the
-    // space bar, an accessibility tool's press or toggle); the controller draws them again.
+    // space bar, an accessibility tool's press or toggle); the desk draws them again.
     for (int routine : {kTechRoutine, kFreeRoutine})
         connect(m_score->button(routine == kTechRoutine ? ctl::kTech : ctl::kFree),
                 &QPushButton::toggled, this, [this, routine] {
-                    runCommand([routine](StationController& c) { c.switchRoutine(routine); });
+                    runCommand([routine](StationRoot& r) { r.scoring().switchRoutine(routine); });
                 });
-    onClick(ctl::kReset, [](StationController& c) { c.resetClocks(); });
-    onClick(ctl::kNext, [](StationController& c) { c.next(); });
+    onClick(ctl::kReset, [](StationRoot& r) { r.scoring().resetClocks(); });
+    onClick(ctl::kNext, [](StationRoot& r) { r.scoring().next(); });
     onClick(ctl::kMakeCurrentButton,
-            [](StationController& c) { c.entryCommand(cmd::kMakeCurrent); });
-    onClick(ctl::kAccept, [](StationController& c) { c.accept(); });
+            [](StationRoot& r) { r.entries().entryCommand(cmd::kMakeCurrent); });
+    onClick(ctl::kAccept, [](StationRoot& r) { r.scoring().accept(); });
     const int display[] = {ctl::kShowTechnical, ctl::kShowArtistic, ctl::kShowTotal,
                            ctl::kShowBlank};
     for (int i = 0; i < 4; ++i)
-        onClick(display[i], [i](StationController& c) { c.showScoreboard(i); });
+        onClick(display[i], [i](StationRoot& r) { r.scoring().showScoreboard(i); });
     const struct
     {
         ClockId clock;
@@ -155,26 +153,34 @@ void CSorvDlg::wireScoreArea()
                   {ClockId::Team, ctl::kTeamStart, ctl::kTeamStop}};
     for (const auto& k : clocks) {
         const ClockId id = k.clock;
-        onClick(k.start, [id](StationController& c) { c.startClock(id); });
-        onClick(k.stop, [id](StationController& c) { c.stopClock(id); });
+        onClick(k.start, [id](StationRoot& r) { r.scoring().startClock(id); });
+        onClick(k.stop, [id](StationRoot& r) { r.scoring().stopClock(id); });
     }
-    // The boxes' own commits: no command runs, and none once the controller is gone.
+    // The boxes' own commits and edits: no command runs, and none once the desk is gone.
     connect(m_score, &ScoreArea::markTyped, this,
             [this](int panel, int judge, const QString& text) {
-                if (m_controller)
-                    m_controller->markCommitted(panel, judge, text.toUtf8().toStdString());
+                if (m_root)
+                    m_root->scoring().markCommitted(panel, judge, text.toUtf8().toStdString());
             });
+    connect(m_score, &ScoreArea::markEdited, this, [this](int panel, int) {
+        if (m_root)
+            m_root->scoring().markEdited(panel);
+    });
+    connect(m_score, &ScoreArea::panelScoreTyped, this, [this](int panel, const QString& text) {
+        if (m_root)
+            m_root->scoring().panelScoreCommitted(panel, text.toUtf8().toStdString());
+    });
     connect(m_score, &ScoreArea::scoresEdited, this, [this] {
-        if (m_controller)
-            m_controller->penaltiesChanged();
+        if (m_root)
+            m_root->scoring().penaltiesChanged();
     });
     // The clocks keep their own time; this only redraws them.
     auto* tick = new QTimer(this);
     tick->setObjectName(QStringLiteral("clockTick"));
     tick->setInterval(1000);
     connect(tick, &QTimer::timeout, this, [this] {
-        if (m_controller)
-            m_controller->tickClocks();
+        if (m_root)
+            m_root->scoring().tickClocks();
     });
     tick->start();
 }
@@ -197,16 +203,16 @@ void CSorvDlg::wireEntryKeys()
         key->setShortcutContext(Qt::WindowShortcut);
         addAction(key);
         connect(key, &QAction::triggered, this,
-                [this, id] { runCommand([id](StationController& c) { c.entryCommand(id); }); });
+                [this, id] { runCommand([id](StationRoot& r) { r.entries().entryCommand(id); }); });
     }
 }
 
-void CSorvDlg::runCommand(const std::function<void(StationController&)>& command)
+void CSorvDlg::runCommand(const std::function<void(StationRoot&)>& command)
 {
-    if (!m_controller)
+    if (!m_root)
         return;
     m_score->commitPendingEdit();
-    command(*m_controller);
+    command(*m_root);
 }
 
 QAction* CSorvDlg::addCommand(QMenu* menu, int id, const QString& text, bool built)
@@ -226,30 +232,17 @@ QAction* CSorvDlg::addCommand(QMenu* menu, int id, const QString& text, bool bui
 
 void CSorvDlg::buildMenus()
 {
+    // The features add their own entries before "Exit" (controls/MenuLookup).
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    StationController* controller = m_controller.get();
+    EntriesDesk* entries = &m_root->entries();
     // Chosen while an event is open (see setEventOrderEnabled).
     connect(addCommand(file, cmd::kEditFigures, QStringLiteral("Edit &Figures..."), false),
-            &QAction::triggered, this, [controller] { controller->editFullFigures(); });
-    connect(addCommand(file, cmd::kImportEntries, QStringLiteral("&Import Entries..."), true),
-            &QAction::triggered, this, [this] {
-                if (interchange::importEntriesCommand(this, m_controller->connection())) {
-                    reloadDrawList();
-                    reloadRosterPages();
-                    m_controller->refreshRanks();
-                }
-            });
-    connect(addCommand(file, cmd::kExportMeet, QStringLiteral("Export &Meet..."), true),
-            &QAction::triggered, this,
-            [this] { interchange::exportMeetCommand(this, m_controller->connection()); });
-    connect(addCommand(file, cmd::kExportResults, QStringLiteral("Export &Results..."), true),
-            &QAction::triggered, this,
-            [this] { interchange::exportResultsCommand(this, m_controller->connection()); });
+            &QAction::triggered, this, [entries] { entries->editFullFigures(); });
     connect(addCommand(file, cmd::kExit, QStringLiteral("E&xit"), true), &QAction::triggered, this,
             &CSorvDlg::closeSoon);
 
     QMenu* event = menuBar()->addMenu(QStringLiteral("&Event"));
-    EventCommands* events = &m_controller->eventCommands();
+    EventCommands* events = &m_root->entries().eventCommands();
     connect(addCommand(event, cmd::kOpenEvent, QStringLiteral("&Open Event..."), true),
             &QAction::triggered, this, [events] { events->openEvent(); });
     connect(addCommand(event, cmd::kNewEvent, QStringLiteral("&New Event..."), true),
@@ -275,7 +268,7 @@ void CSorvDlg::buildMenus()
 
     QMenu* reports = menuBar()->addMenu(QStringLiteral("&Reports"));
     connect(addCommand(reports, cmd::kViewReports, QStringLiteral("&View Reports..."), true),
-            &QAction::triggered, this, [this] { m_controller->viewReports(); });
+            &QAction::triggered, this, [this] { m_root->viewReports(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     QAction* guide =
@@ -311,7 +304,7 @@ QMenu* CSorvDlg::entryMenu() const
 
 void CSorvDlg::reloadDrawList()
 {
-    Station& station = m_controller->station();
+    Station& station = this->station();
     const int routine = station.routineState();
     m_eventOrder->setScoringOpen(!station.idle(routine));
     m_eventOrder->setEventRules(station.setup().figuresPct, station.setup().eventType);
@@ -322,7 +315,7 @@ void CSorvDlg::reloadDrawList()
 
 void CSorvDlg::refreshDrawRows(const std::vector<int>& drawOrders)
 {
-    Station& station = m_controller->station();
+    Station& station = this->station();
     const int routine = station.routineState();
     m_eventOrder->setScoringOpen(!station.idle(routine));
     followCurrent(m_eventOrder->refreshRows(station.connection(), station.openEventId(), routine,
@@ -331,14 +324,14 @@ void CSorvDlg::refreshDrawRows(const std::vector<int>& drawOrders)
 
 void CSorvDlg::drawRowInserted(int drawOrder)
 {
-    Station& station = m_controller->station();
+    Station& station = this->station();
     followCurrent(m_eventOrder->rowInserted(station.connection(), station.openEventId(),
                                             station.routineState(), drawOrder));
 }
 
 void CSorvDlg::drawRowRemoved(int drawOrder)
 {
-    Station& station = m_controller->station();
+    Station& station = this->station();
     followCurrent(
         m_eventOrder->rowRemoved(station.openEventId(), station.routineState(), drawOrder));
 }
@@ -349,7 +342,7 @@ void CSorvDlg::followCurrent(int current)
         reloadDrawList();
         return;
     }
-    m_controller->station().setCurrentDrawOrder(current);
+    station().setCurrentDrawOrder(current);
     // The first entry added, or the last removed, changes what the empty page says.
     showHint();
 }
@@ -358,8 +351,8 @@ void CSorvDlg::showHint()
 {
     // Rows another program left unreadable are named above everything else: the list is
     // missing them.
-    const std::string unreadable = status::unreadableRowsText(m_controller->station().setup().title,
-                                                              m_eventOrder->unreadableRows());
+    const std::string unreadable =
+        status::unreadableRowsText(station().setup().title, m_eventOrder->unreadableRows());
     const std::string empty =
         status::emptyStateHint(openEventId() >= 0, !m_eventOrder->entries().empty());
     const std::string hint =
@@ -422,13 +415,13 @@ int CSorvDlg::chooseSettings()
 
 void CSorvDlg::showAbout()
 {
-    AboutDialog about(QString::fromStdString(m_controller->connection().path()), this);
+    AboutDialog about(QString::fromStdString(station().connection().path()), this);
     about.exec();
 }
 
 void CSorvDlg::closeEvent(QCloseEvent* event)
 {
-    if (m_controller->confirmQuit())
+    if (m_root->confirmQuit())
         event->accept();
     else
         event->ignore();
@@ -436,7 +429,7 @@ void CSorvDlg::closeEvent(QCloseEvent* event)
 
 void CSorvDlg::showTimerDialog()
 {
-    StationController* c = m_controller.get();
+    ConsoleOptions* c = &m_root->scoring().options();
     CSorvTimerDlg dlg(
         c->storedTimerSettings(), [c](const TimerDialogFields& f) { return c->saveTimerFields(f); },
         this);
@@ -446,7 +439,7 @@ void CSorvDlg::showTimerDialog()
 
 void CSorvDlg::showDisplayOptions()
 {
-    StationController* c = m_controller.get();
+    ConsoleOptions* c = &m_root->scoring().options();
     const TimerSettings row = c->storedTimerSettings().value_or(TimerSettings{});
     CSorvDlgDisplay dlg(
         row.nameDisplay, row.teamDisplay,
@@ -457,9 +450,10 @@ void CSorvDlg::showDisplayOptions()
 
 void CSorvDlg::showPortSetup()
 {
-    PortSetupDialog dlg(m_controller->portSettingsForSetup(), this);
+    ConsoleOptions& options = m_root->scoring().options();
+    PortSetupDialog dlg(options.portSettingsForSetup(), this);
     if (dlg.exec() == QDialog::Accepted)
-        m_controller->applyPortSettings(dlg.settings());
+        options.applyPortSettings(dlg.settings());
 }
 
 void CSorvDlg::showGuide()
@@ -473,7 +467,7 @@ void CSorvDlg::showGuide()
 
 void CSorvDlg::showMonitor()
 {
-    ConsoleSession& console = m_controller->console();
+    ConsoleSession& console = m_root->scoring().console();
     if (!m_monitor) {
         m_monitor = new MonitorWindow(this);
         m_monitor->setFrames(console.recentFrames());

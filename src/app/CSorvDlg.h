@@ -1,9 +1,10 @@
 #pragma once
 // The main window: the competition desk's widgets. Builds the score area, the tab window with
-// its five pages and the menus, maps each command to a controller call and shows what the
-// controller asks for (StationView). The state and the flows are the controller's.
+// its five pages and the menus, maps each command to a call of a desk and shows what the desks
+// ask for (StationView). It makes the composition root (StationRoot) over itself; the state and
+// the flows are the desks', and the features add their own menu entries.
 
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "app/StationView.h"
 
 #include <QMainWindow>
@@ -31,11 +32,11 @@ public:
     explicit CSorvDlg(const std::string& databasePath, QWidget* parent = nullptr);
     ~CSorvDlg() override;
 
-    StationController& controller() { return *m_controller; }
-    Station& station() { return m_controller->station(); }
-    bool ownsProgram() const { return m_controller->ownsProgram(); }
-    int openEventId() const { return m_controller->openEventId(); }
-    int routineState() const { return m_controller->routineState(); }
+    StationRoot& root() { return *m_root; }
+    Station& station() { return m_root->session().station(); }
+    bool ownsProgram() const { return m_root->session().ownsProgram(); }
+    int openEventId() const { return m_root->session().station().openEventId(); }
+    int routineState() const { return m_root->session().station().routineState(); }
     // The element with a main-window id (ctl::...), the menu action of a command id (cmd::...).
     QWidget* control(int id) const;
     QAction* command(int id) const;
@@ -82,8 +83,8 @@ private:
     void wireEntryKeys();
     // Every command of the score area, the menus and the entry menu runs through here: the box
     // being typed in is taken through its rule first, as leaving it would, so the command sees
-    // what the boxes show. Nothing runs once the controller is gone.
-    void runCommand(const std::function<void(StationController&)>& command);
+    // what the boxes show. Nothing runs once the desks are gone.
+    void runCommand(const std::function<void(StationRoot&)>& command);
     QAction* addCommand(QMenu* menu, int id, const QString& text, bool built);
     void showAbout();
     void showTimerDialog();
@@ -98,7 +99,7 @@ private:
     void followCurrent(int current);
 
     ScoreArea* m_score = nullptr;
-    std::unique_ptr<StationController> m_controller;
+    std::unique_ptr<StationRoot> m_root;
     CSorvTabWnd* m_tabs = nullptr;
     CSorvDlgEventOrder* m_eventOrder = nullptr;
     CSorvDlgRank* m_rank = nullptr;
@@ -109,6 +110,6 @@ private:
     QLabel* m_hint = nullptr;
     QLabel* m_linkStatus = nullptr;
     QLabel* m_recordStatus = nullptr; // the start-up check of the change record
-    QLabel* m_notice = nullptr; // the latest background notice
+    QLabel* m_notice = nullptr;       // the latest background notice
     std::map<int, QAction*> m_commands;
 };

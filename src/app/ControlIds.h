@@ -66,9 +66,5 @@ inline constexpr int kAbout = 32799;
 inline constexpr int kAboutSorv = 16;
 // Help menu: the Operator's Guide.
 inline constexpr int kOperatorsGuide = 33010;
-// File menu: entries in, meet and results out.
-inline constexpr int kImportEntries = 33001;
-inline constexpr int kExportMeet = 33002;
-inline constexpr int kExportResults = 33003;
 
 } // namespace cmd

@@ -1,15 +1,12 @@
 #include "app/ScoreArea.h"
 
 #include "app/ControlIds.h"
-#include "app/ScoringControls.h"
+#include "app/ScoreAreaLooks.h"
 #include "app/Shortcuts.h"
 #include "app/StatusWidgets.h"
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/CSorvEditTime.h"
 #include "dialogs/CSorvPenComboBox.h"
-#include "scoring/PanelCaptions.h"
-
-#include "scoring/MarkText.h"
 
 #include <QAction>
 #include <QEvent>
@@ -18,104 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <algorithm>
-
-namespace {
-
-const QColor kSilver(192, 192, 192);
-const QColor kNavy(0, 0, 128);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kYellow(255, 255, 0);
-// The face of a box that is closed to typing: an accepted or stored mark or score.
-const QColor kClosedBase(220, 228, 238);
-
-// A closed box keeps its text in full contrast (not the greyed text of a disabled box) and
-// shows it is closed by its face instead.
-void keepTextReadableWhenClosed(QLineEdit* box)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
-    p.setColor(QPalette::Disabled, QPalette::Base, kClosedBase);
-    box->setPalette(p);
-}
-
-int clockControl(ClockId c)
-{
-    return c == ClockId::Routine ? ctl::kRoutineClock
-           : c == ClockId::Deck  ? ctl::kDeckClock
-                                 : ctl::kTeamClock;
-}
-int startControl(ClockId c)
-{
-    return c == ClockId::Routine ? ctl::kRoutineStart
-           : c == ClockId::Deck  ? ctl::kDeckStart
-                                 : ctl::kTeamStart;
-}
-int stopControl(ClockId c)
-{
-    return c == ClockId::Routine ? ctl::kRoutineStop
-           : c == ClockId::Deck  ? ctl::kDeckStop
-                                 : ctl::kTeamStop;
-}
-int penaltyControl(Penalty p)
-{
-    return p == Penalty::Team   ? ctl::kTeamPenalty
-           : p == Penalty::Time ? ctl::kTimePenalty
-                                : ctl::kTechPenalty;
-}
-
-QFont boldFont(const char* face, int pixels)
-{
-    QFont f(QString::fromLatin1(face));
-    f.setPixelSize(pixels);
-    f.setWeight(QFont::Bold);
-    return f;
-}
-
-// The room a line edit gives its text: the style's contents rectangle less the text margins and
-// the edit's own two pixels on either side.
-int textRoom(const QLineEdit* box)
-{
-    QStyleOptionFrame opt;
-    opt.initFrom(box);
-    opt.rect = box->contentsRect();
-    opt.lineWidth =
-        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
-    opt.state |= QStyle::State_Sunken;
-    const QRect r = box->style()
-                        ->subElementRect(QStyle::SE_LineEditContents, &opt, box)
-                        .marginsRemoved(box->textMargins());
-    return r.width() - 2 * 2;
-}
-
-// Gives the box `font`, a pixel smaller at a time until the widest text it shows (and the
-// cursor after it) fits whole: a mark of 10.0 must never scroll to read "0.0". Metrics are
-// those of the screen's scale, so the fit holds at any scale factor.
-void setFittingFont(QLineEdit* box, QFont font, const QString& widest)
-{
-    box->setFont(font);
-    while (font.pixelSize() > 8 &&
-           box->fontMetrics().horizontalAdvance(widest) + 1 > textRoom(box)) {
-        font.setPixelSize(font.pixelSize() - 1);
-        box->setFont(font);
-    }
-}
-
-// Raised, shaded faces; the routine latches shade more softly and show their pressed state.
-const char* const kButtonStyle =
-    "QPushButton { border: 2px outset rgb(160,160,160); border-radius: 3px;"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #a8a8a8); }"
-    "QPushButton:pressed { border-style: inset;"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #a8a8a8, stop:1 #ffffff); }"
-    "QPushButton:disabled { color: #808080; }"
-    "QPushButton[latch=\"true\"] { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-    " stop:0 #f4f4f4, stop:1 #d0d0d0); }"
-    "QPushButton[latch=\"true\"]:checked { border-style: inset; background: #b8c8e0; }";
-
-} // namespace
 
 ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
 {
@@ -126,13 +26,13 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kSilver);
+    pal.setColor(QPalette::Window, looks::kSilver);
     setPalette(pal);
-    setStyleSheet(QString::fromLatin1(kButtonStyle));
+    setStyleSheet(QString::fromLatin1(looks::kButtonStyle));
 
-    const QFont entryFont = boldFont("Ariel", 22);
-    const QFont scoreFont = boldFont("Tahoma", 23);
-    const QFont markFont = boldFont("Tahoma", 19);
+    const QFont entryFont = looks::boldFont("Ariel", 22);
+    const QFont scoreFont = looks::boldFont("Tahoma", 23);
+    const QFont markFont = looks::boldFont("Tahoma", 19);
 
     // Current entry panel.
     QLabel* title = addLabel(ctl::kEventTitle, QStringLiteral("Event title"), {9, 6, 560, 30});
@@ -145,7 +45,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
     follow(remainingCaption, 1, 0);
     for (QLabel* l : {title, remaining}) {
         QPalette p = l->palette();
-        p.setColor(QPalette::Window, kNavy);
+        p.setColor(QPalette::Window, looks::kNavy);
         p.setColor(QPalette::WindowText, Qt::white);
         l->setPalette(p);
         l->setAutoFillBackground(true);
@@ -196,17 +96,15 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
             addCaption(QString::number(j), {x, barY - 48, 45, 14})->setAlignment(Qt::AlignCenter);
             auto* box = new CSorvEditJudgeScore(this);
             box->setGeometry(x, barY - 33, 45, 31);
-            setFittingFont(box, markFont, QStringLiteral("10.0"));
+            looks::setFittingFont(box, markFont, QStringLiteral("10.0"));
             box->setObjectName(QStringLiteral("markP%1J%2").arg(panel + 1).arg(j));
             box->setAccessibleName(QStringLiteral("Judge %1 mark, panel %2").arg(j).arg(panel + 1));
             box->setProperty("controlId", id);
-            keepTextReadableWhenClosed(box);
+            looks::keepTextReadableWhenClosed(box);
             connect(box, &CEditJudgeScore::committed, this,
                     [this, box, panel, j] { emit markTyped(panel, j, box->text()); });
-            // A changed mark may change which marks the trimmed mean drops: the panel's marks
-            // are unmarked until the flow marks them again.
             connect(box, &QLineEdit::textEdited, this,
-                    [this, panel] { showDroppedMarks(panel, {}); });
+                    [this, panel, j] { emit markEdited(panel, j); });
             m_controls[id] = box;
             m_marks[panel][j - 1] = box;
             auto* bar = new JudgeStatusBar(this);
@@ -219,27 +117,24 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         auto* score = new CSorvEditJudgeScore(this);
         score->setRule(CEditJudgeScore::ScoreRule);
         score->setGeometry(500, barY - 34, 110, 34);
-        setFittingFont(score, scoreFont, QStringLiteral("50.000"));
+        looks::setFittingFont(score, scoreFont, QStringLiteral("50.000"));
         score->setObjectName(QStringLiteral("panel%1Score").arg(panel + 1));
         follow(score, 1, 0);
         score->setAccessibleName(QStringLiteral("Panel %1 score").arg(panel + 1));
-        keepTextReadableWhenClosed(score);
-        connect(score, &CEditJudgeScore::committed, this, [this, score] {
-            score->setText(QString::fromStdString(
-                scoring::NormalizeTotalText(score->text().toStdString()).text));
-            emit scoresEdited();
-        });
+        looks::keepTextReadableWhenClosed(score);
+        connect(score, &CEditJudgeScore::committed, this,
+                [this, score, panel] { emit panelScoreTyped(panel, score->text()); });
         m_controls[scoreId] = score;
     }
     follow(addCaption(QStringLiteral("Total"), {630, 92, 120, 16}), 1, 0);
     auto* total = new CSorvEditJudgeScore(this);
     total->setRule(CEditJudgeScore::ScoreRule);
     total->setGeometry(630, 108, 130, 40);
-    setFittingFont(total, scoreFont, QStringLiteral("100.000"));
+    looks::setFittingFont(total, scoreFont, QStringLiteral("100.000"));
     total->setObjectName(QStringLiteral("routineTotal"));
     follow(total, 1, 0);
     total->setAccessibleName(QStringLiteral("Routine total"));
-    keepTextReadableWhenClosed(total);
+    looks::keepTextReadableWhenClosed(total);
     connect(total, &CEditJudgeScore::committed, this, [this] { emit scoresEdited(); });
     m_controls[ctl::kRoutineTotal] = total;
 
@@ -288,7 +183,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         auto* box = new CSorvEditTime(this);
         caption->setBuddy(box);
         box->setGeometry(x, 284, 72, 28);
-        setFittingFont(box, markFont, QStringLiteral("59:59"));
+        looks::setFittingFont(box, markFont, QStringLiteral("59:59"));
         box->setObjectName(QStringLiteral("clock%1").arg(clocks[i].clock));
         box->setAccessibleName(QString::fromLatin1(clocks[i].name) + QStringLiteral(" clock"));
         m_controls[clocks[i].clock] = box;
@@ -476,288 +371,4 @@ void ScoreArea::commitPendingEdit()
         if (auto* time = qobject_cast<CSorvEditTime*>(w))
             return time->commitEdit();
     }
-}
-
-void ScoreArea::applyScoringControls(const ScoringControls& c)
-{
-    for (int id : {ctl::kPanel1Score, ctl::kPanel2Score, ctl::kRoutineClock, ctl::kDeckClock,
-                   ctl::kTimePenalty, ctl::kTechPenalty, ctl::kRoutineTotal, ctl::kAccept,
-                   ctl::kRoutineStart, ctl::kRoutineStop, ctl::kDeckStart, ctl::kDeckStop})
-        control(id)->setEnabled(c.entry);
-    for (int id : {ctl::kTeamPenalty, ctl::kTeamClock, ctl::kTeamStart, ctl::kTeamStop})
-        control(id)->setEnabled(c.team);
-    control(ctl::kTech)->setEnabled(c.tech);
-    control(ctl::kFree)->setEnabled(c.free);
-    for (int panel = 0; panel < 2; ++panel) {
-        for (int j = 1; j <= 9; ++j) {
-            m_marks[panel][j - 1]->setVisible(j <= c.shownMarks);
-            m_marks[panel][j - 1]->setEnabled(j <= c.enabledMarks);
-        }
-    }
-    if (c.clearEntryPanel)
-        clearEntryPanel();
-}
-
-void ScoreArea::showRoutineLatches(int routine)
-{
-    const bool free = routine == 1;
-    // Redrawn without announcing a toggle: only the operator's press runs the routine switch.
-    const QSignalBlocker tech(button(ctl::kTech));
-    const QSignalBlocker freeLatch(button(ctl::kFree));
-    button(ctl::kTech)->setChecked(!free);
-    button(ctl::kFree)->setChecked(free);
-}
-
-void ScoreArea::setFlowButtons(bool nextEnabled, bool acceptShown)
-{
-    control(ctl::kAccept)->setVisible(acceptShown);
-    control(ctl::kAccept)->setEnabled(acceptShown);
-    control(ctl::kNext)->setVisible(!acceptShown);
-    control(ctl::kNext)->setEnabled(!acceptShown && nextEnabled);
-    // A draw row is made current only while no entry is being scored.
-    control(ctl::kMakeCurrentButton)->setEnabled(!acceptShown && nextEnabled);
-}
-
-void ScoreArea::setScoreboardButtonsEnabled(bool enabled)
-{
-    for (int id : {ctl::kShowTechnical, ctl::kShowArtistic, ctl::kShowTotal, ctl::kShowBlank})
-        control(id)->setEnabled(enabled);
-}
-
-void ScoreArea::hideClockStops()
-{
-    for (int id : {ctl::kRoutineStop, ctl::kDeckStop, ctl::kTeamStop}) {
-        control(id)->hide();
-        control(id)->setEnabled(false);
-    }
-}
-
-void ScoreArea::placeJudgeStatus(const consolelink::JudgeStatusRecords& records)
-{
-    for (int slot = 0; slot < consolelink::kJudgeStatusSlots; ++slot) {
-        m_status[slot]->move(records[slot].x, records[slot].y);
-        m_status[slot]->setInUse(records[slot].inUse != 0);
-    }
-}
-
-void ScoreArea::drawJudgeStatus(const consolelink::JudgeStatusRecords& records)
-{
-    for (int slot = 0; slot < consolelink::kJudgeStatusSlots; ++slot)
-        m_status[slot]->setEntered(records[slot].entered != 0);
-}
-
-void ScoreArea::drawDevicePresence(const consolelink::JudgeStatusRecords& records)
-{
-    for (int slot = 0; slot < consolelink::kJudgeStatusSlots; ++slot)
-        m_status[slot]->setDevice(records[slot].device, records[slot].deviceMarked != 0);
-}
-
-void ScoreArea::showLinkLight(int state)
-{
-    m_link->setState(state);
-}
-
-void ScoreArea::showLinkNote(const QString& note)
-{
-    m_linkNote = note;
-    drawLinkTip();
-}
-
-void ScoreArea::showLinkStatus(const QString& text)
-{
-    m_linkStatus = text;
-    drawLinkTip();
-    emit linkStatusChanged(text);
-}
-
-void ScoreArea::drawLinkTip()
-{
-    // What the link is doing, then what it had to drop (an overload), when there is such a note.
-    QString tip = m_linkStatus;
-    if (!m_linkNote.isEmpty())
-        tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + m_linkNote;
-    m_link->setToolTip(tip);
-    m_link->setAccessibleDescription(tip);
-}
-
-void ScoreArea::setRoutineCaptions(int routine)
-{
-    button(ctl::kShowTechnical)
-        ->setText(QString::fromLatin1(scoring::panelShortCaption(routine, 0)));
-    button(ctl::kShowArtistic)
-        ->setText(QString::fromLatin1(scoring::panelShortCaption(routine, 1)));
-    button(ctl::kShowTotal)->setText(QStringLiteral("Total"));
-    for (int panel = 0; panel < 2; ++panel)
-        m_panelCaption[panel]->setText(QString::fromLatin1(scoring::panelCaption(routine, panel)));
-}
-
-void ScoreArea::clearEntryPanel()
-{
-    for (int id :
-         {ctl::kEntryName, ctl::kEntryAffiliation, ctl::kEventTitle, ctl::kEntriesRemaining,
-          ctl::kStandingFigures, ctl::kStandingTechnical, ctl::kStandingFree, ctl::kStandingTotal})
-        static_cast<QLabel*>(control(id))->clear();
-}
-
-void ScoreArea::resetClocks()
-{
-    for (int id : {ctl::kRoutineClock, ctl::kDeckClock, ctl::kTeamClock}) {
-        clock(id)->setText(QStringLiteral("00:00"));
-        clock(id)->setBackground(kRed);
-    }
-}
-
-void ScoreArea::setMarkText(int panel, int judge, const QString& text, double value)
-{
-    if (CSorvEditJudgeScore* box = mark(panel, judge)) {
-        box->setText(text);
-        box->setValue(value);
-    }
-}
-
-double ScoreArea::markValue(int panel, int judge) const
-{
-    const CSorvEditJudgeScore* box = mark(panel, judge);
-    return box ? box->value() : -1.0;
-}
-
-void ScoreArea::showPanelScore(int panel, const QString& text, double value)
-{
-    auto* box = static_cast<CSorvEditJudgeScore*>(
-        control(panel == 0 ? ctl::kPanel1Score : ctl::kPanel2Score));
-    box->setText(text);
-    box->setValue(value);
-}
-
-void ScoreArea::showDroppedMarks(int panel, const std::array<bool, kMaxJudges>& dropped)
-{
-    for (int j = 1; j <= kMaxJudges; ++j)
-        if (CSorvEditJudgeScore* box = mark(panel, j))
-            showDropped(box, dropped[static_cast<size_t>(j - 1)]);
-}
-
-bool ScoreArea::isMarkDropped(int panel, int judge) const
-{
-    const CSorvEditJudgeScore* box = mark(panel, judge);
-    return box && box->font().strikeOut();
-}
-
-void ScoreArea::showDropped(CSorvEditJudgeScore* box, bool dropped)
-{
-    QFont f = box->font();
-    if (f.strikeOut() == dropped)
-        return;
-    f.setStrikeOut(dropped);
-    box->setFont(f);
-    const QString why = dropped ? QStringLiteral("Dropped by the trimmed mean") : QString();
-    box->setToolTip(why);
-    box->setAccessibleDescription(why);
-}
-
-QLabel* ScoreArea::label(int id) const
-{
-    return static_cast<QLabel*>(control(id));
-}
-
-CSorvPenComboBox* ScoreArea::penaltyList(Penalty which) const
-{
-    return static_cast<CSorvPenComboBox*>(control(penaltyControl(which)));
-}
-
-QString ScoreArea::markText(int panel, int judge) const
-{
-    const CSorvEditJudgeScore* box = mark(panel, judge);
-    return box ? box->text() : QString();
-}
-
-QString ScoreArea::panelScoreText(int panel) const
-{
-    return static_cast<QLineEdit*>(control(panel == 0 ? ctl::kPanel1Score : ctl::kPanel2Score))
-        ->text();
-}
-
-QString ScoreArea::penaltyText(Penalty which) const
-{
-    return penaltyList(which)->currentText();
-}
-
-void ScoreArea::setPenaltyText(Penalty which, const QString& text)
-{
-    penaltyList(which)->showPenalty(text);
-}
-
-void ScoreArea::showTotal(const QString& text, double value)
-{
-    auto* box = static_cast<CSorvEditJudgeScore*>(control(ctl::kRoutineTotal));
-    box->setText(text);
-    box->setValue(value);
-}
-
-void ScoreArea::clearScoreArea()
-{
-    for (auto& panel : m_marks)
-        for (CSorvEditJudgeScore* box : panel)
-            box->clearScore();
-    for (int id : {ctl::kPanel1Score, ctl::kPanel2Score, ctl::kRoutineTotal})
-        static_cast<CSorvEditJudgeScore*>(control(id))->clearScore();
-    for (Penalty p : {Penalty::Team, Penalty::Time, Penalty::Tech})
-        penaltyList(p)->showPenalty(QString());
-    for (int panel = 0; panel < 2; ++panel)
-        showDroppedMarks(panel, {});
-}
-
-void ScoreArea::forgetMarkValues()
-{
-    for (auto& panel : m_marks)
-        for (CSorvEditJudgeScore* box : panel)
-            box->forgetValue();
-}
-
-void ScoreArea::showEntryPanel(const EntryPanelTexts& t)
-{
-    label(ctl::kEntryName)->setText(t.name);
-    label(ctl::kEntryAffiliation)->setText(t.affiliation);
-    label(ctl::kEventTitle)->setText(t.title);
-    label(ctl::kEntriesRemaining)->setText(t.remaining);
-    label(ctl::kStandingFigures)->setText(t.figures);
-    label(ctl::kStandingTechnical)->setText(t.technical);
-    label(ctl::kStandingFree)->setText(t.free);
-    label(ctl::kStandingTotal)->setText(t.total);
-}
-
-void ScoreArea::focusFirstMark()
-{
-    m_marks[0][0]->setFocus(Qt::OtherFocusReason);
-    m_marks[0][0]->selectAll();
-}
-
-void ScoreArea::focusNext()
-{
-    control(ctl::kNext)->setFocus(Qt::OtherFocusReason);
-}
-
-QString ScoreArea::clockText(ClockId c) const
-{
-    return clock(clockControl(c))->text();
-}
-
-void ScoreArea::showClock(ClockId c, const QString& text, ClockColour colour)
-{
-    CSorvEditTime* box = clock(clockControl(c));
-    box->setText(text);
-    box->setBackground(colour == ClockColour::Running ? kGreen
-                       : colour == ClockColour::Armed ? kYellow
-                                                      : kRed);
-}
-
-void ScoreArea::showClockButtons(ClockId c, bool running)
-{
-    QWidget* start = control(startControl(c));
-    QWidget* stop = control(stopControl(c));
-    // Enabled only while the clock's controls are (scoring open).
-    const bool enabled = clock(clockControl(c))->isEnabled();
-    start->setVisible(!running);
-    start->setEnabled(!running && enabled);
-    stop->setVisible(running);
-    stop->setEnabled(running && enabled);
 }

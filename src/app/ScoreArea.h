@@ -2,7 +2,8 @@
 // The top of the main window: the entry being judged, its marks and scores, penalties, clocks,
 // the flow buttons and the status lights. Positions follow the station's fixed layout (client
 // pixels), so other parts can place things by the same coordinates. Holds widgets only; the
-// station controller decides what is enabled and shown, through ScoringView.
+// scoring desk decides what is enabled and shown, through ScoringView, and what a typed text
+// means (ScoreAreaDrawing.cpp draws, ScoreAreaLooks the faces).
 
 #include "app/ScoringView.h"
 
@@ -41,7 +42,7 @@ public:
     CSorvEditTime* clock(int id) const;
     // The box being typed in (mark, score, total, penalty list or clock) takes its text as
     // leaving it would: through its rule, announced. Runs before every command of the window.
-    void commitPendingEdit();
+    void commitPendingEdit() override;
 
     // ScoringView
     void applyScoringControls(const ScoringControls& controls) override;
@@ -60,6 +61,7 @@ public:
     void setMarkText(int panel, int judge, const QString& text, double value) override;
     double markValue(int panel, int judge) const override;
     void showPanelScore(int panel, const QString& text, double value) override;
+    void setPanelScoreText(int panel, const QString& text) override;
     void showDroppedMarks(int panel, const std::array<bool, kMaxJudges>& dropped) override;
     // Whether the box of `judge` (1 to 9) of `panel` shows its mark as dropped.
     bool isMarkDropped(int panel, int judge) const;
@@ -80,8 +82,11 @@ public:
 signals:
     // A mark box left after typing, with the text typed.
     void markTyped(int panel, int judge, const QString& text);
-    // A panel score or total box left after typing (already through the score rule), or a
-    // penalty list changed.
+    // A mark box's text changed by a key, before it is left.
+    void markEdited(int panel, int judge);
+    // A panel score box left after typing, with the text typed.
+    void panelScoreTyped(int panel, const QString& text);
+    // The total box left after typing, or a penalty list changed.
     void scoresEdited();
     // The link's state in words changed.
     void linkStatusChanged(const QString& text);

@@ -1,7 +1,7 @@
 #pragma once
-// What the station controller asks of the score area: the entry's controls, the routine
-// latches and captions, the clocks, the judges' console status bars and the link light. The
-// score area implements it and only draws; every decision is the controller's.
+// What the scoring desk asks of the score area: the entry's controls, the routine latches and
+// captions, the clocks, the judges' console status bars and the link light. The score area
+// implements it and only draws; every decision is the desks'.
 
 #include "data/Records.h"
 #include "link/JudgeStatus.h"
@@ -81,6 +81,12 @@ public:
     virtual void setMarkText(int panel, int judge, const QString& text, double value) = 0;
     virtual double markValue(int panel, int judge) const = 0;
     virtual void showPanelScore(int panel, const QString& text, double value) = 0;
+    // A panel score typed by hand, shown as the score rule reads it; its value stays.
+    virtual void setPanelScoreText(int panel, const QString& text)
+    {
+        (void)panel;
+        (void)text;
+    }
     // Marks the boxes of `panel` whose marks the trimmed mean dropped ([judge - 1] true) and
     // unmarks the rest; all false unmarks the panel. Emptying the area unmarks every box.
     virtual void showDroppedMarks(int panel, const std::array<bool, kMaxJudges>& dropped) = 0;
@@ -104,4 +110,8 @@ public:
     virtual QString clockText(ClockId clock) const = 0;
     virtual void showClock(ClockId clock, const QString& text, ClockColour colour) = 0;
     virtual void showClockButtons(ClockId clock, bool running) = 0;
+
+    // The box being typed in takes its text as leaving it would: through its rule, announced.
+    // Runs before every command.
+    virtual void commitPendingEdit() {}
 };

@@ -1,6 +1,6 @@
 #pragma once
-// What the station controller asks of the main window. The window implements it; the
-// controller's tests use a fake.
+// What the desks ask of the main window. The window implements it; the desks' tests use a
+// fake.
 
 #include "data/Records.h"
 

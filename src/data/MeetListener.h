@@ -1,7 +1,7 @@
 #pragma once
-// What the station controller publishes after each change of the meet, for the features that
-// only follow it (backups, live results, ...). Listeners are told after the change is stored;
-// they never change the meet themselves and never delay the operator.
+// What the desks publish (through the meet session) after each change of the meet, for the
+// features that only follow it (backups, live results, ...). Listeners are told after the change
+// is stored; they never change the meet themselves and never delay the operator.
 
 // A scoreboard button's page: what the station showed and for which entry.
 struct ScoreboardShown

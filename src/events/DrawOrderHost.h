@@ -1,7 +1,7 @@
 #pragma once
 // What the draw-order commands need from the station: the database, the open event and its
 // routine, the "Event Order" list, the entry and figures dialogs and the pages to refresh. The
-// station controller implements it; tests use a fake that answers the dialogs.
+// entries desk implements it; tests use a fake that answers the dialogs.
 
 #include "events/EntryForm.h"
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// What the event commands need from the main window. The window implements it; tests use a
+// What the event commands need from the station. The entries desk implements it; tests use a
 // fake. Keeps the commands' flow out of the window class.
 
 class CVelADOConnection;

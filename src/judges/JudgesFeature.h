@@ -69,8 +69,13 @@ public:
     // The dialog showDialog runs, wired to this station's server.
     std::unique_ptr<JudgesDialog> makeDialog();
     JudgeDevices& devices() { return m_devices; }
+    // The desk the devices mark at, as the dialog reads it.
+    MarkDesk& desk() { return m_desk; }
     QString pageAddress() const;
 
+    // A score was accepted: each page shows what its seat's box held, read before the desk
+    // moves on.
+    void entryAccepted(int) override { m_devices.entryAccepted(); }
     // The desk moved to another entry: the pages stop showing the last accepted marks.
     void currentEntryChanged(int) override { m_devices.entryMoved(); }
     void eventCommandDone(int) override { m_devices.deskChanged(); }

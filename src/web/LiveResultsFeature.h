@@ -1,8 +1,8 @@
 #pragma once
 // Live results at the station: "Options" > "Live Results..." turns the pages on or off, picks
 // the address and port, shows the address with a QR code for spectators, and can write the
-// pages into a folder too. Follows the meet through LiveResults; wired by the station
-// controller, adds no flow to it.
+// pages into a folder too. Follows the meet through LiveResults; wired by the composition
+// root, adds no flow to the desks.
 
 #include "data/MeetListener.h"
 #include "web/LiveResults.h"

@@ -46,6 +46,7 @@ body.announcerpage{color:var(--fg);background:var(--bg);font-size:clamp(18px,2.3
 .announcer{max-width:1100px;margin:0 auto;padding:.6em .8em}
 .announcer h2{font-size:.8em;text-transform:uppercase;letter-spacing:.06em;color:var(--mute);margin:1em 0 .3em}
 .announcer p{margin:.1em 0}
+.announcer .a-meet{font-size:.75em;color:var(--mute);font-weight:600}
 .announcer .a-event{font-size:.85em;color:var(--mute)}
 .announcer .entry{padding:.4em 0;border-bottom:1px solid var(--line)}
 .announcer .entry.big{font-size:1.45em;border-bottom:0;background:var(--hi);padding:.3em .5em;border-radius:.3em}

@@ -321,6 +321,9 @@ Node overlayTopView(const LiveStage& stage)
 Node announcerView(const LiveStage& stage)
 {
     Node body = el("div", "announcer");
+    // The meet's name heads the page as it heads every other one.
+    if (!stage.meet.heading.empty())
+        body.add(stageNamed("p", stage.meet.heading.front(), "a-meet"));
     if (!stage.eventOpen) {
         body.add(el("p", "wait", "No event is open."));
         return body;

@@ -1,12 +1,13 @@
 #pragma once
-// A station controller whose console link runs over a real pseudo-terminal: the test plays the
-// console on the master side. The heartbeat timer is slowed to an hour; tests tick by hand.
+// A station (composition root and desks) whose console link runs over a real pseudo-terminal:
+// the test plays the console on the master side. The heartbeat timer is slowed to an hour;
+// tests tick by hand.
 
 #include "FakeViews.h"
 #include "MainWindowFixture.h"
 
 #include "app/ConsoleSession.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "link/Frame.h"
 #include "link/FrameCutter.h"
 #include "platform/streams/PortConfigFile.h"
@@ -35,10 +36,10 @@ protected:
         ASSERT_TRUE(streams::writePortConfigFile(dataFolder() + "/PortCfg.dat", c));
     }
 
-    StationController& start()
+    StationRoot& start()
     {
-        m_controller = std::make_unique<StationController>(dbPath(), view, scoring);
-        m_controller->console().setHeartbeatPeriod(std::chrono::hours(1));
+        m_controller = std::make_unique<StationRoot>(dbPath(), view, scoring);
+        m_controller->scoring().console().setHeartbeatPeriod(std::chrono::hours(1));
         m_controller->startUp();
         return *m_controller;
     }
@@ -72,7 +73,7 @@ protected:
     streams::PseudoTerminal pty;
     FakeStationView view;
     FakeScoringView scoring;
-    std::unique_ptr<StationController> m_controller;
+    std::unique_ptr<StationRoot> m_controller;
 
 private:
     consolelink::FrameCutter m_cutter;

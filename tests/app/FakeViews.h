@@ -1,6 +1,6 @@
 #pragma once
-// Fakes of the main window and the score area for the station controller's tests: they record
-// what the controller asked them to show.
+// Fakes of the main window and the score area for the desks' tests: they record what the desks
+// asked them to show.
 
 #include "app/ScoringControls.h"
 #include "app/ScoringView.h"

@@ -1,11 +1,11 @@
 #pragma once
-// A station controller over fake views and a real meet database holding one event with entries,
-// its routine clocks on a clock the test moves by hand.
+// A station (its composition root with the session and the desks) over fake views and a real meet
+// database holding one event with entries, its routine clocks on a clock the test moves by hand.
 
 #include "FakeViews.h"
 #include "MainWindowFixture.h"
 
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "data/DrawOrderTable.h"
 
 #include <memory>
@@ -42,12 +42,12 @@ protected:
         return eventId;
     }
 
-    StationController& start()
+    StationRoot& start()
     {
-        controller = std::make_unique<StationController>(dbPath(), view, scoring, time);
+        controller = std::make_unique<StationRoot>(dbPath(), view, scoring, time);
         // The list as the window keeps it: the routine's rows, the STATUS row current.
         view.reloader = [this] {
-            Station& s = controller->station();
+            Station& s = controller->session().station();
             view.entries = data::readDrawOrders(s.connection(), s.openEventId(), s.routineState());
             s.setCurrentDrawOrder(-1);
             for (const tagDRAWREC& r : view.entries)
@@ -62,9 +62,9 @@ protected:
     void typeMarks(const std::vector<std::string>& panel1, const std::vector<std::string>& panel2)
     {
         for (size_t j = 0; j < panel1.size(); ++j)
-            controller->markCommitted(0, static_cast<int>(j) + 1, panel1[j]);
+            controller->scoring().markCommitted(0, static_cast<int>(j) + 1, panel1[j]);
         for (size_t j = 0; j < panel2.size(); ++j)
-            controller->markCommitted(1, static_cast<int>(j) + 1, panel2[j]);
+            controller->scoring().markCommitted(1, static_cast<int>(j) + 1, panel2[j]);
     }
 
     tagDRAWREC row(int drawOrder, int routine = kTechRoutine)
@@ -89,5 +89,5 @@ protected:
     ManualClock time;
     FakeStationView view;
     FakeScoringView scoring;
-    std::unique_ptr<StationController> controller;
+    std::unique_ptr<StationRoot> controller;
 };

@@ -19,16 +19,16 @@ std::vector<audit::AuditRecord> records(const std::string& path, int eventId)
 TEST_F(AcceptRecords, AcceptRecordsEachMarkWithWhereItCameFrom)
 {
     seedEntries(2);
-    StationController& c = start();
+    StationRoot& c = start();
     view.selected = 0;
-    c.entryCommand(cmd::kMakeCurrent);
-    c.next();
-    c.setConsoleMark(0, 2, "85"); // judge 2's console
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
+    c.scoring().setConsoleMark(0, 2, "85"); // judge 2's console
     for (int j : {1, 3, 4, 5})
-        c.markCommitted(0, j, "8");
+        c.scoring().markCommitted(0, j, "8");
     for (int j = 1; j <= 5; ++j)
-        c.markCommitted(1, j, "7");
-    ASSERT_TRUE(c.flow().accept());
+        c.scoring().markCommitted(1, j, "7");
+    ASSERT_TRUE(c.scoring().flow().accept());
 
     const std::vector<audit::AuditRecord> rs = records(dbPath(), eventId);
     ASSERT_EQ(rs.size(), 16u); // 10 marks, 2 panel scores, 3 penalties, the Accept
@@ -42,8 +42,8 @@ TEST_F(AcceptRecords, AcceptRecordsEachMarkWithWhereItCameFrom)
     EXPECT_EQ(rs.back().lastName, "Last1");
 
     // The next entry given up: one record, the row untouched.
-    c.next();
-    c.flow().backToNext();
+    c.scoring().next();
+    c.scoring().flow().backToNext();
     const std::vector<audit::AuditRecord> after = records(dbPath(), eventId);
     ASSERT_EQ(after.size(), 17u);
     EXPECT_EQ(after.back().what, "Back To Next");

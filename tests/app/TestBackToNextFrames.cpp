@@ -63,7 +63,7 @@ TEST_P(BackToNextFrame, CtrlBSendsItsPage)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     ASSERT_EQ(w.station().routineState(), p.routine);
     w.selectDrawEntry(0);
-    w.controller().entryCommand(cmd::kMakeCurrent);
+    w.root().entries().entryCommand(cmd::kMakeCurrent);
     if (p.scoringOpen) {
         QTest::mouseClick(w.scoreArea()->button(ctl::kNext), Qt::LeftButton);
         ASSERT_FALSE(w.station().idle(p.routine));

@@ -56,8 +56,8 @@ TEST_F(ConsoleLinkTest, StartUpAnnouncesTheJudgesAndAsksForTheConsoleSettings)
 {
     writePortConfig(pty.slavePath());
     seedEvent("Duet A", kTechRoutine, true);
-    StationController& c = start();
-    ASSERT_TRUE(c.console().isOpen());
+    StationRoot& c = start();
+    ASSERT_TRUE(c.scoring().console().isOpen());
     const std::vector<std::string> frames = stationFrames(3);
     EXPECT_EQ(ids(frames), (std::vector<std::string>{"0060", "0064", "0054"}));
     ASSERT_EQ(frames.size(), 3u);
@@ -68,17 +68,17 @@ TEST_F(ConsoleLinkTest, StartUpAnnouncesTheJudgesAndAsksForTheConsoleSettings)
 TEST_F(ConsoleLinkTest, SilentConsoleTurnsTheLightRedOnTheSixthTickAndDataBringsItBack)
 {
     writePortConfig(pty.slavePath());
-    StationController& c = start();
+    StationRoot& c = start();
     EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0054"});
     EXPECT_EQ(scoring.light, kLightLost);
     for (int tick = 1; tick <= 5; ++tick) {
-        c.console().tickHeartbeat();
+        c.scoring().console().tickHeartbeat();
         EXPECT_EQ(scoring.light, kLightWaiting) << "tick " << tick;
         EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0003"}) << "tick " << tick;
     }
-    c.console().tickHeartbeat(); // the sixth: lost, nothing sent
+    c.scoring().console().tickHeartbeat(); // the sixth: lost, nothing sent
     EXPECT_EQ(scoring.light, kLightLost);
-    c.console().tickHeartbeat(); // heartbeats go on, the light stays red
+    c.scoring().console().tickHeartbeat(); // heartbeats go on, the light stays red
     EXPECT_EQ(scoring.light, kLightLost);
     EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0003"});
 
@@ -91,11 +91,11 @@ TEST_F(ConsoleLinkTest, SilentConsoleTurnsTheLightRedOnTheSixthTickAndDataBrings
 TEST_F(ConsoleLinkTest, LinkStatusSaysWhatTheLinkIsDoing)
 {
     writePortConfig(pty.slavePath());
-    StationController& c = start();
+    StationRoot& c = start();
     stationFrames(1);
     EXPECT_EQ(scoring.linkStatus.toStdString(), "Waiting for the console on " + pty.slavePath());
     for (int tick = 1; tick <= 6; ++tick)
-        c.console().tickHeartbeat();
+        c.scoring().console().tickHeartbeat();
     ASSERT_EQ(scoring.light, kLightLost);
     EXPECT_EQ(scoring.linkStatus, "No answer for 6 s");
     send(kAck);
@@ -105,14 +105,14 @@ TEST_F(ConsoleLinkTest, LinkStatusSaysWhatTheLinkIsDoing)
 
 TEST_F(ConsoleLinkTest, WithoutAPortConfigurationNothingOpensButTheLightSequenceRuns)
 {
-    StationController& c = start();
-    EXPECT_FALSE(c.console().configurationLoaded());
-    EXPECT_FALSE(c.console().isOpen());
+    StationRoot& c = start();
+    EXPECT_FALSE(c.scoring().console().configurationLoaded());
+    EXPECT_FALSE(c.scoring().console().isOpen());
     for (int tick = 1; tick <= 5; ++tick) {
-        c.console().tickHeartbeat();
+        c.scoring().console().tickHeartbeat();
         EXPECT_EQ(scoring.light, kLightWaiting);
     }
-    c.console().tickHeartbeat();
+    c.scoring().console().tickHeartbeat();
     EXPECT_EQ(scoring.light, kLightLost);
     EXPECT_TRUE(pty.read(0).empty());
     EXPECT_EQ(scoring.linkStatus, "No port set up: Options > Communications... > Setup");
@@ -122,7 +122,7 @@ TEST_F(ConsoleLinkTest, ConsoleMarkLandsOnlyInAnOpenEntryAndOnlyForJudgesInUse)
 {
     writePortConfig(pty.slavePath());
     seedEvent("Duet A", kTechRoutine, true); // five judges, two panels
-    StationController& c = start();
+    StationRoot& c = start();
     stationFrames(3);
 
     // Nothing open for scoring: the mark is dropped; the status report shows it was handled.
@@ -131,7 +131,7 @@ TEST_F(ConsoleLinkTest, ConsoleMarkLandsOnlyInAnOpenEntryAndOnlyForJudgesInUse)
     ASSERT_TRUE(waitFor([&] { return scoring.drawn.has_value(); }, 5000));
     EXPECT_TRUE(scoring.markTexts[0][2].isEmpty());
 
-    c.station().setIdle(kTechRoutine, false); // the swimmer flow opens scoring
+    c.session().station().setIdle(kTechRoutine, false); // the swimmer flow opens scoring
     scoring.drawn.reset();
     send(consolesim::markFrame(3, 1, 7.5));
     send(consolesim::markFrame(7, 1, 9.0)); // judge 7 of a five-judge panel
@@ -155,11 +155,11 @@ TEST_F(ConsoleLinkTest, ConsoleMarkForADeviceOnlySeatIsDroppedAndLogged)
                        QString::fromStdString(settings.path()));
     writePortConfig(pty.slavePath());
     seedEvent("Duet A", kTechRoutine, true);
-    StationController& c = start();
+    StationRoot& c = start();
     stationFrames(3);
     ASSERT_NE(c.judgeDevices(), nullptr);
     c.judgeDevices()->devices().setSource({0, 2}, judges::MarkSource::Device);
-    c.station().setIdle(kTechRoutine, false);
+    c.session().station().setIdle(kTechRoutine, false);
     send(consolesim::markFrame(2, 1, 8.0));
     send(consolesim::markFrame(3, 1, 7.0));
     send(statusFrame("11111"));
@@ -168,7 +168,7 @@ TEST_F(ConsoleLinkTest, ConsoleMarkForADeviceOnlySeatIsDroppedAndLogged)
     EXPECT_DOUBLE_EQ(scoring.marks[0][1], -1.0);
     EXPECT_EQ(scoring.markTexts[0][2], "7.0");
 
-    const std::vector<std::string> logs = c.console().logFiles();
+    const std::vector<std::string> logs = c.scoring().console().logFiles();
     ASSERT_EQ(logs.size(), 1u);
     std::ifstream f(logs[0]);
     std::string notes;
@@ -185,9 +185,9 @@ TEST_F(ConsoleLinkTest, ConsoleMarkThatIsNotAMarkIsDroppedAndLogged)
 {
     writePortConfig(pty.slavePath());
     seedEvent("Duet A", kTechRoutine, true);
-    StationController& c = start();
+    StationRoot& c = start();
     stationFrames(3);
-    c.station().setIdle(kTechRoutine, false);
+    c.session().station().setIdle(kTechRoutine, false);
     send(consolesim::markFrame(2, 1, 8.0));
     send(buildFrame("0027", "02", "5NaN "));
     send(buildFrame("0027", "03", "5 -5 "));
@@ -203,7 +203,7 @@ TEST_F(ConsoleLinkTest, ConsoleMarkThatIsNotAMarkIsDroppedAndLogged)
     EXPECT_EQ(scoring.markTexts[0][4], "9.5");
     EXPECT_DOUBLE_EQ(scoring.marks[0][4], 9.5);
 
-    const std::vector<std::string> logs = c.console().logFiles();
+    const std::vector<std::string> logs = c.scoring().console().logFiles();
     ASSERT_EQ(logs.size(), 1u);
     std::ifstream f(logs[0]);
     std::string notes;
@@ -226,16 +226,16 @@ TEST_F(ConsoleLinkTest, FloodIsBoundedAndAMarkSentAfterItStillLands)
 {
     writePortConfig(pty.slavePath());
     seedEvent("Duet A", kTechRoutine, true);
-    StationController& c = start();
+    StationRoot& c = start();
     stationFrames(3);
-    c.station().setIdle(kTechRoutine, false);
+    c.session().station().setIdle(kTechRoutine, false);
     constexpr int kFlood = 3000;
     std::string flood;
     for (int i = 0; i < kFlood; ++i)
         flood += i % 3 ? statusFrame("000000000000000000") : std::string("\x01zz\x04");
     send(flood + consolesim::markFrame(3, 1, 7.5));
     // The window's thread is held here while the reader takes the whole flood.
-    const consolelink::InboundQueue& q = c.console().inboundQueue();
+    const consolelink::InboundQueue& q = c.scoring().console().inboundQueue();
     QDeadlineTimer deadline(20000);
     while (q.waiting() + q.dropped() < kFlood + 1u && !deadline.hasExpired())
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -244,7 +244,7 @@ TEST_F(ConsoleLinkTest, FloodIsBoundedAndAMarkSentAfterItStillLands)
     ASSERT_TRUE(waitFor([&] { return scoring.markTexts[0][2] == "7.5"; }, 10000));
     EXPECT_TRUE(scoring.linkNote.contains("frames dropped")) << scoring.linkNote.toStdString();
     bool monitorTold = false;
-    for (const consolelink::FrameLogRecord& r : c.console().recentFrames())
+    for (const consolelink::FrameLogRecord& r : c.scoring().console().recentFrames())
         monitorTold = monitorTold || r.discarded.find("frames dropped") != std::string::npos;
     EXPECT_TRUE(monitorTold);
 }
@@ -254,9 +254,10 @@ TEST_F(ConsoleLinkTest, FloodIsBoundedAndAMarkSentAfterItStillLands)
 TEST_F(ConsoleLinkTest, FrameLogStopsOnALowDiskAndTheStatusBarSaysSoOnce)
 {
     writePortConfig(pty.slavePath());
-    StationController& c = start();
+    StationRoot& c = start();
     stationFrames(1);
-    c.console().setLogLimits({}, [](const std::string&) { return std::uint64_t{1} << 20; });
+    c.scoring().console().setLogLimits({},
+                                       [](const std::string&) { return std::uint64_t{1} << 20; });
     for (int i = 0; i < 5; ++i)
         send(statusFrame(i % 2 ? "100000000000000000" : "010000000000000000"));
     ASSERT_TRUE(waitFor([&] { return !view.notices.empty(); }, 5000));
@@ -272,9 +273,9 @@ TEST_F(ConsoleLinkTest, GarbledFrameIsRefusedAndChangesNothing)
 {
     writePortConfig(pty.slavePath());
     seedEvent("Duet A", kTechRoutine, true);
-    StationController& c = start();
+    StationRoot& c = start();
     stationFrames(3);
-    c.station().setIdle(kTechRoutine, false);
+    c.session().station().setIdle(kTechRoutine, false);
     consolesim::ConsoleSimulator sim;
     const consolesim::Output garbled = sim.command("garbled");
     ASSERT_EQ(garbled.frames.size(), 1u);
@@ -284,7 +285,7 @@ TEST_F(ConsoleLinkTest, GarbledFrameIsRefusedAndChangesNothing)
         EXPECT_TRUE(scoring.markTexts[0][j].isEmpty());
     // The log and the monitor show it as dropped, with the reason, not as taken.
     std::string reason = "<not logged>";
-    for (const consolelink::FrameLogRecord& r : c.console().recentFrames())
+    for (const consolelink::FrameLogRecord& r : c.scoring().console().recentFrames())
         if (r.direction == consolelink::FrameDirection::In && r.frame == garbled.frames[0])
             reason = r.discarded;
     EXPECT_EQ(reason, "check characters differ");
@@ -307,7 +308,7 @@ TEST_P(ConsoleSettingsChoice, MismatchIsSettledAsTheOperatorChose)
 {
     const SettingsCase& tc = GetParam();
     writePortConfig(pty.slavePath());
-    StationController& c = start();
+    StationRoot& c = start();
     stationFrames(1);
     view.choice = tc.choice;
     const consolelink::ConsoleSettings console{5, 1, 2, 1, 2, 1};
@@ -315,10 +316,10 @@ TEST_P(ConsoleSettingsChoice, MismatchIsSettledAsTheOperatorChose)
     ASSERT_TRUE(waitFor([&] { return view.settingsChoices == 1; }, 5000));
     EXPECT_EQ(ids(stationFrames(tc.sent.size())), tc.sent);
     EXPECT_EQ(query("SELECT NUM_LINES FROM TIMER") == 5, tc.consoleValuesStored);
-    EXPECT_EQ(consolelink::settingsMatch(c.station().timerSettings(), console),
+    EXPECT_EQ(consolelink::settingsMatch(c.session().station().timerSettings(), console),
               tc.consoleValuesStored);
     EXPECT_EQ(query("SELECT NAME_DISPLAY FROM TIMER"), 0);
-    EXPECT_EQ(c.settingsSent(), tc.choice == StationView::kUseStation);
+    EXPECT_EQ(c.scoring().options().settingsSent(), tc.choice == StationView::kUseStation);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -334,12 +335,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConsoleLinkTest, ReportStillDifferentAfterTheStationSentItsSettingsIsAnError)
 {
     writePortConfig(pty.slavePath());
-    StationController& c = start();
+    StationRoot& c = start();
     stationFrames(1);
-    ASSERT_EQ(c.sendTimerSettings(), 1);
+    ASSERT_EQ(c.scoring().options().sendTimerSettings(), 1);
     EXPECT_EQ(stationFrames(7).size(), 7u);
     send(reportFrame({5, 1, 2, 1, 2, 1}));
-    ASSERT_TRUE(waitFor([&] { return !c.settingsSent(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !c.scoring().options().settingsSent(); }, 5000));
     EXPECT_EQ(Prompts::shown(), QStringList{"Error Setting Timer Configuration"});
     EXPECT_EQ(view.settingsChoices, 0);
     // The flag is spent: the next difference is the operator's to settle.
@@ -351,18 +352,18 @@ TEST_F(ConsoleLinkTest, PulledCableTurnsTheLightRedAndSetupBringsTheLinkBack)
 {
     auto first = std::make_unique<streams::PseudoTerminal>();
     writePortConfig(first->slavePath());
-    StationController& c = start();
-    ASSERT_TRUE(c.console().isOpen());
+    StationRoot& c = start();
+    ASSERT_TRUE(c.scoring().console().isOpen());
     first.reset(); // the console is gone
-    ASSERT_TRUE(waitFor([&] { return !c.console().isOpen(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !c.scoring().console().isOpen(); }, 5000));
     for (int tick = 0; tick < 6; ++tick)
-        c.console().tickHeartbeat();
+        c.scoring().console().tickHeartbeat();
     EXPECT_EQ(scoring.light, kLightLost);
 
-    streams::PortSettings s = c.portSettingsForSetup();
+    streams::PortSettings s = c.scoring().options().portSettingsForSetup();
     s.path = pty.slavePath();
-    c.applyPortSettings(s);
-    ASSERT_TRUE(c.console().isOpen());
+    c.scoring().options().applyPortSettings(s);
+    ASSERT_TRUE(c.scoring().console().isOpen());
     EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0002"});
     send(kAck);
     ASSERT_TRUE(waitFor([&] { return scoring.light.value_or(-1) == kLightDataArrived; }, 5000));
@@ -380,25 +381,25 @@ TEST_F(ConsoleLinkTest, PortComingBackUnderItsNameIsReopenedOnTheNextTick)
     auto first = std::make_unique<streams::PseudoTerminal>();
     std::filesystem::create_symlink(first->slavePath(), link);
     writePortConfig(link);
-    StationController& c = start();
-    ASSERT_TRUE(c.console().isOpen());
+    StationRoot& c = start();
+    ASSERT_TRUE(c.scoring().console().isOpen());
     first.reset();
-    ASSERT_TRUE(waitFor([&] { return !c.console().isOpen(); }));
-    c.console().tickHeartbeat(); // the name leads nowhere: still closed
-    EXPECT_FALSE(c.console().isOpen());
+    ASSERT_TRUE(waitFor([&] { return !c.scoring().console().isOpen(); }));
+    c.scoring().console().tickHeartbeat(); // the name leads nowhere: still closed
+    EXPECT_FALSE(c.scoring().console().isOpen());
 
     std::filesystem::remove(link);
     std::filesystem::create_symlink(pty.slavePath(), link);
-    c.console().tickHeartbeat();
-    ASSERT_TRUE(c.console().isOpen());
+    c.scoring().console().tickHeartbeat();
+    ASSERT_TRUE(c.scoring().console().isOpen());
     EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0003"});
 }
 
 // Never "COM1" on Linux: the system's first serial port, or nothing when it has none.
 TEST_F(ConsoleLinkTest, FirstSetupOffersTheSystemsFirstPortAt38400)
 {
-    StationController& c = start();
-    const streams::PortSettings s = c.portSettingsForSetup();
+    StationRoot& c = start();
+    const streams::PortSettings s = c.scoring().options().portSettingsForSetup();
     EXPECT_NE(s.path, "COM1");
     EXPECT_EQ(s.path, platform::defaultSerialPort());
     EXPECT_EQ(s.baudRate, 38400);
@@ -407,12 +408,12 @@ TEST_F(ConsoleLinkTest, FirstSetupOffersTheSystemsFirstPortAt38400)
 TEST_F(ConsoleLinkTest, QuitSendsTheResetFrameAndClosesThePort)
 {
     writePortConfig(pty.slavePath());
-    StationController& c = start();
+    StationRoot& c = start();
     stationFrames(1);
     Prompts::queueAnswer(Prompts::Yes);
     ASSERT_TRUE(c.confirmQuit());
     EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0005"});
-    EXPECT_FALSE(c.console().isOpen());
+    EXPECT_FALSE(c.scoring().console().isOpen());
 }
 
 TEST_F(ConsoleLinkTest, DamagedPortConfigurationCountsAsLoadedAndTheDeskStillRuns)
@@ -420,13 +421,14 @@ TEST_F(ConsoleLinkTest, DamagedPortConfigurationCountsAsLoadedAndTheDeskStillRun
     platform::makePrivateFolderFor(dbPath());
     std::ofstream(dataFolder() + "/PortCfg.dat", std::ios::binary) << "\x01\x02garbage";
     ::chmod((dataFolder() + "/PortCfg.dat").c_str(), 0600); // as the station keeps it
-    StationController& c = start();
-    EXPECT_TRUE(c.console().configurationLoaded());
-    EXPECT_FALSE(c.console().isOpen()); // no port named: the open fails quietly
+    StationRoot& c = start();
+    EXPECT_TRUE(c.scoring().console().configurationLoaded());
+    EXPECT_FALSE(c.scoring().console().isOpen()); // no port named: the open fails quietly
     EXPECT_TRUE(Prompts::shown().isEmpty());
-    EXPECT_EQ(c.portSettingsForSetup().path, ""); // not a first setup: no "COM1" preset
+    EXPECT_EQ(c.scoring().options().portSettingsForSetup().path,
+              ""); // not a first setup: no "COM1" preset
     for (int tick = 0; tick < 6; ++tick)
-        c.console().tickHeartbeat();
+        c.scoring().console().tickHeartbeat();
     EXPECT_EQ(scoring.light, kLightLost);
 }
 
@@ -441,9 +443,9 @@ TEST_F(ConsoleLinkTest, SimulatorDrivenByAScriptScoresAnEntry)
     ASSERT_TRUE(first.startsWith(QStringLiteral("port: "))) << first.toStdString();
     writePortConfig(first.mid(6).toStdString());
     seedEvent("Duet A", kTechRoutine, true);
-    StationController& c = start();
-    ASSERT_TRUE(c.console().isOpen());
-    c.station().setIdle(kTechRoutine, false);
+    StationRoot& c = start();
+    ASSERT_TRUE(c.scoring().console().isOpen());
+    c.session().station().setIdle(kTechRoutine, false);
 
     sim.write("# a whole first panel, then one judge changes her mind\n"
               "panel 1 7.5 8 8.5 7 9\n"
@@ -456,7 +458,7 @@ TEST_F(ConsoleLinkTest, SimulatorDrivenByAScriptScoresAnEntry)
     // Five judges: the highest and lowest go, (7.5 + 8 + 7) / 3 * 5.
     EXPECT_EQ(scoring.panelScores[0], "37.500");
 
-    c.console().tickHeartbeat();
+    c.scoring().console().tickHeartbeat();
     QString shown;
     ASSERT_TRUE(waitFor([&] {
         shown += QString::fromUtf8(sim.readAll());
@@ -479,10 +481,10 @@ TEST_F(ConsoleLinkTest, AcknowledgementWaitKeepsDispatchingAndEndsOnTheAck)
 {
     writePortConfig(pty.slavePath());
     seedEvent("Duet A", kTechRoutine, true);
-    StationController& c = start();
+    StationRoot& c = start();
     stationFrames(3);
     send(kAck); // a frame has been received: later writers that ask will wait
-    ASSERT_TRUE(waitFor([&] { return c.console().linkState().frameReceived(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return c.scoring().console().linkState().frameReceived(); }, 5000));
 
     bool drawnBeforeAck = false;
     QTimer::singleShot(50, [&] {
@@ -493,7 +495,9 @@ TEST_F(ConsoleLinkTest, AcknowledgementWaitKeepsDispatchingAndEndsOnTheAck)
     });
     QElapsedTimer took;
     took.start();
-    EXPECT_EQ(c.console().writers().WriteSetJudges(c.station().setup(), kTechRoutine), 1);
+    EXPECT_EQ(
+        c.scoring().console().writers().WriteSetJudges(c.session().station().setup(), kTechRoutine),
+        1);
     EXPECT_TRUE(drawnBeforeAck);
     EXPECT_LT(took.elapsed(), 3000); // ended by the ack, not by the 31 slices running out
 }
@@ -526,8 +530,8 @@ TEST_F(ConsoleLinkTest, ReplayedLogReachesTheStation)
     ASSERT_TRUE(first.startsWith(QStringLiteral("port: "))) << first.toStdString();
     writePortConfig(first.mid(6).toStdString());
     seedEvent("Duet A", kTechRoutine, true);
-    StationController& c = start();
-    c.station().setIdle(kTechRoutine, false);
+    StationRoot& c = start();
+    c.session().station().setIdle(kTechRoutine, false);
     ASSERT_TRUE(waitFor([&] { return scoring.drawn.has_value(); }, 5000));
     EXPECT_EQ(scoring.markTexts[0][1], "8.5");
     EXPECT_TRUE(scoring.markTexts[0][3].isEmpty());
@@ -542,8 +546,8 @@ TEST_F(ConsoleLinkTest, ReplayedLogReachesTheStation)
 TEST_F(ConsoleLinkTest, SetupFromTheMenuOpensTheTypedPortAndTheMonitorListsItsFrames)
 {
     CSorvDlg w(dbPath());
-    w.controller().console().setHeartbeatPeriod(std::chrono::hours(1));
-    ASSERT_FALSE(w.controller().console().isOpen());
+    w.root().scoring().console().setHeartbeatPeriod(std::chrono::hours(1));
+    ASSERT_FALSE(w.root().scoring().console().isOpen());
     const std::string path = pty.slavePath();
     QString offered;
     QTimer::singleShot(0, [&] {
@@ -558,7 +562,7 @@ TEST_F(ConsoleLinkTest, SetupFromTheMenuOpensTheTypedPortAndTheMonitorListsItsFr
     w.command(cmd::kPortSetup)->trigger();
     EXPECT_EQ(offered.toStdString(), platform::defaultSerialPort());
     EXPECT_NE(offered, "COM1");
-    ASSERT_TRUE(w.controller().console().isOpen());
+    ASSERT_TRUE(w.root().scoring().console().isOpen());
     EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0002"});
 
     w.command(cmd::kPortMonitor)->trigger();
@@ -578,7 +582,7 @@ TEST_F(ConsoleLinkTest, DisplayOptionsFromTheMenuStoreTheChoiceAndSendNothing)
 {
     writePortConfig(pty.slavePath());
     CSorvDlg w(dbPath());
-    w.controller().console().setHeartbeatPeriod(std::chrono::hours(1));
+    w.root().scoring().console().setHeartbeatPeriod(std::chrono::hours(1));
     stationFrames(1);
     QTimer::singleShot(0, [] {
         QWidget* dlg = QApplication::activeModalWidget();
@@ -593,7 +597,7 @@ TEST_F(ConsoleLinkTest, DisplayOptionsFromTheMenuStoreTheChoiceAndSendNothing)
     EXPECT_EQ(query("SELECT NAME_DISPLAY FROM TIMER"), 3);
     EXPECT_EQ(query("SELECT TEAM_DISPLAY FROM TIMER"), 1);
     EXPECT_EQ(w.station().timerSettings().nameDisplay, 3);
-    w.controller().console().tickHeartbeat();
+    w.root().scoring().console().tickHeartbeat();
     EXPECT_EQ(ids(stationFrames(1)), std::vector<std::string>{"0003"});
 }
 
@@ -616,7 +620,7 @@ TEST_P(TimerCommand, SendsTheSettingsUnlessCancelled)
 {
     writePortConfig(pty.slavePath());
     CSorvDlg w(dbPath());
-    w.controller().console().setHeartbeatPeriod(std::chrono::hours(1));
+    w.root().scoring().console().setHeartbeatPeriod(std::chrono::hours(1));
     stationFrames(1); // "0054"
     const bool accept = GetParam().accept;
     QTimer::singleShot(0, [accept] {
@@ -632,7 +636,7 @@ TEST_P(TimerCommand, SendsTheSettingsUnlessCancelled)
         QTest::mouseClick(dlg->findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
     });
     w.command(cmd::kTimerConfiguration)->trigger();
-    w.controller().console().tickHeartbeat(); // marks the end of what the command sent
+    w.root().scoring().console().tickHeartbeat(); // marks the end of what the command sent
     std::vector<std::string> expected = GetParam().sent;
     expected.push_back("0003");
     const std::vector<std::string> frames = stationFrames(expected.size());
@@ -642,7 +646,7 @@ TEST_P(TimerCommand, SendsTheSettingsUnlessCancelled)
     }
     EXPECT_EQ(query("SELECT NUM_LINES FROM TIMER"), GetParam().storedLines);
     EXPECT_EQ(w.station().timerSettings().numLines, GetParam().storedLines);
-    EXPECT_EQ(w.controller().settingsSent(), accept);
+    EXPECT_EQ(w.root().scoring().options().settingsSent(), accept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Closing, TimerCommand,

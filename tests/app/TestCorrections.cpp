@@ -26,21 +26,21 @@ class Corrections : public FlowFixture
 {
 protected:
     // Entries 1 and 2 accepted with the marks 8 7.5 9 8.5 7 in both panels; entry 2 current.
-    StationController& scoreTwo()
+    StationRoot& scoreTwo()
     {
         seedEntries(2);
-        StationController& c = start();
+        StationRoot& c = start();
         view.selected = 0;
-        c.entryCommand(cmd::kMakeCurrent);
+        c.entries().entryCommand(cmd::kMakeCurrent);
         for (int i = 0; i < 2; ++i) {
-            c.next();
+            c.scoring().next();
             typeMarks({"8", "75", "9", "85", "7"}, {"8", "75", "9", "85", "7"});
-            EXPECT_TRUE(c.flow().accept());
+            EXPECT_TRUE(c.scoring().flow().accept());
         }
         return c;
     }
     // Runs "Technical Score" on `row`, typing `judge3` and clearing judge 1 before Accept.
-    void correct(StationController& c, int row, const QString& judge3)
+    void correct(StationRoot& c, int row, const QString& judge3)
     {
         view.selected = row;
         whenModal("editScoresDialog", [&](QWidget* d) {
@@ -55,13 +55,13 @@ protected:
             QTest::keyClick(dlg->markBox(3), Qt::Key_Tab);
             QTest::mouseClick(dlg->findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
         });
-        c.entryCommand(cmd::kEditTechnicalScore);
+        c.entries().entryCommand(cmd::kEditTechnicalScore);
     }
 };
 
 TEST_F(Corrections, OfTheCurrentEntryReloadsItsMarksAndNeverClearsOne)
 {
-    StationController& c = scoreTwo();
+    StationRoot& c = scoreTwo();
     correct(c, 1, "6");
     const tagDRAWREC r = row(2);
     EXPECT_DOUBLE_EQ(r.judge(0, 1), 8.0); // the cleared box kept the stored mark
@@ -71,23 +71,23 @@ TEST_F(Corrections, OfTheCurrentEntryReloadsItsMarksAndNeverClearsOne)
     EXPECT_EQ(scoring.panelScores[0], "37.500");
     EXPECT_EQ(scoring.entryPanel.technical, "38.750"); // (37.5 + 40) x 50%
     // The ranking follows: entry 1 is ahead now.
-    ASSERT_EQ(c.ranks().records().size(), 2u);
-    EXPECT_EQ(c.ranks().records()[0].firstName, "First1");
+    ASSERT_EQ(c.scoring().ranks().records().size(), 2u);
+    EXPECT_EQ(c.scoring().ranks().records()[0].firstName, "First1");
 }
 
 TEST_F(Corrections, OfAnotherEntryLeavesTheScoreAreaAlone)
 {
-    StationController& c = scoreTwo();
+    StationRoot& c = scoreTwo();
     correct(c, 0, "6");
     EXPECT_DOUBLE_EQ(row(1).judge(0, 3), 6.0);
     EXPECT_EQ(scoring.markTexts[0][2], "9.0");
     EXPECT_EQ(scoring.panelScores[0], "40.000");
-    EXPECT_EQ(c.ranks().records()[0].firstName, "First2");
+    EXPECT_EQ(c.scoring().ranks().records()[0].firstName, "First2");
 }
 
 TEST_F(Corrections, PenaltiesAreWrittenOnOkAndNothingOnCancel)
 {
-    StationController& c = scoreTwo();
+    StationRoot& c = scoreTwo();
     view.selected = 0;
     whenModal("editPenaltiesDialog", [](QWidget* d) {
         auto* dlg = static_cast<CSorvDlgEditPenalties*>(d);
@@ -95,21 +95,21 @@ TEST_F(Corrections, PenaltiesAreWrittenOnOkAndNothingOnCancel)
         dlg->box(0)->setText("1.5");
         dlg->accept();
     });
-    c.entryCommand(cmd::kEditPenalties);
+    c.entries().entryCommand(cmd::kEditPenalties);
     EXPECT_DOUBLE_EQ(row(1).techPenalties, 1.5);
     whenModal("editPenaltiesDialog", [](QWidget* d) {
         static_cast<CSorvDlgEditPenalties*>(d)->box(0)->setText("3");
         static_cast<QDialog*>(d)->reject();
     });
-    c.entryCommand(cmd::kEditPenalties);
+    c.entries().entryCommand(cmd::kEditPenalties);
     EXPECT_DOUBLE_EQ(row(1).techPenalties, 1.5);
 }
 
 TEST_F(Corrections, OfOfficialResultsNeedAReasonAndMakeThemUnofficial)
 {
-    StationController& c = scoreTwo();
-    CVelADOConnection& conn = c.station().connection();
-    const int eventId = c.station().openEventId();
+    StationRoot& c = scoreTwo();
+    CVelADOConnection& conn = c.session().station().connection();
+    const int eventId = c.session().station().openEventId();
     ASSERT_TRUE(data::confirmResults(conn, eventId, kTechRoutine, "Jane Roe"));
     Prompts::clearShown();
     view.selected = 0;
@@ -121,11 +121,11 @@ TEST_F(Corrections, OfOfficialResultsNeedAReasonAndMakeThemUnofficial)
         QTest::keyClicks(dlg->reasonBox(), "late start");
         dlg->accept();
     });
-    c.entryCommand(cmd::kEditPenalties);
+    c.entries().entryCommand(cmd::kEditPenalties);
     ASSERT_EQ(Prompts::shown().size(), 1);
     EXPECT_EQ(Prompts::shown()[0],
               "A reason is needed: the technical results of \"" +
-                  QString::fromStdString(c.station().setup().title) +
+                  QString::fromStdString(c.session().station().setup().title) +
                   "\" are official (confirmed by Jane Roe). The correction makes them "
                   "unofficial again.");
     EXPECT_DOUBLE_EQ(row(1).techPenalties, 1.5);
@@ -141,7 +141,7 @@ TEST_F(Corrections, OfOfficialResultsNeedAReasonAndMakeThemUnofficial)
         dlg->box(0)->setText("2");
         dlg->accept();
     });
-    c.entryCommand(cmd::kEditPenalties);
+    c.entries().entryCommand(cmd::kEditPenalties);
     EXPECT_DOUBLE_EQ(row(1).techPenalties, 2.0);
 }
 
@@ -171,7 +171,7 @@ TEST_F(Window, CtrlBGoesBackToNextWhileScoringIsOpen)
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.selectDrawEntry(0);
-    w.controller().entryCommand(cmd::kMakeCurrent);
+    w.root().entries().entryCommand(cmd::kMakeCurrent);
     QTest::mouseClick(w.scoreArea()->button(ctl::kNext), Qt::LeftButton);
     ASSERT_FALSE(w.station().idle(kTechRoutine));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);

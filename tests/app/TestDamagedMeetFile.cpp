@@ -75,21 +75,21 @@ TEST_F(DamagedMeetFile, FoundMidMeetIsSaidOnceAndTheNextAcceptStoresNothing)
     seedEntries(2);
     addFillerRows();
     takeBackup();
-    StationController& c = start();
+    StationRoot& c = start();
     // No copy runs meanwhile; the newest is the one to name.
     c.setBackupsEnabled(false);
     const std::string latest = safety::latestBackup(dbPath());
     ASSERT_FALSE(latest.empty());
     view.selected = 0;
-    c.entryCommand(cmd::kMakeCurrent);
-    c.next();
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
     typeMarks({"8", "8", "8", "8", "8"}, {"7", "7", "7", "7", "7"});
     ASSERT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
 
     spoilDrawOrdersPage();
     touchFromOutside();
     // Any list read that meets the damage.
-    data::readDrawOrders(c.station().connection(), 99, kTechRoutine);
+    data::readDrawOrders(c.session().station().connection(), 99, kTechRoutine);
     QCoreApplication::processEvents();
     ASSERT_EQ(countShown("No more scores are stored"), 1)
         << Prompts::shown().join("|").toStdString();
@@ -99,7 +99,7 @@ TEST_F(DamagedMeetFile, FoundMidMeetIsSaidOnceAndTheNextAcceptStoresNothing)
     EXPECT_TRUE(said.contains("Restore from Backup...")) << said.toStdString();
 
     Prompts::clearShown();
-    EXPECT_FALSE(c.flow().accept());
+    EXPECT_FALSE(c.scoring().flow().accept());
     ASSERT_EQ(Prompts::shown().size(), 1);
     EXPECT_TRUE(Prompts::shown()[0].startsWith("The score could not be stored: "))
         << Prompts::shown()[0].toStdString();
@@ -107,7 +107,7 @@ TEST_F(DamagedMeetFile, FoundMidMeetIsSaidOnceAndTheNextAcceptStoresNothing)
         << Prompts::shown()[0].toStdString();
     EXPECT_DOUBLE_EQ(row(1).judge(0, 1), -1.0);
     // Said once: later failures add nothing.
-    data::readDrawOrders(c.station().connection(), 99, kTechRoutine);
+    data::readDrawOrders(c.session().station().connection(), 99, kTechRoutine);
     QCoreApplication::processEvents();
     EXPECT_EQ(countShown("No more scores are stored"), 0)
         << Prompts::shown().join("|").toStdString();
@@ -133,7 +133,7 @@ TEST_P(DamagedAtStart, RefusedAtStartOffersTheRestoreAndOpensTheChosenCopy)
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("restoreButton")),
                           Qt::LeftButton);
     });
-    StationController& c = start();
+    StationRoot& c = start();
 
     EXPECT_EQ(listed, 1);
     ASSERT_EQ(Prompts::shown().size(), 2) << Prompts::shown().join("|").toStdString();
@@ -142,8 +142,8 @@ TEST_P(DamagedAtStart, RefusedAtStartOffersTheRestoreAndOpensTheChosenCopy)
     EXPECT_TRUE(Prompts::shown()[1].startsWith("The meet was restored from " +
                                                QString::fromStdString(copy)))
         << Prompts::shown()[1].toStdString();
-    EXPECT_TRUE(c.station().connection().IsOpen());
-    EXPECT_EQ(c.openEventId(), eventId);
+    EXPECT_TRUE(c.session().station().connection().IsOpen());
+    EXPECT_EQ(c.entries().openEventId(), eventId);
     EXPECT_EQ(view.entries.size(), 2u);
     EXPECT_EQ(safety::checkMeetFileAt(dbPath()), "");
     // The damaged file is kept beside the copies.
@@ -169,7 +169,7 @@ TEST_F(DamagedMeetFile, RefusedAtStartWithoutABackupSaysThereIsNone)
     seedEntries(2);
     addFillerRows();
     spoilDrawOrdersPage();
-    StationController& c = start();
+    StationRoot& c = start();
     ASSERT_EQ(Prompts::shown().size(), 1);
     EXPECT_TRUE(Prompts::shown()[0].contains("the meet file is damaged"));
     EXPECT_TRUE(Prompts::shown()[0].contains(
@@ -177,7 +177,7 @@ TEST_F(DamagedMeetFile, RefusedAtStartWithoutABackupSaysThereIsNone)
         QString::fromStdString(safety::BackupService::defaultFolder(dbPath()))))
         << Prompts::shown()[0].toStdString();
     EXPECT_TRUE(Prompts::unexpectedQuestions().isEmpty());
-    EXPECT_FALSE(c.station().connection().IsOpen());
+    EXPECT_FALSE(c.session().station().connection().IsOpen());
 }
 
 // Another program wrote a text into a number column mid-meet: the list keeps the rows after it

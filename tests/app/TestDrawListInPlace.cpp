@@ -6,7 +6,7 @@
 
 #include "app/CSorvDlg.h"
 #include "app/RankList.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "app/SwimmerFlow.h"
 #include "data/DrawOrderTable.h"
 #include "dialogs/CEditJudgeScore.h"
@@ -101,49 +101,49 @@ protected:
 TEST_F(DrawListInPlace, EachDeskStepLeavesTheListAsAReloadWould)
 {
     CSorvDlg& w = openWindow(6);
-    StationController& c = w.controller();
+    StationRoot& c = w.root();
     auto* page = w.findChild<CSorvDlgEventOrder*>();
     ASSERT_NE(page, nullptr);
     const auto typeMarks = [&c](const char* mark) {
         for (int panel = 0; panel < 2; ++panel)
             for (int j = 1; j <= 5; ++j)
-                c.markCommitted(panel, j, mark);
+                c.scoring().markCommitted(panel, j, mark);
     };
     const auto makeCurrent = [&](int index) {
         w.selectDrawEntry(index);
-        c.flow().makeCurrent(index);
+        c.scoring().flow().makeCurrent(index);
     };
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"make the third current", [&] { makeCurrent(2); }},
-        {"next", [&] { c.next(); }},
+        {"next", [&] { c.scoring().next(); }},
         {"accept",
          [&] {
              typeMarks("8");
-             ASSERT_TRUE(c.flow().accept());
+             ASSERT_TRUE(c.scoring().flow().accept());
          }},
-        {"next after accept", [&] { c.next(); }},
-        {"back to next", [&] { c.entryCommand(cmd::kBackToNext); }},
+        {"next after accept", [&] { c.scoring().next(); }},
+        {"back to next", [&] { c.entries().entryCommand(cmd::kBackToNext); }},
         {"make a scored entry current", [&] { makeCurrent(2); }},
-        {"next on it", [&] { c.next(); }},
+        {"next on it", [&] { c.scoring().next(); }},
         {"accept a correction",
          [&] {
              typeMarks("9");
-             ASSERT_TRUE(c.flow().accept());
+             ASSERT_TRUE(c.scoring().flow().accept());
          }},
         {"make the last current", [&] { makeCurrent(5); }},
-        {"next on the last", [&] { c.next(); }},
+        {"next on the last", [&] { c.scoring().next(); }},
         {"accept the last",
          [&] {
              typeMarks("7");
-             ASSERT_TRUE(c.flow().accept());
+             ASSERT_TRUE(c.scoring().flow().accept());
          }},
-        {"next past the end", [&] { c.next(); }},
+        {"next past the end", [&] { c.scoring().next(); }},
     };
     for (const auto& [what, step] : steps) {
         step();
-        const Shown inPlace = shown(*page, c.station().currentDrawOrder());
+        const Shown inPlace = shown(*page, c.session().station().currentDrawOrder());
         w.reloadDrawList();
-        const Shown reloaded = shown(*page, c.station().currentDrawOrder());
+        const Shown reloaded = shown(*page, c.session().station().currentDrawOrder());
         ASSERT_TRUE(inPlace == reloaded) << "after: " << what;
     }
 }
@@ -164,22 +164,24 @@ std::vector<std::string> rankLines(const RankList& ranks)
 TEST_F(DrawListInPlace, RanksAfterEachAcceptAreThoseOfAFullRefresh)
 {
     CSorvDlg& w = openWindow(6);
-    StationController& c = w.controller();
+    StationRoot& c = w.root();
     // Equal marks for several entries make ties, whose order the full refresh fixes.
     const std::vector<std::pair<int, const char*>> accepts = {
         {3, "8"}, {0, "7"}, {5, "8"}, {2, "9"}, {3, "7"}, {1, "8"}, {0, "9"}};
     for (const auto& [index, mark] : accepts) {
         w.selectDrawEntry(index);
-        c.flow().makeCurrent(index);
-        c.next();
+        c.scoring().flow().makeCurrent(index);
+        c.scoring().next();
         for (int panel = 0; panel < 2; ++panel)
             for (int j = 1; j <= 5; ++j)
-                c.markCommitted(panel, j, mark);
-        ASSERT_TRUE(c.flow().accept());
+                c.scoring().markCommitted(panel, j, mark);
+        ASSERT_TRUE(c.scoring().flow().accept());
         RankList full;
-        full.refresh(c.connection(), c.station().openEventId(), c.station().setup());
-        ASSERT_EQ(rankLines(c.ranks()), rankLines(full)) << "after accepting entry " << index;
-        ASSERT_EQ(c.ranks().records().size(), 6u);
+        full.refresh(c.entries().connection(), c.session().station().openEventId(),
+                     c.session().station().setup());
+        ASSERT_EQ(rankLines(c.scoring().ranks()), rankLines(full))
+            << "after accepting entry " << index;
+        ASSERT_EQ(c.scoring().ranks().records().size(), 6u);
     }
 }
 
@@ -190,17 +192,17 @@ TEST_F(DrawListInPlace, EachDrawOrderCommandLeavesTheListAsAReloadWould)
 {
     CSorvDlg& w = openWindow(6);
     w.show();
-    StationController& c = w.controller();
+    StationRoot& c = w.root();
     auto* page = w.findChild<CSorvDlgEventOrder*>();
     ASSERT_NE(page, nullptr);
     const auto score = [&](int index, const char* mark) {
         w.selectDrawEntry(index);
-        c.flow().makeCurrent(index);
-        c.next();
+        c.scoring().flow().makeCurrent(index);
+        c.scoring().next();
         for (int panel = 0; panel < 2; ++panel)
             for (int j = 1; j <= 5; ++j)
-                c.markCommitted(panel, j, mark);
-        ASSERT_TRUE(c.flow().accept());
+                c.scoring().markCommitted(panel, j, mark);
+        ASSERT_TRUE(c.scoring().flow().accept());
     };
     score(1, "8");
     score(4, "7");
@@ -215,11 +217,11 @@ TEST_F(DrawListInPlace, EachDrawOrderCommandLeavesTheListAsAReloadWould)
             QTest::mouseClick(dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                               Qt::LeftButton);
         });
-        c.entryCommand(index < 0 ? cmd::kAddSwimmer : cmd::kInsertSwimmer);
+        c.entries().entryCommand(index < 0 ? cmd::kAddSwimmer : cmd::kInsertSwimmer);
     };
     const auto command = [&](int index, int id) {
         w.selectDrawEntry(index);
-        c.entryCommand(id);
+        c.entries().entryCommand(id);
     };
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"insert above the entry being scored, with a new team",
@@ -270,13 +272,14 @@ TEST_F(DrawListInPlace, EachDrawOrderCommandLeavesTheListAsAReloadWould)
         ASSERT_TRUE(said.isEmpty() || said == QStringList{QStringLiteral("Are you sure?")})
             << what << ": " << said.join(' ').toStdString();
         Prompts::clearShown();
-        const Shown inPlace = shown(*page, c.station().currentDrawOrder());
-        const std::vector<std::string> ranks = rankLines(c.ranks());
+        const Shown inPlace = shown(*page, c.session().station().currentDrawOrder());
+        const std::vector<std::string> ranks = rankLines(c.scoring().ranks());
         w.reloadDrawList();
-        const Shown reloaded = shown(*page, c.station().currentDrawOrder());
+        const Shown reloaded = shown(*page, c.session().station().currentDrawOrder());
         ASSERT_TRUE(inPlace == reloaded) << "after: " << what;
         RankList full;
-        full.refresh(c.connection(), c.station().openEventId(), c.station().setup());
+        full.refresh(c.entries().connection(), c.session().station().openEventId(),
+                     c.session().station().setup());
         ASSERT_EQ(ranks, rankLines(full)) << "after: " << what;
     }
     EXPECT_EQ(page->entries().size(), 7u);
@@ -288,7 +291,7 @@ TEST_F(DrawListInPlace, FirstEntryAddedAndLastRemovedLeaveTheHintAsAReloadWould)
 {
     CSorvDlg& w = openWindow(0);
     w.show();
-    StationController& c = w.controller();
+    StationRoot& c = w.root();
     auto* hint = w.findChild<QLabel*>(QStringLiteral("hintLine"));
     ASSERT_NE(hint, nullptr);
     const auto hintAfterReload = [&] {
@@ -305,13 +308,13 @@ TEST_F(DrawListInPlace, FirstEntryAddedAndLastRemovedLeaveTheHintAsAReloadWould)
         QTest::mouseClick(dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                           Qt::LeftButton);
     });
-    c.entryCommand(cmd::kAddSwimmer);
+    c.entries().entryCommand(cmd::kAddSwimmer);
     ASSERT_EQ(w.drawEntries().size(), 1u);
     const auto added = hintAfterReload();
     EXPECT_EQ(added.first, added.second) << "after the first entry";
     w.selectDrawEntry(0);
     Prompts::queueAnswer(Prompts::Yes);
-    c.entryCommand(cmd::kRemoveSwimmer);
+    c.entries().entryCommand(cmd::kRemoveSwimmer);
     ASSERT_TRUE(w.drawEntries().empty());
     const auto removed = hintAfterReload();
     EXPECT_EQ(removed.first, removed.second) << "after the last entry";

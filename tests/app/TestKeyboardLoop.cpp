@@ -114,7 +114,7 @@ TEST_P(ShortcutTable, KeyRunsItsCommandAndIsShown)
     CSorvDlg& w = openWindow(2, kCombination);
     // The first entry current and idle.
     w.selectDrawEntry(0);
-    w.controller().entryCommand(cmd::kMakeCurrent);
+    w.root().entries().entryCommand(cmd::kMakeCurrent);
     ASSERT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
 
     if (row.kind == shortcuts::Kind::Command) {
@@ -176,7 +176,7 @@ TEST_F(KeyboardFixture, KeyOfAHiddenButtonDoesNothing)
 {
     CSorvDlg& w = openWindow(2);
     w.selectDrawEntry(0);
-    w.controller().entryCommand(cmd::kMakeCurrent);
+    w.root().entries().entryCommand(cmd::kMakeCurrent);
     press(&w, "F9");
     EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
     press(&w, "F8");

@@ -25,13 +25,13 @@ class MeetFileSafety : public FlowFixture
 {
 protected:
     // Entry 1 scored and accepted through the desk.
-    void scoreFirstEntry(StationController& c)
+    void scoreFirstEntry(StationRoot& c)
     {
         view.selected = 0;
-        c.entryCommand(cmd::kMakeCurrent);
-        c.next();
+        c.entries().entryCommand(cmd::kMakeCurrent);
+        c.scoring().next();
         typeMarks(kFive, kFive);
-        ASSERT_TRUE(c.flow().accept());
+        ASSERT_TRUE(c.scoring().flow().accept());
     }
 
     bool waitForRecordStatus()
@@ -60,7 +60,7 @@ TEST_F(MeetFileSafety, StartUpSaysOnceWhenAStoredScoreIsNotTheRecordedOne)
 {
     seedEntries(2);
     {
-        StationController& c = start();
+        StationRoot& c = start();
         ASSERT_TRUE(waitForRecordStatus());
         EXPECT_EQ(view.recordStatus, "Change record: record verified, head 0:0000000000000000");
         scoreFirstEntry(c);
@@ -94,7 +94,7 @@ class FileGone : public MeetFileSafety, public ::testing::WithParamInterface<Rep
 TEST_P(FileGone, IsPutBackWithEveryAcceptedScoreAndTheStrangerKeptAside)
 {
     seedEntries(2);
-    StationController& c = start();
+    StationRoot& c = start();
     scoreFirstEntry(c);
     c.backups()->service().waitIdle(); // the copy the Accept asked for is taken first
     const std::string moved = m_data.path() + "/elsewhere.db";
@@ -111,7 +111,9 @@ TEST_P(FileGone, IsPutBackWithEveryAcceptedScoreAndTheStrangerKeptAside)
     }
     Prompts::clearShown();
     // The next write notices: refused, so nothing goes into a file the station cannot reach.
-    EXPECT_EQ(data::setRowPenalties(c.connection(), eventId, kTechRoutine, 2, 1.0, 0.0, 0.0), 0);
+    EXPECT_EQ(
+        data::setRowPenalties(c.entries().connection(), eventId, kTechRoutine, 2, 1.0, 0.0, 0.0),
+        0);
     QCoreApplication::processEvents();
     ASSERT_EQ(Prompts::shown().size(), 1) << Prompts::shown().join("|").toStdString();
     EXPECT_TRUE(Prompts::shown()[0].startsWith("Scoring stopped: the meet file"))
@@ -129,8 +131,9 @@ TEST_P(FileGone, IsPutBackWithEveryAcceptedScoreAndTheStrangerKeptAside)
     // The file found there is kept, and the station stores again.
     EXPECT_EQ(filesStartingWith(backups(), "Sorv-found-").size(),
               GetParam().strangerLeft ? 1u : 0u);
-    EXPECT_EQ(data::setRowPenalties(c.connection(), eventId, kTechRoutine, 2, 1.0, 0.0, 0.0), 1)
-        << c.connection().GetLastError();
+    EXPECT_EQ(
+        data::setRowPenalties(c.entries().connection(), eventId, kTechRoutine, 2, 1.0, 0.0, 0.0), 1)
+        << c.entries().connection().GetLastError();
     EXPECT_DOUBLE_EQ(row(2).techPenalties, 1.0);
 }
 
@@ -156,11 +159,11 @@ TEST_F(MeetFileSafety, AnEmptyMeetFileWithBackupsAsksAndRestoresTheNewestSoundCo
         std::ofstream(dbPath(), std::ios::trunc);
     }
     Prompts::queueAnswer(Prompts::Yes);
-    StationController& c = start();
+    StationRoot& c = start();
     ASSERT_EQ(Prompts::shown().size(), 1) << Prompts::shown().join("|").toStdString();
     EXPECT_TRUE(Prompts::shown()[0].contains("is empty")) << Prompts::shown()[0].toStdString();
     EXPECT_EQ(Prompts::pendingAnswers(), 0);
-    EXPECT_EQ(c.station().openEventId(), eventId);
+    EXPECT_EQ(c.session().station().openEventId(), eventId);
     EXPECT_EQ(row(2).lastName, "Last2");
 }
 
@@ -172,10 +175,10 @@ TEST_F(MeetFileSafety, AMissingMeetFileStartsANewMeetOnlyWhenTheOperatorSaysSo)
     for (const char* suffix : {"", "-wal", "-shm"})
         fs::remove(dbPath() + suffix);
     Prompts::queueAnswer(Prompts::No);
-    StationController& c = start();
+    StationRoot& c = start();
     ASSERT_EQ(Prompts::shown().size(), 1);
     EXPECT_TRUE(Prompts::shown()[0].contains("is missing"));
-    EXPECT_EQ(c.station().openEventId(), -1);
+    EXPECT_EQ(c.session().station().openEventId(), -1);
     EXPECT_EQ(query("SELECT count(*) FROM EVENTS"), 0);
 }
 

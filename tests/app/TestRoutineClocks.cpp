@@ -90,22 +90,22 @@ TEST_P(ClockPenalty, FilledWhenTheRoutineClockStops)
     s.tech.teamTime = 30; // at least 0:30, two points
     s.tech.teamPenalty = 2;
     seedEntries(1, s);
-    StationController& c = start();
+    StationRoot& c = start();
     view.selected = 0;
-    c.entryCommand(cmd::kMakeCurrent);
-    c.next();
-    c.startClock(ClockId::Deck);
-    c.startClock(ClockId::Team);
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
+    c.scoring().startClock(ClockId::Deck);
+    c.scoring().startClock(ClockId::Team);
     EXPECT_EQ(scoring.clockColours[int(ClockId::Deck)], ClockColour::Armed);
-    c.startClock(ClockId::Routine);
+    c.scoring().startClock(ClockId::Routine);
     EXPECT_EQ(scoring.clockColours[int(ClockId::Deck)], ClockColour::Running);
     // The deck and team clocks stop first, the routine clock runs on.
     time.now += p.deckSeconds * 1000;
-    c.stopClock(ClockId::Deck);
+    c.scoring().stopClock(ClockId::Deck);
     time.now += (p.teamSeconds - p.deckSeconds) * 1000;
-    c.stopClock(ClockId::Team);
+    c.scoring().stopClock(ClockId::Team);
     time.now += (p.routineSeconds - p.teamSeconds) * 1000;
-    c.stopClock(ClockId::Routine);
+    c.scoring().stopClock(ClockId::Routine);
     EXPECT_EQ(scoring.clockColours[int(ClockId::Routine)], ClockColour::Stopped);
     EXPECT_EQ(scoring.penalties[int(Penalty::Time)], p.timeText);
     EXPECT_EQ(scoring.penalties[int(Penalty::Team)], p.teamText);
@@ -159,21 +159,21 @@ TEST_P(TypedClockTime, StaysWhenAnotherClockStartsOrStops)
 {
     const TypedCase& p = GetParam();
     seedEntries(1);
-    StationController& c = start();
+    StationRoot& c = start();
     view.selected = 0;
-    c.entryCommand(cmd::kMakeCurrent);
-    c.next();
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
     if (p.stopOther)
-        c.startClock(p.other);
+        c.scoring().startClock(p.other);
     scoring.clockTexts[int(p.typed)] = p.text;
     if (p.stopOther)
-        c.stopClock(p.other);
+        c.scoring().stopClock(p.other);
     else
-        c.startClock(p.other);
+        c.scoring().startClock(p.other);
     EXPECT_EQ(scoring.clockTexts[int(p.typed)], p.text);
-    c.startClock(p.typed);
+    c.scoring().startClock(p.typed);
     time.now += 5'000;
-    c.tickClocks();
+    c.scoring().tickClocks();
     EXPECT_EQ(scoring.clockTexts[int(p.typed)], p.fiveSecondsLater);
 }
 
@@ -206,14 +206,14 @@ TEST_F(SwimmerFlowClocks, TypedDeckTimeCountsForThePenalty)
     s.tech.deckTime = 10; // 0:10, one point
     s.tech.deckPenalty = 1;
     seedEntries(1, s);
-    StationController& c = start();
+    StationRoot& c = start();
     view.selected = 0;
-    c.entryCommand(cmd::kMakeCurrent);
-    c.next();
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
     scoring.clockTexts[int(ClockId::Deck)] = "0:11";
-    c.startClock(ClockId::Routine);
+    c.scoring().startClock(ClockId::Routine);
     time.now += 60'000;
-    c.stopClock(ClockId::Routine);
+    c.scoring().stopClock(ClockId::Routine);
     EXPECT_EQ(scoring.clockTexts[int(ClockId::Deck)], "0:11");
     EXPECT_EQ(scoring.penalties[int(Penalty::Time)], "1.0");
 }

@@ -1,4 +1,4 @@
-// The score area shows what the controller hands it: the scoring controls, the flow buttons,
+// The score area shows what the scoring desk hands it: the scoring controls, the flow buttons,
 // the judges' console status records and the link light.
 #include "app/ControlIds.h"
 #include "app/ScoreArea.h"

@@ -64,7 +64,7 @@ protected:
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         window->selectDrawEntry(0);
-        window->controller().entryCommand(cmd::kMakeCurrent);
+        window->root().entries().entryCommand(cmd::kMakeCurrent);
         return *window;
     }
 
@@ -308,7 +308,7 @@ TEST_P(LatchPressed, SwitchesTheRoutineOrIsRefused)
     GetParam().press(tech);
     ASSERT_TRUE(waitFor([&] { return w.routineState() == kTechRoutine; }));
     w.selectDrawEntry(0);
-    w.controller().entryCommand(cmd::kMakeCurrent);
+    w.root().entries().entryCommand(cmd::kMakeCurrent);
     QTest::mouseClick(button(ctl::kNext), Qt::LeftButton);
     GetParam().press(free);
     ASSERT_TRUE(waitFor([] { return !Prompts::shown().isEmpty(); }));

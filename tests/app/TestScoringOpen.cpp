@@ -31,13 +31,13 @@ protected:
         FlowFixture::TearDown();
     }
     // Scoring opened on the entry at `index` (0-based) with both panels typed.
-    StationController& openScoring(int entries, int index)
+    StationRoot& openScoring(int entries, int index)
     {
         seedEntries(entries);
-        StationController& c = start();
+        StationRoot& c = start();
         view.selected = index;
-        c.entryCommand(cmd::kMakeCurrent);
-        c.next();
+        c.entries().entryCommand(cmd::kMakeCurrent);
+        c.scoring().next();
         typeMarks(kFive, kFive);
         return c;
     }
@@ -65,22 +65,22 @@ protected:
 TEST_F(ScoringOpen, MarksOfAScoredEntryNeverPassToAnUnscoredOne)
 {
     seedEntries(2);
-    StationController& c = start();
+    StationRoot& c = start();
     view.selected = 0;
-    c.entryCommand(cmd::kMakeCurrent);
-    c.next();
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
     typeMarks(kFive, kFive);
-    ASSERT_TRUE(c.flow().accept());
-    c.entryCommand(cmd::kMakeCurrent); // entry 1 again: its stored marks show
+    ASSERT_TRUE(c.scoring().flow().accept());
+    c.entries().entryCommand(cmd::kMakeCurrent); // entry 1 again: its stored marks show
     ASSERT_EQ(scoring.markTexts[0][1], "7.5");
     view.selected = 1;
-    c.entryCommand(cmd::kMakeCurrent);
-    EXPECT_FALSE(c.flow().keepMarks());
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    EXPECT_FALSE(c.scoring().flow().keepMarks());
     EXPECT_TRUE(scoring.markTexts[0][1].isEmpty());
     EXPECT_TRUE(scoring.panelScores[0].isEmpty());
-    c.next();
-    EXPECT_EQ(c.station().currentDrawOrder(), 2);
-    EXPECT_FALSE(c.flow().accept());
+    c.scoring().next();
+    EXPECT_EQ(c.session().station().currentDrawOrder(), 2);
+    EXPECT_FALSE(c.scoring().flow().accept());
     EXPECT_EQ(Prompts::shown(), QStringList{"All judges scores must be entered!"});
     EXPECT_DOUBLE_EQ(row(2).judge(0, 2), -1.0);
     EXPECT_DOUBLE_EQ(row(2).technical, 0.0);
@@ -90,7 +90,7 @@ TEST_F(ScoringOpen, MarksOfAScoredEntryNeverPassToAnUnscoredOne)
 struct RowChange
 {
     const char* name;
-    std::function<void(StationController&, FakeStationView&)> change;
+    std::function<void(StationRoot&, FakeStationView&)> change;
     bool stored;
 };
 
@@ -105,15 +105,15 @@ TEST_P(RowChangeWhileOpen, AcceptFindsTheRowNextOpenedOnlyWhereItWas)
     // Only the technical routine: the row being scored is the table's last, so a row added
     // after it is gone could take its row id.
     exec("DELETE FROM DRAW_ORDERS WHERE EVENT_TYPE = 1");
-    StationController& c = start();
+    StationRoot& c = start();
     view.selected = 2;
-    c.entryCommand(cmd::kMakeCurrent);
-    c.next();
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
     typeMarks(kFive, kFive);
     p.change(c, view);
     view.reloadDrawList();
     Prompts::clearShown();
-    EXPECT_EQ(c.flow().accept(), p.stored);
+    EXPECT_EQ(c.scoring().flow().accept(), p.stored);
     int scored = 0;
     for (int order = 1; order <= 3; ++order)
         scored += row(order).technical > 0.0 ? 1 : 0;
@@ -125,7 +125,7 @@ TEST_P(RowChangeWhileOpen, AcceptFindsTheRowNextOpenedOnlyWhereItWas)
     } else {
         ASSERT_EQ(Prompts::shown().size(), 1);
         EXPECT_TRUE(Prompts::shown()[0].contains("nothing was stored"));
-        EXPECT_FALSE(c.station().idle(kTechRoutine));
+        EXPECT_FALSE(c.session().station().idle(kTechRoutine));
         EXPECT_EQ(scored, 0);
     }
 }
@@ -137,59 +137,60 @@ data::Person third()
 
 INSTANTIATE_TEST_SUITE_P(
     Flow, RowChangeWhileOpen,
-    ::testing::Values(RowChange{"Renamed",
-                                [](StationController& c, FakeStationView&) {
-                                    ASSERT_TRUE(data::setPersonNames(c.connection(),
-                                                                     c.openEventId(), third(),
-                                                                     {"Renamed", "Person", 1}));
-                                },
-                                true},
-                      RowChange{"TeamCorrected",
-                                [](StationController& c, FakeStationView&) {
-                                    ASSERT_TRUE(data::setPersonNames(c.connection(),
-                                                                     c.openEventId(), third(),
-                                                                     {"First3", "Last3", 7}));
-                                },
-                                true},
-                      RowChange{"AgeGroupCorrected",
-                                [](StationController& c, FakeStationView&) {
-                                    ASSERT_TRUE(data::setPersonAgeGroup(
-                                        c.connection(), c.openEventId(), third(), "13-15"));
-                                },
-                                true},
-                      RowChange{"OtherEntriesMoved",
-                                [](StationController& c, FakeStationView& v) {
-                                    // A row of the other routine first: rows written anew
-                                    // would get new ids.
-                                    tagDRAWREC r;
-                                    r.drawOrder = 1;
-                                    r.firstName = "Free";
-                                    ASSERT_TRUE(data::insertDrawRec(c.connection(), c.openEventId(),
-                                                                    kFreeRoutine, r));
-                                    v.selected = 0;
-                                    c.entryCommand(cmd::kMoveDown);
-                                },
-                                true},
-                      RowChange{"MovedUp",
-                                [](StationController& c, FakeStationView& v) {
-                                    v.selected = 2;
-                                    c.entryCommand(cmd::kMoveUp);
-                                },
-                                false},
-                      RowChange{"RemovedAndAnotherAddedInItsPlace",
-                                [](StationController& c, FakeStationView& v) {
-                                    v.selected = 2;
-                                    Prompts::queueAnswer(Prompts::Yes);
-                                    c.entryCommand(cmd::kRemoveSwimmer);
-                                    tagDRAWREC r;
-                                    r.drawOrder = 3;
-                                    r.firstName = "Newcomer";
-                                    r.affilId = 1;
-                                    r.status = 1;
-                                    ASSERT_TRUE(data::insertDrawRec(c.connection(), c.openEventId(),
-                                                                    kTechRoutine, r));
-                                },
-                                false}),
+    ::testing::Values(
+        RowChange{"Renamed",
+                  [](StationRoot& c, FakeStationView&) {
+                      ASSERT_TRUE(data::setPersonNames(c.entries().connection(),
+                                                       c.entries().openEventId(), third(),
+                                                       {"Renamed", "Person", 1}));
+                  },
+                  true},
+        RowChange{"TeamCorrected",
+                  [](StationRoot& c, FakeStationView&) {
+                      ASSERT_TRUE(data::setPersonNames(c.entries().connection(),
+                                                       c.entries().openEventId(), third(),
+                                                       {"First3", "Last3", 7}));
+                  },
+                  true},
+        RowChange{"AgeGroupCorrected",
+                  [](StationRoot& c, FakeStationView&) {
+                      ASSERT_TRUE(data::setPersonAgeGroup(
+                          c.entries().connection(), c.entries().openEventId(), third(), "13-15"));
+                  },
+                  true},
+        RowChange{"OtherEntriesMoved",
+                  [](StationRoot& c, FakeStationView& v) {
+                      // A row of the other routine first: rows written anew
+                      // would get new ids.
+                      tagDRAWREC r;
+                      r.drawOrder = 1;
+                      r.firstName = "Free";
+                      ASSERT_TRUE(data::insertDrawRec(c.entries().connection(),
+                                                      c.entries().openEventId(), kFreeRoutine, r));
+                      v.selected = 0;
+                      c.entries().entryCommand(cmd::kMoveDown);
+                  },
+                  true},
+        RowChange{"MovedUp",
+                  [](StationRoot& c, FakeStationView& v) {
+                      v.selected = 2;
+                      c.entries().entryCommand(cmd::kMoveUp);
+                  },
+                  false},
+        RowChange{"RemovedAndAnotherAddedInItsPlace",
+                  [](StationRoot& c, FakeStationView& v) {
+                      v.selected = 2;
+                      Prompts::queueAnswer(Prompts::Yes);
+                      c.entries().entryCommand(cmd::kRemoveSwimmer);
+                      tagDRAWREC r;
+                      r.drawOrder = 3;
+                      r.firstName = "Newcomer";
+                      r.affilId = 1;
+                      r.status = 1;
+                      ASSERT_TRUE(data::insertDrawRec(c.entries().connection(),
+                                                      c.entries().openEventId(), kTechRoutine, r));
+                  },
+                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The corrections of the entry being scored are refused while its scoring is open, and offered
@@ -200,17 +201,17 @@ class CorrectionWhileOpen : public ScoringOpen, public ::testing::WithParamInter
 
 TEST_P(CorrectionWhileOpen, IsRefusedUntilBackToNext)
 {
-    StationController& c = openScoring(2, 0);
+    StationRoot& c = openScoring(2, 0);
     view.selected = 0;
-    EXPECT_FALSE(opensADialog([&] { c.entryCommand(GetParam()); }));
+    EXPECT_FALSE(opensADialog([&] { c.entries().entryCommand(GetParam()); }));
     EXPECT_EQ(Prompts::shown(), QStringList{kScoringOpen});
-    EXPECT_FALSE(c.station().idle(kTechRoutine));
+    EXPECT_FALSE(c.session().station().idle(kTechRoutine));
     EXPECT_EQ(scoring.markTexts[0][1], "7.5");
     EXPECT_EQ(scoring.panelScores[0], "40.000");
 
     Prompts::clearShown();
-    c.entryCommand(cmd::kBackToNext);
-    EXPECT_TRUE(opensADialog([&] { c.entryCommand(GetParam()); }));
+    c.entries().entryCommand(cmd::kBackToNext);
+    EXPECT_TRUE(opensADialog([&] { c.entries().entryCommand(GetParam()); }));
     EXPECT_TRUE(Prompts::shown().isEmpty());
 }
 
@@ -232,9 +233,9 @@ INSTANTIATE_TEST_SUITE_P(Flow, CorrectionWhileOpen,
 
 TEST_F(ScoringOpen, CorrectionOfAnotherEntryIsAllowed)
 {
-    StationController& c = openScoring(2, 0);
+    StationRoot& c = openScoring(2, 0);
     view.selected = 1;
-    EXPECT_TRUE(opensADialog([&] { c.entryCommand(cmd::kEditTechnicalScore); }));
+    EXPECT_TRUE(opensADialog([&] { c.entries().entryCommand(cmd::kEditTechnicalScore); }));
     EXPECT_TRUE(Prompts::shown().isEmpty());
 }
 
@@ -271,22 +272,22 @@ void pickInPicker(const QString& title, bool doubleClick)
 
 TEST_P(EventChangeWhileOpen, IsRefusedAndChangesNothing)
 {
-    StationController& c = openScoring(2, 0);
+    StationRoot& c = openScoring(2, 0);
     seedEvent("Duet B", kTechRoutine, false);
-    const int open = c.openEventId();
-    GetParam().run(c.eventCommands());
+    const int open = c.entries().openEventId();
+    GetParam().run(c.entries().eventCommands());
     closeModals();
     EXPECT_EQ(Prompts::shown(), QStringList{kScoringOpen});
-    EXPECT_EQ(c.openEventId(), open);
-    EXPECT_EQ(c.station().setup().title, "Duet A");
-    EXPECT_FALSE(c.station().idle(kTechRoutine));
-    EXPECT_EQ(c.station().currentDrawOrder(), 1);
+    EXPECT_EQ(c.entries().openEventId(), open);
+    EXPECT_EQ(c.session().station().setup().title, "Duet A");
+    EXPECT_FALSE(c.session().station().idle(kTechRoutine));
+    EXPECT_EQ(c.session().station().currentDrawOrder(), 1);
     EXPECT_EQ(scoring.acceptShown, true);
     EXPECT_EQ(scoring.markTexts[0][1], "7.5");
     EXPECT_EQ(scoring.panelScores[1], "40.000");
     // Accept still stores the marks into the entry.
     Prompts::clearShown();
-    EXPECT_TRUE(c.flow().accept());
+    EXPECT_TRUE(c.scoring().flow().accept());
     EXPECT_DOUBLE_EQ(row(1).technical, 40.0);
 }
 
@@ -323,12 +324,12 @@ TEST_F(ScoringOpen, OnePanelRoutineNeedsNoSecondPanelMarks)
     s.free.judges = 5;
     s.free.panels = 2;
     seedEntries(1, s);
-    StationController& c = start();
+    StationRoot& c = start();
     view.selected = 0;
-    c.entryCommand(cmd::kMakeCurrent);
-    c.next();
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
     typeMarks(kFive, {});
-    EXPECT_TRUE(c.flow().accept()) << Prompts::shown().join("|").toStdString();
+    EXPECT_TRUE(c.scoring().flow().accept()) << Prompts::shown().join("|").toStdString();
     EXPECT_TRUE(Prompts::shown().isEmpty());
     EXPECT_DOUBLE_EQ(row(1).technical, 40.0);
     EXPECT_DOUBLE_EQ(row(1).judge(0, 5), 7.0);
@@ -346,15 +347,15 @@ TEST_F(ScoringOpen, OnePanelFreeRoutineCountsItsAcceptedEntriesAsDone)
     s.tech.panels = 2;
     s.free.panels = 1;
     seedEntries(2, s);
-    StationController& c = start();
-    c.switchRoutine(kFreeRoutine);
+    StationRoot& c = start();
+    c.scoring().switchRoutine(kFreeRoutine);
     view.selected = 0;
-    c.entryCommand(cmd::kMakeCurrent);
-    EXPECT_EQ(c.flow().remaining(), 2);
-    c.next();
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    EXPECT_EQ(c.scoring().flow().remaining(), 2);
+    c.scoring().next();
     typeMarks(kFive, {});
-    ASSERT_TRUE(c.flow().accept()) << Prompts::shown().join("|").toStdString();
-    EXPECT_EQ(c.flow().remaining(), 1);
+    ASSERT_TRUE(c.scoring().flow().accept()) << Prompts::shown().join("|").toStdString();
+    EXPECT_EQ(c.scoring().flow().remaining(), 1);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The station controller's start-up, event opening, routine switch, quit and console status,
-// over fake views and a real meet database.
+// The station's start-up, event opening, routine switch, quit and console status (the
+// composition root and its desks), over fake views and a real meet database.
 #include "FakeViews.h"
 #include "MainWindowFixture.h"
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <sys/stat.h>
 
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "link/LinkState.h"
 
 namespace {
@@ -16,9 +16,9 @@ class StationControllerTest : public MainWindowFixture
 {
 protected:
     // A controller over the fixture's database, started up.
-    StationController& start()
+    StationRoot& start()
     {
-        m_controller = std::make_unique<StationController>(dbPath(), view, scoring);
+        m_controller = std::make_unique<StationRoot>(dbPath(), view, scoring);
         m_controller->startUp();
         return *m_controller;
     }
@@ -30,16 +30,16 @@ protected:
 
     FakeStationView view;
     FakeScoringView scoring;
-    std::unique_ptr<StationController> m_controller;
+    std::unique_ptr<StationRoot> m_controller;
 };
 
 TEST_F(StationControllerTest, StartUpWithoutAnActiveEventLeavesEveryEntryControlOff)
 {
-    StationController& c = start();
+    StationRoot& c = start();
     EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
-    EXPECT_TRUE(c.ownsProgram());
-    EXPECT_EQ(c.openEventId(), -1);
-    EXPECT_EQ(c.routineState(), kTechRoutine);
+    EXPECT_TRUE(c.session().ownsProgram());
+    EXPECT_EQ(c.entries().openEventId(), -1);
+    EXPECT_EQ(c.entries().routineState(), kTechRoutine);
     EXPECT_TRUE(view.title.isEmpty());
     EXPECT_EQ(view.eventOrderEnabled, false);
     ASSERT_TRUE(scoring.controls.has_value());
@@ -53,7 +53,7 @@ TEST_F(StationControllerTest, StartUpWithoutAnActiveEventLeavesEveryEntryControl
     EXPECT_TRUE(scoring.clockStopsHidden);
     EXPECT_EQ(scoring.clockResets, 1);
     EXPECT_EQ(scoring.light, consolelink::kLightLost);
-    EXPECT_EQ(c.linkLight(), consolelink::kLightLost);
+    EXPECT_EQ(c.scoring().linkLight(), consolelink::kLightLost);
     EXPECT_EQ(scoring.inUse(), 0);
     EXPECT_EQ(scoring.placed[17].x, 9 + 54 * 8);
     EXPECT_EQ(scoring.placed[17].y, 230);
@@ -63,9 +63,9 @@ TEST_F(StationControllerTest, StartUpWithoutAnActiveEventLeavesEveryEntryControl
 TEST_F(StationControllerTest, StartUpOpensTheActiveEventInItsStoredRoutine)
 {
     const int id = seedEvent("Duet A", kFreeRoutine, true, /*techPct=*/0, /*freePct=*/100);
-    StationController& c = start();
-    EXPECT_EQ(c.openEventId(), id);
-    EXPECT_EQ(c.routineState(), kFreeRoutine);
+    StationRoot& c = start();
+    EXPECT_EQ(c.entries().openEventId(), id);
+    EXPECT_EQ(c.entries().routineState(), kFreeRoutine);
     EXPECT_EQ(view.title, "Aquavox - Duet A");
     EXPECT_EQ(view.eventOrderEnabled, true);
     EXPECT_GE(view.drawListReloads, 1);
@@ -86,10 +86,10 @@ TEST_F(StationControllerTest, UnusableDatabaseIsReportedAndTheDeskStillStarts)
     platform::makePrivateFolderFor(dbPath());
     std::ofstream(dbPath()) << "not a database";
     ::chmod(dbPath().c_str(), 0600); // private, as the meet's files are
-    StationController& c = start();
+    StationRoot& c = start();
     ASSERT_EQ(Prompts::shown().size(), 1);
     EXPECT_TRUE(Prompts::shown()[0].contains(QString::fromStdString(dbPath())));
-    EXPECT_EQ(c.openEventId(), -1);
+    EXPECT_EQ(c.entries().openEventId(), -1);
     EXPECT_TRUE(scoring.controls.has_value());
     EXPECT_EQ(scoring.light, consolelink::kLightLost);
 }
@@ -99,11 +99,11 @@ TEST_F(StationControllerTest, SecondInstanceSaysSoAndClosesWithoutTheQuitQuestio
     start();
     FakeStationView secondView;
     FakeScoringView secondScoring;
-    StationController second(dbPath(), secondView, secondScoring);
+    StationRoot second(dbPath(), secondView, secondScoring);
     ::testing::internal::CaptureStderr();
     second.startUp();
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(second.ownsProgram());
+    EXPECT_FALSE(second.session().ownsProgram());
     EXPECT_EQ(Prompts::shown(), QStringList{"Sorv is already running!"});
     EXPECT_NE(err.find("Sorv is already running!"), std::string::npos) << err;
     EXPECT_EQ(secondView.closeRequests, 1);
@@ -115,10 +115,10 @@ TEST_F(StationControllerTest, SecondInstanceSaysSoAndClosesWithoutTheQuitQuestio
 TEST_F(StationControllerTest, OpeningAMissingEventChangesNothing)
 {
     const int id = seedEvent("Duet A", kTechRoutine, true);
-    StationController& c = start();
+    StationRoot& c = start();
     const int reloads = view.drawListReloads;
-    c.openEvent(id + 100);
-    EXPECT_EQ(c.openEventId(), id);
+    c.entries().openEvent(id + 100);
+    EXPECT_EQ(c.entries().openEventId(), id);
     EXPECT_EQ(view.title, "Aquavox - Duet A");
     EXPECT_EQ(view.drawListReloads, reloads);
     EXPECT_EQ(eventColumn(id, "EVENT_ACTIVE"), 1);
@@ -127,13 +127,13 @@ TEST_F(StationControllerTest, OpeningAMissingEventChangesNothing)
 TEST_F(StationControllerTest, RoutineSwitchStoresTheRoutineAndLaysTheDeskOutAgain)
 {
     const int id = seedEvent("Duet A", kTechRoutine, true);
-    StationController& c = start();
+    StationRoot& c = start();
     const int reloads = view.drawListReloads;
     const int resets = scoring.clockResets;
     EXPECT_EQ(scoring.inUse(), 10);
 
-    c.switchRoutine(kFreeRoutine);
-    EXPECT_EQ(c.routineState(), kFreeRoutine);
+    c.scoring().switchRoutine(kFreeRoutine);
+    EXPECT_EQ(c.entries().routineState(), kFreeRoutine);
     EXPECT_EQ(eventColumn(id, "EVENT_STATE"), kFreeRoutine);
     EXPECT_EQ(scoring.latches, kFreeRoutine);
     EXPECT_EQ(scoring.captions, kFreeRoutine);
@@ -142,36 +142,36 @@ TEST_F(StationControllerTest, RoutineSwitchStoresTheRoutineAndLaysTheDeskOutAgai
     EXPECT_EQ(view.drawListReloads, reloads + 1);
     EXPECT_FALSE(scoring.controls->entry);
     EXPECT_EQ(scoring.controls->shownMarks, 7);
-    EXPECT_TRUE(c.station().idle(kFreeRoutine));
+    EXPECT_TRUE(c.session().station().idle(kFreeRoutine));
     EXPECT_TRUE(Prompts::shown().isEmpty());
 }
 
 TEST_F(StationControllerTest, RoutineSwitchIsRefusedWhileScoringIsOpen)
 {
     const int id = seedEvent("Duet A", kTechRoutine, true);
-    StationController& c = start();
-    c.station().setIdle(kTechRoutine, false);
+    StationRoot& c = start();
+    c.session().station().setIdle(kTechRoutine, false);
     scoring.latches = kFreeRoutine; // the latch the operator just pressed
     const int resets = scoring.clockResets;
 
-    c.switchRoutine(kFreeRoutine);
+    c.scoring().switchRoutine(kFreeRoutine);
     EXPECT_EQ(Prompts::shown(),
               QStringList{"Unable to change states when scoring is open! Finish scoring or "
                           "choose Back to Next"});
-    EXPECT_EQ(c.routineState(), kTechRoutine);
+    EXPECT_EQ(c.entries().routineState(), kTechRoutine);
     EXPECT_EQ(scoring.latches, kTechRoutine); // set back
     EXPECT_EQ(scoring.captions, kTechRoutine);
     EXPECT_EQ(scoring.inUse(), 10);
     EXPECT_EQ(scoring.clockResets, resets);
     EXPECT_EQ(eventColumn(id, "EVENT_STATE"), kTechRoutine);
-    EXPECT_FALSE(c.station().idle(kTechRoutine));
+    EXPECT_FALSE(c.session().station().idle(kTechRoutine));
 }
 
 TEST_F(StationControllerTest, RoutineSwitchWithoutAnOpenEventDoesNothing)
 {
-    StationController& c = start();
-    c.switchRoutine(kFreeRoutine);
-    EXPECT_EQ(c.routineState(), kTechRoutine);
+    StationRoot& c = start();
+    c.scoring().switchRoutine(kFreeRoutine);
+    EXPECT_EQ(c.entries().routineState(), kTechRoutine);
     EXPECT_FALSE(scoring.latches.has_value());
     EXPECT_TRUE(Prompts::shown().isEmpty());
 }
@@ -179,8 +179,8 @@ TEST_F(StationControllerTest, RoutineSwitchWithoutAnOpenEventDoesNothing)
 TEST_F(StationControllerTest, QuitNoKeepsEverythingAndYesSavesTheOpenEventsState)
 {
     const int id = seedEvent("Duet A", kTechRoutine, true);
-    StationController& c = start();
-    c.switchRoutine(kFreeRoutine);
+    StationRoot& c = start();
+    c.scoring().switchRoutine(kFreeRoutine);
     // Something else cleared the stored state behind the station's back.
     {
         CVelADOConnection other;
@@ -201,23 +201,23 @@ TEST_F(StationControllerTest, QuitNoKeepsEverythingAndYesSavesTheOpenEventsState
 TEST_F(StationControllerTest, ConsoleStatusAndLinkLightReachTheScoreArea)
 {
     seedEvent("Duet A", kTechRoutine, true);
-    StationController& c = start();
-    consolelink::applyJudgeStatus(c.judgeStatusRecords(), "10101", 2);
-    c.judgeStatusChanged();
+    StationRoot& c = start();
+    consolelink::applyJudgeStatus(c.scoring().judgeStatusRecords(), "10101", 2);
+    c.scoring().judgeStatusChanged();
     ASSERT_TRUE(scoring.drawn.has_value());
     EXPECT_EQ((*scoring.drawn)[0].entered, 1);
     EXPECT_EQ((*scoring.drawn)[1].entered, 0);
     EXPECT_EQ((*scoring.drawn)[4].entered, 1);
     EXPECT_EQ((*scoring.drawn)[4].inUse, 1);
 
-    c.setLinkLight(consolelink::kLightWaiting);
+    c.scoring().setLinkLight(consolelink::kLightWaiting);
     EXPECT_EQ(scoring.light, consolelink::kLightWaiting);
-    EXPECT_EQ(c.linkLight(), consolelink::kLightWaiting);
+    EXPECT_EQ(c.scoring().linkLight(), consolelink::kLightWaiting);
 
     // A routine switch lays the records out afresh: nothing entered.
-    c.switchRoutine(kFreeRoutine);
+    c.scoring().switchRoutine(kFreeRoutine);
     EXPECT_EQ(scoring.placed[0].entered, 0);
-    EXPECT_EQ(c.judgeStatusRecords()[4].entered, 0);
+    EXPECT_EQ(c.scoring().judgeStatusRecords()[4].entered, 0);
 }
 
 } // namespace

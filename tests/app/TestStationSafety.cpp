@@ -6,7 +6,7 @@
 
 #include "app/CSorvDlg.h"
 #include "app/ConsoleSession.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "link/FrameLog.h"
 #include "safety/BackupService.h"
 #include "support/TempDatabase.h"
@@ -48,9 +48,9 @@ TEST_P(LeftoverLockFiles, DoNotMeanAlreadyRunning)
     platform::makePrivateFolderFor(dbPath());
     std::ofstream(m_runtime.path() + "/Sorv.lock") << GetParam().contents;
     std::ofstream(dataFolder() + "/Sorv.db.lock") << GetParam().contents;
-    StationController c(dbPath(), view, scoring);
+    StationRoot c(dbPath(), view, scoring);
     c.startUp();
-    EXPECT_TRUE(c.ownsProgram());
+    EXPECT_TRUE(c.session().ownsProgram());
     EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
     EXPECT_EQ(view.closeRequests, 0);
 }
@@ -64,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Table, LeftoverLockFiles,
 TEST_F(StationLocks, SecondStationWithItsOwnRuntimeFolderRefusesTheSameDataFolder)
 {
     const int id = seedEvent("Duet A", kTechRoutine, true);
-    StationController first(dbPath(), view, scoring);
+    StationRoot first(dbPath(), view, scoring);
     first.startUp();
-    ASSERT_TRUE(first.ownsProgram());
+    ASSERT_TRUE(first.session().ownsProgram());
 
     TempFolder otherRuntime;
     QDir().mkpath(QString::fromStdString(otherRuntime.path()));
@@ -75,37 +75,37 @@ TEST_F(StationLocks, SecondStationWithItsOwnRuntimeFolderRefusesTheSameDataFolde
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(otherRuntime.path()));
     FakeStationView secondView;
     FakeScoringView secondScoring;
-    StationController second(dbPath(), secondView, secondScoring);
+    StationRoot second(dbPath(), secondView, secondScoring);
     second.startUp();
 
-    EXPECT_FALSE(second.ownsProgram());
+    EXPECT_FALSE(second.session().ownsProgram());
     ASSERT_EQ(Prompts::shown().size(), 1);
     EXPECT_TRUE(Prompts::shown()[0].contains(QString::fromStdString(dataFolder())))
         << Prompts::shown()[0].toStdString();
     EXPECT_EQ(secondView.closeRequests, 1);
     // The refused station never opened the meet.
-    EXPECT_FALSE(second.station().connection().IsOpen());
-    EXPECT_EQ(second.openEventId(), -1);
-    EXPECT_EQ(first.openEventId(), id);
+    EXPECT_FALSE(second.session().station().connection().IsOpen());
+    EXPECT_EQ(second.entries().openEventId(), -1);
+    EXPECT_EQ(first.entries().openEventId(), id);
 }
 
 // Twenty differing reports while the question is open: one question, answered for the latest.
 TEST_F(StationLocks, OneChooseSettingsAtATimeAndTheLatestReportCounts)
 {
-    StationController c(dbPath(), view, scoring);
+    StationRoot c(dbPath(), view, scoring);
     c.startUp();
     view.choice = StationView::kUseConsole;
     view.whileChoosing = [&] {
         for (int lines = 2; lines <= 20; ++lines)
-            c.compareConsoleSettings({lines, 1, 2, 1, 2, 1});
+            c.scoring().compareConsoleSettings({lines, 1, 2, 1, 2, 1});
     };
-    c.compareConsoleSettings({21, 1, 2, 1, 2, 1});
+    c.scoring().compareConsoleSettings({21, 1, 2, 1, 2, 1});
     EXPECT_EQ(view.settingsChoices, 1);
-    EXPECT_EQ(c.station().timerSettings().numLines, 20);
-    EXPECT_EQ(c.storedTimerSettings().value().numLines, 20);
+    EXPECT_EQ(c.session().station().timerSettings().numLines, 20);
+    EXPECT_EQ(c.scoring().options().storedTimerSettings().value().numLines, 20);
     // Once answered, the next differing report asks again.
     view.whileChoosing = nullptr;
-    c.compareConsoleSettings({7, 1, 2, 1, 2, 1});
+    c.scoring().compareConsoleSettings({7, 1, 2, 1, 2, 1});
     EXPECT_EQ(view.settingsChoices, 2);
 }
 
@@ -137,7 +137,7 @@ TEST_F(StationLocks, MeetFileWithBytesFlippedInTheMiddleIsRefusedAtStart)
         const std::string junk(32, '\xA5');
         f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
     }
-    StationController c(dbPath(), view, scoring);
+    StationRoot c(dbPath(), view, scoring);
     // The restore is offered; declined, the file stays refused.
     Prompts::queueAnswer(Prompts::No);
     c.startUp();
@@ -150,8 +150,8 @@ TEST_F(StationLocks, MeetFileWithBytesFlippedInTheMiddleIsRefusedAtStart)
     // The latest backup is offered.
     EXPECT_TRUE(Prompts::shown()[0].contains(QString::fromStdString("aquavox restore \"" + copy)))
         << Prompts::shown()[0].toStdString();
-    EXPECT_FALSE(c.station().connection().IsOpen());
-    EXPECT_EQ(c.openEventId(), -1);
+    EXPECT_FALSE(c.session().station().connection().IsOpen());
+    EXPECT_EQ(c.entries().openEventId(), -1);
 }
 
 int eventsIn(const std::string& path)
@@ -192,8 +192,8 @@ TEST_F(StationLocks, RestoreFromBackupInTheWindowSavesTheCurrentFileAsideAndReop
     EXPECT_TRUE(Prompts::shown()[0].startsWith("The meet was restored from "))
         << Prompts::shown()[0].toStdString();
     EXPECT_EQ(eventsIn(dbPath()), 1);
-    EXPECT_GT(w.controller().openEventId(), 0);
-    EXPECT_TRUE(w.controller().station().connection().IsOpen());
+    EXPECT_GT(w.root().entries().openEventId(), 0);
+    EXPECT_TRUE(w.root().session().station().connection().IsOpen());
     int aside = 0;
     for (const auto& e : std::filesystem::directory_iterator(dataFolder() + "/backups"))
         if (e.path().filename().string().rfind("Sorv-before-restore-", 0) == 0) {
@@ -215,15 +215,15 @@ TEST_F(StationLocks, MeetFolderAndFilesArePrivateToTheUser)
 {
     const mode_t old = ::umask(022);
     {
-        StationController c(dbPath(), view, scoring);
+        StationRoot c(dbPath(), view, scoring);
         c.startUp();
-        ASSERT_TRUE(c.station().connection().IsOpen());
-        ASSERT_TRUE(c.console().savePortConfig());
+        ASSERT_TRUE(c.session().station().connection().IsOpen());
+        ASSERT_TRUE(c.scoring().console().savePortConfig());
         consolelink::FrameLogFiles log(dataFolder());
         consolelink::FrameLogRecord r;
         r.frame = "\x01x\x04";
         ASSERT_TRUE(log.append("2026-03-01", r));
-        ASSERT_TRUE(c.station().connection().BackupTo(dataFolder() + "/copy.db"));
+        ASSERT_TRUE(c.session().station().connection().BackupTo(dataFolder() + "/copy.db"));
         for (const char* name : {"Sorv.db", "Sorv.db-wal", "Sorv.db-shm", "PortCfg.dat",
                                  "Frames-2026-03-01.log", "copy.db", "Sorv.db.lock"})
             EXPECT_EQ(modeOf(dataFolder() + "/" + name), 0600) << name;

@@ -5,7 +5,7 @@
 #include "app/CSorvDlg.h"
 #include "app/ControlIds.h"
 #include "app/ScoreArea.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "controls/CKtGridListCtrl.h"
 #include "controls/CSorvTabWnd.h"
 #include "data/AffiliationTable.h"
@@ -70,7 +70,7 @@ TEST_F(TeamNamesFollow, RenameAndDeleteReachTheEntryPanelListAndFrames)
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.selectDrawEntry(0);
-    w.controller().entryCommand(cmd::kMakeCurrent);
+    w.root().entries().entryCommand(cmd::kMakeCurrent);
     auto* label = qobject_cast<QLabel*>(w.control(ctl::kEntryAffiliation));
     ASSERT_TRUE(label);
     ASSERT_EQ(label->text(), "Aqua");
@@ -88,13 +88,13 @@ TEST_F(TeamNamesFollow, RenameAndDeleteReachTheEntryPanelListAndFrames)
     EXPECT_EQ(label->text(), "Aqua Club");
     EXPECT_EQ(shownTeam(order, 0), "Aqua Club");
     // The copy the console frames "0065" and "0067" take the team's name from.
-    EXPECT_EQ(w.controller().ranks().affiliationName(aqua), "Aqua Club");
+    EXPECT_EQ(w.root().scoring().ranks().affiliationName(aqua), "Aqua Club");
 
     clickTeam(teams, QStringLiteral("Delfin"));
     Prompts::queueAnswer(Prompts::Yes);
     QTest::mouseClick(teams->deleteButton(), Qt::LeftButton);
     EXPECT_EQ(shownTeam(order, 1), "") << "a deleted team names no entry";
-    EXPECT_EQ(w.controller().ranks().affiliationName(delfin), "");
+    EXPECT_EQ(w.root().scoring().ranks().affiliationName(delfin), "");
     EXPECT_EQ(w.station().currentDrawOrder(), 1);
     EXPECT_EQ(label->text(), "Aqua Club");
 }

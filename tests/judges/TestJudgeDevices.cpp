@@ -1,4 +1,4 @@
-// Judges' devices against the real server on 127.0.0.1 and a real station controller over a
+// Judges' devices against the real server on 127.0.0.1 and a real station (its desks) over a
 // real meet file: pairing, wrong PINs, the lock-out and each PIN's own budget of tries across
 // many addresses, PINs that expire, cross-site requests, revoked and re-paired tokens, marks for
 // another entry or a seat beyond the routine's, marks exactly as typed, resends, and a device
@@ -109,8 +109,8 @@ protected:
     void openFirstEntry()
     {
         view.selected = 0;
-        controller->entryCommand(cmd::kMakeCurrent);
-        controller->next();
+        controller->entries().entryCommand(cmd::kMakeCurrent);
+        controller->scoring().next();
     }
 
     Json scoredKey()
@@ -140,11 +140,12 @@ TEST_F(JudgeDevicesTest, DeviceMarkLandsLikeAConsoleMarkAndIsRecordedAsTheDevice
     ASSERT_EQ(m_token.size(), 32u);
     const Json entry = scoredKey();
     ASSERT_TRUE(entry.is_object());
-    EXPECT_EQ(entry["title"], "1. First1 Last1 (" + controller->ranks().affiliationName(1) + ")");
+    EXPECT_EQ(entry["title"],
+              "1. First1 Last1 (" + controller->scoring().ranks().affiliationName(1) + ")");
 
     // 8.5 keyed on judge 3's console ("85") and typed on judge 2's device ("8.5"): the same box
     // text and value.
-    controller->setConsoleMark(0, 3, "85");
+    controller->scoring().setConsoleMark(0, 3, "85");
     const Reply r = post("/judge/mark", markFor(entry, "8.5"), m_token);
     ASSERT_EQ(r.status, 200) << r.json.dump();
     EXPECT_EQ(scoring.markText(0, 2), scoring.markText(0, 3));
@@ -153,10 +154,10 @@ TEST_F(JudgeDevicesTest, DeviceMarkLandsLikeAConsoleMarkAndIsRecordedAsTheDevice
     EXPECT_EQ(r.json["entry"], entry["title"]);
 
     for (int j : {1, 4, 5})
-        controller->markCommitted(0, j, "8");
+        controller->scoring().markCommitted(0, j, "8");
     for (int j = 1; j <= 5; ++j)
-        controller->markCommitted(1, j, "7");
-    ASSERT_TRUE(controller->flow().accept());
+        controller->scoring().markCommitted(1, j, "7");
+    ASSERT_TRUE(controller->scoring().flow().accept());
     CVelADOConnection db;
     ASSERT_TRUE(db.ConnectMSAccess(dbPath(), 0, ""));
     bool found = false;
@@ -179,20 +180,20 @@ TEST_F(JudgeDevicesTest, AcceptedMarkIsShownUntilTheNextEntry)
               "Judge 2 \u2014 Execution");
     EXPECT_EQ(judges::seatCaption({1, 3}, kFreeRoutine), "Judge 3 \u2014 Artistic Impression");
     ASSERT_EQ(post("/judge/mark", markFor(entry, "7.5"), m_token).status, 200);
-    controller->markCommitted(0, 2, "8.5"); // the desk corrects it before Accept
+    controller->scoring().markCommitted(0, 2, "8.5"); // the desk corrects it before Accept
     for (int j : {1, 3, 4, 5})
-        controller->markCommitted(0, j, "6");
+        controller->scoring().markCommitted(0, j, "6");
     for (int j = 1; j <= 5; ++j)
-        controller->markCommitted(1, j, "6");
+        controller->scoring().markCommitted(1, j, "6");
     const std::string kept = scoring.markText(0, 2).toStdString();
-    ASSERT_TRUE(controller->flow().accept());
+    ASSERT_TRUE(controller->scoring().flow().accept());
 
     Json state = post("/judge/state", Json::object(), m_token).json;
     EXPECT_TRUE(state["entry"].is_null());
     EXPECT_EQ(state["accepted"], Json({{"entry", entry["title"]}, {"mark", kept}}));
     EXPECT_EQ(state.dump().find("6.0"), std::string::npos) << state.dump();
 
-    controller->next();
+    controller->scoring().next();
     state = post("/judge/state", Json::object(), m_token).json;
     EXPECT_TRUE(state["entry"].is_object());
     EXPECT_FALSE(state.contains("accepted"));
@@ -204,7 +205,7 @@ TEST_F(JudgeDevicesTest, ResendOfTheSameMarkDoesNotUndoTheDesksCorrection)
     m_token = pair({0, 1});
     const Json entry = scoredKey();
     ASSERT_EQ(post("/judge/mark", markFor(entry, "7.5"), m_token).status, 200);
-    controller->markCommitted(0, 1, "8"); // the desk corrects the box
+    controller->scoring().markCommitted(0, 1, "8"); // the desk corrects the box
     const Reply again = post("/judge/mark", markFor(entry, "7.5"), m_token);
     EXPECT_EQ(again.status, 200);
     EXPECT_EQ(scoring.markValue(0, 1), 8.0);
@@ -255,7 +256,7 @@ TEST_P(Refused, AndTheBoxesStayEmpty)
     } else if (name == "OtherRoutine") {
         body["routine"] = 1 - entry["routine"].get<int>();
     } else if (name == "AfterBackToNext") {
-        controller->flow().backToNext();
+        controller->scoring().flow().backToNext();
     } else if (name == "ConsoleOnlySeat") {
         devices().setSource({0, 2}, judges::MarkSource::Console);
     } else if (name == "NotAMark") {
@@ -289,7 +290,7 @@ TEST_F(JudgeDevicesTest, PageReceivesOnlyItsOwnSeatsMark)
 {
     openFirstEntry();
     m_token = pair({0, 1});
-    controller->setConsoleMark(0, 3, "95");
+    controller->scoring().setConsoleMark(0, 3, "95");
     const Json state = post("/judge/state", Json::object(), m_token).json;
     EXPECT_FALSE(state.contains("received"));
     EXPECT_EQ(state.dump().find("9.5"), std::string::npos);
@@ -301,18 +302,20 @@ TEST_F(JudgeDevicesTest, PageReceivesOnlyItsOwnSeatsMark)
 // The dialog with real clicks: a seat's new PIN pairs that seat, and "Revoke" ends the device.
 TEST_F(JudgeDevicesTest, DialogGivesAPinThatPairsItsSeatAndRevokesIt)
 {
-    judges::JudgesDialog dialog(devices(), *controller, controller->judgeDevices()->pageAddress());
+    judges::JudgesDialog dialog(devices(), controller->judgeDevices()->desk(),
+                                controller->judgeDevices()->pageAddress());
     dialog.show();
     auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("judgeSeats"));
     auto* newPin = dialog.findChild<QPushButton*>(QStringLiteral("judgeNewPin"));
     auto* revoke = dialog.findChild<QPushButton*>(QStringLiteral("judgeRevoke"));
     auto* pinText = dialog.findChild<QLabel*>(QStringLiteral("judgePin"));
     ASSERT_TRUE(table && newPin && revoke && pinText);
-    ASSERT_EQ(table->rowCount(), controller->seatJudges() * controller->seatPanels());
+    ASSERT_EQ(table->rowCount(), controller->judgeDevices()->desk().seatJudges() *
+                                     controller->judgeDevices()->desk().seatPanels());
     EXPECT_FALSE(newPin->isEnabled());
 
     // Second panel, judge 3.
-    const int row = controller->seatJudges() + 2;
+    const int row = controller->judgeDevices()->desk().seatJudges() + 2;
     table->scrollToItem(table->item(row, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       table->visualItemRect(table->item(row, 0)).center());
@@ -323,7 +326,8 @@ TEST_F(JudgeDevicesTest, DialogGivesAPinThatPairsItsSeatAndRevokesIt)
     ASSERT_TRUE(judges::isPin(pin.toStdString())) << shown.toStdString();
     const Reply r = post("/judge/pair", {{"pin", pin.toStdString()}});
     ASSERT_EQ(r.status, 200);
-    EXPECT_EQ(r.json["seat"], judges::seatCaption({1, 3}, controller->seatRoutine()));
+    EXPECT_EQ(r.json["seat"],
+              judges::seatCaption({1, 3}, controller->judgeDevices()->desk().seatRoutine()));
     m_token = r.json["token"].get<std::string>();
 
     dialog.refresh();
@@ -353,7 +357,8 @@ TEST_F(JudgeDevicesTest, PageOpenedForASeatPairsOnlyThatSeat)
 // next run; the seat's QR code opens the page for that seat.
 TEST_F(JudgeDevicesTest, DialogChoosesEachSeatsSourceAndItsQrCodeNamesTheSeat)
 {
-    judges::JudgesDialog dialog(devices(), *controller, controller->judgeDevices()->pageAddress());
+    judges::JudgesDialog dialog(devices(), controller->judgeDevices()->desk(),
+                                controller->judgeDevices()->pageAddress());
     dialog.show();
     auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("judgeSeats"));
     auto* source = dialog.findChild<QComboBox*>(QStringLiteral("judgeMarksFrom1-2"));
@@ -366,7 +371,7 @@ TEST_F(JudgeDevicesTest, DialogChoosesEachSeatsSourceAndItsQrCodeNamesTheSeat)
     EXPECT_EQ(devices().source({0, 1}), judges::MarkSource::Both);
     QTest::keyClick(source, Qt::Key_Up); // Device -> Console
     EXPECT_EQ(devices().source({0, 2}), judges::MarkSource::Console);
-    judges::JudgeDevices nextRun(*controller);
+    judges::JudgeDevices nextRun(controller->judgeDevices()->desk());
     EXPECT_EQ(nextRun.source({0, 2}), judges::MarkSource::Console);
     EXPECT_EQ(nextRun.source({0, 1}), judges::MarkSource::Both);
 
@@ -530,7 +535,8 @@ TEST_F(JudgeDevicesTest, TenWrongPinsFromTenAddressesVoidThePin)
         403);
     EXPECT_FALSE(devices().seats().paired({0, 2}));
 
-    judges::JudgesDialog dialog(devices(), *controller, controller->judgeDevices()->pageAddress());
+    judges::JudgesDialog dialog(devices(), controller->judgeDevices()->desk(),
+                                controller->judgeDevices()->pageAddress());
     auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("judgeSeats"));
     ASSERT_TRUE(table);
     EXPECT_TRUE(table->item(1, 1)->text().contains(QStringLiteral("voided")))

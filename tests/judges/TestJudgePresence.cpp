@@ -4,7 +4,7 @@
 
 #include "app/CSorvDlg.h"
 #include "app/ScoreArea.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "app/StatusWidgets.h"
 #include "judges/JudgesFeature.h"
 #include "support/WaitFor.h"
@@ -30,11 +30,11 @@ protected:
         seedEvent("Duet A", kTechRoutine, true); // 5 judges, 2 panels
         m_window = std::make_unique<CSorvDlg>(dbPath());
         m_window->show();
-        ASSERT_NE(m_window->controller().judgeDevices(), nullptr);
+        ASSERT_NE(m_window->root().judgeDevices(), nullptr);
         devices().setClock([this] { return m_nowMs; });
     }
 
-    judges::JudgeDevices& devices() { return m_window->controller().judgeDevices()->devices(); }
+    judges::JudgeDevices& devices() { return m_window->root().judgeDevices()->devices(); }
     JudgeStatusBar* bar(int slot) { return m_window->scoreArea()->statusBar(slot); }
 
     // A request as the page sends it, straight to the devices' handler; its answer, once the
@@ -93,7 +93,7 @@ TEST_F(JudgePresence, PairedDeviceIsPresentThenLostThenGoneWhenRevoked)
     EXPECT_EQ(bar(slot)->device(), consolelink::kDevicePresent);
 
     // A routine switch lays the bars out again; the device stays on its seat.
-    m_window->controller().switchRoutine(kTechRoutine);
+    m_window->root().scoring().switchRoutine(kTechRoutine);
     EXPECT_EQ(bar(slot)->device(), consolelink::kDevicePresent);
     EXPECT_TRUE(bar(slot)->isVisible());
 

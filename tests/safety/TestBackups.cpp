@@ -4,7 +4,7 @@
 #include "app/FakeViews.h"
 #include "app/MainWindowFixture.h"
 
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "platform/velado/BackupFile.h"
 #include "safety/BackupFeature.h"
 #include "safety/BackupPolicy.h"
@@ -174,7 +174,7 @@ protected:
 TEST_F(StationBackups, AChangeTakesACopyAndAFolderThatCannotBeWrittenIsSaidOnce)
 {
     seedEvent("Duet A", kTechRoutine, true);
-    StationController c(dbPath(), view, scoring);
+    StationRoot c(dbPath(), view, scoring);
     c.startUp();
     ASSERT_NE(c.backups(), nullptr);
     safety::BackupService& s = c.backups()->service();
@@ -183,7 +183,7 @@ TEST_F(StationBackups, AChangeTakesACopyAndAFolderThatCannotBeWrittenIsSaidOnce)
     // Opening the active event at start took the first copy.
     const std::size_t before = s.list().size();
     EXPECT_EQ(before, 1u);
-    c.showDrawList(-1); // as after a draw-order command
+    c.entries().showDrawList(-1); // as after a draw-order command
     s.waitIdle();
     ASSERT_EQ(s.list().size(), before + 1);
     EXPECT_EQ(s.list()[0].events, 1);
@@ -192,7 +192,7 @@ TEST_F(StationBackups, AChangeTakesACopyAndAFolderThatCannotBeWrittenIsSaidOnce)
     std::ofstream(blocker) << "x";
     s.setFolder(blocker + "/backups");
     for (int i = 0; i < 3; ++i) {
-        c.showDrawList(-1);
+        c.entries().showDrawList(-1);
         s.waitIdle();
         QCoreApplication::processEvents();
     }

@@ -22,7 +22,7 @@
 // hostile name, so every unattached entry shows them as its members.
 #include "app/CSorvDlg.h"
 #include "app/ScoreArea.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "data/AffiliationTable.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
@@ -147,7 +147,7 @@ int main(int argc, char** argv)
     CSorvDlg window(db);
     window.resize(1280, 800);
     window.show();
-    StationController& station = window.controller();
+    StationRoot& station = window.root();
     web::LiveSettings live;
     live.enabled = true;
     live.address = QStringLiteral("127.0.0.1");
@@ -174,32 +174,34 @@ int main(int argc, char** argv)
             pending.erase(0, eol + 1);
             const auto arg = [&] { return std::atoi(line.c_str() + line.find(' ') + 1); };
             if (line == "accept") {
-                const bool ok = station.flow().accept();
+                const bool ok = station.scoring().flow().accept();
                 std::cout << (ok ? "ACCEPTED " : "REFUSED ") << QDateTime::currentMSecsSinceEpoch()
                           << std::endl;
             } else if (line.rfind("next ", 0) == 0) {
                 window.selectDrawEntry(arg());
-                station.flow().makeCurrent(arg());
-                station.next();
+                station.scoring().flow().makeCurrent(arg());
+                station.scoring().next();
                 std::cout << "NEXT" << std::endl;
             } else if (line.rfind("accept ", 0) == 0) {
                 const int index = arg();
                 window.selectDrawEntry(index);
-                station.flow().makeCurrent(index);
-                station.next();
+                station.scoring().flow().makeCurrent(index);
+                station.scoring().next();
                 for (int panel = 0; panel < 2; ++panel)
                     for (int j = 1; j <= 5; ++j)
-                        station.markCommitted(panel, j, j == 2 ? "95" : (panel ? "8" : "75"));
-                const bool ok = station.flow().accept();
+                        station.scoring().markCommitted(panel, j,
+                                                        j == 2 ? "95" : (panel ? "8" : "75"));
+                const bool ok = station.scoring().flow().accept();
                 std::cout << (ok ? "ACCEPTED " : "REFUSED ") << QDateTime::currentMSecsSinceEpoch()
                           << std::endl;
             } else if (line == "marks") {
                 for (int panel = 0; panel < 2; ++panel)
                     for (int j = 1; j <= 5; ++j)
-                        station.markCommitted(panel, j, j == 2 ? "95" : (panel ? "8" : "75"));
+                        station.scoring().markCommitted(panel, j,
+                                                        j == 2 ? "95" : (panel ? "8" : "75"));
                 std::cout << "MARKS" << std::endl;
             } else if (line.rfind("board ", 0) == 0) {
-                station.showScoreboard(arg());
+                station.scoring().showScoreboard(arg());
                 std::cout << "BOARD" << std::endl;
             } else if (line.rfind("pin ", 0) == 0 || line.rfind("box ", 0) == 0) {
                 int panel = 0, judge = 0;

@@ -1,12 +1,12 @@
-// The live pages over a real meet file and a real station controller: what the controller
-// publishes, marks only after Accept with the dropped ones marked, the standings in the "Rank"
-// page's order and ties, the folder copy, the "Live Results" dialog, and the desk going on while
-// a flood of connections from many addresses fills the server under a low open-file limit.
+// The live pages over a real meet file and a real station: what its desks publish, marks only
+// after Accept with the dropped ones marked, the standings in the "Rank" page's order and ties,
+// the folder copy, the "Live Results" dialog, and the desk going on while a flood of connections
+// from many addresses fills the server under a low open-file limit.
 #include "app/FlowFixture.h"
 
 #include "app/CSorvDlg.h"
 #include "app/RankList.h"
-#include "app/StationController.h"
+#include "app/StationRoot.h"
 #include "data/AffiliationTable.h"
 #include "data/AuditTable.h"
 #include "data/ConfirmationTable.h"
@@ -47,7 +47,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// What the controller told its listeners, in order.
+// What the desks told the listeners, in order.
 class Recorder : public MeetListener
 {
 public:
@@ -118,16 +118,16 @@ TEST_F(LiveFlow, ControllerTellsOfCurrentEntryAndScoreboardPages)
 {
     seedEntries(3);
     usePseudoTerminal();
-    StationController& c = start();
+    StationRoot& c = start();
     Recorder rec;
-    c.addMeetListener(&rec);
+    c.session().addMeetListener(&rec);
     view.selected = 1;
-    c.entryCommand(cmd::kMakeCurrent);
-    c.next();
-    c.showScoreboard(2); // "Total" of the technical routine
-    c.entryCommand(cmd::kBackToNext);
-    c.showScoreboard(3); // "Blank"
-    c.switchRoutine(kFreeRoutine);
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
+    c.scoring().showScoreboard(2); // "Total" of the technical routine
+    c.entries().entryCommand(cmd::kBackToNext);
+    c.scoring().showScoreboard(3); // "Blank"
+    c.scoring().switchRoutine(kFreeRoutine);
     const std::string id = std::to_string(eventId);
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"current " + id, "current " + id,
                                                    "board " + id + " 13 0 2", "current " + id,
@@ -137,7 +137,7 @@ TEST_F(LiveFlow, ControllerTellsOfCurrentEntryAndScoreboardPages)
 TEST_F(LiveFlow, MarksAppearOnlyAfterAcceptWithTheDroppedOnesMarked)
 {
     seedEntries(2);
-    StationController& c = start();
+    StationRoot& c = start();
     serve();
     // A page's push channel: every event the station sends.
     QTcpSocket stream;
@@ -155,8 +155,8 @@ TEST_F(LiveFlow, MarksAppearOnlyAfterAcceptWithTheDroppedOnesMarked)
     }));
 
     view.selected = 0;
-    c.entryCommand(cmd::kMakeCurrent);
-    c.next();
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
     typeMarks({"8", "95", "7", "85", "8"}, {"9", "9", "9", "9", "9"});
     const std::string path = "/api/events/" + std::to_string(eventId);
     ASSERT_TRUE(waitFor([&] { return get(path)["routines"][0]["entries"][0]["current"] == true; }));
@@ -165,7 +165,7 @@ TEST_F(LiveFlow, MarksAppearOnlyAfterAcceptWithTheDroppedOnesMarked)
     EXPECT_TRUE(before["panels"].empty());
 
     const int heard = notices();
-    ASSERT_TRUE(c.flow().accept());
+    ASSERT_TRUE(c.scoring().flow().accept());
     ASSERT_TRUE(waitFor([&] { return notices() > heard; }));
     const Json after = get(path)["routines"][0]["entries"][0];
     EXPECT_TRUE(after["scored"].get<bool>());
@@ -218,7 +218,7 @@ TEST_F(LiveFlow, StandingsKeepTheRankPagesOrderAndTiesWithinAgeGroups)
             ASSERT_TRUE(data::insertDrawRec(db, eventId, kTechRoutine, r));
         }
     }
-    StationController& c = start();
+    StationRoot& c = start();
     const std::string folder = m_settings.path() + "/site";
     web::LiveResults& live = c.liveResults()->results();
     live.setPublishFolder(QString::fromStdString(folder));
@@ -228,7 +228,7 @@ TEST_F(LiveFlow, StandingsKeepTheRankPagesOrderAndTiesWithinAgeGroups)
         Json::parse(live.pageBody("/api/events/" + std::to_string(eventId)))["standings"];
     // The "Rank" page's order, then each row into its group (one rule for both).
     RankList ranks;
-    ranks.refresh(c.station().connection(), eventId, c.station().setup());
+    ranks.refresh(c.session().station().connection(), eventId, c.session().station().setup());
     std::map<std::string, std::vector<std::string>> expected;
     for (const tagRankRec& r : ranks.records())
         expected[r.ageGroup].push_back(r.firstName + ' ' + r.lastName);
@@ -264,7 +264,7 @@ TEST_F(LiveFlow, StandingsKeepTheRankPagesOrderAndTiesWithinAgeGroups)
 TEST_F(LiveFlow, DialogTurnsTheServerOnAndIsRemembered)
 {
     seedEntries(1);
-    StationController& c = start();
+    StationRoot& c = start();
     web::LiveResultsFeature& feature = *c.liveResults();
     EXPECT_FALSE(feature.results().serving()); // off by default
     bool hadQr = false;
@@ -312,7 +312,7 @@ TEST_F(LiveFlow, OptionsMenuOpensLiveResultsAndCancelChangesNothing)
     });
     command->trigger();
     EXPECT_EQ(title, QStringLiteral("Live Results"));
-    EXPECT_FALSE(window.controller().liveResults()->results().serving());
+    EXPECT_FALSE(window.root().liveResults()->results().serving());
     EXPECT_FALSE(web::LiveSettings::load().enabled);
 }
 
@@ -356,7 +356,7 @@ TEST_F(LiveFlow, ConnectionFloodUnderALowFileLimitLeavesTheDeskWorking)
     } restore{old};
 
     seedEntries(2);
-    StationController& c = start();
+    StationRoot& c = start();
     web::LiveResults& live = serve();
     const int cap = live.server().connectionLimit();
     EXPECT_LE(cap, static_cast<int>(low.rlim_cur) / 4);
@@ -418,10 +418,10 @@ TEST_F(LiveFlow, ConnectionFloodUnderALowFileLimitLeavesTheDeskWorking)
         << live.server().openConnections() << " of " << cap;
     // The desk: an entry made current, marked and accepted, while the server is full.
     view.selected = 0;
-    c.entryCommand(cmd::kMakeCurrent);
-    c.next();
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
     typeMarks({"8", "8", "8", "8", "8"}, {"7", "7", "7", "7", "7"});
-    EXPECT_TRUE(c.flow().accept());
+    EXPECT_TRUE(c.scoring().flow().accept());
     EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join('|').toStdString();
     EXPECT_LE(live.server().openConnections(), cap);
 
@@ -436,7 +436,7 @@ TEST_F(LiveFlow, ConnectionFloodUnderALowFileLimitLeavesTheDeskWorking)
 TEST_F(LiveFlow, OverlayFollowsScoringAcceptAndTheHoldTimeWhileTheAnnouncerKeepsTheScore)
 {
     seedEntries(3);
-    StationController& c = start();
+    StationRoot& c = start();
     web::LiveSettings settings;
     settings.enabled = true;
     settings.address = QStringLiteral("127.0.0.1");
@@ -448,8 +448,8 @@ TEST_F(LiveFlow, OverlayFollowsScoringAcceptAndTheHoldTimeWhileTheAnnouncerKeeps
     EXPECT_EQ(get("/api/stage")["lowerThird"], "none");
 
     view.selected = 1;
-    c.entryCommand(cmd::kMakeCurrent);
-    c.next();
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
     ASSERT_TRUE(waitFor([&] { return get("/api/stage")["lowerThird"] == "scoring"; }));
     Json stage = get("/api/stage");
     EXPECT_EQ(stage["current"]["name"], "First2 Last2");
@@ -457,7 +457,7 @@ TEST_F(LiveFlow, OverlayFollowsScoringAcceptAndTheHoldTimeWhileTheAnnouncerKeeps
     EXPECT_EQ(stage["routine"], "Technical routine");
 
     typeMarks({"8", "8", "8", "8", "8"}, {"7", "7", "7", "7", "7"});
-    ASSERT_TRUE(c.flow().accept());
+    ASSERT_TRUE(c.scoring().flow().accept());
     ASSERT_TRUE(waitFor([&] { return get("/api/stage")["lowerThird"] == "result"; }));
     stage = get("/api/stage");
     EXPECT_EQ(stage["lastAccepted"]["name"], "First2 Last2");
@@ -474,7 +474,7 @@ TEST_F(LiveFlow, OverlayFollowsScoringAcceptAndTheHoldTimeWhileTheAnnouncerKeeps
     EXPECT_NE(live.pageBody("/announcer").find("75.000"), std::string::npos);
 
     // Scoring the next entry replaces a result still shown.
-    c.next();
+    c.scoring().next();
     ASSERT_TRUE(waitFor([&] { return get("/api/stage")["lowerThird"] == "scoring"; }));
     EXPECT_EQ(get("/api/stage")["current"]["name"], "First3 Last3");
 }
@@ -482,9 +482,9 @@ TEST_F(LiveFlow, OverlayFollowsScoringAcceptAndTheHoldTimeWhileTheAnnouncerKeeps
 TEST_F(LiveFlow, PagesCarryTheMeetTheStatusAndTheRecordHead)
 {
     seedEntries(2);
-    StationController& c = start();
+    StationRoot& c = start();
     web::LiveResults& live = serve();
-    CVelADOConnection& conn = c.station().connection();
+    CVelADOConnection& conn = c.session().station().connection();
     MeetDetails meet;
     meet.name = "Spring <Meet>";
     meet.venue = "Velmora Pool";

@@ -189,6 +189,7 @@ TEST(Stage, ViewsKeepEveryNameAsTextAndShowTheResult)
     LiveEvent ev = freeRoutineEvent();
     ev.summary.title = kHostileName;
     ev.routines[1].entries[1].name = kHostileName;
+    ev.meet.heading = {"Meet " + kHostileName};
     const web::LiveStage s = web::stageFrom(ev, {4, kFreeRoutine, 3, false, true},
                                             acceptedBoard(ev.routines[1].entries[1], 2), true, 10);
     const std::string overlay = web::toHtml(web::overlayView(s));
@@ -203,6 +204,7 @@ TEST(Stage, ViewsKeepEveryNameAsTextAndShowTheResult)
     EXPECT_NE(announcer.find("Lee Sun"), std::string::npos);
     EXPECT_NE(announcer.find("Standing 2nd"), std::string::npos);
     EXPECT_NE(announcer.find("Last score"), std::string::npos);
+    EXPECT_NE(announcer.find("<p class=\"a-meet\"><bdi>Meet &lt;img"), std::string::npos);
     // The data carries the names as they are.
     const auto j = nlohmann::json::parse(web::stageJson(s));
     EXPECT_EQ(j["lastAccepted"]["name"], kHostileName);

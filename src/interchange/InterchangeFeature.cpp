@@ -1,0 +1,65 @@
+#include "interchange/InterchangeFeature.h"
+
+#include "controls/MenuLookup.h"
+#include "interchange/ImportEntriesDialog.h"
+#include "interchange/MeetCommands.h"
+#include "interchange/ResultsCsv.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+#include <utility>
+
+namespace interchange {
+
+InterchangeFeature::InterchangeFeature(CVelADOConnection& c, QWidget* window, Hooks hooks)
+    : m_conn(c), m_window(window), m_hooks(std::move(hooks))
+{
+    addMenuCommands();
+}
+
+void InterchangeFeature::addMenuCommands()
+{
+    QMenu* file = controls::findMenu(m_window, QStringLiteral("File"));
+    if (!file)
+        return;
+    // Before "Exit", the last command of the menu.
+    QAction* before = file->actions().isEmpty() ? nullptr : file->actions().last();
+    const auto add = [&](const char* name, const QString& text,
+                         void (InterchangeFeature::*command)()) {
+        auto* a = new QAction(text, file);
+        a->setObjectName(QLatin1String(name));
+        file->insertAction(before, a);
+        connect(a, &QAction::triggered, this, command);
+    };
+    add("importEntries", QStringLiteral("&Import Entries..."), &InterchangeFeature::importEntries);
+    add("exportMeet", QStringLiteral("Export &Meet..."), &InterchangeFeature::exportMeet);
+    add("exportResults", QStringLiteral("Export &Results..."), &InterchangeFeature::exportResults);
+}
+
+void InterchangeFeature::beforeCommand() const
+{
+    if (m_hooks.beforeCommand)
+        m_hooks.beforeCommand();
+}
+
+void InterchangeFeature::importEntries()
+{
+    beforeCommand();
+    if (importEntriesCommand(m_window, m_conn) && m_hooks.entriesImported)
+        m_hooks.entriesImported();
+}
+
+void InterchangeFeature::exportMeet()
+{
+    beforeCommand();
+    exportMeetCommand(m_window, m_conn);
+}
+
+void InterchangeFeature::exportResults()
+{
+    beforeCommand();
+    exportResultsCommand(m_window, m_conn);
+}
+
+} // namespace interchange
