@@ -3,6 +3,7 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -16,11 +17,8 @@ constexpr const char* kCreateMeet =
 constexpr const char* kInsertMeet = "INSERT INTO MEET (MEET_ID, EXACT_FROM_RECORD) VALUES (?, ?)";
 constexpr const char* kUpdateMeet = "UPDATE MEET SET MEET_ID = ?, EXACT_FROM_RECORD = ?";
 constexpr const char* kCountMeet = "SELECT count(*) FROM MEET";
-constexpr const char* kAddDetails[] = {
-    "ALTER TABLE MEET ADD COLUMN MEET_NAME TEXT NOT NULL DEFAULT ''",
-    "ALTER TABLE MEET ADD COLUMN VENUE TEXT NOT NULL DEFAULT ''",
-    "ALTER TABLE MEET ADD COLUMN FIRST_DAY TEXT NOT NULL DEFAULT ''",
-    "ALTER TABLE MEET ADD COLUMN LAST_DAY TEXT NOT NULL DEFAULT ''"};
+constexpr const char* kDetailColumns[] = {"MEET_NAME", "VENUE", "FIRST_DAY", "LAST_DAY"};
+constexpr const char* kMeetColumns = "SELECT name FROM pragma_table_info('MEET')";
 constexpr const char* kSelectDetails = "SELECT * FROM MEET";
 constexpr const char* kUpdateDetails =
     "UPDATE MEET SET MEET_NAME = ?, VENUE = ?, FIRST_DAY = ?, LAST_DAY = ?";
@@ -66,8 +64,14 @@ int createMeetTable(CVelADOConnection& c, const MeetIdentity& identity)
 
 int addMeetDetails(CVelADOConnection& c)
 {
-    for (const char* statement : kAddDetails)
-        if (!c.Execute(statement))
+    // Only the columns the table lacks, so the step also runs on a file that has some of them.
+    std::vector<std::string> have;
+    if (!c.QueryTexts(kMeetColumns, have))
+        return 0;
+    for (const char* column : kDetailColumns)
+        if (std::find(have.begin(), have.end(), column) == have.end() &&
+            !c.Execute(std::string("ALTER TABLE MEET ADD COLUMN ") + column +
+                       " TEXT NOT NULL DEFAULT ''"))
             return 0;
     return 1;
 }

@@ -25,6 +25,8 @@
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <numeric>
 
@@ -264,6 +266,60 @@ TEST_F(ReportOnPaper, HostileNamesArePrintedAsTyped)
 }
 
 // The paper of the locale: Letter where the C library's locales print on it, A4 elsewhere.
+// Every report of the reports dialog goes on paper with every entry it lists: a report added to
+// the dialog without its paper layout prints no rows.
+class EveryReport : public ReportOnPaper,
+                    public testing::WithParamInterface<reports::CatalogueEntry>
+{
+};
+
+TEST_P(EveryReport, PutsEachOfItsEntriesOnPaper)
+{
+    tagEventSetup s;
+    s.title = "Duet 13-15";
+    s.eventType = kDuet;
+    s.figuresPct = 20;
+    s.techPct = 40;
+    s.freePct = 40;
+    s.tech.judges = 5;
+    s.free.judges = 5;
+    s.ageGroups[0] = "13-15";
+    const int id = reporttest::addEvent(db.conn(), s);
+    team = reporttest::AddTeam(db.conn(), "Kestrel Aquatics");
+    for (const int routine : {kTechRoutine, kFreeRoutine}) {
+        std::vector<tagDRAWREC> rows;
+        for (int n = 1; n <= 3; ++n) {
+            tagDRAWREC r = Row(std::string(), entryName(n), team, "13-15", 40.0, 30.0 + n);
+            r.drawOrder = r.drawNumber = n;
+            r.figures = 60.0 + n;
+            reporttest::SetAwards(r, 0, {8.0, 8.0, 8.0, 8.0, 8.0});
+            reporttest::SetAwards(r, 1, {6.0, 6.0, 6.0, 6.0, 6.0});
+            rows.push_back(r);
+        }
+        ASSERT_TRUE(reporttest::AddDrawRows(db.conn(), id, routine, rows));
+    }
+    const PdfText pdf = pdfOf(GetParam().kind, id);
+    ASSERT_GE(pdf.pages, 1);
+    std::vector<int> printed;
+    for (const QString& page : pdf.text) {
+        const std::vector<int> rows = entriesOn(page);
+        printed.insert(printed.end(), rows.begin(), rows.end());
+    }
+    std::sort(printed.begin(), printed.end());
+    printed.erase(std::unique(printed.begin(), printed.end()), printed.end());
+    EXPECT_EQ(printed, (std::vector<int>{1, 2, 3})) << pdf.text.front().toStdString();
+    EXPECT_TRUE(pdf.text.front().contains(QStringLiteral("Page 1 of")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, EveryReport, testing::ValuesIn(reports::kCatalogue),
+                         [](const testing::TestParamInfo<reports::CatalogueEntry>& i) {
+                             std::string name;
+                             for (const char* c = i.param.dialogName; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
+
 struct PaperCase
 {
     const char* name;
