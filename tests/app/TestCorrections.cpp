@@ -5,9 +5,11 @@
 #include "app/CSorvDlg.h"
 #include "app/ControlIds.h"
 #include "app/ScoreArea.h"
+#include "controls/MenuLookup.h"
 
 #include "data/AuditTable.h"
 #include "data/ConfirmationTable.h"
+#include "data/MeetTable.h"
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/CSorvDlgEditPenalties.h"
 #include "dialogs/CSorvEditScores.h"
@@ -16,7 +18,10 @@
 #include "platform/prompts/Prompts.h"
 #include "support/ModalDialogs.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -183,6 +188,29 @@ TEST_F(Window, CtrlBGoesBackToNextWhileScoringIsOpen)
     EXPECT_TRUE(Prompts::shown().isEmpty());
     QTest::mouseClick(w.scoreArea()->button(ctl::kNext), Qt::LeftButton);
     EXPECT_EQ(w.station().currentDrawOrder(), 2); // Next after Back To Next moves on
+}
+
+// The station's window offers "Meet Details..." in its File menu and "Confirm Results..." in its
+// Event menu, and the meet details typed there reach the meet file.
+TEST_F(Window, OffersMeetDetailsAndConfirmResultsInItsMenus)
+{
+    CSorvDlg w(dbPath());
+    for (const auto& [title, name] :
+         {std::pair{"File", "meetDetails"}, std::pair{"Event", "confirmResults"}}) {
+        QMenu* menu = controls::findMenu(&w, QString::fromLatin1(title));
+        ASSERT_NE(menu, nullptr) << title;
+        QAction* action = w.findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_TRUE(menu->actions().contains(action)) << name;
+    }
+    whenModal("meetDetailsDialog", [](QWidget* d) {
+        QTest::keyClicks(d->findChild<QLineEdit*>("meetNameEdit"), "Spring Meet");
+        QTest::mouseClick(d->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    w.findChild<QAction*>("meetDetails")->trigger();
+    CVelADOConnection c;
+    ASSERT_TRUE(c.ConnectMSAccess(dbPath(), 0, ""));
+    EXPECT_EQ(data::readMeetDetails(c).name, "Spring Meet");
 }
 
 } // namespace
