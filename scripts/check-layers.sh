@@ -28,20 +28,17 @@ fi
 layers=(chain platform data scoring link console controls dialogs audit reports events interchange
     safety web judges app)
 
-# The layer of a path under src/ (a file or an include target).
+# The layer of a path under src/ (a file or an include target), left in $layer.
 layer_of() {
     case "$1" in
-    audit/AuditRecord.* | audit/Sha256.* | audit/RecordReplay.* | audit/RecordValues.*) echo chain ;;
-    *) echo "${1%%/*}" ;;
+    audit/AuditRecord.* | audit/Sha256.* | audit/RecordReplay.* | audit/RecordValues.*) layer=chain ;;
+    *) layer="${1%%/*}" ;;
     esac
 }
-rank() {
-    local i
-    for i in "${!layers[@]}"; do
-        [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }
-    done
-    echo -1
-}
+# Each folder's height, looked up without a subshell: the loop below runs once per include line.
+declare -A height=()
+for i in "${!layers[@]}"; do height[${layers[$i]}]=$i; done
+include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^">]+)[">]'
 
 faults=0
 fault() {
@@ -50,13 +47,15 @@ fault() {
 }
 
 while IFS= read -r file; do
-    folder=$(layer_of "${file#src/}")
-    own=$(rank "$folder")
+    layer_of "${file#src/}"
+    folder=$layer
+    own=${height[$folder]:--1}
     [ "$own" -ge 0 ] || continue
     while IFS=: read -r line text; do
-        target=$(echo "$text" | sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^">]+)[">].*/\1/p')
-        [ -n "$target" ] || continue
-        top=$(layer_of "$target")
+        [[ $text =~ $include_re ]] || continue
+        target=${BASH_REMATCH[1]}
+        layer_of "$target"
+        top=$layer
         if [ "$folder" = scoring ] || [ "$folder" = link ] || [ "$folder" = chain ]; then
             case "$target" in
             Q* | Qt*/* | sqlite3.h | platform/*)
@@ -82,7 +81,7 @@ while IFS= read -r file; do
             esac
         fi
         [ "$target" != "$top" ] || continue # a system header without a folder
-        other=$(rank "$top")
+        other=${height[$top]:--1}
         if [ "$other" -gt "$own" ]; then
             fault "$file:$line: $folder/ must not include $target ($top/ is above $folder/)"
         fi
