@@ -101,8 +101,13 @@ void CSorvDlg::buildTabs()
     wireEntryKeys();
     m_rank = new CSorvDlgRank(m_tabs);
     m_tabs->addTab(m_rank, QStringLiteral("Rank"));
-    m_root->scoring().setRankListener(
-        [rank = m_rank](const RankList& ranks) { rank->showRanks(ranks); });
+    m_root->scoring().setRankListener([this](const RankList& ranks) {
+        QStringList groups;
+        if (station().openEventId() >= 0)
+            for (const std::string& g : station().setup().ageGroups)
+                groups << QString::fromStdString(g);
+        m_rank->showRanks(ranks, groups);
+    });
     m_rosters = new CSorvDlgRosters(station().connection(), m_tabs);
     m_tabs->addTab(m_rosters, QStringLiteral("Rosters"));
     m_affiliations = new CSorvDlgAffiliations(station().connection(), m_tabs);

@@ -183,11 +183,12 @@ bool EntriesDesk::runFiguresDialog(double& score)
     return true;
 }
 
-bool EntriesDesk::runFiguresCorrection(double& score, std::string& reason)
+bool EntriesDesk::runFiguresCorrection(const QString& entry, double& score, std::string& reason)
 {
     CSorvFiguresDlg dialog(score, dialogParent(), true);
     dialog.reasonBox()->require(events::officialResultsNote(connection(), m_station.openEventId(),
                                                             {kTechRoutine, kFreeRoutine}));
+    dialog.setSubject(entry);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     score = dialog.score();
@@ -226,6 +227,8 @@ void EntriesDesk::entryCommand(int id)
         break;
     case cmd::kEditFiguresScore:
         c.editFigures();
+        // The standings beside the score area weigh the new figures score.
+        flow.refreshEntryPanel();
         break;
     case cmd::kEditTeamBonus:
         c.editEntry(EntryMode::TeamBonus);
@@ -238,6 +241,8 @@ void EntriesDesk::entryCommand(int id)
         break;
     case cmd::kEditNames:
         c.editEntry(EntryMode::Names);
+        // The current entry's names and team as the panel shows them.
+        flow.refreshEntryPanel();
         break;
     case cmd::kMakeCurrent:
         flow.makeCurrent(m_view.selectedDrawEntry());
@@ -283,7 +288,10 @@ void EntriesDesk::editFullFigures()
                                                             {kTechRoutine, kFreeRoutine}));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The list's rows carry the scores the entry panel weighs.
+    reloadDrawList();
     refreshRanks();
+    m_scoring.flow().refreshEntryPanel();
     // The figures live in the draw rows: whoever follows them hears of it.
     m_session.publish(&MeetListener::drawOrderChanged);
 }

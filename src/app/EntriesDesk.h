@@ -71,7 +71,7 @@ public:
     bool runEntryDialog(EntryMode mode, const EntryChoices& choices, EntryForm& form,
                         const EntryCheck& check) override;
     bool runFiguresDialog(double& score) override;
-    bool runFiguresCorrection(double& score, std::string& reason) override;
+    bool runFiguresCorrection(const QString& entry, double& score, std::string& reason) override;
 
 private:
     MeetSession& m_session;

@@ -10,6 +10,7 @@
 #include "events/ConfirmResults.h"
 #include "events/DrawOrderHost.h"
 #include "platform/prompts/Prompts.h"
+#include "scoring/EntryNames.h"
 
 #include <optional>
 
@@ -44,6 +45,7 @@ void EntryCorrections::editScores(int panel)
         },
         m_view.dialogParent());
     dialog.reasonBox()->require(events::officialResultsNote(c, eventId, {routine}));
+    dialog.setSubject(entryLabel(index), routine);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_entries.showDrawListChange(DrawOrderHost::RowChange::Edited, index + 1, 0, index);
@@ -72,6 +74,7 @@ void EntryCorrections::editPenalties()
     CSorvDlgEditPenalties dialog(pen[0], pen[1], pen[2], m_station.setup().eventType == kTeam,
                                  m_view.dialogParent());
     dialog.reasonBox()->require(events::officialResultsNote(c, eventId, {routine}));
+    dialog.setSubject(entryLabel(index), routine);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!data::setRowPenalties(c, eventId, routine, index + 1, dialog.techPenalty(),
@@ -84,4 +87,14 @@ void EntryCorrections::editPenalties()
     m_entries.showDrawListChange(DrawOrderHost::RowChange::Edited, index + 1, 0, index);
     m_entries.refreshRankRow(routine, index + 1);
     m_scoring.flow().refreshEntryPanel();
+}
+
+QString EntryCorrections::entryLabel(int index) const
+{
+    const std::vector<tagDRAWREC>& rows = m_view.drawEntries();
+    if (index < 0 || static_cast<size_t>(index) >= rows.size())
+        return {};
+    const tagDRAWREC& r = rows[static_cast<size_t>(index)];
+    return QString::fromStdString(scoring::entryLabel(
+        r.drawNumber, r.firstName, r.lastName, m_scoring.ranks().affiliationName(r.affilId)));
 }

@@ -4,6 +4,8 @@
 // with the operator's reason, written with its record of change; the list, the ranking and the
 // entry panel follow.
 
+#include <QString>
+
 class DrawOrderHost;
 class ScoringDesk;
 class Station;
@@ -21,6 +23,9 @@ public:
     void editPenalties();
 
 private:
+    // "3. Emma Lindahl (Velmora Aquatics)": the list's row at `index` as the corrections name it.
+    QString entryLabel(int index) const;
+
     Station& m_station;
     StationView& m_view;
     DrawOrderHost& m_entries;

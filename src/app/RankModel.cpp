@@ -92,6 +92,8 @@ QVariant RankModel::data(const QModelIndex& index, int role) const
         return alignment(index.column());
     case Qt::UserRole:
         return index.row();
+    case kTotalRole:
+        return scoring::rankTotal(m_table->records[static_cast<std::size_t>(index.row())]);
     default:
         return {};
     }

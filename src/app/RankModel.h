@@ -29,6 +29,9 @@ public:
         kColumnCount
     };
 
+    // The overall total of a row as a number (the rank numbers compare these exactly).
+    static constexpr int kTotalRole = Qt::UserRole + 1;
+
     explicit RankModel(QObject* parent = nullptr);
     ~RankModel() override;
     // Shows the list: after a change of some rows in place only those rows are redrawn (the

@@ -17,6 +17,14 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+namespace {
+
+constexpr const char* kTeamTimeRule =
+    "Combination events only: a combination whose team time stays under the event's team time "
+    "limit takes the team penalty.";
+
+} // namespace
+
 ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("scoreArea"));
@@ -274,6 +282,12 @@ void ScoreArea::installShortcuts()
             else
                 press(first);
         });
+    }
+    // Enabled in Combination events only: the operator is told why they are grey elsewhere.
+    for (int id : {ctl::kTeamPenalty, ctl::kTeamClock, ctl::kTeamStart, ctl::kTeamStop}) {
+        QWidget* c = m_controls[id];
+        const QString rule = QString::fromLatin1(kTeamTimeRule);
+        c->setToolTip(c->toolTip().isEmpty() ? rule : c->toolTip() + QLatin1Char('\n') + rule);
     }
 }
 

@@ -78,6 +78,9 @@ void ScoringDesk::startDesk()
 {
     showScoringControls(false);
     m_view.setEventOrderEnabled(false);
+    // One of the pair is always pressed: the routine state, technical until an event says
+    // otherwise.
+    m_scoring.showRoutineLatches(m_station.routineState());
     m_scoring.hideClockStops();
     m_scoring.setFlowButtons(false, false);
     // Pages of an open event only; pressed with no port open they do nothing, with no current
@@ -272,10 +275,11 @@ void ScoringDesk::setConsoleMark(int panel, int judge, const std::string& text)
 MarkLanding ScoringDesk::landReceivedMark(int panel, int judge, const std::string& text,
                                           const std::string& source, std::string& boxText)
 {
-    // Only an entry open for scoring takes marks, and only judges of the routine's panel.
+    // Only an entry open for scoring takes marks, and only judges 1 to N. Both panels take
+    // them whatever the routine's panel count: a one-panel routine stores its second panel too.
     if (scoringIdle())
         return MarkLanding::NotScoring;
-    if (judge < 1 || judge > m_station.judges() || panel < 0 || panel >= routinePanels())
+    if (judge < 1 || judge > m_station.judges() || panel < 0 || panel >= kMaxPanels)
         return MarkLanding::NotInUse;
     const scoring::BoxText box = scoring::NormalizeMarkText(text);
     if (box.refused()) {

@@ -175,6 +175,11 @@ void StationRoot::addInterchange()
         m_view.reloadRosterPages();
         m_scoring.refreshRanks();
     };
+    hooks.openEventTitle = [this] {
+        const Station& station = m_session.station();
+        return station.openEventId() >= 0 ? QString::fromStdString(station.setup().title)
+                                          : QString();
+    };
     m_interchange = std::make_unique<interchange::InterchangeFeature>(
         m_session.station().connection(), m_view.dialogParent(), std::move(hooks));
 }

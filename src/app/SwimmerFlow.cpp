@@ -1,20 +1,23 @@
 #include "app/SwimmerFlow.h"
 
+#include "app/PersonRows.h"
 #include "app/RankList.h"
 #include "app/ScoringView.h"
 #include "app/Station.h"
 #include "app/StationView.h"
+#include "app/StoredScores.h"
+#include "data/AffiliationTable.h"
 #include "data/DrawOrderTable.h"
 #include "link/ConsoleWriters.h"
 #include "link/Payloads.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/velado/NameCase.h"
+#include "scoring/EntryNames.h"
 #include "scoring/MarkText.h"
 #include "scoring/Numbers.h"
 #include "scoring/PanelScore.h"
 #include "scoring/RoutineScore.h"
 #include "scoring/Standings.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -104,23 +107,9 @@ void SwimmerFlow::makeCurrent(int selected)
     }
     m_station.setCurrentDrawOrder(selected + 1);
     m_view.refreshDrawRows({selected + 1});
-    m_station.setCurrentDrawOrder(selected + 1);
     if (const std::optional<tagDRAWREC> row = currentRow(); row && row->judge(0, 1) >= 0) {
-        const tagDRAWREC& r = *row;
-        m_scoring.showPanelScore(0, qs(scoring::FormatStoredTotal(r.technical)), r.technical);
-        m_scoring.showPanelScore(1, qs(scoring::FormatStoredTotal(r.artistic)), r.artistic);
-        const double total = r.technical + r.artistic - scoring::rowPenalties(r);
-        m_scoring.showTotal(qs(scoring::FormatStoredTotal(total)), total);
-        m_scoring.setPenaltyText(Penalty::Time, qs(scoring::formatPenalty(r.timePenalties)));
-        m_scoring.setPenaltyText(Penalty::Tech, qs(scoring::formatPenalty(r.techPenalties)));
-        m_scoring.setPenaltyText(Penalty::Team, qs(scoring::formatPenalty(r.teamPenalties)));
-        for (int j = 1; j <= judges() && j <= kMaxJudges; ++j)
-            for (int panel = 0; panel < kMaxPanels; ++panel) {
-                const scoring::BoxText box =
-                    scoring::NormalizeMarkText(scoring::FormatStoredMark(r.judge(panel, j)));
-                m_scoring.setMarkText(panel, j, qs(box.text), box.value);
-                m_markSources[static_cast<size_t>(panel * kMaxJudges + j - 1)] = "stored row";
-            }
+        showStoredScores(m_scoring, *row);
+        showStoredMarks(*row);
         showDroppedMarks();
         m_keepMarks = true;
     } else {
@@ -201,9 +190,7 @@ bool SwimmerFlow::accept()
             marks[panel][j - 1] = m_scoring.markValue(panel, j);
     const std::string p1 = utf8(m_scoring.panelScoreText(0));
     const std::string p2 = utf8(m_scoring.panelScoreText(1));
-    const int panels = m_station.setup().routine(m_station.routineState()).panels;
-    const std::string refusal =
-        scoring::checkScoresComplete(marks[0], marks[1], judges(), panels, p1, p2);
+    const std::string refusal = scoring::checkScoresComplete(marks[0], marks[1], judges(), p1, p2);
     if (!refusal.empty()) {
         Prompts::message(parent, qs(refusal));
         return false;
@@ -221,11 +208,15 @@ bool SwimmerFlow::accept()
     w.techPenalties = scoring::readLeadingNumber(utf8(m_scoring.penaltyText(Penalty::Tech)));
     w.markSources = m_markSources;
 
-    // The row whose scoring is open, wherever its names went meanwhile; it must still be at
-    // its place when it is written.
+    // The row whose scoring is open, wherever its names or its place went meanwhile, as long
+    // as it is still the entry marked current.
     CVelADOConnection& c = m_station.connection();
-    const data::StoreResult stored =
-        m_openRow ? data::storeRoutineScore(c, *m_openRow, w) : data::StoreResult::RowGone;
+    std::optional<data::RowKey> row = m_openRow;
+    const data::RowCheck found = row ? data::followCurrentRow(c, *row) : data::RowCheck::Gone;
+    const data::StoreResult stored = found == data::RowCheck::Gone ? data::StoreResult::RowGone
+                                     : found == data::RowCheck::Failed
+                                         ? data::StoreResult::Failed
+                                         : data::storeRoutineScore(c, *row, w);
     if (stored == data::StoreResult::RowGone) {
         Prompts::message(parent,
                          QStringLiteral("The entry being scored is no longer in the draw order; "
@@ -240,7 +231,7 @@ bool SwimmerFlow::accept()
                          Prompts::Critical);
         return false;
     }
-    const data::RowKey storedRow = *m_openRow;
+    const data::RowKey storedRow = *row;
     m_openRow.reset();
     if (m_hooks.refreshRankRow)
         m_hooks.refreshRankRow(storedRow.routine, storedRow.drawOrder);
@@ -249,10 +240,10 @@ bool SwimmerFlow::accept()
     if (m_hooks.accepted)
         m_hooks.accepted();
     setScoringIdle(true);
-    m_station.setCurrentDrawOrder(current);
+    m_station.setCurrentDrawOrder(storedRow.drawOrder);
     sendEventToScore(1);
     m_scoring.forgetMarkValues();
-    m_view.selectDrawEntry(current - 1);
+    m_view.selectDrawEntry(storedRow.drawOrder - 1);
     m_scoring.focusNext();
     countRemaining();
     refreshEntryPanel();
@@ -261,6 +252,7 @@ bool SwimmerFlow::accept()
 
 void SwimmerFlow::backToNext()
 {
+    checkOpenRow();
     const int current = m_station.currentDrawOrder();
     CVelADOConnection& c = m_station.connection();
     if (m_openRow && !data::recordFlowStep(c, *m_openRow, "Back To Next"))
@@ -295,25 +287,37 @@ bool SwimmerFlow::isBeingScored(int drawOrder) const
 
 void SwimmerFlow::checkOpenRow()
 {
-    // A read that fails proves nothing; Accept checks again when it stores.
-    if (m_openRow && data::checkRowKey(m_station.connection(), *m_openRow) == data::RowCheck::Gone)
+    if (!m_openRow)
+        return;
+    // The entry keeps its scoring where it went; a removed one never passes it on to a row
+    // added later. A read that fails proves nothing; Accept follows the row again.
+    data::RowKey row = *m_openRow;
+    const data::RowCheck check = data::followCurrentRow(m_station.connection(), row);
+    if (check == data::RowCheck::Holds)
+        m_openRow = row;
+    else if (check == data::RowCheck::Gone)
         m_openRow.reset();
 }
 
 void SwimmerFlow::recompute()
 {
-    double scores[kMaxPanels];
+    // Accept stores each panel score as its box shows it (three decimals): the total is made of
+    // those shown scores, so the box shows the total that will be stored, never one a
+    // thousandth off it.
+    double shown[kMaxPanels];
     for (int panel = 0; panel < kMaxPanels; ++panel) {
         scoring::PanelMarks marks;
         for (int j = 1; j <= kMaxJudges; ++j)
             marks[j - 1] = m_scoring.markValue(panel, j);
-        scores[panel] = scoring::ComputePanelScore(marks, judges());
-        m_scoring.showPanelScore(panel, qs(scoring::FormatScore(scores[panel])), scores[panel]);
+        const double score = scoring::ComputePanelScore(marks, judges());
+        const std::string text = scoring::FormatScore(score);
+        shown[panel] = scoring::readLeadingNumber(text);
+        m_scoring.showPanelScore(panel, qs(text), score);
     }
     const double penalties = scoring::ComputePenaltySum(utf8(m_scoring.penaltyText(Penalty::Tech)),
                                                         utf8(m_scoring.penaltyText(Penalty::Time)),
                                                         utf8(m_scoring.penaltyText(Penalty::Team)));
-    const double total = scoring::ComputeRoutineTotal(scores[0], scores[1], penalties);
+    const double total = scoring::ComputeRoutineTotal(shown[0], shown[1], penalties);
     m_scoring.showTotal(qs(scoring::FormatScore(total)), total);
     showDroppedMarks();
 }
@@ -359,7 +363,7 @@ std::string SwimmerFlow::entryTitle() const
     if (!row)
         return {};
     std::string title =
-        std::to_string(row->drawOrder) + ". " + row->firstName + " " + row->lastName;
+        std::to_string(row->drawOrder) + ". " + scoring::fullName(row->firstName, row->lastName);
     const std::string team = m_ranks.affiliationName(row->affilId);
     if (!team.empty())
         title += " (" + team + ")";
@@ -371,23 +375,27 @@ void SwimmerFlow::reloadCurrentMarks()
     const std::optional<tagDRAWREC> row = currentRow();
     if (!row)
         return;
+    showStoredMarks(*row);
+    recompute();
+}
+
+void SwimmerFlow::showStoredMarks(const tagDRAWREC& row)
+{
     for (int j = 1; j <= judges() && j <= kMaxJudges; ++j)
         for (int panel = 0; panel < kMaxPanels; ++panel) {
             // A mark not yet given (-1) shows an empty box.
             const scoring::BoxText box =
-                scoring::NormalizeMarkText(scoring::FormatStoredMark(row->judge(panel, j)));
+                scoring::NormalizeMarkText(scoring::FormatStoredMark(row.judge(panel, j)));
             m_scoring.setMarkText(panel, j, qs(box.text), box.value);
             m_markSources[static_cast<size_t>(panel * kMaxJudges + j - 1)] = "stored row";
         }
-    recompute();
 }
 
 void SwimmerFlow::countRemaining()
 {
-    // The free routine counts by its second panel's score, unless it has only the first panel.
-    const int routine = m_station.routineState();
-    const bool byPanel2 = routine == kFreeRoutine && m_station.setup().routine(routine).panels != 1;
-    m_remaining = m_view.unscoredDrawEntries(byPanel2);
+    // The technical routine counts rows whose first panel's score is 0, the free routine those
+    // whose second panel's is: every routine stores both panels, whatever its panel count.
+    m_remaining = m_view.unscoredDrawEntries(m_station.routineState() == kFreeRoutine);
 }
 
 void SwimmerFlow::refreshEntryPanel()
@@ -400,24 +408,18 @@ void SwimmerFlow::refreshEntryPanel()
     t.title = qs(setup.title);
     t.remaining = QString::number(m_remaining);
     if (row) {
-        t.name = qs(row->firstName + " " + row->lastName);
+        t.name = qs(scoring::fullName(row->firstName, row->lastName));
         t.affiliation = qs(m_ranks.affiliationName(row->affilId));
-        double results[2] = {0.0, 0.0};
-        for (int routine : {kTechRoutine, kFreeRoutine}) {
-            // The routine being run is the current row's own; the other one is read.
-            tagDRAWREC r;
-            if (routine == m_station.routineState())
-                results[routine] = scoring::ComputeRoutineResult(*row);
-            else if (data::readPersonRow(m_station.connection(), m_station.openEventId(), routine,
-                                         {row->firstName, row->lastName, row->affilId}, r))
-                results[routine] = scoring::ComputeRoutineResult(r);
-        }
-        const scoring::Standings s =
-            scoring::computeStandings(row->figures, results[0], results[1], setup);
-        t.figures = qs(scoring::FormatScore(s.figures));
-        t.technical = qs(scoring::FormatScore(s.technical));
-        t.free = qs(scoring::FormatScore(s.free));
-        t.total = qs(scoring::FormatScore(s.total));
+        // The routine being run is the current row's own, as it is now; the other one is read.
+        auto rows = readBothRoutines(m_station.connection(), m_station.openEventId(), *row);
+        rows[static_cast<std::size_t>(m_station.routineState())] = *row;
+        const scoring::StandingTexts s =
+            scoring::standingTexts(rows[kTechRoutine] ? &*rows[kTechRoutine] : nullptr,
+                                   rows[kFreeRoutine] ? &*rows[kFreeRoutine] : nullptr, setup);
+        t.figures = qs(s.figures);
+        t.technical = qs(s.technical);
+        t.free = qs(s.free);
+        t.total = qs(s.total);
     }
     m_scoring.showEntryPanel(t);
 }
@@ -445,7 +447,8 @@ void SwimmerFlow::sendEventToScore(int trigger)
                                                  utf8(m_scoring.penaltyText(Penalty::Time)),
                                                  utf8(m_scoring.penaltyText(Penalty::Team)));
     in.settings = m_station.timerSettings();
-    in.affiliations = m_ranks.affiliations();
+    // Looked up for each frame: a team added meanwhile (Edit Names, an import) is named too.
+    in.affiliations = data::readAffiliations(m_station.connection());
     const int routineDigit = m_station.routineState() == kFreeRoutine ? 6 : 5;
     w.WriteEventToScore(trigger * 10 + routineDigit, in);
 }
@@ -479,19 +482,16 @@ void SwimmerFlow::showScoreboard(int button)
     in.entryPlace = place(in.entry);
     in.nextPlace = place(in.next);
     if (in.entry) {
-        for (int r : {kTechRoutine, kFreeRoutine}) {
-            scoring::RoutineRow row;
-            row.routine = r;
-            if (data::readPersonRow(c, eventId, r,
-                                    {in.entry->firstName, in.entry->lastName, in.entry->affilId},
-                                    row.draw))
-                in.entryRows.push_back(std::move(row));
-        }
+        const auto rows = readBothRoutines(c, eventId, *in.entry);
+        for (const int r : {kTechRoutine, kFreeRoutine})
+            if (rows[static_cast<std::size_t>(r)])
+                in.entryRows.push_back({*rows[static_cast<std::size_t>(r)], r});
     }
     in.boxes = boxTexts();
     in.ranks = m_ranks.records();
     in.routineRows = data::readDrawOrders(c, eventId, routine);
-    in.affiliations = m_ranks.affiliations();
+    in.nameFold = &velado::foldNameCase;
+    in.affiliations = data::readAffiliations(c);
     in.settings = m_station.timerSettings();
     w.WriteScoreboardPacket(code, in);
 }

@@ -57,8 +57,8 @@ public:
     bool refuseWhileScoring();
     // Whether the row at `drawOrder` of the routine in force is the entry being scored.
     bool isBeingScored(int drawOrder) const;
-    // After the draw order changed: an entry being scored whose row was removed or moved is
-    // forgotten, so that Accept never stores into a row that took its place later.
+    // After the draw order changed: the entry being scored is followed to its new place; one
+    // whose row was removed is forgotten, so that Accept never stores into a row added later.
     void checkOpenRow();
     // Scoring open (false) or idle (true) for the routine in force.
     void setScoringIdle(bool idle);
@@ -92,6 +92,8 @@ private:
     void clearScoreArea();
     // Marks the marks the trimmed mean dropped, in each panel whose judges have all marked.
     void showDroppedMarks();
+    // The marks stored in `row`, each box's source being the stored row.
+    void showStoredMarks(const tagDRAWREC& row);
     void countRemaining();
     consolelink::MarkBoxTexts boxTexts() const;
     void sendEventToScore(int trigger);
@@ -103,8 +105,8 @@ private:
     ScoringView& m_scoring;
     RankList& m_ranks;
     Hooks m_hooks;
-    // The row whose scoring "Next" opened; Accept writes only into it, and only while it is
-    // still at its place.
+    // The row whose scoring "Next" opened; Accept writes only into it, wherever it moved, and
+    // only while it is still the entry marked current.
     std::optional<data::RowKey> m_openRow;
     // Where each box's mark came from, [panel * 9 + judge - 1], for the change record.
     std::array<std::string, kMaxJudges * kMaxPanels> m_markSources{};

@@ -4,6 +4,7 @@
 
 #include "data/AuditTable.h"
 #include "data/Records.h"
+#include "scoring/EntryNames.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 namespace audit {
 
@@ -62,6 +65,8 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
         return r.correction ? qs(r.source) + QStringLiteral(" (correction)") : qs(r.source);
     case Reason:
         return qs(r.reason);
+    case Routine:
+        return r.routine == kFreeRoutine ? QStringLiteral("Free") : QStringLiteral("Technical");
     default:
         return {};
     }
@@ -73,7 +78,8 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    static const char* const names[] = {"Time", "What", "Old", "New", "Source", "Reason"};
+    static const char* const names[] = {"Time",   "What",   "Old",    "New",
+                                        "Source", "Reason", "Routine"};
     return section >= 0 && section < ColumnCount ? QString::fromLatin1(names[section]) : QVariant();
 }
 
@@ -112,8 +118,19 @@ HistoryDialog::HistoryDialog(const QString& entryName, std::vector<AuditRecord> 
 void showEntryHistory(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& row,
                       QWidget* parent)
 {
-    HistoryDialog dialog(qs(row.firstName + " " + row.lastName),
-                         data::readEntryAudit(c, eventId, routine, row.firstName, row.lastName),
+    // The entry's records of both routines (a figures score or an age group is changed on
+    // both rows), in the order written.
+    std::vector<AuditRecord> records =
+        data::readEntryAudit(c, eventId, routine, row.firstName, row.lastName);
+    std::vector<AuditRecord> other =
+        data::readEntryAudit(c, eventId, routine == kFreeRoutine ? kTechRoutine : kFreeRoutine,
+                             row.firstName, row.lastName);
+    records.insert(records.end(), std::make_move_iterator(other.begin()),
+                   std::make_move_iterator(other.end()));
+    std::stable_sort(
+        records.begin(), records.end(),
+        [](const AuditRecord& a, const AuditRecord& b) { return a.recordId < b.recordId; });
+    HistoryDialog dialog(qs(scoring::fullName(row.firstName, row.lastName)), std::move(records),
                          parent);
     dialog.exec();
 }

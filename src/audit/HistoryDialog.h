@@ -26,6 +26,7 @@ public:
         New,
         Source,
         Reason,
+        Routine, // "Technical" or "Free": the routine whose row the record is of
         ColumnCount
     };
     // `records` in the order written; the model shows them newest first.
@@ -55,7 +56,8 @@ private:
     QTableView* m_table = nullptr;
 };
 
-// Reads the records of the entry `row` of the event and routine and shows them modally.
+// Reads the records of the entry `row` of the event, of both its routines, and shows them
+// modally, each naming its routine. `routine` is the one whose row `row` is.
 void showEntryHistory(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& row,
                       QWidget* parent);
 

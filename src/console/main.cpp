@@ -202,16 +202,17 @@ void replay(Channel& channel, std::vector<consolelink::FrameLogRecord> frames, d
     QTimer::singleShot(0, [next] { (*next)(0); });
 }
 
-int usage()
+// The usage on `out`; the exit code is 2 (a wrong command line) unless the help was asked for.
+int usage(std::ostream& out = std::cerr, int code = 2)
 {
-    std::cerr << "usage: aquavox-console [--port PATH [--baud N]] [--replay LOG [--speed X]]\n"
-                 "                      [--auto-marks [--seed N] [--marks-after MS]]\n"
-                 "  without --port a pseudo-terminal is opened and its path printed;\n"
-                 "  --speed 1 replays at the recorded pace, 2 twice as fast, 0 at once;\n"
-                 "  --auto-marks: the judges mark each entry by themselves, the first mark\n"
-                 "  MS milliseconds (default 3000) after the station's \"Next\"; the same\n"
-                 "  seed (default 1) gives the same marks.\n";
-    return 2;
+    out << "usage: aquavox-console [--port PATH [--baud N]] [--replay LOG [--speed X]]\n"
+           "                      [--auto-marks [--seed N] [--marks-after MS]]\n"
+           "  without --port a pseudo-terminal is opened and its path printed;\n"
+           "  --speed 1 replays at the recorded pace, 2 twice as fast, 0 at once;\n"
+           "  --auto-marks: the judges mark each entry by themselves, the first mark\n"
+           "  MS milliseconds (default 3000) after the station's \"Next\"; the same\n"
+           "  seed (default 1) gives the same marks.\n";
+    return code;
 }
 
 } // namespace
@@ -230,7 +231,9 @@ int main(int argc, char** argv)
     for (int i = 0; i < args.size(); ++i) {
         const QString a = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (a == QLatin1String("--port") && hasValue)
+        if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            return usage(std::cout, 0);
+        else if (a == QLatin1String("--port") && hasValue)
             port = args[++i].toStdString();
         else if (a == QLatin1String("--baud") && hasValue)
             baud = args[++i].toInt();

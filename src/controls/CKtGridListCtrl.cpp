@@ -108,6 +108,11 @@ void CKtGridListCtrl::endEdit(int row, int, const QString*)
     updateRow(row);
 }
 
+void CKtGridListCtrl::editEnded(int row, int column, const QString* text, const EditDetails&)
+{
+    endEdit(row, column, text);
+}
+
 QRect CKtGridListCtrl::cellRect(int row, int column) const
 {
     return model() ? visualRect(model()->index(row, column)) : QRect();
@@ -120,7 +125,7 @@ QWidget* CKtGridListCtrl::activeEditor() const
 
 QWidget* CKtGridListCtrl::openEditor(QWidget* editor, QWidget* focusPart, const QRect& rect,
                                      int row, int column, std::function<QString()> result,
-                                     bool oneShot)
+                                     bool oneShot, std::function<EditDetails()> details)
 {
     if (m_editor) {
         // One editor at a time: the one open ends first, as losing the focus would end it.
@@ -137,9 +142,12 @@ QWidget* CKtGridListCtrl::openEditor(QWidget* editor, QWidget* focusPart, const 
     }
     new controls::InPlaceEditor(
         editor, focusPart, this, row, column, std::move(result),
-        [this](int r, int c, const QString* text) {
+        [this, details = std::move(details)](int r, int c, const QString* text) {
             m_editor = nullptr; // closed: a new editor may open from endEdit on
-            endEdit(r, c, text);
+            // Read while the editor still lives: it is deleted once the report is made.
+            EditDetails d = text && details ? details() : EditDetails{};
+            d.length = text ? static_cast<int>(text->size()) : 0;
+            editEnded(r, c, text, d);
         },
         oneShot);
     m_editor = editor;
@@ -178,10 +186,19 @@ QWidget* CKtGridListCtrl::createComboEditor(int row, int column, const QStringLi
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     combo->setMaxVisibleItems(qMax(1, 150 / qMax(1, r.height())));
-    return openEditor(combo, combo, r, row, column, [combo] {
-        // The chosen entry; in an editable box what is typed there.
-        return combo->isEditable() || combo->currentIndex() >= 0 ? combo->currentText() : QString();
-    });
+    return openEditor(
+        combo, combo, r, row, column,
+        [combo] {
+            // The chosen entry; in an editable box what is typed there.
+            return combo->isEditable() || combo->currentIndex() >= 0 ? combo->currentText()
+                                                                     : QString();
+        },
+        false,
+        [combo] {
+            EditDetails d;
+            d.comboIndex = combo->currentIndex();
+            return d;
+        });
 }
 
 QWidget* CKtGridListCtrl::createSpinnerEditor(int row, int column, int lower, int upper,
@@ -229,7 +246,13 @@ QWidget* CKtGridListCtrl::createDateTimeEditor(int row, int column, const QStrin
     picker->setAccessibleName(QStringLiteral("Cell date and time"));
     picker->setDisplayFormat(format);
     picker->setCalendarPopup(true);
-    return openEditor(picker, picker, r, row, column, [picker] { return picker->text(); });
+    return openEditor(
+        picker, picker, r, row, column, [picker] { return picker->text(); }, false,
+        [picker] {
+            EditDetails d;
+            d.dateTime = picker->dateTime();
+            return d;
+        });
 }
 
 void CKtGridListCtrl::columnClicked(int) {}

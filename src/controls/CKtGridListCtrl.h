@@ -13,6 +13,15 @@ class CKtGridListCtrl : public QTableView
 {
     Q_OBJECT
 public:
+    // What an editor reports besides its text when its edit ends: the text's length, the combo
+    // editor's chosen entry and the date-time editor's picked date and time.
+    struct EditDetails
+    {
+        int length = 0;      // of the text; 0 when cancelled
+        int comboIndex = -1; // the combo's chosen entry; -1 when none, or another editor
+        QDateTime dateTime;  // the picker's date and time; invalid for the other editors
+    };
+
     // Extended style bits.
     enum Style : unsigned
     {
@@ -81,6 +90,9 @@ protected:
     // Ends editing a cell; `text` is null when the edit was cancelled (the old value stays).
     // The base gives the grid the focus back and redraws the row.
     virtual void endEdit(int row, int column, const QString* text);
+    // The whole end-of-edit report of an editor; the base hands it on to endEdit. A using class
+    // that needs the combo's index or the picked date and time overrides this one.
+    virtual void editEnded(int row, int column, const QString* text, const EditDetails& details);
     virtual void columnClicked(int column);
     // The accessible name of an editor opened over a cell, which screen readers announce when it
     // takes the focus; empty keeps the editor's generic name ("Cell editor").
@@ -97,7 +109,8 @@ protected:
 private:
     // Places `editor` over `rect`, wires its end-of-edit and gives it the focus.
     QWidget* openEditor(QWidget* editor, QWidget* focusPart, const QRect& rect, int row, int column,
-                        std::function<QString()> result, bool oneShot = false);
+                        std::function<QString()> result, bool oneShot = false,
+                        std::function<EditDetails()> details = {});
     QRect cellRect(int row, int column) const;
     bool has(Style bit) const { return (m_style & bit) != 0; }
     int firstKeyColumn() const { return has(kRowHeader) ? 1 : 0; }

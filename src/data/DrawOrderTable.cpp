@@ -482,16 +482,20 @@ int setPersonFigures(CVelADOConnection& c, int eventId, const Person& person, do
 }
 
 int setPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
-                      const std::string& ageGroup)
+                      const std::string& ageGroup, const AuditSource& how)
 {
     return editRows(c, personQuery(eventId, person), [&](CVelADORecordset& rs) {
-        std::string before;
+        tagDRAWREC r;
         int routine = 0;
-        if (!rs.GetData(kAgeGroup, before) || !rs.GetData(kEventType, routine))
+        if (!readDrawRec(rs, r) || !rs.GetData(kEventType, routine))
             return 0;
-        // Another age group ranks the entry among others: the routine's results changed.
-        if (before != ageGroup &&
-            !withdrawConfirmation(c, eventId, routine, "Edit Age Group", std::string()))
+        // The group an entry is ranked in changes where it places: recorded with its reason, and
+        // the routine's results are no longer the ones the referee confirmed.
+        if (r.ageGroup != ageGroup &&
+            (!appendAudit(c, eventId, routine, r,
+                          {{kAgeGroupChange, 0, 0, r.ageGroup, ageGroup, how.source}}, 1,
+                          how.reason) ||
+             !withdrawConfirmation(c, eventId, routine, how.source, how.reason)))
             return 0;
         return rs.SetData(kAgeGroup, ageGroup);
     });
@@ -677,6 +681,26 @@ RowCheck checkRowKey(CVelADOConnection& c, const RowKey& row)
     if (!c.QueryInt(q.text, q.values, found))
         return RowCheck::Failed;
     return found > 0 ? RowCheck::Holds : RowCheck::Gone;
+}
+
+RowCheck followCurrentRow(CVelADOConnection& c, RowKey& row)
+{
+    int found = 0;
+    const BoundSql count =
+        bindSql(sql::kCountByRowIdWhere3Int, {kDrawOrders, row.rowId, kEventId, row.eventId,
+                                              kEventType, row.routine, kStatus, 1});
+    if (!c.QueryInt(count.text, count.values, found))
+        return RowCheck::Failed;
+    if (found == 0)
+        return RowCheck::Gone;
+    int order = 0;
+    const BoundSql place = bindSql(sql::kSelectColumnByRowIdWhere3Int,
+                                   {kDrawOrder, kDrawOrders, row.rowId, kEventId, row.eventId,
+                                    kEventType, row.routine, kStatus, 1});
+    if (!c.QueryInt(place.text, place.values, order))
+        return RowCheck::Failed;
+    row.drawOrder = order;
+    return RowCheck::Holds;
 }
 
 namespace {

@@ -111,8 +111,10 @@ int reorderDrawRecs(CVelADOConnection& c, int eventId, int routine,
 // routines, in one transaction; the row edits the routine's row at `drawOrder`.
 int setPersonFigures(CVelADOConnection& c, int eventId, const Person& person, double figures,
                      const AuditSource& how = {"Figures dialog", ""});
+// A changed age group is recorded ("Age group", old and new) with `how`.
+inline constexpr const char* kAgeGroupChange = "Age group";
 int setPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
-                      const std::string& ageGroup);
+                      const std::string& ageGroup, const AuditSource& how = {"Edit Age Group", ""});
 int setPersonNames(CVelADOConnection& c, int eventId, const Person& from, const Person& to);
 int setDrawNumber(CVelADOConnection& c, int eventId, int routine, int drawOrder, int drawNumber);
 // Walks every row of the event (both routines) by DRAW_ORDER and stores the figures score
@@ -148,6 +150,11 @@ enum class RowCheck
     Failed // the table could not be read
 };
 RowCheck checkRowKey(CVelADOConnection& c, const RowKey& row);
+// The entry a flow opened, followed to wherever it is now: Holds while the row is still in its
+// event and routine and still marked current (STATUS 1), with `row.drawOrder` set to its place
+// now (moves and deletes of other rows shift it); Gone once it was removed or is no longer the
+// current entry.
+RowCheck followCurrentRow(CVelADOConnection& c, RowKey& row);
 
 // What an accepted routine writes to its row.
 struct RoutineScoreWrite

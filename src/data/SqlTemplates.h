@@ -43,6 +43,9 @@ inline constexpr const char* kSelectByRowIdWhere3Int =
     "SELECT * FROM %s WHERE rowid = %d AND %s = %d AND %s = %d AND %s = %d";
 inline constexpr const char* kCountByRowIdWhere3Int =
     "SELECT count(*) FROM %s WHERE rowid = %d AND %s = %d AND %s = %d AND %s = %d";
+// One column of a row by its id under three more conditions.
+inline constexpr const char* kSelectColumnByRowIdWhere3Int =
+    "SELECT %s FROM %s WHERE rowid = %d AND %s = %d AND %s = %d AND %s = %d";
 inline constexpr const char* kDeleteWhere3Int =
     "DELETE * FROM %s WHERE %s = %d AND %s = %d AND %s = %d";
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/ReasonBox.h"
+#include "scoring/EntryNames.h"
 #include "scoring/MarkText.h"
 
 #include <QDialogButtonBox>
@@ -47,6 +48,12 @@ CSorvDlgEditPenalties::CSorvDlgEditPenalties(double tech, double time, double te
     m_boxes[0]->selectAll();
 }
 
+void CSorvDlgEditPenalties::setSubject(const QString& entry, int routine)
+{
+    setWindowTitle(QStringLiteral("Penalties \u2014 ") + entry + QStringLiteral(", ") +
+                   QString::fromLatin1(scoring::routineName(routine)));
+}
+
 std::string CSorvDlgEditPenalties::reason() const
 {
     return m_reason->reason();
@@ -78,7 +85,7 @@ void CSorvDlgEditPenalties::accept()
             return;
         }
     }
-    if (!m_reason->given())
+    if (!m_reason->checkGiven(this))
         return;
     std::copy(std::begin(values), std::end(values), std::begin(m_values));
     QDialog::accept();

@@ -22,7 +22,10 @@ public:
     double timePenalty() const { return m_values[1]; }
     double teamPenalty() const { return m_values[2]; }
     CSorvEditJudgeScore* box(int i) const { return m_boxes[i]; }
-    // The "Reason:" box's text (UTF-8, may be empty), read on OK.
+    // Names the entry whose penalties the dialog changes, "3. Emma Lindahl (Velmora Aquatics)",
+    // and its routine, in the title.
+    void setSubject(const QString& entry, int routine);
+    // The "Reason:" box's text (UTF-8, never empty after OK), read on OK.
     std::string reason() const;
     ReasonBox* reasonBox() const { return m_reason; }
 

@@ -2,24 +2,34 @@
 
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/ReasonBox.h"
+#include "scoring/EntryNames.h"
 #include "scoring/MarkText.h"
 #include "scoring/Numbers.h"
+#include "scoring/PanelCaptions.h"
 #include "scoring/PanelScore.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 
 CSorvEditScores::CSorvEditScores(int panel, int judges, const std::optional<Values>& stored,
                                  Store store, QWidget* parent)
-    : QDialog(parent), m_judges(judges), m_store(std::move(store))
+    : QDialog(parent), m_panel(panel), m_judges(judges), m_store(std::move(store))
 {
     setObjectName(QStringLiteral("editScoresDialog"));
     setWindowTitle(panel == 0 ? QStringLiteral("Edit Score - Technical Score")
                               : QStringLiteral("Edit Score - Artistic Score"));
-    auto* grid = new QGridLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    m_subject = new QLabel(this);
+    m_subject->setObjectName(QStringLiteral("correctionSubject"));
+    m_subject->setWordWrap(true);
+    m_subject->hide();
+    outer->addWidget(m_subject);
+    auto* grid = new QGridLayout;
+    outer->addLayout(grid);
     for (int j = 1; j <= kMaxJudges; ++j) {
         auto* caption = new QLabel(QStringLiteral("Judge %1").arg(j), this);
         auto* box = new CSorvEditJudgeScore(this);
@@ -37,6 +47,7 @@ CSorvEditScores::CSorvEditScores(int panel, int judges, const std::optional<Valu
         m_marks[static_cast<size_t>(j - 1)] = box;
     }
     auto* scoreCaption = new QLabel(QStringLiteral("Score"), this);
+    m_scoreCaption = scoreCaption;
     m_score = new CSorvEditJudgeScore(this);
     scoreCaption->setBuddy(m_score);
     m_score->setObjectName(QStringLiteral("panelScore"));
@@ -87,6 +98,21 @@ CSorvEditScores::CSorvEditScores(int panel, int judges, const std::optional<Valu
     m_marks[0]->selectAll();
 }
 
+void CSorvEditScores::setSubject(const QString& entry, int routine)
+{
+    const QString routineText = QString::fromLatin1(scoring::routineName(routine));
+    const QString panel = QString::fromLatin1(scoring::panelCaption(routine, m_panel));
+    // The header of the main window keeps naming the entry being judged: the dialog says whose
+    // score it changes.
+    setWindowTitle(
+        (m_panel == 0 ? QStringLiteral("Technical Score") : QStringLiteral("Artistic Score")) +
+        QStringLiteral(" \u2014 ") + entry + QStringLiteral(", ") + routineText);
+    m_subject->setText(entry + QStringLiteral(", ") + routineText + QStringLiteral(": ") + panel);
+    m_subject->show();
+    m_scoreCaption->setText(panel + QStringLiteral(" score"));
+    m_score->setAccessibleName(panel + QStringLiteral(" score"));
+}
+
 void CSorvEditScores::recompute()
 {
     scoring::PanelMarks marks;
@@ -111,8 +137,6 @@ void CSorvEditScores::normalize(CSorvEditJudgeScore* box)
 
 void CSorvEditScores::acceptScores()
 {
-    if (!m_reason->given())
-        return;
     // A box still being typed in (Accept pressed from the keyboard, or the focus never left)
     // goes through the mark rule first, and the score follows the boxes as stored.
     bool typed = false;
@@ -123,6 +147,8 @@ void CSorvEditScores::acceptScores()
         }
     if (typed)
         recompute();
+    if (!m_reason->checkGiven(this))
+        return;
     Values v;
     // The marks the boxes hold after the mark rule: a refused text ("NaN", "1e5") holds none.
     for (int j = 0; j < kMaxJudges; ++j)

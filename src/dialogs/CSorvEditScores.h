@@ -12,6 +12,7 @@
 #include <string>
 
 class CSorvEditJudgeScore;
+class QLabel;
 class ReasonBox;
 
 class CSorvEditScores : public QDialog
@@ -22,7 +23,7 @@ public:
     {
         std::array<double, kMaxJudges> marks{}; // 0 or less: empty box
         double score = 0.0;
-        std::string reason; // the "Reason:" box, UTF-8; may be empty
+        std::string reason; // the "Reason:" box, UTF-8; never empty once accepted
     };
     // `store` gets the marks read from the boxes (0 for an empty box) and the panel score;
     // false keeps the dialog open.
@@ -32,7 +33,13 @@ public:
     CSorvEditScores(int panel, int judges, const std::optional<Values>& stored, Store store,
                     QWidget* parent = nullptr);
 
+    // Names the entry whose score the dialog changes, "3. Emma Lindahl (Velmora Aquatics)", in
+    // `routine`: the title says whose score it is, the panel and its score box take the
+    // routine's own panel name ("Technical Merit" in the free routine).
+    void setSubject(const QString& entry, int routine);
+
     CSorvEditJudgeScore* markBox(int judge) const { return m_marks[judge - 1]; }
+    QLabel* subjectLabel() const { return m_subject; }
     CSorvEditJudgeScore* scoreBox() const { return m_score; }
     ReasonBox* reasonBox() const { return m_reason; }
 
@@ -41,8 +48,11 @@ private:
     void normalize(CSorvEditJudgeScore* box);
     void acceptScores();
 
+    int m_panel;
     int m_judges;
     Store m_store;
+    QLabel* m_subject = nullptr;      // whose score, above the boxes
+    QLabel* m_scoreCaption = nullptr; // "<panel> score"
     std::array<CSorvEditJudgeScore*, kMaxJudges> m_marks{};
     CSorvEditJudgeScore* m_score = nullptr;
     ReasonBox* m_reason = nullptr;

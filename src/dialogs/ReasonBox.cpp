@@ -6,7 +6,7 @@ ReasonBox::ReasonBox(QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(QStringLiteral("reasonBox"));
     setAccessibleName(QStringLiteral("Reason"));
-    setAccessibleDescription(QStringLiteral("Why the value is corrected (optional)"));
+    setAccessibleDescription(QStringLiteral("Why the value is corrected (required)"));
     setMaxLength(kMaxLength);
 }
 
@@ -18,19 +18,19 @@ std::string ReasonBox::reason() const
 void ReasonBox::require(const QString& why)
 {
     m_why = why;
-    setAccessibleDescription(why.isEmpty() ? QStringLiteral("Why the value is corrected (optional)")
-                                           : QStringLiteral("Why the value is corrected (needed)"));
     setPlaceholderText(why.isEmpty() ? QString()
                                      : QStringLiteral("Needed: the results are official"));
 }
 
-bool ReasonBox::given()
+bool ReasonBox::checkGiven(QWidget* dialog)
 {
-    if (!required() || !reason().empty())
+    if (!reason().empty())
         return true;
-    Prompts::message(window(), QStringLiteral("A reason is needed: %1. The correction makes them "
-                                              "unofficial again.")
-                                   .arg(m_why));
-    setFocus();
+    Prompts::message(dialog, required() ? QStringLiteral("A reason is needed: %1. The correction "
+                                                         "makes them unofficial again.")
+                                              .arg(m_why)
+                                        : QString::fromLatin1(kMsgNoReason));
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
     return false;
 }

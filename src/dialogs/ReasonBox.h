@@ -1,7 +1,7 @@
 #pragma once
-// The "Reason:" box of the correction dialogs: at most 200 characters, stored with the change
-// records of the correction. Optional, unless the correction would change official results:
-// then the dialog does not close without one.
+// The "Reason:" box of the correction dialogs: required (a correction is refused without one,
+// with kMsgNoReason, or with why the results it changes are official), at most 200 characters,
+// stored with the change records of the correction.
 
 #include <QLineEdit>
 #include <string>
@@ -11,19 +11,21 @@ class ReasonBox : public QLineEdit
     Q_OBJECT
 public:
     static constexpr int kMaxLength = 200;
+    static constexpr const char* kMsgNoReason =
+        "A correction needs a reason: type in the Reason box why the value is changed.";
 
     explicit ReasonBox(QWidget* parent = nullptr);
 
     // The reason as stored: UTF-8, blanks at either end removed.
     std::string reason() const;
+    // False, after saying so over `dialog` and putting the focus here, when no reason is typed.
+    bool checkGiven(QWidget* dialog);
 
-    // Makes a reason necessary; `why` says what the correction would change ("the technical
-    // results of Solo 13-15 are official (confirmed by Jane Roe)"). Empty: optional again.
+    // Says why this correction needs its reason when it would change official results ("the
+    // technical results of Solo 13-15 are official (confirmed by Jane Roe)"); empty: the usual
+    // words.
     void require(const QString& why);
     bool required() const { return !m_why.isEmpty(); }
-    // For a dialog's OK: true when the correction may go ahead; else says why a reason is
-    // needed, takes the focus and returns false.
-    bool given();
 
 private:
     QString m_why;

@@ -1,6 +1,7 @@
 #include "events/CSorvAddDiverDlg.h"
 
 #include "controls/CaptionedComboBox.h"
+#include "dialogs/ReasonBox.h"
 #include "events/CSorvComboBox.h"
 #include "platform/prompts/Prompts.h"
 
@@ -54,6 +55,17 @@ CSorvAddDiverDlg::CSorvAddDiverDlg(EntryMode mode, EntryChoices choices, const E
     layout->addRow(QStringLiteral("Draw number:"),
                    named(m_drawNumber, "drawNumber", "Draw number"));
     layout->addRow(QStringLiteral("Team bonus:"), named(m_teamBonus, "teamBonus", "Team bonus"));
+    // The team bonus and age group of a stored entry are corrections: they name the entry and
+    // ask why.
+    if (mode == EntryMode::TeamBonus || mode == EntryMode::AgeGroup) {
+        m_reason = new ReasonBox(this);
+        layout->addRow(QStringLiteral("Reason:"), m_reason);
+        if (!m_choices.subject.isEmpty())
+            setWindowTitle(mode == EntryMode::TeamBonus
+                               ? QStringLiteral("Team Bonus \u2014 ") + m_choices.subject +
+                                     QStringLiteral(", ") + m_choices.routine
+                               : QStringLiteral("Age Group \u2014 ") + m_choices.subject);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));
@@ -158,11 +170,15 @@ EntryForm CSorvAddDiverDlg::readFields() const
     f.ageGroup = m_ageGroup->currentIndex() >= 0 ? m_ageGroup->currentText() : QString();
     f.drawNumber = m_drawNumber->text();
     f.teamBonus = m_teamBonus->currentIndex() * 0.25;
+    if (m_reason)
+        f.reason = QString::fromStdString(m_reason->reason());
     return f;
 }
 
 void CSorvAddDiverDlg::accept()
 {
+    if (m_reason && !m_reason->checkGiven(this))
+        return;
     EntryForm f = readFields();
     const QString message = m_check ? m_check(f) : QString();
     if (!message.isEmpty()) {

@@ -10,6 +10,7 @@
 class CSorvComboBox;
 class QComboBox;
 class QLineEdit;
+class ReasonBox;
 
 class CSorvAddDiverDlg : public QDialog
 {
@@ -27,6 +28,8 @@ public:
     QComboBox* ageGroupBox() const { return m_ageGroup; }
     QLineEdit* drawNumberBox() const { return m_drawNumber; }
     QComboBox* teamBonusBox() const { return m_teamBonus; }
+    // The "Reason:" box of the team bonus and age group corrections; null in the other modes.
+    ReasonBox* reasonBox() const { return m_reason; }
 
     void accept() override;
 
@@ -46,4 +49,5 @@ private:
     QComboBox* m_ageGroup = nullptr;
     QLineEdit* m_drawNumber = nullptr;
     QComboBox* m_teamBonus = nullptr;
+    ReasonBox* m_reason = nullptr;
 };

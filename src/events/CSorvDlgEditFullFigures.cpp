@@ -27,6 +27,8 @@ CSorvDlgEditFullFigures::CSorvDlgEditFullFigures(CVelADOConnection& connection, 
         r.cells = {g.draw, g.name, g.affil, g.age, g.figure};
         r.value = g.affilId;
         rows.push_back(std::move(r));
+        m_values.push_back(g.value);
+        m_stored.push_back(g.value);
     }
     m_model = new controls::GridTableModel(this);
     m_model->setContents({QStringLiteral("Draw"), QStringLiteral("Name"), QStringLiteral("Affil"),
@@ -37,6 +39,10 @@ CSorvDlgEditFullFigures::CSorvDlgEditFullFigures(CVelADOConnection& connection, 
     m_grid = new CSorvSingleEditGridListCtrl(*m_model, this);
     m_grid->setObjectName(QStringLiteral("figuresGrid"));
     m_grid->setAccessibleName(QStringLiteral("Figures"));
+    connect(m_grid, &CSorvSingleEditGridListCtrl::scoreTaken, this, [this](int row, double value) {
+        if (row >= 0 && static_cast<size_t>(row) < m_values.size())
+            m_values[static_cast<size_t>(row)] = value;
+    });
     const int widths[] = {50, 200, 75, 75, 70};
     for (int c = 0; c < 5; ++c)
         m_grid->setColumnWidth(c, widths[c]);
@@ -61,11 +67,23 @@ CSorvDlgEditFullFigures::CSorvDlgEditFullFigures(CVelADOConnection& connection, 
     m_grid->setFocus();
 }
 
+CSorvDlgEditFullFigures::~CSorvDlgEditFullFigures()
+{
+    delete m_grid;
+}
+
 void CSorvDlgEditFullFigures::accept()
 {
     // An editor still open ends first, so the score being typed counts; after a refused score
     // the dialog stays open on that row for the score to be typed again.
-    if (!m_grid->commitEdit() || !m_reason->given())
+    if (!m_grid->commitEdit())
+        return;
+    // Typing the scores of the event is no correction; changing one given before is.
+    bool corrects = false;
+    for (size_t r = 0; r < m_values.size(); ++r)
+        corrects = corrects || (m_stored[r] > 0.0 && m_values[r] != m_stored[r]);
+    // Official results are changed by any figures score: that needs its reason too.
+    if ((corrects || m_reason->required()) && !m_reason->checkGiven(this))
         return;
     std::vector<FiguresGridRow> rows;
     for (int r = 0; r < m_model->rowCount(); ++r) {
@@ -74,6 +92,7 @@ void CSorvDlgEditFullFigures::accept()
         row.name = g->cells.value(1);
         row.affil = g->cells.value(2);
         row.figure = g->cells.value(4);
+        row.value = m_values[static_cast<size_t>(r)];
         row.affilId = g->value.toInt();
         rows.push_back(std::move(row));
     }

@@ -40,8 +40,14 @@ CSorvFiguresDlg::CSorvFiguresDlg(double score, QWidget* parent, bool withReason)
 
     m_box->setText(QString::fromStdString(scoring::FormatScore(score)));
     m_box->setValue(score);
+    m_shownText = m_box->text();
     m_box->setFocus();
     m_box->selectAll();
+}
+
+void CSorvFiguresDlg::setSubject(const QString& entry)
+{
+    setWindowTitle(QStringLiteral("Figures \u2014 ") + entry);
 }
 
 std::string CSorvFiguresDlg::reason() const
@@ -53,25 +59,38 @@ void CSorvFiguresDlg::applyTextRule()
 {
     // The figures rule, the grid's own: 72.5 shows 72.500. A refused text stays as typed until
     // OK says so.
+    // A text not changed since it was shown keeps the value behind it.
+    if (m_box->text() == m_shownText)
+        return;
     const scoring::FiguresEntry e = scoring::readFiguresScore(m_box->text().toStdString());
     if (!e.accepted())
         return;
+    // The box shows three decimals and holds the number typed, which OK stores.
     m_box->setText(QString::fromStdString(e.text));
     m_box->setValue(e.value);
+    m_shownText = m_box->text();
 }
 
 void CSorvFiguresDlg::accept()
 {
-    const scoring::FiguresEntry e = scoring::readFiguresScore(m_box->text().toStdString());
-    if (!e.accepted()) {
-        Prompts::message(this, QString::fromStdString(e.message));
-        m_box->setFocus();
-        m_box->selectAll();
-        return;
+    // A text not typed since it was shown stands for the value behind it (the score as stored,
+    // or as typed before the box was left): its three decimals are never what is stored.
+    double score = m_box->value();
+    if (m_box->text() != m_shownText) {
+        const scoring::FiguresEntry e = scoring::readFiguresScore(m_box->text().toStdString());
+        if (!e.accepted()) {
+            Prompts::message(this, QString::fromStdString(e.message));
+            m_box->setFocus();
+            m_box->selectAll();
+            return;
+        }
+        m_box->setText(QString::fromStdString(e.text));
+        m_box->setValue(e.value);
+        m_shownText = m_box->text();
+        score = e.value;
     }
-    m_box->setText(QString::fromStdString(e.text));
-    if (m_reason && !m_reason->given())
+    if (m_reason && !m_reason->checkGiven(this))
         return;
-    m_score = e.value;
+    m_score = score;
     QDialog::accept();
 }

@@ -19,9 +19,11 @@ public:
 
     double score() const { return m_score; }
     CSorvEditJudgeScore* scoreBox() const { return m_box; }
-    // The "Reason:" box's text (UTF-8); empty without the box.
+    // The "Reason:" box's text (UTF-8); empty without the box. With the box OK needs a reason.
     std::string reason() const;
     ReasonBox* reasonBox() const { return m_reason; }
+    // Names the entry whose figures score the dialog corrects, in the title.
+    void setSubject(const QString& entry);
 
     void accept() override;
 
@@ -31,4 +33,7 @@ private:
     CSorvEditJudgeScore* m_box = nullptr;
     ReasonBox* m_reason = nullptr;
     double m_score = 0.0;
+    // The text the box showed for its value (the score given, or the last one typed and
+    // taken); while the box shows it, that value is the score.
+    QString m_shownText;
 };

@@ -114,6 +114,19 @@ void CSorvOpenEventDlg::setRows(const std::vector<events::EventRow>& rows)
     m_model->setRows(std::move(grid));
     for (int c = 1; c < m_model->columnCount(); ++c)
         m_list->resizeColumnToContents(c);
+    // The open event, else the only one, is chosen already: Enter takes it. The list holds the
+    // keyboard focus, its chosen row drawn with the focus frame.
+    int chosen = rows.size() == 1 ? 0 : -1;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].active)
+            chosen = static_cast<int>(i);
+    if (chosen >= 0) {
+        const QModelIndex at = m_model->index(chosen, 0);
+        m_list->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
+                                                          QItemSelectionModel::Rows);
+        m_list->scrollTo(at);
+    }
+    m_list->setFocus();
 }
 
 void CSorvOpenEventDlg::setDeleteHandler(std::function<void(int eventId)> handler)

@@ -52,6 +52,7 @@ void CSorvSingleEditGridListCtrl::endEdit(int row, int column, const QString* te
             Prompts::message(this, QString::fromStdString(e.message));
         } else {
             m_model.setCellText(row, column, QString::fromStdString(e.text));
+            emit scoreTaken(row, e.value);
             if (column == kFigureColumn && row + 1 < m_model.rowCount())
                 selectCell(row + 1, kFigureColumn);
             else

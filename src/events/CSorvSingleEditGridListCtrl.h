@@ -23,6 +23,11 @@ public:
     // refused and not typed again since: the refused row is focused with its editor open again.
     bool commitEdit();
 
+signals:
+    // A score typed into `row` was taken: `value` is the number typed, which the cell shows
+    // with three decimals.
+    void scoreTaken(int row, double value);
+
 protected:
     void beginEdit(int row, int column) override;
     void endEdit(int row, int column, const QString* text) override;

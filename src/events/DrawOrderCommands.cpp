@@ -7,11 +7,14 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/NameCase.h"
 #include "platform/velado/Transaction.h"
+#include "scoring/EntryNames.h"
 
 const char* const DrawOrderCommands::kMsgNoLastName = "Must enter a last name, or press cancel";
 const char* const DrawOrderCommands::kMsgDuplicate = "Swimmer already exists in the order!";
 const char* const DrawOrderCommands::kMsgBadDrawNumber =
     "The draw number must be a whole number, or press cancel";
+const char* const DrawOrderCommands::kMsgNoAgeGroup =
+    "Choose the entry's age group: the event ranks by age group.";
 const char* const DrawOrderCommands::kMsgNoDeleteSelection =
     "ERROR: Must select a diver to delete!";
 const char* const DrawOrderCommands::kMsgConfirmDelete = "Are you sure?";
@@ -133,6 +136,18 @@ QString DrawOrderCommands::checkNewEntry(EntryForm& form) const
     int number = 0;
     if (!readDrawNumber(form.drawNumber, number))
         return QString::fromLatin1(kMsgBadDrawNumber);
+    // An entry of an event with age groups is ranked in one: the only one is given, among
+    // several the operator chooses.
+    if (form.ageGroup.isEmpty()) {
+        QStringList groups;
+        for (const std::string& age : m_host.eventSetup().ageGroups)
+            if (!age.empty())
+                groups << QString::fromStdString(age);
+        if (groups.size() == 1)
+            form.ageGroup = groups.front();
+        else if (!groups.isEmpty())
+            return QString::fromLatin1(kMsgNoAgeGroup);
+    }
     CVelADOConnection& c = m_host.connection();
     const data::Person p{utf8(form.firstName), utf8(form.lastName),
                          data::findAffiliation(c, utf8(form.affiliation))};
@@ -315,13 +330,18 @@ void DrawOrderCommands::editEntry(EntryMode mode)
             return QString();
         };
     }
-    if (!m_host.runEntryDialog(mode, choices(), form, check))
+    EntryChoices offered = choices();
+    offered.subject = QString::fromStdString(
+        scoring::entryLabel(row.drawNumber, row.firstName, row.lastName, utf8(form.affiliation)));
+    offered.routine = QString::fromLatin1(scoring::routineName(routine));
+    if (!m_host.runEntryDialog(mode, offered, form, check))
         return;
 
     bool ok = false;
     switch (mode) {
     case EntryMode::AgeGroup:
-        ok = data::setPersonAgeGroup(c, eventId, personOf(row), utf8(form.ageGroup));
+        ok = data::setPersonAgeGroup(c, eventId, personOf(row), utf8(form.ageGroup),
+                                     {"Edit Age Group", utf8(form.reason)});
         break;
     case EntryMode::DrawNumber: {
         int number = 0;
@@ -341,7 +361,8 @@ void DrawOrderCommands::editEntry(EntryMode mode)
         break;
     }
     case EntryMode::TeamBonus:
-        ok = data::setTeamBonus(c, eventId, routine, row.drawOrder, form.teamBonus);
+        ok = data::setTeamBonus(c, eventId, routine, row.drawOrder, form.teamBonus,
+                                {"Team Bonus", utf8(form.reason)});
         break;
     case EntryMode::Add:
         break;
@@ -355,6 +376,9 @@ void DrawOrderCommands::editEntry(EntryMode mode)
         m_host.showDrawList(selected);
     if (mode == EntryMode::TeamBonus)
         m_host.refreshRankRow(routine, row.drawOrder);
+    // The ranking shows names, teams and age groups: a team added here is named there too.
+    if (ok && (mode == EntryMode::Names || mode == EntryMode::AgeGroup))
+        m_host.refreshRanks();
     if (mode == EntryMode::Names)
         m_host.reloadRosterPages();
 }
@@ -370,9 +394,21 @@ void DrawOrderCommands::editFigures()
     const auto rows = data::readPersonRows(c, eventId, person);
     double score = rows.empty() ? 0.0 : rows.front().figures;
     std::string reason;
-    if (!m_host.runFiguresCorrection(score, reason))
+    std::string team;
+    for (const tagAFFILREC& a : data::readAffiliations(c))
+        if (a.affilId == row->affilId)
+            team = a.name;
+    const QString entry = QString::fromStdString(
+        scoring::entryLabel(row->drawNumber, row->firstName, row->lastName, team));
+    if (!m_host.runFiguresCorrection(entry, score, reason))
         return;
-    if (!data::setPersonFigures(c, eventId, person, score, {"Figures dialog", reason}))
+    const int drawOrder = row->drawOrder;
+    const int selected = m_host.selectedEntry();
+    if (!data::setPersonFigures(c, eventId, person, score, {"Figures dialog", reason})) {
         failed();
+        return;
+    }
+    // The list's copy of the row carries the score too (the entry panel reads it).
+    m_host.showDrawListChange(DrawOrderHost::RowChange::Edited, drawOrder, 0, selected);
     m_host.refreshRanks();
 }

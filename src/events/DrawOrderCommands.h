@@ -14,6 +14,7 @@ public:
     static const char* const kMsgNoLastName;
     static const char* const kMsgDuplicate;
     static const char* const kMsgBadDrawNumber;
+    static const char* const kMsgNoAgeGroup;
     static const char* const kMsgNoDeleteSelection;
     static const char* const kMsgConfirmDelete;
     static const char* const kMsgNoMoveSelection;

@@ -60,10 +60,11 @@ public:
                                 const EntryCheck& check) = 0;
     // Runs "Enter Figures Score:" starting from `score`; true on OK with the score entered.
     virtual bool runFiguresDialog(double& score) = 0;
-    // The same dialog correcting an entry's figures score, with its "Reason:" box; `reason`
-    // holds what was typed there (may be empty).
-    virtual bool runFiguresCorrection(double& score, std::string& reason)
+    // The same dialog correcting the figures score of `entry` ("3. Emma Lindahl (Velmora
+    // Aquatics)", named in its title), with its "Reason:" box; `reason` holds what was typed there.
+    virtual bool runFiguresCorrection(const QString& entry, double& score, std::string& reason)
     {
+        (void)entry;
         reason.clear();
         return runFiguresDialog(score);
     }

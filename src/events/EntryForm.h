@@ -27,6 +27,8 @@ struct EntryForm
     QString ageGroup;
     QString drawNumber;
     double teamBonus = 0.0;
+    // Why a team bonus or an age group is corrected (those modes ask for it; never empty then).
+    QString reason;
 };
 
 // What the dialog's boxes list, and the look-up behind choosing a last name.
@@ -36,6 +38,10 @@ struct EntryChoices
     std::vector<tagAFFILREC> affiliations; // every affiliation, in table order
     QStringList ageGroups;                 // the event's non-empty age-group names
     bool teamEvent = false;                // enables the team bonus
+    // The entry an edit mode changes, "3. Emma Lindahl (Velmora Aquatics)", and its routine
+    // ("Free routine"): the corrections name them in their titles.
+    QString subject;
+    QString routine;
     // Looks up the same person's row in the event's other routine (age group, team bonus).
     std::function<std::optional<tagDRAWREC>(const EntryForm&)> otherRoutineRow;
 };

@@ -2,8 +2,8 @@
 
 #include "data/AffiliationTable.h"
 #include "data/DrawOrderTable.h"
+#include "scoring/EntryNames.h"
 #include "scoring/FiguresRules.h"
-#include "scoring/Numbers.h"
 
 #include <unordered_map>
 
@@ -11,8 +11,7 @@ namespace {
 
 QString nameText(const tagDRAWREC& r)
 {
-    return QString::fromStdString(r.lastName) + QStringLiteral(", ") +
-           QString::fromStdString(r.firstName);
+    return QString::fromStdString(scoring::listName(r.lastName, r.firstName));
 }
 
 } // namespace
@@ -31,6 +30,7 @@ std::vector<FiguresGridRow> loadFiguresGrid(CVelADOConnection& c, int eventId, i
         g.affil = team == teams.end() ? QString() : team->second;
         g.age = QString::fromStdString(r.ageGroup);
         g.figure = QString::fromStdString(scoring::formatFiguresCell(r.figures));
+        g.value = r.figures;
         g.affilId = r.affilId;
         rows.push_back(std::move(g));
     }
@@ -46,8 +46,7 @@ int saveFiguresGrid(CVelADOConnection& c, int eventId, const std::vector<Figures
                                         const QString name = nameText(r);
                                         for (const FiguresGridRow& g : rows) {
                                             if (g.name == name && g.affilId == r.affilId)
-                                                figures = scoring::readLeadingNumber(
-                                                    g.figure.toStdString());
+                                                figures = g.value;
                                         }
                                         return figures;
                                     },

@@ -92,22 +92,38 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
     return kDone;
 }
 
+constexpr const char* kImportUsage =
+    "usage: aquavox import [--dry-run] [--event EVENT] [--routine technical|free|both] FILE.csv\n"
+    "       aquavox import FILE.json\n";
+
 int importCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     bool dryRun = false;
     std::string file;
-    for (const std::string& a : args) {
-        if (a == "--dry-run")
+    LineDefaults defaults;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--dry-run") {
             dryRun = true;
-        else if (file.empty() && !a.empty() && a[0] != '-')
+        } else if (a == "--event" && hasValue) {
+            defaults.event = args[++i];
+        } else if (a == "--routine" && hasValue) {
+            defaults.routine = args[++i];
+            if (defaults.routine != "technical" && defaults.routine != "free" &&
+                defaults.routine != "both") {
+                err << kImportUsage;
+                return kUnavailable;
+            }
+        } else if (file.empty() && !a.empty() && a[0] != '-') {
             file = a;
-        else {
-            err << "usage: aquavox import [--dry-run] FILE.csv | aquavox import FILE.json\n";
+        } else {
+            err << kImportUsage;
             return kUnavailable;
         }
     }
     if (file.empty()) {
-        err << "usage: aquavox import [--dry-run] FILE.csv | aquavox import FILE.json\n";
+        err << kImportUsage;
         return kUnavailable;
     }
     std::string bytes;
@@ -132,10 +148,12 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
         out << "The meet of " << file << " was read in.\n";
         return kDone;
     }
-    const EntryLines lines = readEntryLines(bytes);
+    const EntryLines lines = readEntryLines(bytes, defaults);
     MeetAccess meet(err);
     if (!meet.ok())
         return kUnavailable;
+    if (const std::string columns = describeColumns(lines); !columns.empty())
+        out << columns << "\n";
     if (dryRun) {
         const ImportPlan plan = planImport(meet.connection(), lines);
         for (const std::string& s : describePlan(plan))

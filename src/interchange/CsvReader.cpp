@@ -63,11 +63,11 @@ int lineAt(std::string_view s, std::size_t offset)
     return line;
 }
 
-// The header line's separator: the one of comma and semicolon that occurs more often outside
-// quotes (a comma on a tie).
+// The header line's separator: the one of comma, semicolon and tab that occurs most often
+// outside quotes (on a tie a comma, then a semicolon).
 char detectSeparator(std::string_view s)
 {
-    int commas = 0, semicolons = 0;
+    int commas = 0, semicolons = 0, tabs = 0;
     bool quoted = false;
     for (const char ch : s) {
         if (ch == '"')
@@ -78,7 +78,11 @@ char detectSeparator(std::string_view s)
             ++commas;
         else if (!quoted && ch == ';')
             ++semicolons;
+        else if (!quoted && ch == '\t')
+            ++tabs;
     }
+    if (tabs > commas && tabs > semicolons)
+        return '\t';
     return semicolons > commas ? ';' : ',';
 }
 

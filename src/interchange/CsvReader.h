@@ -1,7 +1,7 @@
 #pragma once
-// Reads a CSV file's bytes into records: UTF-8 with or without a byte-order mark, comma or
-// semicolon between fields (the header line decides), RFC 4180 quoting (a field between double
-// quotes may hold the separator, line breaks and doubled quotes). Pure: no Qt, no database.
+// Reads a CSV file's bytes into records: UTF-8 with or without a byte-order mark, comma,
+// semicolon or tab between fields (the header line decides), RFC 4180 quoting (a field between
+// double quotes may hold the separator, line breaks and doubled quotes). Pure: no Qt, no database.
 // Anything it cannot read exactly is refused with the line it starts on, never guessed at.
 
 #include <cstddef>

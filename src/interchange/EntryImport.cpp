@@ -75,6 +75,8 @@ struct RoutineState
     int nextOrder = 1;
     int lastDrawNumber = 0;
     std::map<std::string, KnownEntry> entries; // by person key
+    // Who holds each draw number: the file line (0 for a stored entry) and the entry's name.
+    std::map<int, std::pair<int, std::string>> drawNumbers;
 };
 
 std::string fold(const std::string& s)
@@ -189,6 +191,15 @@ private:
                               ") fits the birth year " + std::to_string(*l.birthYear));
             ageGroup = *found;
         }
+        // An event of one age group gives it to an entry the file gives none (unless the entry
+        // already has one in its other routine, below).
+        std::string onlyGroup;
+        int groups = 0;
+        for (const std::string& n : event.setup.ageGroups)
+            if (!n.empty()) {
+                onlyGroup = n;
+                ++groups;
+            }
         if (l.teamBonus != 0.0 && event.setup.eventType != kTeam)
             return refuse("a team bonus is given, but the event is not a Team event");
 
@@ -230,10 +241,29 @@ private:
         if (other && !ageGroup.empty() && !velado::sameName(ageGroup, other->ageGroup))
             return refuse("the age group \"" + ageGroup + "\" differs from the entry's \"" +
                           other->ageGroup + "\" in its other routine");
+        if (ageGroup.empty())
+            ageGroup = other ? other->ageGroup : groups == 1 ? onlyGroup : std::string();
+        p.ageGroup = ageGroup;
         if (toAdd.empty()) {
             p.outcome = Outcome::Exists;
             p.detail = exists;
             return p;
+        }
+        // A draw number names one entry of a routine: one the meet or an earlier line holds is
+        // refused, before anything of the line is planned.
+        if (l.drawNumber) {
+            for (const int routine : toAdd) {
+                RoutineState& rs = routineState(event.eventId, routine);
+                if (const auto held = rs.drawNumbers.find(*l.drawNumber);
+                    held != rs.drawNumbers.end())
+                    return refuse("the draw number " + std::to_string(*l.drawNumber) + " is " +
+                                  held->second.second + "'s " +
+                                  (held->second.first > 0
+                                       ? "in line " + std::to_string(held->second.first)
+                                       : std::string("in the meet")) +
+                                  ", in the " + (routine == kTechRoutine ? "technical" : "free") +
+                                  " routine");
+            }
         }
         for (const int routine : toAdd) {
             RoutineState& rs = routineState(event.eventId, routine);
@@ -244,9 +274,14 @@ private:
             e.rec.drawOrder = rs.nextOrder++;
             e.rec.lastName = l.lastName;
             e.rec.firstName = l.firstName;
-            e.rec.ageGroup = other && ageGroup.empty() ? other->ageGroup : ageGroup;
-            e.rec.drawNumber = l.drawNumber ? *l.drawNumber : rs.lastDrawNumber + 1;
+            e.rec.ageGroup = ageGroup;
+            // Without a number the entry takes the one after the last, past any number taken.
+            int number = l.drawNumber ? *l.drawNumber : rs.lastDrawNumber + 1;
+            while (!l.drawNumber && rs.drawNumbers.count(number))
+                ++number;
+            e.rec.drawNumber = number;
             rs.lastDrawNumber = e.rec.drawNumber;
+            rs.drawNumbers.emplace(number, std::make_pair(l.line, p.entry));
             e.rec.teamBonus = l.teamBonus == 0.0 && other ? other->teamBonus : l.teamBonus;
             if (event.setup.figuresPct > 0)
                 e.rec.figures = other ? other->figures : l.figures.value_or(0.0);
@@ -325,6 +360,10 @@ private:
             rs.lastDrawNumber = r.drawNumber;
             rs.entries.emplace(personKey(r.lastName, r.firstName, TeamRef{r.affilId, -1}),
                                KnownEntry{0, r.ageGroup, r.teamBonus, r.figures});
+            rs.drawNumbers.emplace(r.drawNumber,
+                                   std::make_pair(0, r.firstName.empty()
+                                                         ? r.lastName
+                                                         : r.firstName + " " + r.lastName));
         }
         return m_routines.emplace(k, std::move(rs)).first->second;
     }
@@ -454,7 +493,8 @@ std::vector<std::string> describePlan(const ImportPlan& plan)
     for (const PlanLine& l : plan.lines) {
         std::string s = "Line " + std::to_string(l.line) + ": " + outcomeText(l.outcome);
         if (!l.event.empty())
-            s += ": " + l.event + " (" + l.routine + ") " + l.entry + ", " + l.team;
+            s += ": " + l.event + " (" + l.routine + ") " + l.entry + ", " + l.team +
+                 (l.ageGroup.empty() ? std::string() : ", " + l.ageGroup);
         if (!l.detail.empty())
             s += " - " + l.detail;
         out.push_back(s);

@@ -29,7 +29,8 @@ struct PlanLine
     std::string routine; // "Technical", "Free", "Technical, Free", "Roster"
     std::string entry;   // first and last name
     std::string team;
-    std::string detail; // the reason of a refusal, or what already exists
+    std::string ageGroup; // the age group the entry is given (as the event spells it)
+    std::string detail;   // the reason of a refusal, or what already exists
 };
 
 struct ImportPlan

@@ -73,12 +73,81 @@ std::string quoted(const std::string& s)
     return "\"" + s + "\"";
 }
 
+// Latin letters with accents (U+00C0 to U+017F) by their letter without: the header names of a
+// file typed on any keyboard compare as the plain names.
+constexpr std::string_view kLatin1Plain = "AAAAAAACEEEEIIIIDNOOOOO*OUUUUYTs"
+                                          "aaaaaaaceeeeiiiidnooooo/ouuuuyty";
+constexpr std::string_view kLatinAPlain = "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGg"
+                                          "GgGgHhHhIiIiIiIiIiJjJjKkkLlLlLlL"
+                                          "lLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSs"
+                                          "SsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+
+// A header name as it is compared: letter case and accents dropped, and the blanks, "_", "-",
+// "." and "/" between its words ("Birth Year", "birth_year" and "BirthYear" are one).
+std::string headerKey(std::string_view name)
+{
+    std::string key;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c >= 0xC3 && c <= 0xC5 && i + 1 < name.size()) {
+            const unsigned code =
+                ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(name[i + 1]) & 0x3Fu);
+            if (code >= 0xC0 && code < 0x100) {
+                key += static_cast<char>(std::tolower(kLatin1Plain[code - 0xC0]));
+                ++i;
+                continue;
+            }
+            if (code >= 0x100 && code < 0x180) {
+                key += static_cast<char>(std::tolower(kLatinAPlain[code - 0x100]));
+                ++i;
+                continue;
+            }
+        }
+        if (c == ' ' || c == '_' || c == '-' || c == '.' || c == '/' || c == '\t')
+            continue;
+        key += static_cast<char>(c < 0x80 ? std::tolower(c) : c);
+    }
+    return key;
+}
+
+// The column a header name stands for, or -1.
+int columnOf(std::string_view header)
+{
+    const std::string key = headerKey(header);
+    if (key.empty())
+        return -1;
+    for (int c = 0; c < kColumnCount; ++c) {
+        if (headerKey(kColumnNames[c]) == key)
+            return c;
+        std::string_view aliases = kColumnAliases[c];
+        while (!aliases.empty()) {
+            const std::size_t comma = aliases.find(',');
+            if (headerKey(aliases.substr(0, comma)) == key)
+                return c;
+            aliases =
+                comma == std::string_view::npos ? std::string_view() : aliases.substr(comma + 1);
+        }
+    }
+    return -1;
+}
+
+// A name holding a line break or another control character would break the lists, the frames
+// and the pages that print it.
+bool holdsControl(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
 // Checks one record; empty when accepted.
-std::string readLine(const std::array<int, kColumnCount>& at, const CsvRecord& r, EntryLine& out)
+std::string readLine(const std::array<int, kColumnCount>& at, const CsvRecord& r,
+                     const LineDefaults& defaults, EntryLine& out)
 {
     const auto cell = [&](Column c) -> std::string {
         const int i = at[c];
-        return i < 0 ? std::string() : trimmed(r.fields[static_cast<std::size_t>(i)]);
+        if (i < 0)
+            return c == kEvent ? defaults.event : c == kRoutine ? defaults.routine : std::string();
+        return trimmed(r.fields[static_cast<std::size_t>(i)]);
     };
     out.line = r.line;
     out.event = cell(kEvent);
@@ -100,9 +169,13 @@ std::string readLine(const std::array<int, kColumnCount>& at, const CsvRecord& r
     out.firstName = cell(kFirstName);
     if (out.lastName.empty())
         return "the last name is empty";
+    if (holdsControl(out.lastName) || holdsControl(out.firstName))
+        return "a name holds a line break or another control character";
     if (characterCount(out.lastName) > kNameLength || characterCount(out.firstName) > kNameLength)
         return "a name is longer than " + std::to_string(kNameLength) + " characters";
     out.team = cell(kTeam);
+    if (holdsControl(out.team) || holdsControl(cell(kTeamAbbreviation)))
+        return "the team holds a line break or another control character";
     if (characterCount(out.team) > kTeamNameLength)
         return "the team name is longer than " + std::to_string(kTeamNameLength) + " characters";
     out.teamAbbreviation = cell(kTeamAbbreviation);
@@ -136,6 +209,17 @@ std::string readLine(const std::array<int, kColumnCount>& at, const CsvRecord& r
 
 } // namespace
 
+std::string knownColumnsText()
+{
+    std::string text;
+    for (int c = 0; c < kColumnCount; ++c) {
+        text += (c ? ", " : "") + std::string(kColumnNames[c]);
+        if (kColumnAliases[c][0] != '\0')
+            text += " (or " + std::string(kColumnAliases[c]) + ")";
+    }
+    return text;
+}
+
 std::size_t characterCount(const std::string& utf8)
 {
     return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
@@ -143,7 +227,7 @@ std::size_t characterCount(const std::string& utf8)
     }));
 }
 
-EntryLines readEntryLines(const CsvTable& table)
+EntryLines readEntryLines(const CsvTable& table, const LineDefaults& defaults)
 {
     EntryLines out;
     if (!table.ok()) {
@@ -158,25 +242,36 @@ EntryLines readEntryLines(const CsvTable& table)
     const std::string at1 = "Line " + std::to_string(header.line) + ": ";
     std::array<int, kColumnCount> at;
     at.fill(-1);
+    const std::string known = "; the known columns are " + knownColumnsText();
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
-        const std::string name = lower(trimmed(header.fields[i]));
-        const auto* known = std::find_if(std::begin(kColumnNames), std::end(kColumnNames),
-                                         [&](const char* k) { return name == k; });
-        if (known == std::end(kColumnNames)) {
-            out.fileError = at1 + "the column " + quoted(trimmed(header.fields[i])) +
-                            " is not one of the known columns";
+        const std::string name = trimmed(header.fields[i]);
+        const int column = columnOf(name);
+        if (column < 0) {
+            out.fileError =
+                at1 + "the column " + quoted(name) + " is not one of the known columns" + known;
             return out;
         }
-        int& slot = at[static_cast<std::size_t>(known - std::begin(kColumnNames))];
+        int& slot = at[static_cast<std::size_t>(column)];
         if (slot >= 0) {
-            out.fileError = at1 + "the column " + quoted(name) + " is named twice";
+            out.fileError = at1 + "the column " + quoted(kColumnNames[column]) +
+                            " is named twice (" +
+                            quoted(trimmed(header.fields[static_cast<std::size_t>(slot)])) +
+                            " and " + quoted(name) + ")" + known;
             return out;
         }
         slot = static_cast<int>(i);
+        out.columns.emplace_back(name, kColumnNames[column]);
     }
+    out.eventFromDefaults = at[kEvent] < 0 && !defaults.event.empty();
+    out.routineFromDefaults = at[kRoutine] < 0 && !defaults.routine.empty();
     for (const Column required : {kEvent, kRoutine, kLastName}) {
-        if (at[required] < 0) {
-            out.fileError = at1 + "the column " + quoted(kColumnNames[required]) + " is missing";
+        const bool given = (required == kEvent && out.eventFromDefaults) ||
+                           (required == kRoutine && out.routineFromDefaults);
+        if (at[required] < 0 && !given) {
+            out.fileError =
+                at1 + "the column " + quoted(kColumnNames[required]) + " is missing" +
+                (required == kLastName ? std::string() : " (or choose it for the whole file)") +
+                known;
             return out;
         }
     }
@@ -189,7 +284,7 @@ EntryLines readEntryLines(const CsvTable& table)
             continue;
         }
         EntryLine line;
-        const std::string reason = readLine(at, r, line);
+        const std::string reason = readLine(at, r, defaults, line);
         if (reason.empty())
             out.lines.push_back(std::move(line));
         else
@@ -198,9 +293,22 @@ EntryLines readEntryLines(const CsvTable& table)
     return out;
 }
 
-EntryLines readEntryLines(std::string_view bytes)
+EntryLines readEntryLines(std::string_view bytes, const LineDefaults& defaults)
 {
-    return readEntryLines(readCsv(bytes));
+    return readEntryLines(readCsv(bytes), defaults);
+}
+
+std::string describeColumns(const EntryLines& lines)
+{
+    std::string s;
+    for (const auto& [header, column] : lines.columns)
+        s += (s.empty() ? "Columns: \"" : ", \"") + header + "\" as " + column;
+    if (lines.eventFromDefaults)
+        s += (s.empty() ? "Columns: " : "; ") + std::string("the event chosen for the whole file");
+    if (lines.routineFromDefaults)
+        s +=
+            (s.empty() ? "Columns: " : "; ") + std::string("the routine chosen for the whole file");
+    return s;
 }
 
 std::optional<int> yearOfEventDate(const std::string& date)

@@ -13,10 +13,38 @@
 
 namespace interchange {
 
-// The columns an entries file may name, as written in its header (letter case ignored).
+// The columns an entries file may name, as written in its header. A header is read without
+// regard to letter case, accents, blanks, "_", "-" and "." ("Last name", "LAST_NAME" and
+// "lastname" are one), and each column has the usual other names of a club's or a federation's
+// file (kColumnAliases): "Last name;First name;Club;Birth year" reads as last_name, first_name,
+// team and birth_year.
 inline constexpr const char* kColumnNames[] = {
     "event",     "routine",    "last_name",   "first_name", "team",   "team_abbreviation",
     "age_group", "birth_year", "draw_number", "team_bonus", "figures"};
+// The other names of each column of kColumnNames, in the same order, as the guide lists them.
+inline constexpr const char* kColumnAliases[] = {"competition",
+                                                 "",
+                                                 "last, family name, family, surname",
+                                                 "first, given name, given, forename",
+                                                 "club, affiliation",
+                                                 "abbreviation, abbr, club abbreviation",
+                                                 "category, categorie, age",
+                                                 "birth year, year of birth, YOB, born",
+                                                 "draw, draw no",
+                                                 "bonus",
+                                                 "figures score"};
+
+// Every known column with its other names, as the refusals of a header list them:
+// "event (or competition), routine, last_name (or last, family name, ...), ...".
+std::string knownColumnsText();
+
+// What lines take when their file has no column for it (a club's file names no event nor
+// routine): the event's title and one of technical, free or both. Empty: the column is required.
+struct LineDefaults
+{
+    std::string event;
+    std::string routine;
+};
 
 enum class LineKind
 {
@@ -52,14 +80,24 @@ struct EntryLines
 {
     std::vector<EntryLine> lines;
     std::vector<RefusedLine> refused;
+    // How the header was read: each column as the file names it, and the known column it is
+    // ("Club" -> "team"), in the file's order.
+    std::vector<std::pair<std::string, std::string>> columns;
+    // The file has no event (routine) column: its lines take the defaults given.
+    bool eventFromDefaults = false;
+    bool routineFromDefaults = false;
     // Set when the file as a whole cannot be read (encoding, header, limits): no line counts.
     std::string fileError;
 };
 
 // Reads the records of a parsed file: the first is the header.
-EntryLines readEntryLines(const CsvTable& table);
+EntryLines readEntryLines(const CsvTable& table, const LineDefaults& defaults = {});
 // The same from the file's bytes.
-EntryLines readEntryLines(std::string_view bytes);
+EntryLines readEntryLines(std::string_view bytes, const LineDefaults& defaults = {});
+
+// How the file's header was read: "Columns: \"Last name\" as last_name, \"Club\" as team",
+// and whether the event and routine come from the choices for the whole file.
+std::string describeColumns(const EntryLines& lines);
 
 // The age group of a swimmer born in `birthYear` at a meet in `meetYear`: the first of the
 // event's names such as "13-15", "12 & Under", "19+" or "19 & Over" that holds the age.

@@ -1,9 +1,13 @@
 #include "interchange/ImportEntriesDialog.h"
 
+#include "data/EventTable.h"
+#include "platform/FileFolders.h"
 #include "platform/prompts/Prompts.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -19,10 +23,15 @@ QString qs(const std::string& s)
     return QString::fromStdString(s);
 }
 
+const QStringList kHeaders = {QStringLiteral("Line"),      QStringLiteral("Outcome"),
+                              QStringLiteral("Event"),     QStringLiteral("Routine"),
+                              QStringLiteral("Entry"),     QStringLiteral("Team"),
+                              QStringLiteral("Age Group"), QStringLiteral("Detail")};
+
 } // namespace
 
 ImportEntriesDialog::ImportEntriesDialog(CVelADOConnection& connection, const QString& path,
-                                         QWidget* parent)
+                                         QWidget* parent, const QString& openEvent)
     : QDialog(parent), m_conn(connection)
 {
     setObjectName(QStringLiteral("importEntriesDialog"));
@@ -33,13 +42,36 @@ ImportEntriesDialog::ImportEntriesDialog(CVelADOConnection& connection, const QS
     file->setObjectName(QStringLiteral("importFile"));
     file->setAccessibleName(QStringLiteral("File"));
     layout->addWidget(file);
-    m_table = new QTableWidget(0, 7, this);
+
+    // For a file that names no event or no routine: one for all its lines.
+    auto* choices = new QFormLayout;
+    m_event = new QComboBox(this);
+    m_event->setObjectName(QStringLiteral("importEvent"));
+    m_event->setAccessibleName(QStringLiteral("Event for lines that name none"));
+    for (const data::EventRow& e : data::listEvents(m_conn))
+        m_event->addItem(qs(e.setup.title));
+    if (const int open = m_event->findText(openEvent); open >= 0)
+        m_event->setCurrentIndex(open);
+    m_routine = new QComboBox(this);
+    m_routine->setObjectName(QStringLiteral("importRoutine"));
+    m_routine->setAccessibleName(QStringLiteral("Routine for lines that name none"));
+    m_routine->addItem(QStringLiteral("Technical"), QStringLiteral("technical"));
+    m_routine->addItem(QStringLiteral("Free"), QStringLiteral("free"));
+    m_routine->addItem(QStringLiteral("Both"), QStringLiteral("both"));
+    m_routine->setCurrentIndex(2);
+    choices->addRow(QStringLiteral("&Event:"), m_event);
+    choices->addRow(QStringLiteral("&Routine:"), m_routine);
+    layout->addLayout(choices);
+    m_columns = new QLabel(this);
+    m_columns->setObjectName(QStringLiteral("importColumns"));
+    m_columns->setAccessibleName(QStringLiteral("How the columns were read"));
+    m_columns->setWordWrap(true);
+    layout->addWidget(m_columns);
+
+    m_table = new QTableWidget(0, static_cast<int>(kHeaders.size()), this);
     m_table->setObjectName(QStringLiteral("importPreview"));
     m_table->setAccessibleName(QStringLiteral("Lines of the file and what each will do"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Line"), QStringLiteral("Outcome"),
-                                        QStringLiteral("Event"), QStringLiteral("Routine"),
-                                        QStringLiteral("Entry"), QStringLiteral("Team"),
-                                        QStringLiteral("Detail")});
+    m_table->setHorizontalHeaderLabels(kHeaders);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
@@ -62,12 +94,27 @@ ImportEntriesDialog::ImportEntriesDialog(CVelADOConnection& connection, const QS
     layout->addWidget(buttons);
     resize(900, 500);
 
-    std::string bytes;
-    const std::string loadError = loadImportFile(path.toStdString(), bytes);
-    if (!loadError.empty())
-        m_lines.fileError = loadError;
-    else
-        m_lines = readEntryLines(bytes);
+    m_loadError = loadImportFile(path.toStdString(), m_bytes);
+    readFile();
+    connect(m_event, &QComboBox::currentIndexChanged, this, [this] { readFile(); });
+    connect(m_routine, &QComboBox::currentIndexChanged, this, [this] { readFile(); });
+}
+
+void ImportEntriesDialog::readFile()
+{
+    if (!m_loadError.empty()) {
+        m_lines = EntryLines{};
+        m_lines.fileError = m_loadError;
+    } else {
+        LineDefaults defaults;
+        defaults.event = m_event->currentText().toStdString();
+        defaults.routine = m_routine->currentData().toString().toStdString();
+        m_lines = readEntryLines(m_bytes, defaults);
+    }
+    // The choices count only for a file that lacks the column.
+    m_event->setEnabled(m_lines.eventFromDefaults);
+    m_routine->setEnabled(m_lines.routineFromDefaults);
+    m_columns->setText(qs(describeColumns(m_lines)));
     m_plan = planImport(m_conn, m_lines);
     showPlan();
 }
@@ -83,8 +130,9 @@ void ImportEntriesDialog::showPlan()
                                  qs(l.routine),
                                  qs(l.entry),
                                  qs(l.team),
+                                 qs(l.ageGroup),
                                  qs(l.detail)};
-        for (int col = 0; col < 7; ++col)
+        for (int col = 0; col < kHeaders.size(); ++col)
             m_table->setItem(r, col, new QTableWidgetItem(cells[col]));
     }
     m_table->resizeColumnsToContents();
@@ -105,14 +153,15 @@ void ImportEntriesDialog::runImport()
     accept();
 }
 
-bool importEntriesCommand(QWidget* parent, CVelADOConnection& connection)
+bool importEntriesCommand(QWidget* parent, CVelADOConnection& connection, const QString& openEvent)
 {
-    const QString path =
-        QFileDialog::getOpenFileName(parent, QStringLiteral("Import Entries"), QString(),
-                                     QStringLiteral("Entries (*.csv *.txt);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        parent, QStringLiteral("Import Entries"), platform::startFolder(QStringLiteral("import")),
+        QStringLiteral("Entries (*.csv *.txt);;All files (*)"));
     if (path.isEmpty())
         return false;
-    ImportEntriesDialog dlg(connection, path, parent);
+    platform::rememberFolder(QStringLiteral("import"), path);
+    ImportEntriesDialog dlg(connection, path, parent, openEvent);
     dlg.exec();
     return dlg.imported();
 }

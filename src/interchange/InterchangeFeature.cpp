@@ -46,7 +46,8 @@ void InterchangeFeature::beforeCommand() const
 void InterchangeFeature::importEntries()
 {
     beforeCommand();
-    if (importEntriesCommand(m_window, m_conn) && m_hooks.entriesImported)
+    const QString open = m_hooks.openEventTitle ? m_hooks.openEventTitle() : QString();
+    if (importEntriesCommand(m_window, m_conn, open) && m_hooks.entriesImported)
         m_hooks.entriesImported();
 }
 

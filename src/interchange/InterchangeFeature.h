@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <functional>
 
 class CVelADOConnection;
@@ -22,6 +23,9 @@ public:
         std::function<void()> beforeCommand;
         // Something was imported: the lists and the ranking read the meet again.
         std::function<void()> entriesImported;
+        // The title of the event open at the station (empty with none): a file naming no event
+        // is offered it first.
+        std::function<QString()> openEventTitle;
     };
 
     // The connection must outlive the feature.

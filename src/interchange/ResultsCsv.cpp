@@ -7,11 +7,13 @@
 #include "data/SqlFormat.h"
 #include "data/SqlTemplates.h"
 #include "interchange/MeetDocument.h"
+#include "platform/FileFolders.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
 #include "reports/CsvText.h"
 #include "reports/SafeFolderName.h"
+#include "scoring/AgeGroups.h"
 #include "scoring/RankTab.h"
 
 #include <QFileDialog>
@@ -64,14 +66,39 @@ std::string resultsCsv(CVelADOConnection& c, int eventId, const tagEventSetup& s
     eventStandings(c, eventId, setup, records, ranks);
     std::vector<reports::CsvRow> rows;
     rows.push_back({"Event", "Rank", "Last Name", "First Name", "Affiliation", "Age Group",
-                    "Draw Number", "Figures", "Technical", "Free", "Total"});
+                    "Draw Number", "Figures", "Technical", "Free", "Total", "Event Rank"});
+    // As the standings pages show them: by age group (the event's groups in order, then the open
+    // group), each in the ranking's order and ranked within itself; "Event Rank" is the place
+    // over the whole event, as on the Rank page. A record whose age group is not the event's
+    // follows, ranked among those of its own age group, so no entry is left out of the file.
+    std::vector<std::vector<std::size_t>> groups;
+    for (const scoring::AgeGroup& g : scoring::groupByAgeGroup(
+             setup.ageGroups, records, [](const tagRankRec& r) { return r.ageGroup; }))
+        groups.push_back(g.rows);
+    const std::vector<scoring::AgeGroup> known = scoring::makeAgeGroups(setup.ageGroups);
+    std::map<std::string, std::size_t> others;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const tagRankRec& r = records[i];
-        const auto team = teams.find(r.affilId);
-        rows.push_back({setup.title, std::to_string(ranks[i]), r.lastName, r.firstName,
-                        team == teams.end() ? std::string() : team->second, r.ageGroup,
-                        std::to_string(r.drawNumber), fixed3(r.figures), fixed3(r.technical),
-                        fixed3(r.free), fixed3(scoring::rankTotal(r))});
+        if (scoring::findAgeGroup(known, records[i].ageGroup) >= 0)
+            continue;
+        const auto [at, added] = others.emplace(records[i].ageGroup, groups.size());
+        if (added)
+            groups.emplace_back();
+        groups[at->second].push_back(i);
+    }
+    for (const std::vector<std::size_t>& group : groups) {
+        std::vector<tagRankRec> members;
+        for (const std::size_t i : group)
+            members.push_back(records[i]);
+        const std::vector<int> groupRanks = scoring::sharedRanks(members);
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            const tagRankRec& r = records[group[k]];
+            const auto team = teams.find(r.affilId);
+            rows.push_back({setup.title, std::to_string(groupRanks[k]), r.lastName, r.firstName,
+                            team == teams.end() ? std::string() : team->second, r.ageGroup,
+                            std::to_string(r.drawNumber), fixed3(r.figures), fixed3(r.technical),
+                            fixed3(r.free), fixed3(scoring::rankTotal(r)),
+                            std::to_string(ranks[group[k]])});
+        }
     }
     return reports::csvText(rows);
 }
@@ -94,10 +121,11 @@ std::string writeResultsCsvFiles(CVelADOConnection& c, const std::string& folder
 
 void exportResultsCommand(QWidget* parent, CVelADOConnection& connection)
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(parent, QStringLiteral("Export Results"));
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent, QStringLiteral("Export Results"), platform::startFolder(QStringLiteral("export")));
     if (folder.isEmpty())
         return;
+    platform::rememberFolder(QStringLiteral("export"), folder);
     std::vector<std::string> written;
     const std::string error = writeResultsCsvFiles(connection, folder.toStdString(), &written);
     if (!error.empty())

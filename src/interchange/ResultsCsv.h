@@ -1,6 +1,7 @@
 #pragma once
-// File > "Export Results...": one CSV per event for spreadsheets, its overall standings as the
-// rank page orders them, with each routine's result. Cells go through the report CSV rules
+// File > "Export Results...": one CSV per event for spreadsheets, its standings as the standings
+// pages show them (by age group, ranked within it, the place over the whole event beside), with
+// each routine's result. Cells go through the report CSV rules
 // (a cell that would run as a formula is kept as text).
 
 #include "data/Records.h"
@@ -17,7 +18,7 @@ namespace interchange {
 void eventStandings(CVelADOConnection& c, int eventId, const tagEventSetup& setup,
                     std::vector<tagRankRec>& records, std::vector<int>& ranks);
 
-// The CSV text of one event's results.
+// The CSV text of one event's results: by age group, each ranked within itself.
 std::string resultsCsv(CVelADOConnection& c, int eventId, const tagEventSetup& setup);
 
 // Writes "<event> Results.csv" for every event into `folder`. Empty on success, else the reason

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
@@ -23,6 +24,12 @@
 namespace judges {
 
 namespace {
+
+// Room kept for a seat's QR code (a page address at four pixels a module), so the dialog keeps
+// its size when a code is shown.
+constexpr int kQrRoom = 180;
+// Seats the table shows without scrolling: the judges of a routine's two panels at five each.
+constexpr int kSeatsInView = 10;
 QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
@@ -64,18 +71,30 @@ JudgesDialog::JudgesDialog(JudgeDevices& devices, const MarkDesk& desk, QString 
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(m_table);
+    // Each column as wide as its contents: a stretched last one would take at least the default
+    // width and push the others out of view.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->hide();
+    // The seats beside the PIN and its QR code, not above them: ten seats, the code and the
+    // HTTPS fields fit a 1366x768 screen and a 1080p one at 150% without a cut column.
+    auto* seatsAndPin = new QHBoxLayout;
+    seatsAndPin->addWidget(m_table, 1);
+    auto* pinColumn = new QVBoxLayout;
+    seatsAndPin->addLayout(pinColumn);
+    layout->addLayout(seatsAndPin, 1);
 
     m_pinText = new QLabel(this);
     m_pinText->setObjectName(QStringLiteral("judgePin"));
     m_pinText->setAccessibleName(QStringLiteral("One-time PIN of the seat"));
     m_pinText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(m_pinText);
+    m_pinText->setWordWrap(true);
+    pinColumn->addWidget(m_pinText);
     m_qr = new QLabel(this);
     m_qr->setObjectName(QStringLiteral("judgeQr"));
     m_qr->setAccessibleName(QStringLiteral("QR code of the judge's page"));
-    layout->addWidget(m_qr, 0, Qt::AlignHCenter);
+    m_qr->setMinimumSize(kQrRoom, kQrRoom);
+    m_qr->setAlignment(Qt::AlignCenter);
+    pinColumn->addWidget(m_qr, 0, Qt::AlignHCenter);
 
     auto* buttons = new QHBoxLayout;
     m_pin = new QPushButton(QStringLiteral("&New PIN"), this);
@@ -86,7 +105,8 @@ JudgesDialog::JudgesDialog(JudgeDevices& devices, const MarkDesk& desk, QString 
     m_revoke->setAccessibleName(QStringLiteral("Revoke the seat's device"));
     buttons->addWidget(m_pin);
     buttons->addWidget(m_revoke);
-    layout->addLayout(buttons);
+    pinColumn->addLayout(buttons);
+    pinColumn->addStretch();
 
     // HTTPS: the operator's certificate and key, PEM files.
     auto* tls = new QFormLayout;
@@ -200,6 +220,7 @@ void JudgesDialog::refresh()
         }
         sourceBox(r, seat);
     }
+    fitSeats();
     if (selected >= 0 && selected < rows) {
         const std::optional<Seat> seat = selectedSeat();
         m_revoke->setEnabled(seat && seats.paired(*seat));
@@ -237,6 +258,32 @@ void JudgesDialog::sourceBox(int row, const Seat& seat)
         const QSignalBlocker quiet(box);
         box->setCurrentIndex(index);
     }
+}
+
+void JudgesDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitSeats();
+    adjustSize();
+}
+
+void JudgesDialog::fitSeats()
+{
+    // Every column as wide as its widest cell or head (the drop-downs included), and up to ten
+    // rows without scrolling; more rows scroll.
+    m_table->resizeRowsToContents();
+    const QHeaderView* head = m_table->horizontalHeader();
+    const int frame = 2 * m_table->frameWidth();
+    const int rows = m_table->rowCount();
+    int width =
+        frame + (rows > kSeatsInView ? m_table->verticalScrollBar()->sizeHint().width() : 0);
+    const QAbstractItemView* view = m_table; // the cells' widths, the drop-downs included
+    for (int c = 0; c < m_table->columnCount(); ++c)
+        width += std::max(view->sizeHintForColumn(c), head->sectionSizeHint(c));
+    int height = frame + head->sizeHint().height();
+    for (int r = 0; r < std::min(rows, kSeatsInView); ++r)
+        height += m_table->rowHeight(r);
+    m_table->setMinimumSize(width, height);
 }
 
 std::optional<Seat> JudgesDialog::selectedSeat() const

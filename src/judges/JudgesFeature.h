@@ -34,8 +34,14 @@ public:
     // fields stay disabled.
     void attachLive(web::LiveResultsFeature& live, std::function<QString()> pageAddress);
 
+protected:
+    // Sized once the style has polished the rows' drop-downs.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showWhere();
+    // The table's least size: every column whole and up to ten seats in view.
+    void fitSeats();
     void useTls();
     std::optional<Seat> selectedSeat() const;
     // The row's "Console" / "Device" / "Both" choice, made on first use.

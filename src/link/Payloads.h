@@ -48,6 +48,10 @@ struct ScoreboardInput
     int nextPlace = 0;                   // its place; 0 or less: none
     std::vector<tagRankRec> ranks;       // rank table in display order, best first
     std::vector<tagDRAWREC> routineRows; // open event's rows of the routine being run
+    // How names compare when a standings line looks up its draw number among routineRows: the
+    // form both names are brought to (the station folds letter case, as its queries compare
+    // names). None: byte for byte.
+    std::string (*nameFold)(const std::string&) = nullptr;
     std::vector<tagAFFILREC> affiliations;
     TimerSettings settings; // NAME_DISPLAY and TEAM_DISPLAY are read
 };
@@ -57,7 +61,8 @@ struct ScoreboardInput
 std::string buildEventToScoreData(const EventToScoreInput& in);
 
 // 934 bytes: header, entry, both panels, penalties, the 39-byte score summary, the next entry
-// and ten standings lines. With no entry rows to read, penalties and summary are blank.
+// and ten standings lines. With no entry rows to read, penalties and summary are blank; an
+// entry without a row for the routine being run has no penalties there (0.0).
 std::string buildScoreboardData(const ScoreboardInput& in);
 
 // The routine whose row at the current draw position a "0067" page shows (ScoreboardInput::entry):

@@ -63,8 +63,19 @@ void appendSummary(std::string& out, const ScoreboardInput& in)
 
 const tagDRAWREC* findRoutineRow(const ScoreboardInput& in, const tagRankRec& rank)
 {
+    if (!in.nameFold) {
+        for (const tagDRAWREC& r : in.routineRows) {
+            if (scoring::sameCompetitor(r, rank)) {
+                return &r;
+            }
+        }
+        return nullptr;
+    }
+    const std::string first = in.nameFold(rank.firstName);
+    const std::string last = in.nameFold(rank.lastName);
     for (const tagDRAWREC& r : in.routineRows) {
-        if (scoring::sameCompetitor(r, rank)) {
+        if (r.affilId == rank.affilId && in.nameFold(r.firstName) == first &&
+            in.nameFold(r.lastName) == last) {
             return &r;
         }
     }
@@ -117,6 +128,9 @@ std::string buildScoreboardData(const ScoreboardInput& in)
     appendPanels(out, in.boxes);
     if (const tagDRAWREC* r = routineRow(in)) {
         appendRight(out, scoring::formatFixedNoNegativeZero(scoring::rowPenalties(*r), 4, 1), 4);
+    } else if (!in.entryRows.empty()) {
+        // The entry has no row for the routine being run: the sum of no penalties.
+        appendRight(out, scoring::formatFixedNoNegativeZero(0.0, 4, 1), 4);
     } else {
         out.append(4, ' ');
     }

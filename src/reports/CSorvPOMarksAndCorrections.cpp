@@ -3,6 +3,7 @@
 #include "audit/RecordValues.h"
 
 #include "reports/HtmlText.h"
+#include "reports/MarkCells.h"
 #include "reports/PageCells.h"
 #include "reports/ReportCatalogue.h"
 #include "scoring/Numbers.h"
@@ -20,34 +21,6 @@ const char* panelName(int routine, int panel)
     if (routine == kFreeRoutine)
         return panel == 0 ? "Technical Merit" : "Artistic Impression";
     return panel == 0 ? "Execution" : "Overall Impression";
-}
-
-std::string penaltyText(double penalty)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", penalty);
-    return text;
-}
-
-// A mark as printed: "--" when not given, in parentheses when the trimmed mean dropped it.
-std::string markText(double mark, bool dropped)
-{
-    if (mark < 0.0)
-        return "--";
-    const std::string shown = scoring::formatFixed(mark, 0, 1);
-    return dropped ? "(" + shown + ")" : shown;
-}
-
-// What a correction changed, with the panel named as the table names it: "Execution, judge
-// 4", "Execution score", "Time penalty".
-std::string correctedWhat(const audit::AuditRecord& r, int routine)
-{
-    if (r.panel < 1 || r.panel > kMaxPanels)
-        return audit::describeWhat(r);
-    const std::string panel = panelName(routine, r.panel - 1);
-    if (r.judge > 0)
-        return panel + ", judge " + std::to_string(r.judge);
-    return r.what == "Panel score" ? panel + " score" : audit::describeWhat(r);
 }
 
 } // namespace
@@ -156,7 +129,7 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
             printLine(3, panelName(routine, panel));
             for (int judge = 1; judge <= kMaxJudges; ++judge) {
                 const size_t i = static_cast<size_t>(judge - 1);
-                const std::string mark = judge <= shown ? markText(marks[i], dropped[i]) : "";
+                const std::string mark = judge <= shown ? markCellText(marks[i], dropped[i]) : "";
                 if (judge <= shown) {
                     body += "<TD ALIGN=CENTER>" + mark + "</TD>";
                     printLine(3 + i + 1, mark);
@@ -171,8 +144,8 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
                                      (row.techPenalties + row.timePenalties + row.teamPenalties);
                 std::size_t column = 5 + static_cast<std::size_t>(shown);
                 for (const std::string& cell :
-                     {penaltyText(row.techPenalties), penaltyText(row.timePenalties),
-                      penaltyText(row.teamPenalties), scoreText(total)}) {
+                     {penaltyCellText(row.techPenalties), penaltyCellText(row.timePenalties),
+                      penaltyCellText(row.teamPenalties), scoreText(total)}) {
                     body += "<TD ALIGN=CENTER>" + cell + "</TD>";
                     csv.push_back(cell);
                     printLine(column++, cell);

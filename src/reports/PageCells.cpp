@@ -1,6 +1,7 @@
 #include "reports/PageCells.h"
 
 #include "reports/HtmlText.h"
+#include "scoring/EntryNames.h"
 #include "scoring/MarkText.h"
 #include "scoring/Numbers.h"
 
@@ -8,7 +9,7 @@ namespace reports {
 
 std::string nameCellText(const tagDRAWREC& row)
 {
-    return htmlEscape(row.lastName) + ", " + htmlEscape(row.firstName);
+    return htmlEscape(scoring::listName(row.lastName, row.firstName));
 }
 
 std::string printName(const tagDRAWREC& row)

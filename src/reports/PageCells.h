@@ -13,7 +13,7 @@ inline constexpr std::string_view kThEnd = "</TH>";
 inline constexpr std::string_view kNb = "&nbsp&nbsp&nbsp";
 inline constexpr std::string_view kCrLf = "\r\n";
 
-// "LNAME, FNAME" of a row, escaped.
+// "LNAME, FNAME" of a row (the last name alone without a first name), escaped.
 std::string nameCellText(const tagDRAWREC& row);
 
 // "LNAME, FNAME" of a row as plain text for paper (the last name alone without a first name).

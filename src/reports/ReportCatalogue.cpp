@@ -16,6 +16,7 @@ const std::array<CatalogueEntry, kReportKindCount> kCatalogue = {{
     {ReportKind::TotalResults, "Total Results", "Total Results.html", "Total Results"},
     {ReportKind::MarksAndCorrections, "Marks and Corrections", "Marks and Corrections.html",
      "Marks and Corrections"},
+    {ReportKind::ScoreSheets, "Score Sheets", "Score Sheets.html", "Score Sheets"},
 }};
 
 const CatalogueEntry& catalogueFor(ReportKind kind)

@@ -16,9 +16,10 @@ enum class ReportKind : int
     FreeByDraw,
     FreeByRank,
     TotalResults,
-    MarksAndCorrections
+    MarksAndCorrections,
+    ScoreSheets
 };
-inline constexpr int kReportKindCount = 8;
+inline constexpr int kReportKindCount = 9;
 
 struct CatalogueEntry
 {

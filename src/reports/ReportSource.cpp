@@ -12,6 +12,7 @@
 #include "reports/CSorvPOFinalResults.h"
 #include "reports/CSorvPOFreeResults.h"
 #include "reports/CSorvPOMarksAndCorrections.h"
+#include "reports/CSorvPOScoreSheets.h"
 #include "reports/CSorvPOStartList.h"
 #include "reports/MeetHeading.h"
 
@@ -80,6 +81,12 @@ std::unique_ptr<CGenericPrintOut> buildPage(CVelADOConnection& c, ReportKind kin
             event, data::readDrawOrders(c, id, kTechRoutine),
             data::readDrawOrders(c, id, kFreeRoutine), data::readCorrections(c, id, kTechRoutine),
             data::readCorrections(c, id, kFreeRoutine), readAffiliations(c), verdict, head);
+    case ReportKind::ScoreSheets:
+        return std::make_unique<CSorvPOScoreSheets>(
+            event, data::readDrawOrders(c, id, kTechRoutine),
+            data::readDrawOrders(c, id, kFreeRoutine), data::readCorrections(c, id, kTechRoutine),
+            data::readCorrections(c, id, kFreeRoutine), readAffiliations(c),
+            data::readTeamMembers(c, event.setup.eventType));
     }
     return nullptr;
 }

@@ -34,8 +34,9 @@ const char* const kUsage =
     "                  check FILE, save the current meet file aside into the backup folder,\n"
     "                  then put FILE's contents in place (the station must not be running);\n"
     "                  a copy of another meet only with --other-meet\n"
-    "  import [--dry-run] FILE.csv\n"
-    "                  add the entries of a CSV file (all or nothing; --dry-run only lists them)\n"
+    "  import [--dry-run] [--event EVENT] [--routine technical|free|both] FILE.csv\n"
+    "                  add the entries of a CSV file (all or nothing; --dry-run only lists them);\n"
+    "                  --event and --routine serve the lines of a file without those columns\n"
     "  import FILE.json\n"
     "                  read a whole meet document into an empty meet\n"
     "  export --json FILE.json\n"
@@ -47,7 +48,8 @@ const char* const kUsage =
     "                  set the console's serial port (and its speed, default 38400) that the\n"
     "                  station opens at its next start, as Options > Communications... > Setup\n"
     "                  does (the station must not be running)\n"
-    "  --help          show this text\n";
+    "  --help          show this text\n"
+    "  --version       show the station's version\n";
 
 std::string routineName(int routine)
 {
@@ -115,9 +117,10 @@ bool isCommandLine(const std::vector<std::string>& args)
 {
     if (args.empty())
         return false;
+    // Any word is a verb: one the station does not know is said so, never taken as a wish to
+    // open the window. Options (Qt's own, such as -platform) go to the window.
     const std::string& v = args[0];
-    return v == "backup" || v == "check" || v == "restore" || v == "port" || v == "--help" ||
-           v == "-h" || v == "help";
+    return (!v.empty() && v[0] != '-') || v == "--help" || v == "-h" || v == "--version";
 }
 
 int runCommandLine(const std::vector<std::string>& args, const std::string& databasePath,
@@ -127,6 +130,14 @@ int runCommandLine(const std::vector<std::string>& args, const std::string& data
     if (verb == "--help" || verb == "-h" || verb == "help") {
         out << kUsage;
         return 0;
+    }
+    if (verb == "--version" && args.size() == 1) {
+        out << "aquavox " << AQUAVOX_VERSION << "\n";
+        return 0;
+    }
+    if (verb != "check" && verb != "backup" && verb != "restore" && verb != "port") {
+        err << "aquavox: unknown command \"" << verb << "\"\n" << kUsage;
+        return 2;
     }
     if (verb == "check" && (args.size() == 1 || (args.size() == 3 && args[1] == "--head")))
         return checkCommand(databasePath, args.size() == 3 ? args[2] : std::string(), out, err);

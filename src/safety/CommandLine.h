@@ -8,7 +8,8 @@
 
 namespace safety {
 
-// True when the arguments (without the program name) name a verb of the command line.
+// True when the arguments (without the program name) start with a word (a verb, known or not)
+// or ask for the help or the version: the window is not started.
 bool isCommandLine(const std::vector<std::string>& args);
 
 // Runs the verb on the meet file at `databasePath`; the exit code (0 on success). Results go to

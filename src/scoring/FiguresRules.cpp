@@ -23,7 +23,7 @@ FiguresEntry readFiguresScore(std::string_view text)
         return entry;
     }
     entry.text = formatFixed(*number, 0, 3);
-    entry.value = readLeadingNumber(entry.text);
+    entry.value = *number;
     return entry;
 }
 

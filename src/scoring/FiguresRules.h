@@ -22,8 +22,8 @@ inline constexpr const char* kMsgInvalidFigures = "Invalid score, please re-ente
 
 // A figures score is the number typed (blanks around it dropped, a comma counting as a point),
 // from 0 to 100, shown with three decimals: 85 -> 85.000, 72.5 -> 72.500, 9.25 -> 9.250. The
-// value is the number as shown, so the box, the grid and the stored row agree. An empty text is
-// 0.000. Anything else (a sign, letters, an exponent, above 100) is refused with
+// value is the number typed, never rounded (72.12345 shows 72.123 and is stored as typed). An
+// empty text is 0.000. Anything else (a sign, letters, an exponent, above 100) is refused with
 // "Invalid score, please re-enter"; the text is then the typed text.
 FiguresEntry readFiguresScore(std::string_view text);
 

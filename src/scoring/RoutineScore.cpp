@@ -60,19 +60,17 @@ double reportRoutineScore(const tagDRAWREC& row)
 }
 
 std::string checkScoresComplete(const PanelMarks& panel1, const PanelMarks& panel2, int judges,
-                                int panels, std::string_view panel1Text,
-                                std::string_view panel2Text)
+                                std::string_view panel1Text, std::string_view panel2Text)
 {
-    const bool secondPanel = panels != 1;
     if (judges >= 3 && judges <= kMaxJudges) {
         for (int k = 0; k < judges; ++k) {
-            if (!(panel1[k] > 0.0) || (secondPanel && !(panel2[k] > 0.0)))
+            if (!(panel1[k] > 0.0) || !(panel2[k] > 0.0))
                 return "All judges scores must be entered!";
         }
     }
     if (panel1Text.empty())
         return "Invalid Technical Total!";
-    if (secondPanel && panel2Text.empty())
+    if (panel2Text.empty())
         return "Invalid Artistic Total!";
     return {};
 }

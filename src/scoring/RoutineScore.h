@@ -55,11 +55,10 @@ double ComputeRoutineResult(const tagDRAWREC& row);
 double reportRoutineScore(const tagDRAWREC& row);
 
 // The "Accept" check on the score area. Returns the message to show, or an empty text when the
-// routine may be stored: every mark of judges 1..N of each panel the routine has must be greater
-// than 0 (a judge count outside 3..9 passes), and no panel score of those panels may be empty. A
-// routine of one panel (`panels` 1) has no second panel to check; any other count checks both.
+// routine may be stored: every mark of judges 1..N of both panels must be greater than 0 (a
+// judge count outside 3..9 passes), and neither panel-score text may be empty. The routine's
+// panel count does not enter: a one-panel routine still needs its second panel's marks.
 std::string checkScoresComplete(const PanelMarks& panel1, const PanelMarks& panel2, int judges,
-                                int panels, std::string_view panel1Text,
-                                std::string_view panel2Text);
+                                std::string_view panel1Text, std::string_view panel2Text);
 
 } // namespace scoring

@@ -3,6 +3,8 @@
 
 #include "data/Records.h"
 
+#include <string>
+
 namespace scoring {
 
 struct Standings
@@ -25,5 +27,16 @@ Standings computeStandings(double figures, double techResult, double freeResult,
 // one, else from the free row, else 0.
 Standings computeStandings(const tagDRAWREC* techRow, const tagDRAWREC* freeRow,
                            const tagEventSetup& event);
+
+// The four standings as the entry panel shows them ("%.3f"). A phase without a score shows
+// empty, as the draw list shows a routine not yet swum: figures when the event weighs none or
+// the entry has no figures score (-1), a routine when the event weighs none or the entry has no
+// accepted row for it. The total, of the phases shown, is empty while none is.
+struct StandingTexts
+{
+    std::string figures, technical, free, total;
+};
+StandingTexts standingTexts(const tagDRAWREC* techRow, const tagDRAWREC* freeRow,
+                            const tagEventSetup& event);
 
 } // namespace scoring

@@ -58,6 +58,8 @@ protected:
             dlg->markBox(3)->selectAll();
             QTest::keyClicks(dlg->markBox(3), judge3);
             QTest::keyClick(dlg->markBox(3), Qt::Key_Tab);
+            dlg->reasonBox()->setFocus();
+            QTest::keyClicks(dlg->reasonBox(), "sheet re-read");
             QTest::mouseClick(dlg->findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
         });
         c.entries().entryCommand(cmd::kEditTechnicalScore);
@@ -98,6 +100,7 @@ TEST_F(Corrections, PenaltiesAreWrittenOnOkAndNothingOnCancel)
         auto* dlg = static_cast<CSorvDlgEditPenalties*>(d);
         EXPECT_FALSE(dlg->box(2)->isEnabled()); // a duet has no team penalty
         dlg->box(0)->setText("1.5");
+        dlg->reasonBox()->setText("late start");
         dlg->accept();
     });
     c.entries().entryCommand(cmd::kEditPenalties);
@@ -140,14 +143,17 @@ TEST_F(Corrections, OfOfficialResultsNeedAReasonAndMakeThemUnofficial)
     EXPECT_EQ(records.back().what, audit::kConfirmationWithdrawn);
     EXPECT_EQ(records.back().reason, "late start");
     EXPECT_EQ(records.back().source, "Edit Penalties");
-    // Unofficial results take a correction without a reason again.
+    // Unofficial again: a correction without a reason is refused in the usual words.
+    Prompts::clearShown();
     whenModal("editPenaltiesDialog", [](QWidget* d) {
         auto* dlg = static_cast<CSorvDlgEditPenalties*>(d);
         dlg->box(0)->setText("2");
         dlg->accept();
+        static_cast<QDialog*>(d)->reject();
     });
     c.entries().entryCommand(cmd::kEditPenalties);
-    EXPECT_DOUBLE_EQ(row(1).techPenalties, 2.0);
+    EXPECT_EQ(Prompts::shown(), QStringList{QString::fromLatin1(ReasonBox::kMsgNoReason)});
+    EXPECT_DOUBLE_EQ(row(1).techPenalties, 1.5);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/CSorvDlgEditPenalties.h"
 #include "dialogs/CSorvEditScores.h"
+#include "dialogs/ReasonBox.h"
 #include "events/CSorvAddDiverDlg.h"
 #include "events/CSorvComboBox.h"
 #include "events/CSorvDlgEventOrder.h"
@@ -246,6 +247,7 @@ TEST_F(DrawListInPlace, EachDrawOrderCommandLeavesTheListAsAReloadWould)
          [&] {
              whenModal("editPenaltiesDialog", [](QWidget* d) {
                  static_cast<CSorvDlgEditPenalties*>(d)->box(0)->setText("1.5");
+                 static_cast<CSorvDlgEditPenalties*>(d)->reasonBox()->setText("late start");
                  static_cast<QDialog*>(d)->accept();
              });
              command(1, cmd::kEditPenalties);
@@ -260,6 +262,7 @@ TEST_F(DrawListInPlace, EachDrawOrderCommandLeavesTheListAsAReloadWould)
                  dlg->markBox(2)->selectAll();
                  QTest::keyClicks(dlg->markBox(2), "6.5");
                  QTest::keyClick(dlg->markBox(2), Qt::Key_Tab);
+                 dlg->reasonBox()->setText("sheet re-read");
                  QTest::mouseClick(dlg->findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
              });
              command(3, cmd::kEditTechnicalScore);

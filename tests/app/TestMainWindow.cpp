@@ -8,6 +8,7 @@
 #include "controls/CSorvTabWnd.h"
 #include "dialogs/CEditJudgeScore.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
@@ -49,6 +50,9 @@ TEST_F(MainWindow, EmptyDatabaseStartsWithNoEventAndScoringOff)
         EXPECT_FALSE(w.control(id)->isEnabled()) << id;
     for (int id : {ctl::kRoutineStop, ctl::kDeckStop, ctl::kTeamStop})
         EXPECT_TRUE(w.control(id)->isHidden()) << id;
+    // One of the latching pair is pressed, the routine state: technical.
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(w.control(ctl::kTech))->isChecked());
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(w.control(ctl::kFree))->isChecked());
     EXPECT_EQ(statusBarsInUse(w), 0);
     // Commands not built yet are there but cannot be chosen; Exit, About and Reports can.
     EXPECT_TRUE(w.command(cmd::kViewReports)->isEnabled());

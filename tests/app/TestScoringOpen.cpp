@@ -1,6 +1,6 @@
 // While an entry's scoring is open its marks belong to it alone: they never pass to another
 // entry, corrections of its row wait, the event stays open, and Accept finds its row through
-// corrections of its names but never a row that took its place.
+// corrections of its names and changes of its place, but never a row that took its place.
 #include "FlowFixture.h"
 
 #include "data/DrawOrderTable.h"
@@ -86,19 +86,20 @@ TEST_F(ScoringOpen, MarksOfAScoredEntryNeverPassToAnUnscoredOne)
     EXPECT_DOUBLE_EQ(row(2).technical, 0.0);
 }
 
-// A change of the draw order while entry 3 is scored, and whether Accept still stores there.
+// A change of the draw order while entry 3 is scored, and where Accept stores its marks: at
+// the entry's place after the change (0: nowhere, the entry is gone).
 struct RowChange
 {
     const char* name;
     std::function<void(StationRoot&, FakeStationView&)> change;
-    bool stored;
+    int storedAt;
 };
 
 class RowChangeWhileOpen : public ScoringOpen, public ::testing::WithParamInterface<RowChange>
 {
 };
 
-TEST_P(RowChangeWhileOpen, AcceptFindsTheRowNextOpenedOnlyWhereItWas)
+TEST_P(RowChangeWhileOpen, AcceptStoresIntoTheEntryWhereverItWent)
 {
     const RowChange& p = GetParam();
     seedEntries(3);
@@ -113,15 +114,19 @@ TEST_P(RowChangeWhileOpen, AcceptFindsTheRowNextOpenedOnlyWhereItWas)
     p.change(c, view);
     view.reloadDrawList();
     Prompts::clearShown();
-    EXPECT_EQ(c.scoring().flow().accept(), p.stored);
+    EXPECT_EQ(c.scoring().flow().accept(), p.storedAt > 0);
     int scored = 0;
-    for (int order = 1; order <= 3; ++order)
+    const int rows = static_cast<int>(view.entries.size());
+    for (int order = 1; order <= rows; ++order)
         scored += row(order).technical > 0.0 ? 1 : 0;
-    if (p.stored) {
+    if (p.storedAt > 0) {
         EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
-        EXPECT_DOUBLE_EQ(row(3).technical, 40.0);
-        EXPECT_DOUBLE_EQ(row(3).judge(1, 2), 7.5);
+        EXPECT_DOUBLE_EQ(row(p.storedAt).technical, 40.0);
+        EXPECT_DOUBLE_EQ(row(p.storedAt).judge(1, 2), 7.5);
+        EXPECT_EQ(row(p.storedAt).drawNumber, 3); // the entry's own row, wherever it went
         EXPECT_EQ(scored, 1);
+        // The entry stays the current one at its new place: Next moves on from there.
+        EXPECT_EQ(c.session().station().currentDrawOrder(), p.storedAt);
     } else {
         ASSERT_EQ(Prompts::shown().size(), 1);
         EXPECT_TRUE(Prompts::shown()[0].contains("nothing was stored"));
@@ -144,20 +149,20 @@ INSTANTIATE_TEST_SUITE_P(
                                                        c.entries().openEventId(), third(),
                                                        {"Renamed", "Person", 1}));
                   },
-                  true},
+                  3},
         RowChange{"TeamCorrected",
                   [](StationRoot& c, FakeStationView&) {
                       ASSERT_TRUE(data::setPersonNames(c.entries().connection(),
                                                        c.entries().openEventId(), third(),
                                                        {"First3", "Last3", 7}));
                   },
-                  true},
+                  3},
         RowChange{"AgeGroupCorrected",
                   [](StationRoot& c, FakeStationView&) {
                       ASSERT_TRUE(data::setPersonAgeGroup(
                           c.entries().connection(), c.entries().openEventId(), third(), "13-15"));
                   },
-                  true},
+                  3},
         RowChange{"OtherEntriesMoved",
                   [](StationRoot& c, FakeStationView& v) {
                       // A row of the other routine first: rows written anew
@@ -170,13 +175,20 @@ INSTANTIATE_TEST_SUITE_P(
                       v.selected = 0;
                       c.entries().entryCommand(cmd::kMoveDown);
                   },
-                  true},
+                  3},
         RowChange{"MovedUp",
                   [](StationRoot& c, FakeStationView& v) {
                       v.selected = 2;
                       c.entries().entryCommand(cmd::kMoveUp);
                   },
-                  false},
+                  2},
+        RowChange{"RowAboveRemoved",
+                  [](StationRoot& c, FakeStationView& v) {
+                      v.selected = 0;
+                      Prompts::queueAnswer(Prompts::Yes);
+                      c.entries().entryCommand(cmd::kRemoveSwimmer);
+                  },
+                  2},
         RowChange{"RemovedAndAnotherAddedInItsPlace",
                   [](StationRoot& c, FakeStationView& v) {
                       v.selected = 2;
@@ -190,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_TRUE(data::insertDrawRec(c.entries().connection(),
                                                       c.entries().openEventId(), kTechRoutine, r));
                   },
-                  false}),
+                  0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The corrections of the entry being scored are refused while its scoring is open, and offered
@@ -312,50 +324,44 @@ INSTANTIATE_TEST_SUITE_P(
                                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A routine of one panel is accepted with the marks of its one panel.
-TEST_F(ScoringOpen, OnePanelRoutineNeedsNoSecondPanelMarks)
+// A routine of one panel is judged in both panels all the same: Accept refuses it until the
+// second panel's marks are in, and the entries remaining go down once both are stored.
+class OnePanel : public ScoringOpen, public ::testing::WithParamInterface<int>
 {
-    tagEventSetup s;
-    s.title = "Solo figures";
-    s.eventType = kSolo;
-    s.techPct = s.freePct = 50;
-    s.tech.judges = 5;
-    s.tech.panels = 1;
-    s.free.judges = 5;
-    s.free.panels = 2;
-    seedEntries(1, s);
-    StationRoot& c = start();
-    view.selected = 0;
-    c.entries().entryCommand(cmd::kMakeCurrent);
-    c.scoring().next();
-    typeMarks(kFive, {});
-    EXPECT_TRUE(c.scoring().flow().accept()) << Prompts::shown().join("|").toStdString();
-    EXPECT_TRUE(Prompts::shown().isEmpty());
-    EXPECT_DOUBLE_EQ(row(1).technical, 40.0);
-    EXPECT_DOUBLE_EQ(row(1).judge(0, 5), 7.0);
-}
+};
 
-// A one-panel free routine stores no second panel score: its accepted entries still count as
-// scored, so the entries remaining go down.
-TEST_F(ScoringOpen, OnePanelFreeRoutineCountsItsAcceptedEntriesAsDone)
+TEST_P(OnePanel, AcceptNeedsTheSecondPanelAndRemainingFollowsIt)
 {
+    const int routine = GetParam();
     tagEventSetup s;
-    s.title = "Solo free";
+    s.title = "Solo one panel";
     s.eventType = kSolo;
     s.techPct = s.freePct = 50;
     s.tech.judges = s.free.judges = 5;
-    s.tech.panels = 2;
-    s.free.panels = 1;
+    s.tech.panels = s.free.panels = 1;
     seedEntries(2, s);
     StationRoot& c = start();
-    c.scoring().switchRoutine(kFreeRoutine);
+    c.scoring().switchRoutine(routine);
     view.selected = 0;
     c.entries().entryCommand(cmd::kMakeCurrent);
     EXPECT_EQ(c.scoring().flow().remaining(), 2);
     c.scoring().next();
     typeMarks(kFive, {});
+    EXPECT_FALSE(c.scoring().flow().accept());
+    EXPECT_EQ(Prompts::shown(), QStringList{"All judges scores must be entered!"});
+    EXPECT_DOUBLE_EQ(row(1, routine).technical, 0.0);
+    Prompts::clearShown();
+    typeMarks({}, kFive);
     ASSERT_TRUE(c.scoring().flow().accept()) << Prompts::shown().join("|").toStdString();
+    EXPECT_DOUBLE_EQ(row(1, routine).technical, 40.0);
+    EXPECT_DOUBLE_EQ(row(1, routine).artistic, 40.0);
+    EXPECT_DOUBLE_EQ(row(1, routine).judge(1, 5), 7.0);
     EXPECT_EQ(c.scoring().flow().remaining(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Routines, OnePanel, ::testing::Values(kTechRoutine, kFreeRoutine),
+                         [](const auto& info) {
+                             return std::string(info.param == kTechRoutine ? "Technical" : "Free");
+                         });
 
 } // namespace

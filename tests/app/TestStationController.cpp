@@ -170,9 +170,11 @@ TEST_F(StationControllerTest, RoutineSwitchIsRefusedWhileScoringIsOpen)
 TEST_F(StationControllerTest, RoutineSwitchWithoutAnOpenEventDoesNothing)
 {
     StationRoot& c = start();
+    // "Tech" pressed from the start (the routine state), and it stays pressed.
+    EXPECT_EQ(scoring.latches, kTechRoutine);
     c.scoring().switchRoutine(kFreeRoutine);
     EXPECT_EQ(c.entries().routineState(), kTechRoutine);
-    EXPECT_FALSE(scoring.latches.has_value());
+    EXPECT_EQ(scoring.latches, kTechRoutine);
     EXPECT_TRUE(Prompts::shown().isEmpty());
 }
 

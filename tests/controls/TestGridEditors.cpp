@@ -22,6 +22,7 @@ struct Ended
     int row;
     int column;
     std::optional<QString> text;
+    CKtGridListCtrl::EditDetails details;
 };
 
 // Column 1 a text box, 2 a combo, 3 a spinner, 4 a button, 5 a date-time picker.
@@ -59,8 +60,13 @@ protected:
     }
     void endEdit(int row, int column, const QString* text) override
     {
-        ended.push_back({row, column, text ? std::optional<QString>(*text) : std::nullopt});
+        ended.push_back({row, column, text ? std::optional<QString>(*text) : std::nullopt, {}});
         CKtGridListCtrl::endEdit(row, column, text);
+    }
+    void editEnded(int row, int column, const QString* text, const EditDetails& details) override
+    {
+        CKtGridListCtrl::editEnded(row, column, text, details); // reports through endEdit
+        ended.back().details = details;
     }
 };
 
@@ -155,11 +161,20 @@ TEST_F(EditorTest, ComboSpinnerAndDateTimeReportTheirValues)
     QTest::keyClick(spin, Qt::Key_Return);
     auto* picker = qobject_cast<QDateTimeEdit*>(open(0, 5));
     ASSERT_TRUE(picker);
+    QTest::keyClick(picker, Qt::Key_Up); // the month section: a month on
     QTest::keyClick(picker, Qt::Key_Return);
     ASSERT_EQ(grid->ended.size(), 3u);
     EXPECT_EQ(grid->ended[0].text, QString("Duet"));
     EXPECT_EQ(grid->ended[1].text, QString("5"));
-    EXPECT_EQ(grid->ended[2].text, QString("7/4/2024"));
+    EXPECT_EQ(grid->ended[2].text, QString("8/4/2024"));
+    // The combo also reports its chosen entry, the picker its date and time, each the text's
+    // length.
+    EXPECT_EQ(grid->ended[0].details.comboIndex, 1);
+    EXPECT_EQ(grid->ended[0].details.length, 4);
+    EXPECT_FALSE(grid->ended[0].details.dateTime.isValid());
+    EXPECT_EQ(grid->ended[1].details.comboIndex, -1);
+    EXPECT_EQ(grid->ended[2].details.dateTime.date(), QDate(2024, 8, 4));
+    EXPECT_EQ(grid->ended[2].details.length, 8);
 }
 
 TEST_F(EditorTest, ButtonEditorIsOneShotAtTheRightEdge)

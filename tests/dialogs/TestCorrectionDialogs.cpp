@@ -3,6 +3,8 @@
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/CSorvDlgEditPenalties.h"
 #include "dialogs/CSorvEditScores.h"
+#include "dialogs/ReasonBox.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -16,6 +18,15 @@ inline void PrintTo(const QString& text, std::ostream* os)
 }
 
 namespace {
+
+// Message boxes are recorded, never shown, in this program.
+class RecordedPrompts : public testing::Environment
+{
+public:
+    void SetUp() override { Prompts::setTestMode(true); }
+};
+testing::Environment* const kRecordedPrompts =
+    testing::AddGlobalTestEnvironment(new RecordedPrompts);
 
 void showActive(QWidget& w)
 {
@@ -56,6 +67,7 @@ TEST(EditScores, FiveJudgesLeaveTheRestDisabledAndLeavingABoxRecomputesTheScore)
     EXPECT_EQ(dlg.scoreBox()->text(), "40.000");
     typeInto(dlg.scoreBox(), "12");
     EXPECT_EQ(dlg.scoreBox()->text(), "40.000"); // a typed score gives way to the marks
+    typeInto(dlg.reasonBox(), "sheet re-read");
     QTest::mouseClick(dlg.findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
     ASSERT_TRUE(stored_called);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
@@ -77,6 +89,7 @@ TEST(EditScores, StoredMarksShowAndAFailedStoreKeepsTheDialogOpen)
     EXPECT_EQ(dlg.markBox(5)->text(), "10.0");
     EXPECT_EQ(dlg.scoreBox()->text(), "33.500");
     EXPECT_EQ(QApplication::focusWidget(), dlg.markBox(1));
+    typeInto(dlg.reasonBox(), "sheet re-read");
     QTest::mouseClick(dlg.findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
     EXPECT_TRUE(dlg.isVisible());
 }
@@ -92,6 +105,7 @@ TEST(EditPenalties, ShowsOneDecimalTeamOnlyForTeamsAndReadsTheMarkRule)
     EXPECT_FALSE(dlg.box(2)->isEnabled());
     typeInto(dlg.box(0), "");
     typeInto(dlg.box(1), "2.5");
+    typeInto(dlg.reasonBox(), "late start");
     dlg.accept();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(dlg.techPenalty(), 0.0);
@@ -127,6 +141,7 @@ TEST_P(EditPenaltiesText, EnterInTheBoxStoresTheRulesValue)
 {
     CSorvDlgEditPenalties dlg(0.5, 2.0, 1.0, true);
     showActive(dlg);
+    typeInto(dlg.reasonBox(), "late start");
     QWidget* box = dlg.box(2);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -192,6 +207,7 @@ TEST_P(EditScoresMark, TypedMarkIsReadByTheRule)
     EXPECT_EQ(dlg.markBox(2)->accessibleDescription().isEmpty(), !refused);
     if (refused)
         EXPECT_EQ(dlg.scoreBox()->text(), "40.000"); // judge 2 keeps 7.5
+    typeInto(dlg.reasonBox(), "sheet re-read");
     QTest::mouseClick(dlg.findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(given.marks[1], GetParam().written);
 }
@@ -224,6 +240,7 @@ TEST(EditScores, AClearedBoxKeepsTheStoredMarkAndTheScoreFollowsTheBoxes)
     EXPECT_EQ(dlg.scoreBox()->text(), "37.500");
     typeInto(dlg.markBox(1), "");
     EXPECT_EQ(dlg.scoreBox()->text(), "37.500"); // judge 1 keeps 8.0, and so does the score
+    typeInto(dlg.reasonBox(), "sheet re-read");
     QTest::mouseClick(dlg.findChild<QPushButton*>("acceptButton"), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(given.marks[0], 0.0); // not written: the stored 8.0 stays
     EXPECT_DOUBLE_EQ(given.marks[2], 6.0);

@@ -85,7 +85,7 @@ private:
 };
 
 inline EntryForm Entry(const char* last, const char* first, const char* affiliation,
-                       const char* drawNumber = "7", const char* ageGroup = "")
+                       const char* drawNumber = "7", const char* ageGroup = "13-15")
 {
     EntryForm f;
     f.lastName = QString::fromUtf8(last);

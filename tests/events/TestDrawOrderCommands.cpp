@@ -393,4 +393,43 @@ TEST_F(DrawOrderTest, ChoosingALastNameFindsTheOtherRoutineRow)
     EXPECT_EQ(tech().size(), 4u);
 }
 
+// An entry added by hand to an event with age groups is ranked in one of them.
+struct AgeGroupCase
+{
+    const char* name;
+    std::vector<std::string> groups; // the event's age groups
+    const char* chosen;              // the dialog's age group at the first OK
+    const char* stored;
+    bool refusedFirst; // the first OK is refused, the second chooses "13-15"
+};
+
+struct NewEntryAgeGroup : DrawOrderTest, testing::WithParamInterface<AgeGroupCase>
+{
+};
+
+TEST_P(NewEntryAgeGroup, IsChosenOrTheOnlyOne)
+{
+    const AgeGroupCase& p = GetParam();
+    host.setup.ageGroups = {};
+    for (std::size_t i = 0; i < p.groups.size(); ++i)
+        host.setup.ageGroups[i] = p.groups[i];
+    host.forms = {Entry("N", "New", "Sharks", "55", p.chosen), Entry("N", "New", "Sharks", "55")};
+    host.figuresAnswers.push_back(std::nullopt);
+    commands.addEntry(false);
+    EXPECT_EQ(Prompts::shown(),
+              p.refusedFirst ? QStringList{DrawOrderCommands::kMsgNoAgeGroup} : QStringList());
+    ASSERT_EQ(tech().back().lastName, "N");
+    EXPECT_EQ(tech().back().ageGroup, p.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Add, NewEntryAgeGroup,
+    testing::Values(
+        AgeGroupCase{"EventWithoutGroups", {}, "", "", false},
+        AgeGroupCase{"OnlyGroupIsGiven", {"", "13-15"}, "", "13-15", false},
+        AgeGroupCase{"OneOfSeveralMustBeChosen", {"12 & Under", "13-15"}, "", "13-15", true},
+        AgeGroupCase{
+            "ChosenGroupIsKept", {"12 & Under", "13-15"}, "12 & Under", "12 & Under", false}),
+    [](const testing::TestParamInfo<AgeGroupCase>& i) { return std::string(i.param.name); });
+
 } // namespace

@@ -11,11 +11,13 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -169,6 +171,47 @@ TEST_F(EntryDialogTest, DropDownsAreNamedByTheirCaptions)
               "Smyth");
 }
 
+// The drop-downs named by their captions still give screen readers what a plain drop-down does:
+// their list of choices under them, and a choice made with the arrow keys (the list closed)
+// marked in that list as its chosen and focused entry, which is what is announced. (Checked
+// in-process through Qt's accessibility layer: under the offscreen platform no bridge is active,
+// so the events themselves are not seen here.)
+TEST_F(EntryDialogTest, DropDownsShowTheirListAndAnnounceAnArrowKeyChoice)
+{
+    CSorvAddDiverDlg d(EntryMode::Add, Choices(true), Names("Smith", "Ann", "Sharks"), nullptr);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    for (QComboBox* box : {d.ageGroupBox(), d.teamBonusBox()}) {
+        QAccessibleInterface* itf = QAccessible::queryAccessibleInterface(box);
+        ASSERT_TRUE(itf);
+        ASSERT_GE(itf->childCount(), 1) << box->accessibleName().toStdString();
+        QAccessibleInterface* list = itf->child(0);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->role(), QAccessible::List);
+        EXPECT_EQ(itf->indexOfChild(list), 0);
+        QStringList entries;
+        for (int i = 0; i < list->childCount(); ++i)
+            entries << list->child(i)->text(QAccessible::Name);
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        EXPECT_EQ(entries, items);
+
+        box->setFocus();
+        box->setCurrentIndex(0);
+        QTest::keyClick(box, Qt::Key_Down);
+        ASSERT_EQ(box->currentIndex(), 1);
+        EXPECT_EQ(itf->text(QAccessible::Value), box->itemText(1));
+        EXPECT_EQ(itf->text(QAccessible::Name), box->accessibleName());
+        QAccessibleInterface* chosen = list->child(1);
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->text(QAccessible::Name), box->itemText(1));
+        EXPECT_TRUE(chosen->state().focused) << box->accessibleName().toStdString();
+        EXPECT_TRUE(chosen->state().selected) << box->accessibleName().toStdString();
+        EXPECT_FALSE(list->child(0)->state().selected);
+    }
+}
+
 TEST_F(EntryDialogTest, OkRunsTheCheckAndStaysOpenOnRefusal)
 {
     int checks = 0;
@@ -270,6 +313,19 @@ TEST_F(EntryDialogTest, FiguresDialogTakesAtMostOneHundred)
     EXPECT_DOUBLE_EQ(d.score(), 85.0);
 }
 
+// A score shown with three decimals and left as it is stays the score it stands for.
+TEST_F(EntryDialogTest, FiguresDialogKeepsAStoredScoreItDidNotChange)
+{
+    CSorvFiguresDlg d(72.12345);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(d.scoreBox()->text(), "72.123");
+    QTest::keyClick(d.scoreBox(), Qt::Key_Tab);
+    clickOk(d);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(d.score(), 72.12345);
+}
+
 // The figures box reads a score as the full grid does: the number typed, 0 to 100, three
 // decimals; anything else is refused with the grid's message and the dialog stays open.
 struct FiguresBoxCase
@@ -315,18 +371,18 @@ TEST_P(FiguresBox, EnterWithoutLeavingTheBoxReadsTheSame)
         EXPECT_DOUBLE_EQ(d.score(), GetParam().score);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FiguresBox,
-                         testing::Values(FiguresBoxCase{"Whole", "85", "85.000", 85.0},
-                                         FiguresBoxCase{"OneDecimal", "72.5", "72.500", 72.5},
-                                         FiguresBoxCase{"TwoDecimals", "9.25", "9.250", 9.25},
-                                         FiguresBoxCase{"DecimalComma", "72,5", "72.500", 72.5},
-                                         FiguresBoxCase{"Hundred", "100", "100.000", 100.0},
-                                         FiguresBoxCase{"AboveHundred", "100.5", "100.5", -1},
-                                         FiguresBoxCase{"Negative", "-5", "-5", -1},
-                                         FiguresBoxCase{"Letters", "abc", "abc", -1}),
-                         [](const testing::TestParamInfo<FiguresBoxCase>& i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, FiguresBox,
+    testing::Values(FiguresBoxCase{"Whole", "85", "85.000", 85.0},
+                    FiguresBoxCase{"OneDecimal", "72.5", "72.500", 72.5},
+                    FiguresBoxCase{"TwoDecimals", "9.25", "9.250", 9.25},
+                    FiguresBoxCase{"FourDecimals", "72.1234", "72.123", 72.1234},
+                    FiguresBoxCase{"DecimalComma", "72,5", "72.500", 72.5},
+                    FiguresBoxCase{"Hundred", "100", "100.000", 100.0},
+                    FiguresBoxCase{"AboveHundred", "100.5", "100.5", -1},
+                    FiguresBoxCase{"Negative", "-5", "-5", -1},
+                    FiguresBoxCase{"Letters", "abc", "abc", -1}),
+    [](const testing::TestParamInfo<FiguresBoxCase>& i) { return std::string(i.param.name); });
 
 struct PageTest : EventTest
 {

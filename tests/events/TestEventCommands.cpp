@@ -135,9 +135,6 @@ TEST_F(EventCommandsTest, OpenPickerShowsEventsAndOpensTheChosenOne)
         EXPECT_EQ(cell(l, 0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
         EXPECT_NE(cell(l, 1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
 
-        click(picker, "actionButton"); // nothing selected yet
-        EXPECT_EQ(Prompts::shown(), QStringList{"Must Select An Event To Open!"});
-        EXPECT_TRUE(picker->isVisible());
         checked = true;
         clickRow(picker, "Duet B");
         click(picker, "actionButton");
@@ -146,6 +143,49 @@ TEST_F(EventCommandsTest, OpenPickerShowsEventsAndOpensTheChosenOne)
     EXPECT_TRUE(checked);
     EXPECT_EQ(host.opened, std::vector<int>{b});
 }
+
+// Enter in the picker as it opens: the open event, else the only one, is chosen already; among
+// several with none open the operator must choose.
+struct PickerCase
+{
+    std::string name;
+    std::vector<std::string> events;
+    int active;   // index into events, -1: none
+    int expected; // index of the event Enter opens, -1: none
+};
+
+struct OpenPickerEnter : EventCommandsTest, testing::WithParamInterface<PickerCase>
+{
+};
+
+TEST_P(OpenPickerEnter, OpensTheEventChosenAlready)
+{
+    const PickerCase& p = GetParam();
+    std::vector<int> ids;
+    for (const std::string& title : p.events)
+        ids.push_back(addEvent(db, title));
+    if (p.active >= 0)
+        ASSERT_TRUE(
+            data::activateEvent(db.conn(), ids[static_cast<size_t>(p.active)], kTechRoutine));
+    whenModal(kPicker, [&](QWidget* picker) {
+        QTableView* l = list(picker);
+        EXPECT_EQ(picker->focusWidget(), l);
+        QTest::keyClick(l, Qt::Key_Return);
+        if (p.expected < 0) {
+            EXPECT_EQ(Prompts::shown(), QStringList{"Must Select An Event To Open!"});
+            click(picker, "cancelButton");
+        }
+    });
+    commands.openEvent();
+    EXPECT_EQ(host.opened, p.expected < 0 ? std::vector<int>{}
+                                          : std::vector<int>{ids[static_cast<size_t>(p.expected)]});
+}
+
+INSTANTIATE_TEST_SUITE_P(Open, OpenPickerEnter,
+                         testing::Values(PickerCase{"OnlyEvent", {"Solo A"}, -1, 0},
+                                         PickerCase{"OpenEvent", {"Solo A", "Duet B"}, 1, 1},
+                                         PickerCase{"NoneOpen", {"Solo A", "Duet B"}, -1, -1}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(EventCommandsTest, DoubleClickOpensAndCancelOpensNothing)
 {

@@ -121,11 +121,59 @@ TEST_F(FiguresGridTest, ShowsTheRoutineAndSavesAColumnToBothRoutines)
     type(d, "72.25");
     type(d, "73");
     EXPECT_EQ(d.grid()->focusRow(), 2) << "the last row stays";
+    d.reasonBox()->setText("sheet re-read");
     QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                       Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(figures(kTechRoutine), (std::vector<double>{71, 72.25, 73}));
     EXPECT_EQ(figures(kFreeRoutine), (std::vector<double>{71, 72.25, 73}));
+}
+
+// Scores are stored as typed, never at the three decimals the cells show: a score typed with
+// more decimals keeps them, and a stored one the operator did not touch is written back as it was.
+TEST_F(FiguresGridTest, StoresTheNumberTypedAndKeepsUntouchedScoresExact)
+{
+    ASSERT_TRUE(db.conn().Execute("UPDATE DRAW_ORDERS SET FIGURES = 55.5555 WHERE FNAME = 'Bo'"));
+    CSorvDlgEditFullFigures d(db.conn(), eventId, kTechRoutine);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    type(d, "72.12345");
+    EXPECT_EQ(cell(d, 0), "72.123");
+    EXPECT_EQ(cell(d, 1), "55.556");
+    d.reasonBox()->setText("sheet re-read");
+    QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(figures(kTechRoutine), (std::vector<double>{72.12345, 55.5555, 52}));
+    EXPECT_EQ(figures(kFreeRoutine), (std::vector<double>{72.12345, 55.5555, 52}));
+}
+
+// Typing the event's figures scores needs no reason; changing a score given before is a
+// correction and is refused without one, storing nothing.
+TEST_F(FiguresGridTest, ChangingAGivenScoreNeedsAReasonTypingANewOneDoesNot)
+{
+    {
+        CSorvDlgEditFullFigures d(db.conn(), eventId, kTechRoutine);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        type(d, "60");
+        QPushButton* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_EQ(Prompts::shown(), QStringList{QString::fromLatin1(ReasonBox::kMsgNoReason)});
+        EXPECT_EQ(figures(kTechRoutine), (std::vector<double>{50, 51, 52}));
+    }
+    ASSERT_TRUE(db.conn().Execute("UPDATE DRAW_ORDERS SET FIGURES = 0"));
+    Prompts::clearShown();
+    CSorvDlgEditFullFigures d(db.conn(), eventId, kTechRoutine);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    type(d, "60");
+    QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(Prompts::shown().isEmpty());
+    EXPECT_EQ(figures(kTechRoutine), (std::vector<double>{60, 0, 0}));
 }
 
 // The grid's changes are recorded one by one with the operator's reason.
@@ -191,6 +239,7 @@ TEST_F(FiguresGridTest, OkOverARefusedCellStaysOpen)
     ASSERT_TRUE(e);
     e->selectAll();
     QTest::keyClicks(e, "-2");
+    d.reasonBox()->setText("sheet re-read");
     QPushButton* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(Prompts::shown(), QStringList{"Invalid score, please re-enter"});
@@ -243,6 +292,7 @@ TEST_F(FiguresGridTest, ScoreStillBeingTypedCountsOnOk)
     ASSERT_TRUE(e);
     e->selectAll();
     QTest::keyClicks(e, "64");
+    d.reasonBox()->setText("sheet re-read");
     d.accept();
     EXPECT_EQ(figures(kTechRoutine), (std::vector<double>{64, 51, 52}));
 }

@@ -91,6 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "Team Open,member,Kim,Jo,Orcas,,,,\nTeam Open,member,Kim,Jo,Orcas,,,,\n",
                    {O::Add, O::Exists},
                    "already in line 2"},
+        ImportCase{"DrawNumberOfAnEarlierLine",
+                   "Solo 13-15,free,Kim,Jo,Orcas,,,3,\nSolo 13-15,both,Ray,Al,Orcas,,,3,\n",
+                   {O::Add, O::Refused},
+                   "the draw number 3 is Jo Kim's in line 2, in the free routine"},
+        ImportCase{"DrawNumberHeldInTheMeet",
+                   "Solo 13-15,technical,Kim,Jo,Orcas,,,4,\n",
+                   {O::Refused},
+                   "the draw number 4 is Ann Lee's in the meet, in the technical routine"},
+        ImportCase{
+            "SameDrawNumberInTheOtherRoutine", "Solo 13-15,free,Kim,Jo,Orcas,,,4,\n", {O::Add}, ""},
         ImportCase{"BadLineAmongGood",
                    "Solo 13-15,free,Kim,Jo,Orcas,,,x,\nSolo 13-15,free,Ray,Al,Orcas,,,,\n",
                    {O::Refused, O::Add},
@@ -144,6 +154,36 @@ TEST(EntryImport, WritesThePlanAndReimportAddsNothing)
     EXPECT_EQ(count(db, "DRAW_ORDERS"), rows);
     EXPECT_EQ(count(db, "ROSTERS"), swimmers);
     EXPECT_EQ(count(db, "AFFILIATIONS"), teams);
+}
+
+// An event of one age group gives it to the entries a file gives none; an event of several
+// leaves them in the open age group.
+TEST(EntryImport, TheOnlyAgeGroupIsGiven)
+{
+    TempDatabase db;
+    const SmallMeet m = makeSmallMeet(db.conn());
+    tagEventSetup duet;
+    duet.title = "Duet 13-15";
+    duet.eventType = kDuet;
+    duet.techPct = duet.freePct = 50;
+    duet.ageGroups[2] = "13-15";
+    int duetId = -1;
+    ASSERT_TRUE(data::createEvent(db.conn(), duet, duetId));
+    std::string error;
+    const ImportPlan plan = importEntries(db.conn(),
+                                          readEntryLines(kHeader + "Duet 13-15,both,Kim,Jo,,,,,\n"
+                                                                   "Solo 13-15,free,Ray,Al,,,,,\n"),
+                                          error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_EQ(plan.lines.size(), 2u);
+    EXPECT_EQ(plan.lines[0].ageGroup, "13-15");
+    EXPECT_EQ(plan.lines[1].ageGroup, "");
+    for (const int routine : {kTechRoutine, kFreeRoutine}) {
+        const auto rows = data::readDrawOrders(db.conn(), duetId, routine);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].ageGroup, "13-15");
+    }
+    EXPECT_EQ(data::readDrawOrders(db.conn(), m.soloId, kFreeRoutine).at(0).ageGroup, "");
 }
 
 // Scored values an entry starts with (a figures score, a team bonus, from the file or taken from

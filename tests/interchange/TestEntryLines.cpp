@@ -54,6 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"TeamBonusOffScale", "Team,free,Lee,Ann,,,0.3,,", "team bonus \"0.3\""},
         LineCase{"FiguresComma", "Solo,free,Lee,Ann,,,,\"12,5\",", "figures score"},
         LineCase{"BirthYearText", "Solo,free,Lee,Ann,,,,,abc", "birth year"},
+        LineCase{"NameWithLineBreak", "Solo,free,\"Lee\nSmith\",Ann,,,,,",
+                 "a name holds a line break"},
+        LineCase{"TeamWithLineBreak", "Solo,free,Lee,Ann,\"Orcas\r\nB\",,,,",
+                 "the team holds a line break"},
         LineCase{"TooFewFields", "Solo,free,Lee", "3 fields where the header names 9"},
         LineCase{"TeamNameTooLong", "Solo,free,Lee,Ann," + std::string(51, 'x') + ",,,,",
                  "longer than 50"}),
@@ -75,6 +79,11 @@ TEST_P(EntryHeaderTest, RefusesTheWholeFile)
     const EntryLines r = readEntryLines(GetParam().header + "\nSolo,free,Lee\n");
     EXPECT_NE(r.fileError.find(GetParam().refusal), std::string::npos) << r.fileError;
     EXPECT_EQ(r.fileError.rfind("Line 1: ", 0), 0u) << r.fileError;
+    // Every refusal of a header says which names it would have read.
+    EXPECT_NE(r.fileError.find("the known columns are event (or competition), routine, "
+                               "last_name (or last, family name, family, surname)"),
+              std::string::npos)
+        << r.fileError;
     EXPECT_TRUE(r.lines.empty());
 }
 
@@ -83,9 +92,69 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(HeaderCase{"MissingEvent", "routine,last_name,first_name",
                                "\"event\" is missing"},
                     HeaderCase{"MissingRoutine", "event,last_name,first_name", "\"routine\""},
-                    HeaderCase{"UnknownColumn", "event,routine,last_name,club", "\"club\""},
+                    HeaderCase{"UnknownColumn", "event,routine,last_name,swimmer",
+                               "\"swimmer\" is not one of the known columns"},
+                    HeaderCase{"AliasOfAColumnNamed", "event,routine,last_name,Surname",
+                               "\"last_name\" is named twice (\"last_name\" and \"Surname\")"},
                     HeaderCase{"ColumnTwice", "event,routine,last_name,Event", "named twice"}),
     TableName());
+
+// A club's own list: its header names the columns its own way, with any of the three separators,
+// and a file without an event or a routine column takes the ones chosen for the whole file.
+struct ClubCase
+{
+    std::string name;
+    std::string file;
+    std::string columns; // how the header was read, as the preview says it
+};
+
+class ClubFileTest : public testing::TestWithParam<ClubCase>
+{
+};
+
+TEST_P(ClubFileTest, ReadsTheUsualColumnNames)
+{
+    const ClubCase& c = GetParam();
+    const EntryLines r = readEntryLines(c.file, LineDefaults{"Solo 13-15", "both"});
+    ASSERT_TRUE(r.fileError.empty()) << r.fileError;
+    ASSERT_EQ(r.lines.size(), 1u);
+    ASSERT_TRUE(r.refused.empty()) << r.refused.front().reason;
+    const EntryLine& l = r.lines.front();
+    EXPECT_EQ(l.lastName, "Lindahl");
+    EXPECT_EQ(l.firstName, "Emma");
+    EXPECT_EQ(l.team, "Velmora Aquatics");
+    EXPECT_EQ(l.birthYear, std::optional<int>(2011));
+    EXPECT_EQ(describeColumns(r), c.columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Club, ClubFileTest,
+    testing::Values(
+        ClubCase{"SemicolonsNoEventNorRoutine",
+                 "Last name;First name;Club;Birth year\nLindahl;Emma;Velmora Aquatics;2011\n",
+                 "Columns: \"Last name\" as last_name, \"First name\" as first_name, \"Club\" as "
+                 "team, \"Birth year\" as birth_year; the event chosen for the whole file; the "
+                 "routine chosen for the whole file"},
+        ClubCase{"TabsCapitalsAndUnderscores",
+                 "SURNAME\tGIVEN_NAME\tAffiliation\tYOB\tEvent\tRoutine\n"
+                 "Lindahl\tEmma\tVelmora Aquatics\t2011\tSolo 13-15\tfree\n",
+                 "Columns: \"SURNAME\" as last_name, \"GIVEN_NAME\" as first_name, "
+                 "\"Affiliation\" as team, \"YOB\" as birth_year, \"Event\" as event, "
+                 "\"Routine\" as routine"},
+        ClubCase{"AccentsAndCommas",
+                 "Family name,Forename,Team,Born,Catégorie\nLindahl,Emma,Velmora Aquatics,2011,\n",
+                 "Columns: \"Family name\" as last_name, \"Forename\" as first_name, \"Team\" as "
+                 "team, \"Born\" as birth_year, \"Catégorie\" as age_group; the event chosen for "
+                 "the whole file; the routine chosen for the whole file"}),
+    TableName());
+
+TEST(EntryFile, WithoutEventColumnNorChoiceIsRefused)
+{
+    const EntryLines r = readEntryLines(std::string("Last name;First name\nLindahl;Emma\n"));
+    EXPECT_NE(r.fileError.find("\"event\" is missing (or choose it for the whole file)"),
+              std::string::npos)
+        << r.fileError;
+}
 
 TEST(EntryFile, EmptyFileIsRefused)
 {

@@ -68,6 +68,23 @@ TEST_F(ImportCommandLine, ImportsAndReportsThePlan)
     EXPECT_EQ(soloRows(), 1);
 }
 
+// A club's list names neither event nor routine: both are given for the whole file.
+TEST_F(ImportCommandLine, ClubListTakesTheEventAndRoutineGiven)
+{
+    const std::string file = m_data.path() + "/club.csv";
+    writeFile(file, "Last name;First name;Club;Birth year\nKim;Jo;Orcas;2012\n");
+    EXPECT_NE(run({"import", file}), 0);
+    EXPECT_NE(err.str().find("the known columns are"), std::string::npos) << err.str();
+    EXPECT_EQ(run({"import", "--event", "Solo 13-15", "--routine", "free", file}), 0) << err.str();
+    EXPECT_NE(out.str().find("\"Club\" as team"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Line 2: Add: Solo 13-15 (Free) Jo Kim, Orcas, 13-15"),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(soloRows(), 1);
+    EXPECT_NE(run({"import", "--routine", "final", file}), 0);
+    EXPECT_NE(err.str().find("usage: aquavox import"), std::string::npos) << err.str();
+}
+
 TEST_F(ImportCommandLine, RefusedLineExitsNonZeroAndWritesNothing)
 {
     const std::string file = m_data.path() + "/club.csv";

@@ -2,6 +2,7 @@
 #include "ImportTestSupport.h"
 #include "interchange/ImportEntriesDialog.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -45,6 +46,46 @@ TEST(ImportDialog, PreviewThenImportWritesTheEntries)
     EXPECT_EQ(free[0].lastName, "Kim");
 }
 
+// A club's list without event and routine columns: the event and routine are chosen in the
+// dialog by keys, the preview says how each column was read and each entry's age group.
+TEST(ImportDialog, ClubListTakesTheEventAndRoutineChosen)
+{
+    TempDatabase db;
+    const SmallMeet m = makeSmallMeet(db.conn());
+    const std::string file = db.folder() + "/club.csv";
+    writeFile(file, "Last name;First name;Club;Birth year\nKim;Jo;Orcas;2012\n");
+    ImportEntriesDialog dlg(db.conn(), QString::fromStdString(file), nullptr,
+                            QStringLiteral("Team Open"));
+    dlg.show();
+    auto* table = dlg.findChild<QTableWidget*>(QStringLiteral("importPreview"));
+    auto* import = dlg.findChild<QPushButton*>(QStringLiteral("importButton"));
+    auto* columns = dlg.findChild<QLabel*>(QStringLiteral("importColumns"));
+    ASSERT_TRUE(table && import && columns);
+    EXPECT_TRUE(columns->text().contains(QStringLiteral("\"Club\" as team")))
+        << columns->text().toStdString();
+    // The open event is offered first.
+    EXPECT_EQ(dlg.eventChoice()->currentText(), QStringLiteral("Team Open"));
+    EXPECT_EQ(cell(table, 0, 2), QStringLiteral("Team Open"));
+
+    dlg.eventChoice()->setFocus();
+    QTest::keyClick(dlg.eventChoice(), Qt::Key_Up);
+    EXPECT_EQ(dlg.eventChoice()->currentText(), QStringLiteral("Solo 13-15"));
+    dlg.routineChoice()->setFocus();
+    QTest::keyClick(dlg.routineChoice(), Qt::Key_Up);
+    EXPECT_EQ(dlg.routineChoice()->currentText(), QStringLiteral("Free"));
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(cell(table, 0, 1), QStringLiteral("Add"));
+    EXPECT_EQ(cell(table, 0, 3), QStringLiteral("Free"));
+    EXPECT_EQ(table->horizontalHeaderItem(6)->text(), QStringLiteral("Age Group"));
+    EXPECT_EQ(cell(table, 0, 6), QStringLiteral("13-15")); // from the birth year
+    QTest::mouseClick(import, Qt::LeftButton);
+    const auto free = data::readDrawOrders(db.conn(), m.soloId, kFreeRoutine);
+    ASSERT_EQ(free.size(), 1u);
+    EXPECT_EQ(free[0].lastName, "Kim");
+    EXPECT_EQ(free[0].ageGroup, "13-15");
+    EXPECT_TRUE(data::readDrawOrders(db.conn(), m.soloId, kTechRoutine).size() == 1u);
+}
+
 TEST(ImportDialog, RefusedLineDisablesImport)
 {
     TempDatabase db;
@@ -61,7 +102,7 @@ TEST(ImportDialog, RefusedLineDisablesImport)
     ASSERT_TRUE(table && import && summary);
     EXPECT_EQ(cell(table, 1, 0), QStringLiteral("3"));
     EXPECT_EQ(cell(table, 1, 1), QStringLiteral("Refused"));
-    EXPECT_TRUE(cell(table, 1, 6).contains(QStringLiteral("\"Solo 99\" is not in the meet")));
+    EXPECT_TRUE(cell(table, 1, 7).contains(QStringLiteral("\"Solo 99\" is not in the meet")));
     EXPECT_FALSE(import->isEnabled());
     EXPECT_TRUE(summary->text().contains(QStringLiteral("Nothing is imported")));
     QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);

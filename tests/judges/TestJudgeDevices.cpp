@@ -15,11 +15,13 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSslSocket>
 #include <QTableWidget>
@@ -336,6 +338,39 @@ TEST_F(JudgeDevicesTest, DialogGivesAPinThatPairsItsSeatAndRevokesIt)
     QTest::mouseClick(revoke, Qt::LeftButton);
     EXPECT_EQ(table->item(row, 1)->text(), QStringLiteral("none"));
     EXPECT_EQ(post("/judge/state", Json::object(), m_token).status, 401);
+}
+
+// Ten seats with a seat's PIN and QR code shown: the dialog at its own size fits a 1366x768
+// screen and a 1080p one at 150% (1280x720 in the widgets' pixels, less the window's frame), every
+// seat in view and every column whole.
+TEST_F(JudgeDevicesTest, DialogFitsTenSeatsOnASmallScreen)
+{
+    judges::JudgesDialog dialog(devices(), controller->judgeDevices()->desk(),
+                                controller->judgeDevices()->pageAddress());
+    dialog.show();
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("judgeSeats"));
+    auto* newPin = dialog.findChild<QPushButton*>(QStringLiteral("judgeNewPin"));
+    ASSERT_TRUE(table && newPin);
+    ASSERT_EQ(table->rowCount(), 10);
+    const int last = table->rowCount() - 1;
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(0, 0)).center());
+    QTest::mouseClick(newPin, Qt::LeftButton);
+    ASSERT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("judgeQr"))->pixmap().isNull());
+    const QSize size = dialog.sizeHint();
+    EXPECT_LE(size.width(), 1280 - 40);
+    EXPECT_LE(size.height(), 720 - 60);
+    dialog.resize(size);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(table->viewport()->rect().contains(table->visualItemRect(table->item(last, 1))));
+    int columns = 0;
+    for (int c = 0; c < table->columnCount(); ++c)
+        columns += table->horizontalHeader()->sectionSize(c);
+    EXPECT_LE(columns, table->viewport()->width());
+    EXPECT_GE(table->horizontalHeader()->sectionSize(2),
+              table->cellWidget(0, 2)->sizeHint().width());
 }
 
 // A page opened from a seat's QR code sends its seat: only that seat's PIN pairs it, and a seat

@@ -143,6 +143,7 @@ TEST(Catalogue, FileNamesAndTitlesInDialogOrder)
         {"Free Results(By Rank)", " - FreeResults.html", "Free Results - By Rank "},
         {"Total Results", "Total Results.html", "Total Results"},
         {"Marks and Corrections", "Marks and Corrections.html", "Marks and Corrections"},
+        {"Score Sheets", "Score Sheets.html", "Score Sheets"},
     };
     ASSERT_EQ(kCatalogue.size(), expected.size());
     for (std::size_t k = 0; k < expected.size(); ++k) {

@@ -3,6 +3,7 @@
 #include "ReportRows.h"
 #include "reports/CSorvPOFreeResults.h"
 #include "reports/CSorvPOMarksAndCorrections.h"
+#include "reports/CSorvPOScoreSheets.h"
 #include "reports/CSorvPOStartList.h"
 #include "reports/MeetHeading.h"
 #include "reports/PageFrame.h"
@@ -275,6 +276,34 @@ TEST(PageHead, MeetAndStatusHeadThePageAndAreEscaped)
               std::string::npos);
     // Without them the page is what it was.
     EXPECT_EQ(plain.pageBytes("").find("CLASS=meet"), std::string::npos);
+}
+
+TEST(ScoreSheetsPaper, EachSheetIsATableHeldTogetherUnderItsEntryWithItsMembers)
+{
+    tagDRAWREC r = reporttest::Row("", "Kestrel A", 2, "", 40.0, 35.0);
+    r.drawNumber = 4;
+    reporttest::SetAwards(r, 0, {8.0, 8.0, 8.0, 8.0, 8.0});
+    reporttest::SetAwards(r, 1, {7.0, 7.0, 7.0, 7.0, 7.0});
+    tagDRAWREC waiting = reporttest::Row("", "Otters", 3, "");
+    waiting.drawNumber = 5;
+    const reports::CSorvPOScoreSheets page(teamEvent(), {}, {r, waiting}, {}, {},
+                                           {{2, "Kestrel"}, {3, "Otters"}},
+                                           {{2, {"Nora Berg", "Zo\u00eb <b>"}}});
+    EXPECT_NE(page.body().find("<P><SMALL>Nora Berg, Zo&#235; &lt;b&gt;</SMALL></P>"),
+              std::string::npos);
+    const reports::PrintDocument& paper = page.printDocument();
+    ASSERT_EQ(paper.tables.size(), 2u); // a sheet per entry
+    const reports::PrintTable& sheet = paper.tables[0];
+    EXPECT_NE(sheet.heading.find("Free Routine: 4. Kestrel A"), std::string::npos);
+    ASSERT_EQ(sheet.columns.size(), 7u); // the panel, five judges, the score
+    ASSERT_GE(sheet.rows.size(), 4u);
+    EXPECT_EQ(sheet.rows[0].cells[1], "Nora Berg, Zo\u00eb <b>");
+    EXPECT_EQ(sheet.rows[1].cells.back(), "40.000"); // the first panel's score
+    EXPECT_EQ(sheet.rows[1].cells.size(), sheet.columns.size());
+    for (std::size_t i = 1; i < sheet.rows.size(); ++i)
+        EXPECT_TRUE(sheet.rows[i].keepWithPrevious) << i;
+    EXPECT_EQ(sheet.rows.back().cells.back(), "75.000"); // the routine weighted at 100%
+    EXPECT_EQ(paper.tables[1].rows.at(0).cells[0], "Not yet scored");
 }
 
 } // namespace

@@ -55,6 +55,15 @@ TEST_F(ReportPages, StartList)
     EXPECT_EQ(page.body(), expected);
 }
 
+// A team entry stored with its name as the last name and no first name prints as its name,
+// without a trailing comma.
+TEST_F(ReportPages, TeamEntryWithoutAFirstNamePrintsItsNameAlone)
+{
+    const CSorvPOStartList page(event, {Row("", "Kestrel Aquatics A", 2, "")}, {}, teams);
+    EXPECT_NE(page.body().find("<TD>Kestrel Aquatics A</TD>"), std::string::npos) << page.body();
+    EXPECT_EQ(page.body().find("Kestrel Aquatics A,"), std::string::npos);
+}
+
 TEST_F(ReportPages, FiguresResults)
 {
     event.setup.figuresPct = 25;

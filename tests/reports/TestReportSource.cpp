@@ -122,7 +122,7 @@ TEST_F(SeededEvent, EveryCatalogueEntryIsWrittenAndOpened)
     Prompts::queueAnswer(Prompts::Yes);
     for (int report = 0; report < reports::kReportKindCount; ++report)
         EXPECT_EQ(run.create(report, {{eventId, "Team 13-15"}}), 1) << report;
-    ASSERT_EQ(pages.size(), 8u);
+    ASSERT_EQ(pages.size(), static_cast<std::size_t>(reports::kReportKindCount));
     for (std::size_t k = 0; k < pages.size(); ++k) {
         const QByteArray& page = pages[k];
         EXPECT_TRUE(page.startsWith("<HTML><HEAD><META charset=\"utf-8\">"));

@@ -128,10 +128,10 @@ TEST_F(ReportsDialog, ListsEventsAndOffersTheCatalogue)
     QStringList entries;
     for (int k = 0; k < combo->count(); ++k)
         entries << combo->itemText(k);
-    EXPECT_EQ(entries,
-              (QStringList{"Starting List", "Figures Results", "Technical Results(By Draw)",
-                           "Technical Results(By Rank)", "Free Results(By Draw)",
-                           "Free Results(By Rank)", "Total Results", "Marks and Corrections"}));
+    EXPECT_EQ(entries, (QStringList{"Starting List", "Figures Results",
+                                    "Technical Results(By Draw)", "Technical Results(By Rank)",
+                                    "Free Results(By Draw)", "Free Results(By Rank)",
+                                    "Total Results", "Marks and Corrections", "Score Sheets"}));
     EXPECT_EQ(combo->currentIndex(), -1);
     auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("eventList"));
     ASSERT_EQ(list->topLevelItemCount(), 2);
@@ -172,6 +172,27 @@ TEST_F(ReportsDialog, WritesAndOpensEachChosenEventInListOrder)
                          "Age Group,Rank,Last Name,First Name,Affiliation,Figures,Technical,Free,"
                          "Total\r\n,1,Moe,Cid,Dolphins,0.000,60.000,0.000,60.000\r\n"));
     EXPECT_TRUE(dialog->isVisible()); // stays open after Create
+}
+
+// "Score Sheets" from the dialog, by keys and clicks: its page and its CSV beside it.
+TEST_F(ReportsDialog, ScoreSheetsAreWrittenWithTheirCsv)
+{
+    const int a = addEvent("Alpha", 0, 100, 0);
+    tagDRAWREC ann = Row("Ann", "Lee", dolphins, "", 40.0, 40.0);
+    for (int j = 1; j <= 3; ++j)
+        ann.judge(0, j) = ann.judge(1, j) = 8.0;
+    ASSERT_TRUE(reporttest::AddDrawRows(db.conn(), a, kTechRoutine, {ann}));
+    auto dialog = makeDialog();
+    clickEvent(*dialog, 0);
+    chooseReport(*dialog, 8);
+    clickCreate(*dialog);
+    EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join('|').toStdString();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].path, pagePath("Alpha", "Score Sheets.html"));
+    EXPECT_TRUE(opened[0].bytes.contains("<H1>Score Sheets</H1>"));
+    EXPECT_TRUE(opened[0].bytes.contains("Routine total"));
+    EXPECT_TRUE(ReadAll(folder + QStringLiteral("/Alpha/Score Sheets.csv"))
+                    .contains("Technical,0,Lee,Ann,Dolphins,Routine total,,,,,,,,,,80.000\r\n"));
 }
 
 TEST_F(ReportsDialog, NoEventChosenSaysSoAndWritesNothing)

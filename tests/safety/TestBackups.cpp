@@ -158,8 +158,9 @@ TEST_F(CommandLine, CheckRefusesADamagedFileWithTheReasonAndRestoreRefusesADamag
     EXPECT_NE(err.str().find("not sound"), std::string::npos) << err.str();
     EXPECT_EQ(countRows(db.path(), "DRAW_ORDERS"), 1);
     EXPECT_EQ(run({"--help"}), 0);
-    for (const char* verb : {"backup [DIR]", "check", "restore FILE", "import [--dry-run] FILE.csv",
-                             "import FILE.json", "export --json FILE.json", "draw EVENT", "--help"})
+    for (const char* verb :
+         {"backup [DIR]", "check", "restore FILE", "import [--dry-run]", "FILE.csv",
+          "import FILE.json", "export --json FILE.json", "draw EVENT", "--help"})
         EXPECT_NE(out.str().find(verb), std::string::npos) << verb;
     EXPECT_EQ(run({"restore"}), 2);
 }

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FiguresCase{"one_decimal", "72.5", 72.5, "72.500", ""},
                     FiguresCase{"two_decimals", "9.25", 9.25, "9.250", ""},
                     FiguresCase{"three_decimals_not_thousandths", "4.125", 4.125, "4.125", ""},
-                    FiguresCase{"value_is_what_is_shown", "72.1234", 72.123, "72.123", ""},
+                    FiguresCase{"value_is_the_number_typed", "72.12345", 72.12345, "72.123", ""},
                     FiguresCase{"comma_is_a_point", "72,5", 72.5, "72.500", ""},
                     FiguresCase{"blanks_dropped", " 85 ", 85.0, "85.000", ""},
                     FiguresCase{"leading_point", ".5", 0.5, "0.500", ""},

@@ -60,7 +60,6 @@ struct AcceptCase
     PanelMarks panel1;
     PanelMarks panel2;
     int judges;
-    int panels;
     std::string panel1Text;
     std::string panel2Text;
     std::string message;
@@ -77,79 +76,34 @@ class Acceptance : public testing::TestWithParam<AcceptCase>
 TEST_P(Acceptance, RefusesIncompleteScores)
 {
     const AcceptCase& c = GetParam();
-    EXPECT_EQ(
-        checkScoresComplete(c.panel1, c.panel2, c.judges, c.panels, c.panel1Text, c.panel2Text),
-        c.message);
+    EXPECT_EQ(checkScoresComplete(c.panel1, c.panel2, c.judges, c.panel1Text, c.panel2Text),
+              c.message);
 }
 
 constexpr double X = -1.0;
 const PanelMarks kFive{8, 8, 8, 8, 8, X, X, X, X};
+const PanelMarks kNone{X, X, X, X, X, X, X, X, X};
 const std::string kMissing = "All judges scores must be entered!";
 
+// The routine's panel count is not an input: a routine of one panel needs its second panel's
+// marks and score as well (the consoles send them with panel code 6).
 INSTANTIATE_TEST_SUITE_P(
     Table, Acceptance,
     testing::Values(
-        AcceptCase{"complete", kFive, kFive, 5, 2, "40.000", "40.000", ""},
-        AcceptCase{"zero_mark_is_not_entered",
-                   {8, 8, 0, 8, 8, X, X, X, X},
-                   kFive,
-                   5,
-                   2,
-                   "1",
-                   "1",
-                   kMissing},
+        AcceptCase{"complete", kFive, kFive, 5, "40.000", "40.000", ""},
+        AcceptCase{
+            "zero_mark_is_not_entered", {8, 8, 0, 8, 8, X, X, X, X}, kFive, 5, "1", "1", kMissing},
         AcceptCase{"panel_two_last_judge_missing",
                    kFive,
                    {8, 8, 8, 8, X, X, X, X, X},
                    5,
-                   2,
                    "1",
                    "1",
                    kMissing},
-        AcceptCase{"judge_count_out_of_range_passes_marks",
-                   {X, X, X, X, X, X, X, X, X},
-                   {X, X, X, X, X, X, X, X, X},
-                   2,
-                   2,
-                   "1",
-                   "1",
-                   ""},
-        AcceptCase{"empty_panel_one_score", kFive, kFive, 5, 2, "", "1",
-                   "Invalid Technical Total!"},
-        AcceptCase{"empty_panel_two_score", kFive, kFive, 5, 2, "1", "", "Invalid Artistic Total!"},
-        // A routine of one panel: its second panel has neither marks nor a score to check.
-        AcceptCase{"one_panel_needs_no_second_panel_marks",
-                   kFive,
-                   {X, X, X, X, X, X, X, X, X},
-                   5,
-                   1,
-                   "40.000",
-                   "",
-                   ""},
-        AcceptCase{"one_panel_still_needs_every_first_panel_mark",
-                   {8, 8, 8, 8, X, X, X, X, X},
-                   {X, X, X, X, X, X, X, X, X},
-                   5,
-                   1,
-                   "1",
-                   "",
-                   kMissing},
-        AcceptCase{"one_panel_still_needs_its_score",
-                   kFive,
-                   {X, X, X, X, X, X, X, X, X},
-                   5,
-                   1,
-                   "",
-                   "",
-                   "Invalid Technical Total!"},
-        AcceptCase{"unset_panel_count_checks_both",
-                   kFive,
-                   {X, X, X, X, X, X, X, X, X},
-                   5,
-                   0,
-                   "1",
-                   "1",
-                   kMissing}),
+        AcceptCase{"panel_two_without_any_mark", kFive, kNone, 5, "40.000", "0.000", kMissing},
+        AcceptCase{"judge_count_out_of_range_passes_marks", kNone, kNone, 2, "1", "1", ""},
+        AcceptCase{"empty_panel_one_score", kFive, kFive, 5, "", "1", "Invalid Technical Total!"},
+        AcceptCase{"empty_panel_two_score", kFive, kFive, 5, "1", "", "Invalid Artistic Total!"}),
     TableName());
 
 } // namespace

@@ -88,4 +88,51 @@ TEST_F(Standings, ScoredPartsEqualTheRankTabsExactly)
     EXPECT_EQ(shown.total, rankTotal(ranked[0]));
 }
 
+// What the entry panel shows of each phase: empty without a score, the weighted part with one.
+struct TextsCase
+{
+    const char* name;
+    int figuresPct;
+    double figures;
+    bool techScored;
+    bool freeRow; // the entry has a free row (not yet scored)
+    StandingTexts shown;
+};
+
+class StandingTextsTable : public testing::TestWithParam<TextsCase>
+{
+};
+
+TEST_P(StandingTextsTable, EmptyWithoutAScore)
+{
+    const TextsCase& c = GetParam();
+    tagEventSetup event;
+    event.figuresPct = c.figuresPct;
+    event.techPct = 40;
+    event.freePct = 60 - c.figuresPct;
+    tagDRAWREC tech;
+    tech.figures = c.figures;
+    if (c.techScored)
+        tech.technical = tech.artistic = 40.0;
+    tagDRAWREC free = tech;
+    free.technical = free.artistic = 0.0;
+    const StandingTexts t = standingTexts(&tech, c.freeRow ? &free : nullptr, event);
+    EXPECT_EQ(t.figures, c.shown.figures);
+    EXPECT_EQ(t.technical, c.shown.technical);
+    EXPECT_EQ(t.free, c.shown.free);
+    EXPECT_EQ(t.total, c.shown.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StandingTextsTable,
+    testing::Values(
+        TextsCase{"nothing_yet", 20, -1.0, false, true, {"", "", "", ""}},
+        TextsCase{"figures_only", 20, 75.0, false, true, {"15.000", "", "", "15.000"}},
+        TextsCase{
+            "missing_figures_weighs_nothing", 20, -1.0, true, true, {"", "32.000", "", "32.000"}},
+        TextsCase{"event_without_figures", 0, 0.0, true, false, {"", "32.000", "", "32.000"}},
+        TextsCase{
+            "all_but_the_free_routine", 20, 75.0, true, true, {"15.000", "32.000", "", "47.000"}}),
+    [](const testing::TestParamInfo<TextsCase>& i) { return std::string(i.param.name); });
+
 } // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// The cells the marks-and-corrections pages share: a judge's mark with the dropped ones marked,
+// a penalty, and what a correction changed.
+
+#include "audit/AuditRecord.h"
+
+#include <string>
+
+namespace reports {
+
+// A mark as printed: "--" when not given, in parentheses when the trimmed mean dropped it.
+std::string markCellText(double mark, bool dropped);
+// A penalty as "%.1f".
+std::string penaltyCellText(double penalty);
+// What a correction changed, with the panel named as the routine names it: "Execution, judge
+// 4", "Technical Merit score", "Time penalty".
+std::string correctedWhat(const audit::AuditRecord& r, int routine);
+
+} // namespace reports
