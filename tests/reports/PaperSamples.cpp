@@ -1,5 +1,6 @@
 // Writes the sample PDFs of docs/ from a small meet made here: its details, a solo event scored
-// in both routines with one routine confirmed, and a team event's start list with its members.
+// in both routines with both routines confirmed, and a team event's start list and score sheets
+// with its members.
 // Usage: report_paper_samples OUTPUT_FOLDER   (scripts/paper-samples.sh runs it)
 #include "ReportRows.h"
 #include "ReportSeed.h"
@@ -128,6 +129,11 @@ int main(int argc, char** argv)
         tagDRAWREC r =
             reporttest::Row("", std::string(kTeams[t]) + " A", teams[static_cast<size_t>(t)], "");
         r.drawOrder = r.drawNumber = t + 1;
+        // The first two have swum: their score sheets show the marks.
+        if (t < 2) {
+            markPanel(r, 0, 7.6 - t * 0.4, t + 11);
+            markPanel(r, 1, 7.4 - t * 0.3, t * 5 + 2);
+        }
         entries.push_back(r);
     }
     if (!reporttest::AddDrawRows(c, teamId, kFreeRoutine, entries))
@@ -155,6 +161,7 @@ int main(int argc, char** argv)
         {reports::ReportKind::TotalResults, soloId, "Solo 13-15", "sample-total-results.pdf"},
         {reports::ReportKind::FreeByDraw, soloId, "Solo 13-15", "sample-free-results.pdf"},
         {reports::ReportKind::StartList, teamId, "Team Open", "sample-team-start-list.pdf"},
+        {reports::ReportKind::ScoreSheets, teamId, "Team Open", "sample-team-score-sheets.pdf"},
     };
     for (const Sample& s : samples) {
         const auto report =
