@@ -36,6 +36,17 @@ std::string stampedName(const char* prefix)
     return prefix ? std::string(prefix) + name.substr(4) : name; // "Sorv-..." or prefix + "-..."
 }
 
+// Entries whose first mark is stored; -1 when the table cannot be read.
+int scoredEntries(CVelADOConnection& c)
+{
+    int n = -1;
+    if (!c.QueryInt(std::string("SELECT count(*) FROM DRAW_ORDERS WHERE ") +
+                        data::kJudgeColumns[0] + " >= 0",
+                    n))
+        return -1;
+    return n;
+}
+
 } // namespace
 
 BackupService::BackupService(std::string databasePath)
@@ -190,9 +201,7 @@ std::vector<BackupInfo> listBackups(const std::string& folder, const std::string
         CVelADOConnection c;
         if (c.ConnectMSAccess(info.path, 0, "")) {
             c.QueryInt("SELECT count(*) FROM EVENTS", info.events);
-            c.QueryInt(std::string("SELECT count(*) FROM DRAW_ORDERS WHERE ") +
-                           data::kJudgeColumns[0] + " >= 0",
-                       info.scored);
+            info.scored = scoredEntries(c);
             // The identity inside the copy, not the name's, says whose it is.
             info.meetId = data::readMeetIdentity(c).meetId;
         }
@@ -215,6 +224,15 @@ std::string newestSoundCopy(const std::vector<BackupInfo>& copies)
         if (checkCopy(b.path).empty())
             return b.path;
     return {};
+}
+
+int scoredEntriesAt(const std::string& path)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) == 0)
+        return -1;
+    CVelADOConnection c;
+    return c.ConnectMSAccess(path, 0, "") ? scoredEntries(c) : -1;
 }
 
 std::string meetIdAt(const std::string& databasePath)

@@ -106,6 +106,10 @@ std::vector<BackupInfo> listBackups(const std::string& folder,
 // The first copy of `copies` (in their order) that checkCopy finds sound; empty when none is.
 std::string newestSoundCopy(const std::vector<BackupInfo>& copies);
 
+// Rows with stored marks in the meet file at `path`; -1 when there is no such file or it cannot
+// be read (a damaged meet). Never creates the file.
+int scoredEntriesAt(const std::string& path);
+
 // The identity of the meet file at `databasePath`; empty when it has none or cannot be read.
 std::string meetIdAt(const std::string& databasePath);
 

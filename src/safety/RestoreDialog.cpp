@@ -10,12 +10,42 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace safety {
 
 namespace {
 QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+// -2: no meet file (or an empty one); -1: a file that cannot be read.
+QString scoredCount(int n)
+{
+    if (n == -2)
+        return QStringLiteral("none (there is no meet file)");
+    return n < 0 ? QStringLiteral("unknown (the file cannot be read)") : QString::number(n);
+}
+
+int scoredNow(const std::string& databasePath)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(databasePath, ec) ||
+        std::filesystem::file_size(databasePath, ec) == 0)
+        return -2;
+    return scoredEntriesAt(databasePath);
+}
+
+// What the swap will change, said before it happens: the copy's time and how many entries were
+// scored then and are scored now, so an older copy is not put in by mistake.
+QString restoreQuestion(const BackupInfo& copy, int scoredNow)
+{
+    return QStringLiteral("Replace the meet with the backup of ") + qs(copy.time) +
+           QStringLiteral("?\nEntries scored in the backup: ") + scoredCount(copy.scored) +
+           QStringLiteral("\nEntries scored in the meet now: ") + scoredCount(scoredNow) +
+           QStringLiteral("\nThe current meet file is saved aside first.");
 }
 } // namespace
 
@@ -59,6 +89,12 @@ bool runRestoreDialog(QWidget* parent, const std::vector<BackupInfo>& copies,
     if (dialog.exec() != QDialog::Accepted || !list->currentItem())
         return false;
     const std::string chosen = list->currentItem()->data(0, Qt::UserRole).toString().toStdString();
+    const auto copy = std::find_if(copies.begin(), copies.end(),
+                                   [&](const BackupInfo& b) { return b.path == chosen; });
+    if (copy == copies.end() ||
+        Prompts::question(parent, restoreQuestion(*copy, scoredNow(databasePath)), Prompts::No) !=
+            Prompts::Yes)
+        return false;
     std::string savedAside;
     std::string error;
     bool otherMeet = false;

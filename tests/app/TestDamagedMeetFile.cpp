@@ -125,7 +125,8 @@ TEST_P(DamagedAtStart, RefusedAtStartOffersTheRestoreAndOpensTheChosenCopy)
     addFillerRows();
     const std::string copy = takeBackup();
     spoilDrawOrdersPage(GetParam());
-    Prompts::queueAnswer(Prompts::Yes);
+    Prompts::queueAnswer(Prompts::Yes); // restore now?
+    Prompts::queueAnswer(Prompts::Yes); // replace the damaged meet with the copy?
     int listed = 0;
     whenModal(QStringLiteral("restoreDialog"), [&](QWidget* dialog) {
         auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("backupList"));
@@ -136,12 +137,14 @@ TEST_P(DamagedAtStart, RefusedAtStartOffersTheRestoreAndOpensTheChosenCopy)
     StationRoot& c = start();
 
     EXPECT_EQ(listed, 1);
-    ASSERT_EQ(Prompts::shown().size(), 2) << Prompts::shown().join("|").toStdString();
+    ASSERT_EQ(Prompts::shown().size(), 3) << Prompts::shown().join("|").toStdString();
     EXPECT_TRUE(Prompts::shown()[0].contains("the meet file is damaged"));
     EXPECT_TRUE(Prompts::shown()[0].contains(QString::fromStdString(copy)));
-    EXPECT_TRUE(Prompts::shown()[1].startsWith("The meet was restored from " +
-                                               QString::fromStdString(copy)))
+    EXPECT_TRUE(Prompts::shown()[1].contains("Entries scored in the meet now: unknown"))
         << Prompts::shown()[1].toStdString();
+    EXPECT_TRUE(Prompts::shown()[2].startsWith("The meet was restored from " +
+                                               QString::fromStdString(copy)))
+        << Prompts::shown()[2].toStdString();
     EXPECT_TRUE(c.session().station().connection().IsOpen());
     EXPECT_EQ(c.entries().openEventId(), eventId);
     EXPECT_EQ(view.entries.size(), 2u);

@@ -2,6 +2,7 @@
 // second station on the same data folder refuses even with a runtime folder of its own), and the
 // meet's files private to the user.
 #include "FakeViews.h"
+#include "FlowFixture.h"
 #include "MainWindowFixture.h"
 
 #include "app/CSorvDlg.h"
@@ -186,11 +187,12 @@ TEST_F(StationLocks, RestoreFromBackupInTheWindowSavesTheCurrentFileAsideAndReop
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("restoreButton")),
                           Qt::LeftButton);
     });
+    Prompts::queueAnswer(Prompts::Yes); // replace the meet with the copy
     restore->trigger();
     EXPECT_TRUE(listed);
-    ASSERT_EQ(Prompts::shown().size(), 1);
-    EXPECT_TRUE(Prompts::shown()[0].startsWith("The meet was restored from "))
-        << Prompts::shown()[0].toStdString();
+    ASSERT_EQ(Prompts::shown().size(), 2);
+    EXPECT_TRUE(Prompts::shown()[1].startsWith("The meet was restored from "))
+        << Prompts::shown()[1].toStdString();
     EXPECT_EQ(eventsIn(dbPath()), 1);
     EXPECT_GT(w.root().entries().openEventId(), 0);
     EXPECT_TRUE(w.root().session().station().connection().IsOpen());
@@ -232,5 +234,87 @@ TEST_F(StationLocks, MeetFolderAndFilesArePrivateToTheUser)
     EXPECT_EQ(modeOf(dataFolder()), 0700);
     EXPECT_EQ(modeOf(m_data.path() + "/velmora"), 0700);
 }
+
+} // namespace
+
+namespace {
+
+class RestoreAsks : public FlowFixture, public ::testing::WithParamInterface<Prompts::Answer>
+{
+protected:
+    // Stores a score for the technical routine's entries `from`..`to` as an Accept does.
+    void score(int from, int to)
+    {
+        CVelADOConnection c;
+        ASSERT_TRUE(c.ConnectMSAccess(dbPath(), 0, ""));
+        for (int order = from; order <= to; ++order) {
+            const std::optional<data::RowKey> key =
+                data::findRowKey(c, eventId, kTechRoutine, order);
+            ASSERT_TRUE(key);
+            data::RoutineScoreWrite w;
+            w.judges = 5;
+            for (int panel = 0; panel < 2; ++panel)
+                for (int j = 0; j < 5; ++j)
+                    w.marks[static_cast<size_t>(panel * 9 + j)] = 7.0;
+            w.technical = w.artistic = 35.0;
+            ASSERT_EQ(data::storeRoutineScore(c, *key, w), data::StoreResult::Stored);
+        }
+    }
+};
+
+// File > Restore from Backup... names the copy's time and the entries scored then and now before
+// it replaces the meet; No leaves the meet as it is.
+TEST_P(RestoreAsks, BeforeReplacingTheMeetNamingTheEntriesScoredThenAndNow)
+{
+    seedEntries(4);
+    score(1, 1);
+    std::string error;
+    const std::string copy = safety::BackupService(dbPath()).backupNow(error);
+    ASSERT_FALSE(copy.empty()) << error;
+    score(2, 3);
+    CSorvDlg w(dbPath());
+    w.show();
+    Prompts::clearTestRecord();
+    Prompts::queueAnswer(GetParam());
+    // The start may have taken a newer copy: the one taken before entries 2 and 3 is clicked.
+    whenModal(QStringLiteral("restoreDialog"), [&](QWidget* dialog) {
+        auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("backupList"));
+        ASSERT_TRUE(list);
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = list->topLevelItem(i);
+            if (item->data(0, Qt::UserRole).toString().toStdString() == copy)
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(item).center());
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("restoreButton")),
+                          Qt::LeftButton);
+    });
+    w.findChild<QAction*>(QStringLiteral("restoreFromBackup"))->trigger();
+
+    ASSERT_GE(Prompts::shown().size(), 1);
+    const QString asked = Prompts::shown()[0];
+    EXPECT_TRUE(asked.startsWith("Replace the meet with the backup of ")) << asked.toStdString();
+    EXPECT_TRUE(asked.contains("Entries scored in the backup: 1\n")) << asked.toStdString();
+    EXPECT_TRUE(asked.contains("Entries scored in the meet now: 3\n")) << asked.toStdString();
+    EXPECT_EQ(Prompts::pendingAnswers(), 0);
+    const int scoredNow = query("SELECT count(*) FROM DRAW_ORDERS WHERE JUDGE1_PANEL1 >= 0");
+    bool aside = false;
+    for (const auto& e :
+         std::filesystem::directory_iterator(safety::BackupService::defaultFolder(dbPath())))
+        aside |= e.path().filename().string().rfind("Sorv-before-restore-", 0) == 0;
+    if (GetParam() == Prompts::Yes) {
+        EXPECT_EQ(scoredNow, 1);
+        EXPECT_TRUE(aside);
+    } else {
+        EXPECT_EQ(Prompts::shown().size(), 1) << Prompts::shown().join("|").toStdString();
+        EXPECT_EQ(scoredNow, 3);
+        EXPECT_FALSE(aside);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answer, RestoreAsks, ::testing::Values(Prompts::Yes, Prompts::No),
+                         [](const auto& info) {
+                             return std::string(info.param == Prompts::Yes ? "Yes" : "No");
+                         });
 
 } // namespace
