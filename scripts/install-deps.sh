@@ -14,7 +14,7 @@ station=(
 )
 # What the tests, the benchmarks and the package check add (`make test`, `make bench`, ...).
 checks=(
-    chromium chromium-driver python3-selenium
+    chromium chromium-driver python3-selenium python3-pil poppler-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     dpkg-dev desktop-file-utils
 )

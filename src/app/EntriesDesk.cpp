@@ -4,9 +4,11 @@
 #include "app/ScoringDesk.h"
 #include "app/ScoringView.h"
 #include "app/StationView.h"
+#include "dialogs/ReasonBox.h"
 #include "events/CSorvAddDiverDlg.h"
 #include "events/CSorvDlgEditFullFigures.h"
 #include "events/CSorvFiguresDlg.h"
+#include "events/ConfirmResults.h"
 #include "events/DrawOrderCommands.h"
 #include "events/EntryCommandIds.h"
 #include "events/EventCommands.h"
@@ -84,6 +86,7 @@ void EntriesDesk::openEvent(int eventId)
     refreshRanks();
     m_scoring.flow().startRoutine();
     m_session.publish(&MeetListener::eventCommandDone);
+    m_session.publishDesk(false);
 }
 
 void EntriesDesk::reloadDrawList()
@@ -188,6 +191,8 @@ bool EntriesDesk::runFiguresDialog(double& score)
 bool EntriesDesk::runFiguresCorrection(const QString& entry, double& score, std::string& reason)
 {
     CSorvFiguresDlg dialog(score, dialogParent(), true);
+    dialog.reasonBox()->require(events::officialResultsNote(connection(), m_station.openEventId(),
+                                                            {kTechRoutine, kFreeRoutine}));
     dialog.setSubject(entry);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -284,6 +289,8 @@ void EntriesDesk::editFullFigures()
         return;
     CSorvDlgEditFullFigures dialog(connection(), m_station.openEventId(), m_station.routineState(),
                                    dialogParent());
+    dialog.reasonBox()->require(events::officialResultsNote(connection(), m_station.openEventId(),
+                                                            {kTechRoutine, kFreeRoutine}));
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The list's rows carry the scores the entry panel weighs.

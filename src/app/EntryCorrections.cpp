@@ -6,6 +6,8 @@
 #include "data/DrawOrderTable.h"
 #include "dialogs/CSorvDlgEditPenalties.h"
 #include "dialogs/CSorvEditScores.h"
+#include "dialogs/ReasonBox.h"
+#include "events/ConfirmResults.h"
 #include "events/DrawOrderHost.h"
 #include "platform/prompts/Prompts.h"
 #include "scoring/EntryNames.h"
@@ -42,6 +44,7 @@ void EntryCorrections::editScores(int panel)
                                       {"Edit Score", v.reason}) != 0;
         },
         m_view.dialogParent());
+    dialog.reasonBox()->require(events::officialResultsNote(c, eventId, {routine}));
     dialog.setSubject(entryLabel(index), routine);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -70,6 +73,7 @@ void EntryCorrections::editPenalties()
     }
     CSorvDlgEditPenalties dialog(pen[0], pen[1], pen[2], m_station.setup().eventType == kTeam,
                                  m_view.dialogParent());
+    dialog.reasonBox()->require(events::officialResultsNote(c, eventId, {routine}));
     dialog.setSubject(entryLabel(index), routine);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -149,6 +149,15 @@ void MeetSession::publish(void (MeetListener::*what)(int))
         (l->*what)(m_station.openEventId());
 }
 
+void MeetSession::publishDesk(bool accepted)
+{
+    const DeskState state{m_station.openEventId(), m_station.routineState(),
+                          m_station.currentDrawOrder(),
+                          !accepted && !m_station.idle(m_station.routineState()), accepted};
+    for (MeetListener* l : m_listeners)
+        l->deskChanged(state);
+}
+
 void MeetSession::publish(void (MeetListener::*what)(const ScoreboardShown&),
                           const ScoreboardShown& page)
 {

@@ -81,6 +81,8 @@ public:
     // Tells every listener, with the open event; `what` is one of MeetListener's calls.
     void publish(void (MeetListener::*what)(int));
     void publish(void (MeetListener::*what)(const ScoreboardShown&), const ScoreboardShown& page);
+    // Tells every listener what the desk is doing now; `accepted` right after an Accept.
+    void publishDesk(bool accepted);
 
 private:
     // Offers the restore of a backup for a file refused at start; true when one was put in

@@ -50,8 +50,14 @@ ScoringDesk::ScoringDesk(MeetSession& session, StationView& view, ScoringView& s
     };
     hooks.resetClocks = [this] { resetClocks(); };
     // Heard before the desk moves on: the judges' pages read what was accepted from the boxes.
-    hooks.accepted = [this] { m_session.publish(&MeetListener::entryAccepted); };
-    hooks.currentChanged = [this] { m_session.publish(&MeetListener::currentEntryChanged); };
+    hooks.accepted = [this] {
+        m_session.publish(&MeetListener::entryAccepted);
+        m_session.publishDesk(true);
+    };
+    hooks.currentChanged = [this] {
+        m_session.publish(&MeetListener::currentEntryChanged);
+        m_session.publishDesk(false);
+    };
     hooks.scoreboardShown = [this](int code, int routine, int drawOrder) {
         m_session.publish(&MeetListener::scoreboardShown,
                           ScoreboardShown{m_station.openEventId(), code, routine, drawOrder});
@@ -135,6 +141,7 @@ void ScoringDesk::switchRoutine(int routine)
     announceJudges();
     m_flow->startRoutine();
     m_session.publish(&MeetListener::currentEntryChanged);
+    m_session.publishDesk(false);
 }
 
 void ScoringDesk::markCommitted(int panel, int judge, const std::string& typed)

@@ -3,7 +3,9 @@
 #include "app/ScoringView.h"
 #include "app/StationView.h"
 #include "audit/HistoryDialog.h"
+#include "events/ConfirmResults.h"
 #include "events/EntryCommandIds.h"
+#include "events/MeetDetailsCommand.h"
 #include "interchange/DrawStartOrderDialog.h"
 #include "interchange/InterchangeFeature.h"
 #include "judges/JudgesFeature.h"
@@ -155,6 +157,7 @@ void StationRoot::startUp()
     checkRecordAtStart();
     // The live results pages follow it too (their server is off until the operator turns it on).
     startLiveFeatures();
+    addResultsCommands();
 
     m_scoring.startDesk();
     m_entries.openActiveEvent();
@@ -240,6 +243,28 @@ void StationRoot::startLiveFeatures()
     m_scoring.setConsoleSeatFilter(
         [&devices](int panel, int judge) { return devices.takesConsoleMark(panel, judge); });
     m_session.addMeetListener(m_judgeDevices.get());
+}
+
+void StationRoot::addResultsCommands()
+{
+    if (!m_session.meetOpen() || m_confirmResults)
+        return;
+    // The meet's details and the referee's confirmations change what every page says.
+    const auto pagesChanged = [this](auto...) {
+        m_session.publish(&MeetListener::eventCommandDone);
+    };
+    CVelADOConnection& c = m_session.station().connection();
+    m_meetDetails =
+        std::make_unique<events::MeetDetailsCommand>(c, m_view.dialogParent(), pagesChanged);
+    Station& s = m_session.station();
+    m_confirmResults = std::make_unique<events::ConfirmResults>(
+        c, m_view.dialogParent(),
+        events::ConfirmDesk{[&s] { return s.openEventId(); }, [&s] { return s.routineState(); },
+                            [this](int eventId, int routine) {
+                                const auto open = m_scoring.flow().openRow();
+                                return open && open->eventId == eventId && open->routine == routine;
+                            },
+                            pagesChanged});
 }
 
 void StationRoot::viewReports()

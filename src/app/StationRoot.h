@@ -17,6 +17,10 @@
 
 class ScoringView;
 class StationView;
+namespace events {
+class ConfirmResults;
+class MeetDetailsCommand;
+} // namespace events
 namespace interchange {
 class InterchangeFeature;
 }
@@ -80,6 +84,8 @@ private:
     void checkRecordAtStart();
     // Live results and the judges' devices, on the open meet.
     void startLiveFeatures();
+    // "Meet Details..." and "Confirm Results...", on the open meet.
+    void addResultsCommands();
 
     SteadyClock m_steady;
     StationView& m_view;
@@ -89,6 +95,8 @@ private:
     EntriesDesk m_entries;
     bool m_backupsEnabled = true;
     std::unique_ptr<interchange::InterchangeFeature> m_interchange;
+    std::unique_ptr<events::MeetDetailsCommand> m_meetDetails;
+    std::unique_ptr<events::ConfirmResults> m_confirmResults;
     std::unique_ptr<DeviceDesk> m_deviceDesk;               // what the devices mark at
     std::unique_ptr<web::LiveResultsFeature> m_liveResults; // reads through the session
     std::unique_ptr<judges::JudgesFeature> m_judgeDevices;  // on the live results' server

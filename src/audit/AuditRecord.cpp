@@ -47,6 +47,11 @@ std::string describeWhat(const AuditRecord& r)
     return r.what;
 }
 
+bool isConfirmationRecord(const AuditRecord& r)
+{
+    return r.drawOrder == 0 && (r.what == kResultsConfirmed || r.what == kConfirmationWithdrawn);
+}
+
 std::string namesText(const std::string& firstName, const std::string& lastName)
 {
     return firstName + " " + lastName;
@@ -75,6 +80,8 @@ std::vector<int> recordOwners(const std::vector<AuditRecord>& records,
     std::vector<int> owners(records.size(), -1);
     for (size_t i = records.size(); i-- > 0;) {
         const AuditRecord& r = records[i];
+        if (isConfirmationRecord(r))
+            continue; // the routine's, no entry's
         if (r.what == kRenamed) {
             if (const auto to = byText.find(folded(r.newValue)); to != byText.end()) {
                 const int entry = to->second;

@@ -41,6 +41,12 @@ std::string describeWhat(const AuditRecord& r);
 inline constexpr const char* kRenamed = "Names";
 std::string namesText(const std::string& firstName, const std::string& lastName);
 
+// What the referee's confirmation of a routine's results and its withdrawal record. Such a
+// record names the routine only (no entry, draw order 0); the referee's name is its value.
+inline constexpr const char* kResultsConfirmed = "Results confirmed";
+inline constexpr const char* kConfirmationWithdrawn = "Confirmation withdrawn";
+bool isConfirmationRecord(const AuditRecord& r);
+
 // An entry of one event and routine as it is named now.
 struct EntryNames
 {

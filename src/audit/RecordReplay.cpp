@@ -36,6 +36,8 @@ public:
 
     void apply(const AuditRecord& r)
     {
+        if (isConfirmationRecord(r))
+            return; // sets no value of any entry
         const std::string group = groupKey(r.eventId, r.routine);
         Slot& slot = m_slots[find(group, r.firstName, r.lastName, r.drawOrder, true)];
         if (r.what == kRenamed) {

@@ -1,6 +1,7 @@
 #include "data/AuditTable.h"
 
 #include "audit/RecordValues.h"
+#include "data/ConfirmationTable.h"
 #include "data/DrawOrderTable.h"
 #include "data/MeetTable.h"
 #include "data/SqlFormat.h"
@@ -178,6 +179,16 @@ std::vector<AuditChange> rowChanges(const tagDRAWREC& a, const tagDRAWREC& b,
     return out;
 }
 
+bool changesResults(const AuditChange& change)
+{
+    audit::AuditRecord r;
+    r.what = change.what;
+    r.panel = change.panel;
+    r.judge = change.judge;
+    return audit::fieldOf(r) >= 0 || change.what == audit::kRenamed ||
+           (change.what == kDrawOrderWhat && change.newValue == kRemovedValue);
+}
+
 int appendAudit(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& row,
                 const std::vector<AuditChange>& changes, int correction, const std::string& reason,
                 std::time_t at)
@@ -218,6 +229,10 @@ int appendAudit(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC
             return 0;
         r.prevHash = r.hash;
     }
+    // Results that changed are no longer the ones the referee confirmed.
+    for (const AuditChange& change : changes)
+        if (changesResults(change))
+            return withdrawConfirmation(c, eventId, routine, change.source, reason);
     return 1;
 }
 

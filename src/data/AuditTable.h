@@ -55,9 +55,18 @@ std::string auditBonus(double bonus);     // "0.25"
 std::vector<AuditChange> rowChanges(const tagDRAWREC& before, const tagDRAWREC& after,
                                     const std::string& source);
 
+// What a move or removal of an entry records ("Draw order", new value the place or "removed").
+inline constexpr const char* kDrawOrderWhat = "Draw order";
+inline constexpr const char* kRemovedValue = "removed";
+
+// Whether a change alters the routine's results: a scored value, an entry's names, an entry
+// removed. A move does not.
+bool changesResults(const AuditChange& change);
+
 // Appends one record per change for the entry `row` of the event and routine, chained to the
 // last record of the file. Must run inside the caller's transaction (refused otherwise);
-// `at` is the instant recorded (0: now).
+// `at` is the instant recorded (0: now). When a change alters the routine's results, the
+// routine's confirmation is withdrawn with them (ConfirmationTable.h), with `reason`.
 int appendAudit(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& row,
                 const std::vector<AuditChange>& changes, int correction, const std::string& reason,
                 std::time_t at = 0);

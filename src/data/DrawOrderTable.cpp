@@ -1,6 +1,7 @@
 #include "data/DrawOrderTable.h"
 
 #include "data/Columns.h"
+#include "data/ConfirmationTable.h"
 #include "data/SqlFormat.h"
 #include "data/SqlTemplates.h"
 #include "platform/velado/CVelADOConnection.h"
@@ -488,11 +489,13 @@ int setPersonAgeGroup(CVelADOConnection& c, int eventId, const Person& person,
         int routine = 0;
         if (!readDrawRec(rs, r) || !rs.GetData(kEventType, routine))
             return 0;
-        // The group an entry is ranked in changes where it places: recorded with its reason.
+        // The group an entry is ranked in changes where it places: recorded with its reason, and
+        // the routine's results are no longer the ones the referee confirmed.
         if (r.ageGroup != ageGroup &&
-            !appendAudit(c, eventId, routine, r,
-                         {{kAgeGroupChange, 0, 0, r.ageGroup, ageGroup, how.source}}, 1,
-                         how.reason))
+            (!appendAudit(c, eventId, routine, r,
+                          {{kAgeGroupChange, 0, 0, r.ageGroup, ageGroup, how.source}}, 1,
+                          how.reason) ||
+             !withdrawConfirmation(c, eventId, routine, how.source, how.reason)))
             return 0;
         return rs.SetData(kAgeGroup, ageGroup);
     });

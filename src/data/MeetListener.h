@@ -12,6 +12,17 @@ struct ScoreboardShown
     int drawOrder = 0; // DRAW_ORDER of the entry in that routine
 };
 
+// What the desk is doing: the current entry of the routine being run (DRAW_ORDER, -1 for none)
+// and whether its scoring is open; `accepted` when the entry's score was just accepted.
+struct DeskState
+{
+    int eventId = -1;
+    int routine = 0;
+    int drawOrder = -1;
+    bool scoringOpen = false;
+    bool accepted = false;
+};
+
 class MeetListener
 {
 public:
@@ -28,4 +39,6 @@ public:
     virtual void currentEntryChanged(int eventId) { (void)eventId; }
     // A scoreboard button was pressed for the current entry.
     virtual void scoreboardShown(const ScoreboardShown& page) { (void)page; }
+    // After Make Current, Next, Accept, Back To Next, a routine switch or an event opened.
+    virtual void deskChanged(const DeskState& state) { (void)state; }
 };

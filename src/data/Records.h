@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 // Event types, indexed by EVENTS.EVENT_TYPE and ROSTERS.EVENT_TYPE.
 enum EventType : int
@@ -133,3 +135,25 @@ struct tagRankRec
     double teamBonus = 0.0;
     int32_t drawNumber = 0;
 };
+
+// The meet's details (MEET), which head every page, PDF and live page. Days are "YYYY-MM-DD" or
+// empty; the last day is empty for a meet of one day.
+struct MeetDetails
+{
+    std::string name;
+    std::string venue;
+    std::string firstDay;
+    std::string lastDay;
+
+    bool empty() const
+    {
+        return name.empty() && venue.empty() && firstDay.empty() && lastDay.empty();
+    }
+    bool operator==(const MeetDetails& o) const
+    {
+        return name == o.name && venue == o.venue && firstDay == o.firstDay && lastDay == o.lastDay;
+    }
+};
+
+// The members of each team entry's team, as the pages name them ("Nora Berg"), by AFFIL_ID.
+using TeamMembers = std::map<int, std::vector<std::string>>;

@@ -6,6 +6,9 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace data {
 
 namespace {
@@ -36,13 +39,32 @@ std::string rosterById(int swimmerId)
 
 std::vector<tagROSTERREC> readAffiliationRoster(CVelADOConnection& c, int affilId)
 {
-    return readRosters(c,
-                   formatSql(sql::kSelectWhereIntOrderBy, {kRosters, kAffilId, affilId, kLName2}));
+    return readRosters(
+        c, formatSql(sql::kSelectWhereIntOrderBy, {kRosters, kAffilId, affilId, kLName2}));
 }
 
 std::vector<tagROSTERREC> readEventTypeRoster(CVelADOConnection& c, int eventType)
 {
     return readRosters(c, formatSql(sql::kSelectWhereInt, {kRosters, kEventType, eventType}));
+}
+
+TeamMembers readTeamMembers(CVelADOConnection& c, int eventType)
+{
+    TeamMembers members;
+    if (eventType == kSolo)
+        return members;
+    std::vector<tagROSTERREC> roster = readEventTypeRoster(c, eventType);
+    std::stable_sort(
+        roster.begin(), roster.end(), [](const tagROSTERREC& a, const tagROSTERREC& b) {
+            return std::tie(a.lastName, a.firstName) < std::tie(b.lastName, b.firstName);
+        });
+    for (const tagROSTERREC& r : roster) {
+        if (r.lastName == "swimmer" && r.firstName.empty())
+            continue; // "New Swimmer" not named yet
+        const std::string name = r.firstName.empty() ? r.lastName : r.firstName + " " + r.lastName;
+        members[r.affilId].push_back(name);
+    }
+    return members;
 }
 
 bool rosterHas(CVelADOConnection& c, int eventType, const std::string& lastName,
@@ -61,9 +83,9 @@ int addRosterRow(CVelADOConnection& c, const tagROSTERREC& rec, bool withEventTy
     CVelADORecordset rs;
     int id = -1;
     // Opened on a key no row has: the recordset only adds.
-    if (!rs.Open(rosterById(-1), c.GetConnection()) || !rs.AddNew() || !rs.GetData(kSwimmerId, id) ||
-        !rs.SetData(kAffilId, rec.affilId) || !rs.SetData(kLName2, rec.lastName) ||
-        !rs.SetData(kFName2, rec.firstName) ||
+    if (!rs.Open(rosterById(-1), c.GetConnection()) || !rs.AddNew() ||
+        !rs.GetData(kSwimmerId, id) || !rs.SetData(kAffilId, rec.affilId) ||
+        !rs.SetData(kLName2, rec.lastName) || !rs.SetData(kFName2, rec.firstName) ||
         (withEventType && !rs.SetData(kEventType, rec.eventType)) || !rs.Update())
         return 0;
     newId = id;

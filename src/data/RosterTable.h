@@ -5,6 +5,7 @@
 
 #include "data/Records.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ namespace data {
 std::vector<tagROSTERREC> readAffiliationRoster(CVelADOConnection& c, int affilId);
 // Every swimmer registered for an event type, in table order.
 std::vector<tagROSTERREC> readEventTypeRoster(CVelADOConnection& c, int eventType);
+// The members of each team for an event type, as the pages name them ("Nora Berg"), by last
+// and first name, keyed by AFFIL_ID: the swimmers its roster registers for that type. Solo events
+// have no team members (empty); an unnamed placeholder swimmer is not a member.
+TeamMembers readTeamMembers(CVelADOConnection& c, int eventType);
+
 // Whether a swimmer with these names (letter case ignored) is registered for the event type
 // under the affiliation.
 bool rosterHas(CVelADOConnection& c, int eventType, const std::string& lastName,

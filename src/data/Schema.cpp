@@ -3,6 +3,7 @@
 #include "data/AuditTable.h"
 
 #include "data/Columns.h"
+#include "data/ConfirmationTable.h"
 #include "data/DrawRecordTable.h"
 #include "data/MeetTable.h"
 #include "platform/velado/CVelADOConnection.h"
@@ -76,6 +77,13 @@ int createDeskIndexes(CVelADOConnection& c)
                      "AFFIL_ID, EVENT_TYPE, LNAME, FNAME)");
 }
 
+// Version 5 to 6 (and a new file, after its MEET row): the meet's details, empty, and the
+// referee's confirmations, none.
+int addDetailsAndConfirmations(CVelADOConnection& c)
+{
+    return addMeetDetails(c) && createConfirmationTable(c);
+}
+
 int createStationTables(CVelADOConnection& c)
 {
     return c.Execute(eventsTable()) && c.Execute(drawOrdersTable()) &&
@@ -94,7 +102,7 @@ int createStationTables(CVelADOConnection& c)
                      "VALUES (1, 'UNATTACHED', 'UNATT')") &&
            c.Execute("INSERT INTO TIMER (NUM_LINES) VALUES (10)") &&
            c.Execute(drawRecordsTableSql()) && createAuditTable(c) &&
-           createMeetTable(c, {newMeetId(), 1});
+           createMeetTable(c, {newMeetId(), 1}) && addDetailsAndConfirmations(c);
 }
 
 int addDrawRecordsTable(CVelADOConnection& c)
@@ -312,9 +320,14 @@ const SchemaPlan& stationSchema()
 {
     static const SchemaPlan plan{
         kSchemaVersion,
-        {kEvents, kDrawOrders, kRosters, kAffiliations, kTimer, kDrawRecords, kAuditLog, kMeet},
+        {kEvents, kDrawOrders, kRosters, kAffiliations, kTimer, kDrawRecords, kAuditLog, kMeet,
+         kConfirmations},
         createStationTables,
-        {{1, addDrawRecordsTable}, {2, addAuditLog}, {3, createDeskIndexes}, {4, addMeetIdentity}},
+        {{1, addDrawRecordsTable},
+         {2, addAuditLog},
+         {3, createDeskIndexes},
+         {4, addMeetIdentity},
+         {5, addDetailsAndConfirmations}},
     };
     return plan;
 }

@@ -12,7 +12,9 @@ namespace data {
 // 3: AUDIT_LOG, the record of every change of a scored value.
 // 4: indexes that find a routine's current row and a person's rows without reading the routine.
 // 5: MEET, the meet's identity, and values the change record did not hold recorded once.
-inline constexpr int kSchemaVersion = 5;
+// 6: the meet's details in MEET (name, venue, days) and CONFIRMATIONS, the referee's
+//    confirmation of a routine's results.
+inline constexpr int kSchemaVersion = 6;
 
 // One step of the upgrade path: turns a file of version `from` into version `from + 1`. Runs
 // inside the upgrade's transaction; 1 on success.

@@ -1,6 +1,7 @@
 #pragma once
 // The "Reason:" box of the correction dialogs: required (a correction is refused without one,
-// with kMsgNoReason), at most 200 characters, stored with the change records of the correction.
+// with kMsgNoReason, or with why the results it changes are official), at most 200 characters,
+// stored with the change records of the correction.
 
 #include <QLineEdit>
 #include <string>
@@ -19,4 +20,13 @@ public:
     std::string reason() const;
     // False, after saying so over `dialog` and putting the focus here, when no reason is typed.
     bool checkGiven(QWidget* dialog);
+
+    // Says why this correction needs its reason when it would change official results ("the
+    // technical results of Solo 13-15 are official (confirmed by Jane Roe)"); empty: the usual
+    // words.
+    void require(const QString& why);
+    bool required() const { return !m_why.isEmpty(); }
+
+private:
+    QString m_why;
 };

@@ -82,7 +82,8 @@ void CSorvDlgEditFullFigures::accept()
     bool corrects = false;
     for (size_t r = 0; r < m_values.size(); ++r)
         corrects = corrects || (m_stored[r] > 0.0 && m_values[r] != m_stored[r]);
-    if (corrects && !m_reason->checkGiven(this))
+    // Official results are changed by any figures score: that needs its reason too.
+    if ((corrects || m_reason->required()) && !m_reason->checkGiven(this))
         return;
     std::vector<FiguresGridRow> rows;
     for (int r = 0; r < m_model->rowCount(); ++r) {

@@ -21,6 +21,7 @@ public:
     CSorvEditJudgeScore* scoreBox() const { return m_box; }
     // The "Reason:" box's text (UTF-8); empty without the box. With the box OK needs a reason.
     std::string reason() const;
+    ReasonBox* reasonBox() const { return m_reason; }
     // Names the entry whose figures score the dialog corrects, in the title.
     void setSubject(const QString& entry);
 

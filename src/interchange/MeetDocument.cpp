@@ -3,6 +3,7 @@
 #include "data/AffiliationTable.h"
 #include "data/AuditTable.h"
 #include "data/Columns.h"
+#include "data/ConfirmationTable.h"
 #include "data/DrawOrderTable.h"
 #include "data/DrawRecordTable.h"
 #include "data/EventTable.h"
@@ -151,6 +152,11 @@ std::string exportMeetJson(CVelADOConnection& c)
     const data::MeetIdentity identity = data::readMeetIdentity(c);
     doc["meet_id"] = identity.meetId;
     doc["record_exact_from"] = identity.exactFromRecord;
+    const MeetDetails details = data::readMeetDetails(c);
+    doc["meet"] = Json{{"name", details.name},
+                       {"venue", details.venue},
+                       {"first_day", details.firstDay},
+                       {"last_day", details.lastDay}};
     Json teams = Json::array();
     for (const tagAFFILREC& a : data::readAffiliations(c))
         teams.push_back(
@@ -236,6 +242,15 @@ std::string exportMeetJson(CVelADOConnection& c)
         timer[kTimerNames[i]] = t.*kTimerFields[i];
     doc["timer"] = timer;
     doc["change_record"] = changeRecord;
+    Json confirmations = Json::array();
+    for (const data::Confirmation& k : data::readAllConfirmations(c))
+        confirmations.push_back(Json{{"event", k.eventId},
+                                     {"routine", kRoutineNames[k.routine == kFreeRoutine ? 1 : 0]},
+                                     {"referee", k.referee},
+                                     {"time_local", k.timeLocal},
+                                     {"time_utc", k.timeUtc},
+                                     {"record", k.recordId}});
+    doc["confirmations"] = confirmations;
     // A stored text that is not UTF-8 (written by another program) travels as its bytes.
     wrapNonUtf8Texts(doc);
     return doc.dump(2) + "\n";
@@ -380,6 +395,80 @@ audit::AuditRecord changeFrom(const Json& j, const std::string& at)
     return r;
 }
 
+// A day as the meet's details hold it: "YYYY-MM-DD" of a real date, or empty.
+bool isMeetDay(const std::string& day)
+{
+    if (day.empty())
+        return true;
+    if (day.size() != 10 || day[4] != '-' || day[7] != '-')
+        return false;
+    for (const std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
+        if (day[i] < '0' || day[i] > '9')
+            return false;
+    const int year = std::stoi(day.substr(0, 4));
+    const int month = std::stoi(day.substr(5, 2));
+    const int date = std::stoi(day.substr(8, 2));
+    static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return year >= 1900 && month >= 1 && month <= 12 && date >= 1 &&
+           date <= (month == 2 && !leap ? 28 : days[month - 1]);
+}
+
+MeetDetails meetDetailsFrom(const Json& doc)
+{
+    const Json& m = objectAt(member(doc, "", "meet"), "/meet");
+    onlyMembers(m, "/meet", {"name", "venue", "first_day", "last_day"});
+    MeetDetails d;
+    d.name = textField(m, "/meet", "name");
+    d.venue = textField(m, "/meet", "venue");
+    d.firstDay = textField(m, "/meet", "first_day");
+    d.lastDay = textField(m, "/meet", "last_day");
+    for (const auto& [key, day] : {std::pair{"first_day", &d.firstDay}, {"last_day", &d.lastDay}})
+        if (!isMeetDay(*day))
+            throw FieldError(pointerTo("/meet", key), "must be a day written YYYY-MM-DD, or empty");
+    if (!d.lastDay.empty() && d.lastDay < d.firstDay)
+        throw FieldError("/meet/last_day", "comes before the first day");
+    return d;
+}
+
+// Each confirmation must be of an event of the document, once per routine, and held by a
+// confirmation record of that event and routine.
+std::vector<data::Confirmation> confirmationsFrom(const Json& doc, const std::set<int>& events,
+                                                  const std::vector<audit::AuditRecord>& changes)
+{
+    std::vector<data::Confirmation> out;
+    std::set<std::pair<int, int>> seen;
+    const Json& list = arrayAt(member(doc, "", "confirmations"), "/confirmations");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = pointerTo("/confirmations", i);
+        const Json& j = list[i];
+        onlyMembers(j, at, {"event", "routine", "referee", "time_local", "time_utc", "record"});
+        data::Confirmation k;
+        k.eventId = intField(j, at, "event", 1, kMaxId);
+        if (events.count(k.eventId) == 0)
+            throw FieldError(pointerTo(at, "event"), "is event " + std::to_string(k.eventId) +
+                                                         ", which the document does not have");
+        k.routine = choiceAt(member(j, at, "routine"), pointerTo(at, "routine"), kRoutineNames, 2);
+        k.referee = textField(j, at, "referee");
+        if (k.referee.empty())
+            throw FieldError(pointerTo(at, "referee"), "must name the referee");
+        k.timeLocal = textField(j, at, "time_local");
+        k.timeUtc = textField(j, at, "time_utc");
+        k.recordId = intField(j, at, "record", 1, kMaxId);
+        const bool held = std::any_of(changes.begin(), changes.end(), [&](const auto& r) {
+            return r.recordId == k.recordId && r.what == audit::kResultsConfirmed &&
+                   r.eventId == k.eventId && r.routine == k.routine;
+        });
+        if (!held)
+            throw FieldError(pointerTo(at, "record"),
+                             "must be the change record of this confirmation");
+        if (!seen.insert({k.eventId, k.routine}).second)
+            throw FieldError(at, "confirms a routine confirmed before in the list");
+        out.push_back(std::move(k));
+    }
+    return out;
+}
+
 // The document's version after its "format" and "version" fields are checked.
 int documentVersion(const Json& doc)
 {
@@ -390,7 +479,12 @@ int documentVersion(const Json& doc)
                                     "document");
     const std::int64_t version =
         integerAt(member(doc, "", "version"), "/version", 1, kMeetFormatVersion);
-    if (version >= 3)
+    if (version >= 4)
+        onlyMembers(doc, "",
+                    {"format", "version", "meet_id", "record_exact_from", "meet", "teams",
+                     "swimmers", "events", "draw_records", "timer", "change_record",
+                     "confirmations"});
+    else if (version == 3)
         onlyMembers(doc, "",
                     {"format", "version", "meet_id", "record_exact_from", "teams", "swimmers",
                      "events", "draw_records", "timer", "change_record"});
@@ -632,6 +726,12 @@ void readInto(CVelADOConnection& c, const Json& doc, int version)
     }
     if (!data::writeMeetIdentity(c, identity))
         failed("the meet's identity");
+    if (version >= 4) {
+        if (!data::writeMeetDetails(c, meetDetailsFrom(doc)))
+            failed("the meet's details");
+        if (!data::insertConfirmations(c, confirmationsFrom(doc, eventIds, changes)))
+            failed("the confirmations");
+    }
     // A document from a station that left some values unrecorded gets them recorded now.
     if (version == 2 && !data::recordUnrecordedValues(c, data::kImportSource))
         failed("the change record");

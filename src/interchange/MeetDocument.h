@@ -1,7 +1,8 @@
 #pragma once
 // The open meet format: the whole meet as one JSON document (format "aquavox-meet", version
-// 3, which added the meet's identity; version 2 added the change record; older documents still
-// read, version 1's scored values then recorded as the import's; described by
+// 4, which added the meet's details and the referee's confirmations; version 3 added the meet's
+// identity, version 2 the change record; older documents still read, version 1's scored values
+// then recorded as the import's; described by
 // docs/meet-format.schema.json and docs/meet-format.md). Every field is read against the
 // station's own limits and refused by its JSON pointer. Keys keep their order and numbers print so
 // that they read back exactly: exporting a meet read from a document gives the same document.
@@ -14,7 +15,7 @@ class CVelADOConnection;
 namespace interchange {
 
 inline constexpr const char* kMeetFormat = "aquavox-meet";
-inline constexpr int kMeetFormatVersion = 3;
+inline constexpr int kMeetFormatVersion = 4;
 
 // The meet as the document's text (two-space indentation, a final line break).
 std::string exportMeetJson(CVelADOConnection& c);

@@ -7,13 +7,22 @@ namespace reports {
 
 std::string CGenericPrintOut::pageBytes(std::string_view madeAt) const
 {
-    if (m_verdict.empty())
-        return composePage(m_title, m_body, madeAt);
-    const std::string head =
-        m_head.empty() ? std::string() : ". Record head: " + htmlEscape(m_head);
-    return composePage(
-        m_title, m_body + "<P><B>Change record: " + htmlEscape(m_verdict) + "</B>" + head + "</P>",
-        madeAt);
+    std::string body;
+    if (!m_meet.empty()) {
+        body += "<P CLASS=meet><B>" + htmlEscape(m_meet.front()) + "</B>";
+        for (std::size_t i = 1; i < m_meet.size(); ++i)
+            body += "<BR>" + htmlEscape(m_meet[i]);
+        body += "</P>";
+    }
+    if (!m_status.empty())
+        body += "<P CLASS=status><B>" + htmlEscape(m_status) + "</B></P>";
+    body += m_body;
+    if (!m_verdict.empty()) {
+        const std::string head =
+            m_head.empty() ? std::string() : ". Record head: " + htmlEscape(m_head);
+        body += "<P><B>Change record: " + htmlEscape(m_verdict) + "</B>" + head + "</P>";
+    }
+    return composePage(m_title, body, madeAt);
 }
 
 std::string CGenericPrintOut::csvBytes() const

@@ -3,6 +3,7 @@
 // table as CSV rows. A report is built whole by its constructor; this part only holds and frames.
 
 #include "reports/CsvText.h"
+#include "reports/PrintDocument.h"
 #include "reports/ReportInput.h"
 
 #include <string>
@@ -22,8 +23,9 @@ public:
     // The same table for the CSV file, heading row first.
     const std::vector<CsvRow>& csv() const { return m_csv; }
 
-    // The page file's bytes: header, body, the record's verdict when set, the line saying when it
-    // was made (`madeAt`, from pageStamp), footer.
+    // The page file's bytes: header, the meet's heading and the results' status when set, body,
+    // the record's verdict when set, the line saying when it was made (`madeAt`, from
+    // pageStamp), footer.
     std::string pageBytes(std::string_view madeAt) const;
     // The verdict on the meet's change record ("record verified", "record broken at ..."),
     // printed at the foot of the page; none when empty.
@@ -35,6 +37,16 @@ public:
     const std::string& recordHead() const { return m_head; }
     std::string csvBytes() const;
 
+    // The meet's heading lines (MeetHeading.h), above the report on the page and on paper.
+    void setMeetHeading(std::vector<std::string> lines) { m_meet = std::move(lines); }
+    const std::vector<std::string>& meetHeading() const { return m_meet; }
+    // "Unofficial" or "Official — confirmed by ..." (ResultStatus.h); empty for a report that
+    // is not of results.
+    void setResultStatus(std::string status) { m_status = std::move(status); }
+    const std::string& resultStatus() const { return m_status; }
+    // The same report for paper.
+    const PrintDocument& printDocument() const { return m_print; }
+
 protected:
     explicit CGenericPrintOut(std::string title) : m_title(std::move(title)) {}
 
@@ -43,6 +55,9 @@ protected:
     std::vector<CsvRow> m_csv;
     std::string m_verdict;
     std::string m_head;
+    std::vector<std::string> m_meet;
+    std::string m_status;
+    PrintDocument m_print;
 };
 
 } // namespace reports

@@ -39,6 +39,15 @@ CSorvPOFiguresResults::CSorvPOFiguresResults(const ReportEvent& event,
     body.append(kTh).append("Figures").append(kThEnd);
     body.append(kTh).append("&nbsp&nbsp").append(paddedPercent(pct));
     body.append(kNb).append(kNb).append(kThEnd);
+    m_print.subtitle = event.title;
+    m_print.signatures = true;
+    PrintTable& table = m_print.tables.emplace_back();
+    table.columns = {{"Draw", 0.6, CellAlign::Center},
+                     {"Swimmer", 3.2},
+                     {"Affiliation", 2.4},
+                     {"Age Group", 1.2},
+                     {"Figures", 1.0, CellAlign::Center},
+                     {paddedPercent(pct), 1.0, CellAlign::Center}};
     int position = 0;
     for (const tagDRAWREC& row : rows) {
         ++position;
@@ -56,6 +65,8 @@ CSorvPOFiguresResults::CSorvPOFiguresResults(const ReportEvent& event,
         body += "<TD ALIGN=CENTER>" + weighted + "</TD></TR>";
         m_csv.push_back({std::to_string(position), row.lastName, row.firstName, team, row.ageGroup,
                          figures, weighted});
+        table.rows.push_back(
+            {{std::to_string(position), printName(row), team, row.ageGroup, figures, weighted}});
     }
     body += "</TABLE>";
 }

@@ -37,12 +37,23 @@ CSorvPOFinalResults::CSorvPOFinalResults(const ReportEvent& event,
     body.reserve(lines.size() * 300 + 1024);
     body += "<H2>" + htmlEscape(event.title) + "</H2>";
     body += "<TABLE ALIGN=CENTER BORDER=0>";
+    m_print.subtitle = event.title;
+    m_print.signatures = true;
     for (const scoring::AgeGroup& group : scoring::groupByAgeGroup(event.setup.ageGroups, lines)) {
         if (group.rows.empty())
             continue;
         body +=
             group.isOpen() ? "<H2>Open age group<H2>" : "<H2>" + htmlEscape(group.name) + "</H2>";
         appendHeads(body);
+        PrintTable& table = m_print.tables.emplace_back();
+        table.heading = group.isOpen() ? std::string("Open age group") : group.name;
+        table.columns = {{"Rank", 0.6, CellAlign::Center},
+                         {"Swimmer", 3.2},
+                         {"Affiliation", 2.4},
+                         {"Figures", 1.0, CellAlign::Right},
+                         {"Technical", 1.0, CellAlign::Right},
+                         {"Free", 1.0, CellAlign::Right},
+                         {"Total", 1.0, CellAlign::Right}};
         int rank = 0;
         for (const std::size_t at : group.rows) {
             const scoring::TotalResultLine& line = lines[at];
@@ -64,6 +75,8 @@ CSorvPOFinalResults::CSorvPOFinalResults(const ReportEvent& event,
             body += "</TR>";
             m_csv.push_back({line.row.ageGroup, std::to_string(rank), line.row.lastName,
                              line.row.firstName, team, figures, technical, free, total});
+            table.rows.push_back({{std::to_string(rank), printName(line.row), team, figures,
+                                   technical, free, total}});
         }
         body += "</TABLE>";
     }

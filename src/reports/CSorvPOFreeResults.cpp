@@ -48,6 +48,40 @@ std::vector<std::string> csvHeads(const Layout& layout, const char* first)
     return heads;
 }
 
+// The printed table's columns, as the page's.
+std::vector<PrintColumn> printColumns(const Layout& layout, const char* first, bool byDraw)
+{
+    std::vector<PrintColumn> columns = {
+        {first, 0.6, CellAlign::Center}, {"Swimmer", 3.0}, {"Affiliation", 2.2}};
+    if (byDraw)
+        columns.push_back({"Age Group", 1.1});
+    for (int judge = 1; judge <= layout.judges; ++judge)
+        columns.push_back({std::to_string(judge), 0.55, CellAlign::Center});
+    columns.push_back({layout.technical ? "Technical" : "Free", 1.0, CellAlign::Center});
+    columns.push_back({std::to_string(layout.percent) + "%", 1.0, CellAlign::Center});
+    return columns;
+}
+
+// One competitor for paper: a row of two lines, the first panel's awards above the second's,
+// the scores on the second line as on the page.
+PrintRow printCompetitor(const Layout& layout, bool byDraw, int position, const tagDRAWREC& row,
+                         const std::string& score, const std::string& weighted,
+                         const AffiliationNames& affiliations)
+{
+    PrintRow line;
+    line.shaded = position % 2 == 0;
+    line.cells = {std::to_string(position), printName(row),
+                  affiliationName(affiliations, row.affilId)};
+    if (byDraw)
+        line.cells.push_back(row.ageGroup);
+    for (int judge = 1; judge <= layout.judges; ++judge)
+        line.cells.push_back(judgeText(row.judge(0, judge)) + "\n" +
+                             judgeText(row.judge(1, judge)));
+    line.cells.push_back("\n" + score);
+    line.cells.push_back("\n" + weighted);
+    return line;
+}
+
 // Both lines of one competitor. `position` numbers the line (draw position or rank) and picks
 // its colour; `score` is R as this page prints it.
 void appendCompetitor(std::string& body, std::vector<CsvRow>& csv, const Layout& layout,
@@ -118,6 +152,9 @@ CSorvPOFreeResults::CSorvPOFreeResults(const ReportEvent& event, int routine, Ro
 
     std::string& body = m_body;
     body.reserve(rows.size() * (400 + 80 * static_cast<std::size_t>(layout.judges)) + 1024);
+    m_print.subtitle = event.title;
+    m_print.signatures = true;
+    m_print.landscape = true;
     body += "<H2>" + htmlEscape(event.title) + "</H2>";
 
     if (byDraw) {
@@ -127,10 +164,16 @@ CSorvPOFreeResults::CSorvPOFreeResults(const ReportEvent& event, int routine, Ro
         body += kCrLf;
         appendHeads(body, layout, "Draw", true);
         m_csv.push_back(csvHeads(layout, "Draw"));
+        PrintTable& table = m_print.tables.emplace_back();
+        table.columns = printColumns(layout, "Draw", true);
         int position = 0;
-        for (const tagDRAWREC& row : rows)
-            appendCompetitor(body, m_csv, layout, true, ++position, row,
-                             scoring::reportRoutineScore(row), affiliations);
+        for (const tagDRAWREC& row : rows) {
+            const double score = scoring::reportRoutineScore(row);
+            appendCompetitor(body, m_csv, layout, true, ++position, row, score, affiliations);
+            table.rows.push_back(printCompetitor(
+                layout, true, position, row, scoreText(score),
+                scoreText(scoring::weightedPart(layout.percent, score)), affiliations));
+        }
         body.append("</TABLE>").append(kCrLf);
         return;
     }
@@ -143,11 +186,17 @@ CSorvPOFreeResults::CSorvPOFreeResults(const ReportEvent& event, int routine, Ro
         body +=
             group.isOpen() ? "<H2>Open age group<H2>" : "<H2>" + htmlEscape(group.name) + "</H2>";
         appendHeads(body, layout, "Rank", false);
+        PrintTable& table = m_print.tables.emplace_back();
+        table.heading = group.isOpen() ? std::string("Open age group") : group.name;
+        table.columns = printColumns(layout, "Rank", false);
         int rank = 0;
         for (const std::size_t at : group.rows) {
             const tagDRAWREC& row = rows[at];
-            appendCompetitor(body, m_csv, layout, false, ++rank, row,
-                             scored ? scoring::reportRoutineScore(row) : 0.0, affiliations);
+            const double score = scored ? scoring::reportRoutineScore(row) : 0.0;
+            appendCompetitor(body, m_csv, layout, false, ++rank, row, score, affiliations);
+            table.rows.push_back(printCompetitor(
+                layout, false, rank, row, scoreText(score),
+                scoreText(scoring::weightedPart(layout.percent, score)), affiliations));
         }
         body += "</TABLE>";
     }

@@ -39,6 +39,9 @@ CSorvPOMarksAndCorrections::CSorvPOMarksAndCorrections(
                      "Technical Penalty", "Time Penalty", "Team Penalty", "Total"});
     m_body += "<H2>" + htmlEscape(event.title) + "</H2>";
     m_body += "<P>Marks in parentheses were dropped by the trimmed mean.</P>";
+    m_print.subtitle = event.title;
+    m_print.landscape = true;
+    m_print.notes.push_back("Marks in parentheses were dropped by the trimmed mean.");
     if (event.setup.techPct > 0)
         appendRoutine(event, kTechRoutine, techRows, techRecords, affiliations);
     if (event.setup.freePct > 0)
@@ -82,12 +85,27 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
     for (const char* head : {"Score", "Tech. Pen.", "Time Pen.", "Team Pen.", "Total"})
         body.append(kTh).append(head).append(kThEnd);
     const std::string restSpan = std::to_string(shown + 6); // from the panel column on
+    PrintTable& table = m_print.tables.emplace_back();
+    table.heading = std::string(routineName) + " Routine";
+    table.columns = {
+        {"Draw", 0.5, CellAlign::Center}, {"Swimmer", 2.4}, {"Affiliation", 1.8}, {"Panel", 1.7}};
+    for (int judge = 1; judge <= shown; ++judge)
+        table.columns.push_back({std::to_string(judge), 0.55, CellAlign::Center});
+    for (const char* head : {"Score", "Tech. Pen.", "Time Pen.", "Team Pen.", "Total"})
+        table.columns.push_back({head, 0.85, CellAlign::Center});
     int position = 0;
     for (const tagDRAWREC& row : rows) {
         ++position;
         const char* rowStart = position % 2 == 0 ? "<TR BGCOLOR=LIGHTBLUE>" : "<TR>";
         const std::string& team = affiliationName(affiliations, row.affilId);
         const bool scored = row.judge(0, 1) >= 0.0;
+        // On paper the entry is one row, its two panels as two lines of each cell.
+        PrintRow printed;
+        printed.shaded = position % 2 == 0;
+        printed.cells.assign(table.columns.size(), std::string());
+        printed.cells[0] = std::to_string(position);
+        printed.cells[1] = printName(row);
+        printed.cells[2] = team;
         for (int panel = 0; panel < kMaxPanels; ++panel) {
             const scoring::PanelMarks marks = scoring::marksOfPanel(row, panel);
             const std::array<bool, kMaxJudges> dropped = scoring::DroppedMarks(marks, judges);
@@ -103,23 +121,34 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
                 body += "<TD></TD><TD></TD><TD></TD>";
             }
             body += std::string("<TD>") + panelName(routine, panel) + "</TD>";
+            // Each cell of the printed row gets this panel's line.
+            const auto printLine = [&printed, panel](std::size_t column, const std::string& text) {
+                std::string& cell = printed.cells[column];
+                cell += panel == 0 ? text : "\n" + text;
+            };
+            printLine(3, panelName(routine, panel));
             for (int judge = 1; judge <= kMaxJudges; ++judge) {
                 const size_t i = static_cast<size_t>(judge - 1);
                 const std::string mark = judge <= shown ? markCellText(marks[i], dropped[i]) : "";
-                if (judge <= shown)
+                if (judge <= shown) {
                     body += "<TD ALIGN=CENTER>" + mark + "</TD>";
+                    printLine(3 + i + 1, mark);
+                }
                 csv.push_back(mark);
             }
             csv.push_back(scored ? scoreText(score) : "");
             body += "<TD ALIGN=CENTER>" + (scored ? scoreText(score) : std::string("--")) + "</TD>";
+            printLine(4 + static_cast<std::size_t>(shown), scored ? scoreText(score) : "--");
             if (panel == 0 && scored) {
                 const double total = row.technical + row.artistic -
                                      (row.techPenalties + row.timePenalties + row.teamPenalties);
+                std::size_t column = 5 + static_cast<std::size_t>(shown);
                 for (const std::string& cell :
                      {penaltyCellText(row.techPenalties), penaltyCellText(row.timePenalties),
                       penaltyCellText(row.teamPenalties), scoreText(total)}) {
                     body += "<TD ALIGN=CENTER>" + cell + "</TD>";
                     csv.push_back(cell);
+                    printLine(column++, cell);
                 }
             } else {
                 body += "<TD></TD><TD></TD><TD></TD><TD></TD>";
@@ -128,6 +157,7 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
             body += "</TR>";
             m_csv.push_back(std::move(csv));
         }
+        table.rows.push_back(std::move(printed));
         // Each correction under the entry: when, beneath the names; what, from the panel column.
         for (const audit::AuditRecord* r : corrections[static_cast<size_t>(position - 1)]) {
             const std::string what = correctedWhat(*r, routine);
@@ -144,6 +174,12 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
             m_csv.push_back({routineName, std::to_string(position), row.lastName, row.firstName,
                              "Correction", r->timeLocal, what, oldValue, newValue, r->source,
                              r->reason});
+            PrintRow correction;
+            correction.shaded = position % 2 == 0;
+            correction.keepWithPrevious = true;
+            correction.spanFrom = 1;
+            correction.cells = {std::string(), "Correction, " + r->timeLocal + ": " + line};
+            table.rows.push_back(std::move(correction));
         }
     }
     body += "</TABLE>";

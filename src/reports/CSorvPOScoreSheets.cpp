@@ -24,7 +24,8 @@ CSorvPOScoreSheets::CSorvPOScoreSheets(const ReportEvent& event,
                                        const std::vector<tagDRAWREC>& freeRows,
                                        const std::vector<audit::AuditRecord>& techRecords,
                                        const std::vector<audit::AuditRecord>& freeRecords,
-                                       const AffiliationNames& affiliations)
+                                       const AffiliationNames& affiliations,
+                                       const TeamMembers& members)
     : CGenericPrintOut(catalogueFor(ReportKind::ScoreSheets).title)
 {
     CsvRow heads = {"Routine", "Draw", "Last Name", "First Name", "Affiliation", "Line"};
@@ -35,16 +36,22 @@ CSorvPOScoreSheets::CSorvPOScoreSheets(const ReportEvent& event,
     m_csv.push_back(std::move(heads));
     m_body += "<H2>" + htmlEscape(event.title) + "</H2>";
     m_body += "<P>Marks in parentheses were dropped by the trimmed mean.</P>";
+    m_print.subtitle = event.title;
+    m_print.notes.push_back("Marks in parentheses were dropped by the trimmed mean.");
+    // A solo has no members; a team entry's come from its team's roster for the event's type.
+    const TeamMembers none;
+    const TeamMembers& shownMembers = event.setup.eventType == kSolo ? none : members;
     if (event.setup.techPct > 0)
-        appendRoutine(event, kTechRoutine, techRows, techRecords, affiliations);
+        appendRoutine(event, kTechRoutine, techRows, techRecords, affiliations, shownMembers);
     if (event.setup.freePct > 0)
-        appendRoutine(event, kFreeRoutine, freeRows, freeRecords, affiliations);
+        appendRoutine(event, kFreeRoutine, freeRows, freeRecords, affiliations, shownMembers);
 }
 
 void CSorvPOScoreSheets::appendRoutine(const ReportEvent& event, int routine,
                                        const std::vector<tagDRAWREC>& rows,
                                        const std::vector<audit::AuditRecord>& records,
-                                       const AffiliationNames& affiliations)
+                                       const AffiliationNames& affiliations,
+                                       const TeamMembers& members)
 {
     // Each entry's corrections, those made under names it had before a rename included.
     std::vector<audit::EntryNames> names;
@@ -60,11 +67,11 @@ void CSorvPOScoreSheets::appendRoutine(const ReportEvent& event, int routine,
         std::string("<H3>") + (routine == kFreeRoutine ? "Free" : "Technical") + " Routine</H3>";
     for (size_t k = 0; k < rows.size(); ++k)
         appendSheet(event, routine, rows[k], affiliationName(affiliations, rows[k].affilId),
-                    corrections[k]);
+                    membersText(members, rows[k].affilId), corrections[k]);
 }
 
 void CSorvPOScoreSheets::appendSheet(const ReportEvent& event, int routine, const tagDRAWREC& row,
-                                     const std::string& team,
+                                     const std::string& team, const std::string& teamMembers,
                                      const std::vector<const audit::AuditRecord*>& corrections)
 {
     const char* routineName = routine == kFreeRoutine ? "Free" : "Technical";
@@ -80,7 +87,27 @@ void CSorvPOScoreSheets::appendSheet(const ReportEvent& event, int routine, cons
         return csv;
     };
     // A line of the sheet: its caption, then `text` across the judges' columns to the value.
+    // On paper each sheet is a table of its own, kept on one page when it fits there.
+    PrintTable& table = m_print.tables.emplace_back();
+    table.columns = {{"Panel", 2.6}};
+    for (int judge = 1; judge <= shown; ++judge)
+        table.columns.push_back({std::to_string(judge), 0.6, CellAlign::Center});
+    table.columns.push_back({"Score", 1.1, CellAlign::Right});
+    const auto printLine = [&table](std::vector<std::string> cells, int spanFrom = -1) {
+        PrintRow r;
+        r.cells = std::move(cells);
+        r.spanFrom = spanFrom;
+        r.keepWithPrevious = !table.rows.empty();
+        table.rows.push_back(std::move(r));
+    };
+    const auto printValue = [&](const std::string& caption, const std::string& value) {
+        std::vector<std::string> cells(table.columns.size());
+        cells.front() = caption;
+        cells.back() = value;
+        printLine(std::move(cells));
+    };
     const auto line = [&](const std::string& caption, const std::string& value) {
+        printValue(caption, value);
         m_body += "<TR><TD>" + htmlEscape(caption) + "</TD><TD COLSPAN=" + span + " ALIGN=RIGHT>" +
                   htmlEscape(value) + "</TD></TR>";
         CsvRow csv = csvLine(caption);
@@ -91,13 +118,23 @@ void CSorvPOScoreSheets::appendSheet(const ReportEvent& event, int routine, cons
     std::string heading = scoring::entryLabel(row.drawNumber, row.firstName, row.lastName, team);
     if (!row.ageGroup.empty())
         heading += ", " + row.ageGroup;
-    m_body += "<H4>" + htmlEscape(heading) + "</H4><TABLE BORDER=0>";
+    table.heading = std::string(routineName) + " Routine: " + heading;
+    m_body += "<H4>" + htmlEscape(heading) + "</H4>";
+    if (!teamMembers.empty()) {
+        m_body += "<P><SMALL>" + htmlEscape(teamMembers) + "</SMALL></P>";
+        CsvRow csv = csvLine("Members");
+        csv.push_back(teamMembers);
+        m_csv.push_back(std::move(csv));
+        printLine({"Members", teamMembers}, 1);
+    }
+    m_body += "<TABLE BORDER=0>";
     m_body.append(kTh).append("Panel").append(kThEnd);
     for (int judge = 1; judge <= shown; ++judge)
         m_body.append(kTh).append("&nbsp").append(std::to_string(judge)).append(kThEnd);
     m_body.append(kTh).append("Score").append(kThEnd);
     if (!scored) {
         m_body += "<TR><TD COLSPAN=" + std::to_string(shown + 2) + ">Not yet scored</TD></TR>";
+        printLine({"Not yet scored"}, 0);
         CsvRow csv = csvLine("Not yet scored");
         csv.push_back(std::string());
         m_csv.push_back(std::move(csv));
@@ -107,6 +144,7 @@ void CSorvPOScoreSheets::appendSheet(const ReportEvent& event, int routine, cons
             const std::array<bool, kMaxJudges> dropped = scoring::DroppedMarks(marks, judges);
             const std::string caption = scoring::panelCaption(routine, panel);
             CsvRow csv = csvLine(caption);
+            std::vector<std::string> printed = {caption};
             m_body += "<TR><TD>" + caption + "</TD>";
             for (int judge = 1; judge <= kMaxJudges; ++judge) {
                 const size_t i = static_cast<size_t>(judge - 1);
@@ -115,10 +153,13 @@ void CSorvPOScoreSheets::appendSheet(const ReportEvent& event, int routine, cons
                 const std::string mark = markCellText(marks[i], dropped[i]);
                 m_body += kTd + mark + "</TD>";
                 csv[6 + i] = mark;
+                printed.push_back(mark);
             }
             const std::string score = scoreText(panel == 0 ? row.technical : row.artistic);
             m_body += kTd + score + "</TD></TR>";
             csv.push_back(score);
+            printed.push_back(score);
+            printLine(std::move(printed));
             m_csv.push_back(std::move(csv));
         }
         line("Panel scores", scoreText(row.technical + row.artistic));
@@ -141,6 +182,10 @@ void CSorvPOScoreSheets::appendSheet(const ReportEvent& event, int routine, cons
                   htmlEscape(what + ": " + change + " (" + r->source +
                              (r->reason.empty() ? ")" : "; reason: " + r->reason + ")")) +
                   "</TD></TR>";
+        printLine({"Correction, " + r->timeLocal,
+                   what + ": " + change + " (" + r->source +
+                       (r->reason.empty() ? ")" : "; reason: " + r->reason + ")")},
+                  1);
         CsvRow csv = csvLine("Correction: " + what);
         csv.push_back(change);
         csv.push_back(r->timeLocal);

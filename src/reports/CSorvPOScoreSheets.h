@@ -18,14 +18,15 @@ public:
                        const std::vector<tagDRAWREC>& freeRows,
                        const std::vector<audit::AuditRecord>& techRecords,
                        const std::vector<audit::AuditRecord>& freeRecords,
-                       const AffiliationNames& affiliations);
+                       const AffiliationNames& affiliations,
+                       const TeamMembers& members = TeamMembers());
 
 private:
     void appendRoutine(const ReportEvent& event, int routine, const std::vector<tagDRAWREC>& rows,
                        const std::vector<audit::AuditRecord>& records,
-                       const AffiliationNames& affiliations);
+                       const AffiliationNames& affiliations, const TeamMembers& members);
     void appendSheet(const ReportEvent& event, int routine, const tagDRAWREC& row,
-                     const std::string& team,
+                     const std::string& team, const std::string& teamMembers,
                      const std::vector<const audit::AuditRecord*>& corrections);
 };
 

@@ -10,12 +10,15 @@ class CSorvPOStartList : public CGenericPrintOut
 public:
     // techRows and freeRows are the event's rows of each routine by DRAW_ORDER. A routine with a
     // percentage of 0 gets no section; a section without rows shows its heading and column heads.
+    // In a team event each entry shows its team's members under its name.
     CSorvPOStartList(const ReportEvent& event, const std::vector<tagDRAWREC>& techRows,
-                     const std::vector<tagDRAWREC>& freeRows, const AffiliationNames& affiliations);
+                     const std::vector<tagDRAWREC>& freeRows, const AffiliationNames& affiliations,
+                     const TeamMembers& members = TeamMembers());
 
 private:
     void appendDrawTable(const char* routine, const std::vector<tagDRAWREC>& rows,
-                         const AffiliationNames& affiliations);
+                         const AffiliationNames& affiliations, const TeamMembers& members,
+                         bool teamEvent);
 };
 
 } // namespace reports

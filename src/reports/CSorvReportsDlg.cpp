@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -21,9 +23,16 @@
 using reports::EventChoice;
 
 CSorvReportsDlg::CSorvReportsDlg(CVelADOConnection& connection, reports::PageOpener open,
-                                 QWidget* parent)
-    : QDialog(parent), m_conn(connection), m_open(std::move(open))
+                                 QWidget* parent, reports::PrinterChooser choosePrinter)
+    : QDialog(parent), m_conn(connection), m_open(std::move(open)),
+      m_choosePrinter(std::move(choosePrinter))
 {
+    if (!m_choosePrinter)
+        m_choosePrinter = [this](QPrinter& printer) {
+            QPrintDialog dialog(&printer, this);
+            dialog.setWindowTitle(QStringLiteral("Print Report"));
+            return dialog.exec() == QDialog::Accepted;
+        };
     setObjectName(QStringLiteral("reportsDialog"));
     setWindowTitle(QStringLiteral("View Reports"));
 
@@ -65,6 +74,16 @@ CSorvReportsDlg::CSorvReportsDlg(CVelADOConnection& connection, reports::PageOpe
     m_create->setObjectName(QStringLiteral("createButton"));
     m_create->setAccessibleName(QStringLiteral("Create the report"));
     m_create->setDefault(true);
+    m_pdf = new QPushButton(QStringLiteral("Save &PDF"), this);
+    m_pdf->setObjectName(QStringLiteral("savePdfButton"));
+    m_pdf->setAccessibleName(QStringLiteral("Save the report as PDF"));
+    m_pdf->setAutoDefault(false);
+    m_print = new QPushButton(QStringLiteral("P&rint..."), this);
+    m_print->setObjectName(QStringLiteral("printButton"));
+    m_print->setAccessibleName(QStringLiteral("Print the report"));
+    m_print->setAutoDefault(false);
+    connect(m_pdf, &QPushButton::clicked, this, [this] { run(Output::Pdf); });
+    connect(m_print, &QPushButton::clicked, this, [this] { run(Output::Print); });
     m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_cancel->setAccessibleName(QStringLiteral("Cancel"));
@@ -103,6 +122,8 @@ CSorvReportsDlg::CSorvReportsDlg(CVelADOConnection& connection, reports::PageOpe
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_create);
+    buttons->addWidget(m_pdf);
+    buttons->addWidget(m_print);
     buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -124,7 +145,7 @@ std::vector<EventChoice> CSorvReportsDlg::chosenEvents() const
     return chosen;
 }
 
-void CSorvReportsDlg::onCreate()
+QString CSorvReportsDlg::reportFolder()
 {
     QString folder = m_folder->text().trimmed();
     if (folder.isEmpty()) {
@@ -137,12 +158,36 @@ void CSorvReportsDlg::onCreate()
                                               "with \"/\": \"%1\" is not.")
                                    .arg(folder));
         m_folder->setFocus();
-        return;
+        return {};
     }
+    return folder;
+}
+
+void CSorvReportsDlg::onCreate()
+{
+    run(Output::Page);
+}
+
+void CSorvReportsDlg::run(Output output)
+{
+    const QString folder = reportFolder();
+    if (folder.isEmpty())
+        return;
     reports::saveReportFolder(folder);
     reports::ReportRun run(m_conn, folder, m_open, this);
     run.setRecordVerifier(m_verifier);
-    m_lastWritten = run.create(m_reports->currentIndex(), chosenEvents());
+    const int index = m_reports->currentIndex();
+    if (output == Output::Print) {
+        const int printed = run.print(index, chosenEvents(), m_choosePrinter);
+        if (printed > 0) {
+            m_result->setText(printed == 1 ? QStringLiteral("Printed the report")
+                                           : QStringLiteral("Printed %1 reports").arg(printed));
+            m_result->show();
+        }
+        return;
+    }
+    m_lastWritten = output == Output::Pdf ? run.savePdf(index, chosenEvents())
+                                          : run.create(index, chosenEvents());
     if (m_lastWritten == 0)
         return;
     const std::vector<QString>& pages = run.writtenPages();

@@ -20,9 +20,10 @@ class CSorvReportsDlg : public QDialog
 {
     Q_OBJECT
 public:
-    // Lists every event of the database in table order. Pages are handed to `open`.
+    // Lists every event of the database in table order. Pages are handed to `open`; "Print..."
+    // asks `choosePrinter` (the print dialog when none is given).
     CSorvReportsDlg(CVelADOConnection& connection, reports::PageOpener open,
-                    QWidget* parent = nullptr);
+                    QWidget* parent = nullptr, reports::PrinterChooser choosePrinter = {});
 
     // Pages written by the last Create.
     int lastWritten() const { return m_lastWritten; }
@@ -30,6 +31,16 @@ public:
     void setRecordVerifier(data::RecordVerifier* verifier) { m_verifier = verifier; }
 
 private:
+    enum class Output
+    {
+        Page,
+        Pdf,
+        Print
+    };
+    // Create, Save PDF and Print: the chosen report for every chosen event.
+    void run(Output output);
+    // The report folder typed, or the default; empty (said) when it is not a full path.
+    QString reportFolder();
     void onCreate();
     void onReportChosen();
     void onBrowse();
@@ -38,12 +49,15 @@ private:
     CVelADOConnection& m_conn;
     reports::PageOpener m_open;
     data::RecordVerifier* m_verifier = nullptr;
+    reports::PrinterChooser m_choosePrinter;
     std::vector<reports::EventChoice> m_events; // one per list row, in list order
     QComboBox* m_reports = nullptr;
     QTreeWidget* m_list = nullptr;
     QLineEdit* m_folder = nullptr;
     QPushButton* m_browse = nullptr;
     QPushButton* m_create = nullptr;
+    QPushButton* m_pdf = nullptr;
+    QPushButton* m_print = nullptr;
     QPushButton* m_cancel = nullptr;
     QLabel* m_result = nullptr;          // what the last Create wrote, and where
     QPushButton* m_openFolder = nullptr; // shows that folder

@@ -24,6 +24,16 @@ const CatalogueEntry& catalogueFor(ReportKind kind)
     return kCatalogue[static_cast<std::size_t>(kind)];
 }
 
+std::string pdfFileName(const CatalogueEntry& entry)
+{
+    std::string name = entry.ownFileName ? entry.ownFileName : entry.fileName;
+    const std::string html = ".html";
+    if (name.size() >= html.size() &&
+        name.compare(name.size() - html.size(), html.size(), html) == 0)
+        name.erase(name.size() - html.size());
+    return name + ".pdf";
+}
+
 std::string csvFileName(const CatalogueEntry& entry)
 {
     return csvFileName(std::string(entry.fileName));

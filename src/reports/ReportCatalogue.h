@@ -38,6 +38,9 @@ extern const std::array<CatalogueEntry, kReportKindCount> kCatalogue;
 
 const CatalogueEntry& catalogueFor(ReportKind kind);
 
+// The file name of a report's PDF: its own name (or the page's) with ".pdf" for ".html".
+std::string pdfFileName(const CatalogueEntry& entry);
+
 // The file name of the CSV written beside a page: the page's name with ".csv" for ".html".
 std::string csvFileName(const CatalogueEntry& entry);
 std::string csvFileName(const std::string& pageName);

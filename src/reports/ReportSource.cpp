@@ -2,16 +2,20 @@
 
 #include "data/AffiliationTable.h"
 #include "data/AuditTable.h"
+#include "data/ConfirmationTable.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
+#include "data/MeetTable.h"
 #include "data/RankingRows.h"
 #include "data/RecordVerifier.h"
+#include "data/RosterTable.h"
 #include "reports/CSorvPOFiguresResults.h"
 #include "reports/CSorvPOFinalResults.h"
 #include "reports/CSorvPOFreeResults.h"
 #include "reports/CSorvPOMarksAndCorrections.h"
 #include "reports/CSorvPOScoreSheets.h"
 #include "reports/CSorvPOStartList.h"
+#include "reports/MeetHeading.h"
 
 namespace reports {
 
@@ -54,7 +58,8 @@ std::unique_ptr<CGenericPrintOut> buildPage(CVelADOConnection& c, ReportKind kin
     case ReportKind::StartList:
         return std::make_unique<CSorvPOStartList>(event, data::readDrawOrders(c, id, kTechRoutine),
                                                   data::readDrawOrders(c, id, kFreeRoutine),
-                                                  readAffiliations(c));
+                                                  readAffiliations(c),
+                                                  data::readTeamMembers(c, event.setup.eventType));
     case ReportKind::FiguresResults: {
         const int routine = figuresRoutine(event.setup, askTechnical);
         return std::make_unique<CSorvPOFiguresResults>(event, data::readDrawOrders(c, id, routine),
@@ -81,12 +86,55 @@ std::unique_ptr<CGenericPrintOut> buildPage(CVelADOConnection& c, ReportKind kin
         return std::make_unique<CSorvPOScoreSheets>(
             event, data::readDrawOrders(c, id, kTechRoutine),
             data::readDrawOrders(c, id, kFreeRoutine), data::readCorrections(c, id, kTechRoutine),
-            data::readCorrections(c, id, kFreeRoutine), readAffiliations(c));
+            data::readCorrections(c, id, kFreeRoutine), readAffiliations(c),
+            data::readTeamMembers(c, event.setup.eventType));
     }
     return nullptr;
 }
 
 } // namespace
+
+std::vector<RoutineConfirmation> confirmationsFor(CVelADOConnection& c, ReportKind kind,
+                                                  int eventId)
+{
+    std::vector<int> routines;
+    switch (kind) {
+    case ReportKind::StartList:
+        return {};
+    case ReportKind::TechnicalByDraw:
+    case ReportKind::TechnicalByRank:
+        routines = {kTechRoutine};
+        break;
+    case ReportKind::FreeByDraw:
+    case ReportKind::FreeByRank:
+        routines = {kFreeRoutine};
+        break;
+    default: {
+        // The event's results as a whole: every routine it weighs.
+        tagEventSetup setup;
+        if (!data::loadEventSetup(c, eventId, setup))
+            return {};
+        if (setup.techPct > 0)
+            routines.push_back(kTechRoutine);
+        if (setup.freePct > 0)
+            routines.push_back(kFreeRoutine);
+        break;
+    }
+    }
+    std::vector<RoutineConfirmation> out;
+    for (const int routine : routines) {
+        RoutineConfirmation r;
+        r.routine = routine == kFreeRoutine ? "Free" : "Technical";
+        if (const std::optional<data::Confirmation> k =
+                data::readConfirmation(c, eventId, routine)) {
+            r.confirmed = true;
+            r.referee = k->referee;
+            r.timeLocal = k->timeLocal;
+        }
+        out.push_back(std::move(r));
+    }
+    return out;
+}
 
 std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind kind,
                                               const EventChoice& choice,
@@ -103,6 +151,8 @@ std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind k
     if (page) {
         page->setRecordVerdict(verdict);
         page->setRecordHead(head);
+        page->setMeetHeading(meetHeadingLines(data::readMeetDetails(c)));
+        page->setResultStatus(resultStatusText(confirmationsFor(c, kind, choice.eventId)));
     }
     return page;
 }

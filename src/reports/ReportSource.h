@@ -4,6 +4,7 @@
 
 #include "reports/CGenericPrintOut.h"
 #include "reports/ReportCatalogue.h"
+#include "reports/ResultStatus.h"
 
 #include <functional>
 #include <memory>
@@ -28,10 +29,16 @@ struct EventChoice
 // results, false for the free one.
 using AskTechnicalOrder = std::function<bool()>;
 
-// Builds the page of `kind` for the event. Null when the event's setup cannot be read: without
-// its percentages, judge counts and age groups no page would be right. A failed row read leaves
-// the page short. The record's verdict on the page comes from `verifier` (only the records added
-// since its last check are verified) or, without one, from a check of the whole record.
+// The confirmations a report of `kind` depends on: the routine's for a routine's results, every
+// weighed routine's for the event's (figures, totals, ...), none for a start list.
+std::vector<RoutineConfirmation> confirmationsFor(CVelADOConnection& c, ReportKind kind,
+                                                  int eventId);
+
+// Builds the page of `kind` for the event, headed by the meet's details and the results' status.
+// Null when the event's setup cannot be read: without its percentages, judge counts and age groups
+// no page would be right. A failed row read leaves the page short. The record's verdict on the
+// page comes from `verifier` (only the records added since its last check are verified) or,
+// without one, from a check of the whole record.
 std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind kind,
                                               const EventChoice& event,
                                               const AskTechnicalOrder& askTechnical,

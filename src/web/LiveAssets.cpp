@@ -39,6 +39,10 @@ tr.marks td{border-bottom:1px solid var(--line);white-space:normal;color:var(--m
 .conn{position:fixed;top:0;right:0;margin:0;padding:4px 10px;background:#b00020;color:#fff;font-size:14px}
 .conn[hidden]{display:none}
 bdi{unicode-bidi:isolate}
+.meet{margin:0 0 .3em}.meet p{margin:0}.meetname{font-weight:600}.meetline{color:var(--mute);font-size:.9em}
+.status{font-weight:600;margin:.2em 0 .4em}.status.unofficial{color:var(--mute)}
+td .members{color:var(--mute);font-size:.85em;white-space:normal}
+.head{color:var(--mute);font-size:.8em;margin-top:2em;font-variant-numeric:tabular-nums}
 table.standings .sub{display:none;color:var(--mute);font-size:.85em}
 @media (max-width:600px){main{padding:8px}table{font-size:14px}th,td{padding:4px}td:not(.num){white-space:normal;min-width:5em}
 table.standings{table-layout:auto}table.standings .teamcol{display:none}table.standings .sub{display:block}

@@ -3,10 +3,22 @@
 // LivePages. No Qt and no database here, so the pages are tested from literals.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace web {
+
+// What heads and ends every live page: the meet's details and the change record's head.
+struct LiveMeet
+{
+    std::string name;
+    std::string venue;
+    std::string firstDay; // "YYYY-MM-DD" or empty
+    std::string lastDay;
+    std::vector<std::string> heading; // the lines the pages show (reports/MeetHeading.h)
+    std::string recordHead;           // "N:HEX16" when the page was built; empty when unread
+};
 
 // One event of the meet's list.
 struct LiveEventSummary
@@ -35,9 +47,12 @@ struct LiveEntry
     std::string name;
     std::string team;
     std::string ageGroup;
-    bool current = false;  // the routine's current entry (STATUS 1)
-    bool scored = false;   // a routine result is stored
-    bool hasMarks = false; // judges' marks are stored (only ever after Accept)
+    bool current = false;             // the routine's current entry (STATUS 1)
+    bool scored = false;              // a routine result is stored
+    bool hasMarks = false;            // judges' marks are stored (only ever after Accept)
+    std::vector<std::string> members; // a team entry's swimmers, from its roster
+    double figures = -1.0;            // the figures score; below 0: none
+    std::string person; // who the entry is (names and team), to find them in the other routine
     std::vector<LivePanel> panels;
     double penalties = 0.0;
     double bonus = 0.0;
@@ -47,7 +62,10 @@ struct LiveEntry
 struct LiveRoutine
 {
     int routine = 0;
-    std::string name; // "Technical" or "Free"
+    std::string name;    // "Technical" or "Free"
+    bool weighed = true; // the event swims it (its percentage is not 0)
+    bool official = false;
+    std::string status; // "Unofficial" or "Official — confirmed by ..."
     std::vector<std::string> panelCaptions;
     std::vector<LiveEntry> entries;
 };
@@ -63,6 +81,7 @@ struct LiveStanding
     double technical = 0.0;
     double free = 0.0;
     double total = 0.0;
+    std::string person; // as LiveEntry::person
 };
 
 struct LiveAgeGroup
@@ -78,6 +97,9 @@ struct LiveEvent
     std::array<int, 3> weights{}; // figures, technical, free percentages
     std::vector<LiveRoutine> routines;
     std::vector<LiveAgeGroup> standings;
+    bool official = false; // every routine it swims is confirmed
+    std::string status;    // the standings': "Unofficial" or "Official — confirmed by ..."
+    LiveMeet meet;
 };
 
 // What the last scoreboard button showed.
@@ -92,6 +114,54 @@ struct LiveBoard
     int place = 0;        // 0 or less: no place
     double overall = 0.0; // the entry's overall total on the rank list, with a place
     std::vector<LiveStanding> topTen;
+    LiveMeet meet;
+};
+
+// One phase an entry has behind it in the event, for the announcer: "Figures 62.350",
+// "Technical 80.500".
+struct LiveEarlier
+{
+    std::string phase;
+    double score = 0.0;
+};
+
+// An entry as the overlay and the announcer show it.
+struct StageEntry
+{
+    LiveEntry entry;
+    std::vector<LiveEarlier> earlier;
+    int standing = 0;          // its rank in its age group's standings so far; 0: none yet
+    std::string standingGroup; // that age group's name (empty: the open age group)
+};
+
+// The overlay's lower third: nothing, the entry being scored, or its result after Accept.
+enum class LowerThird
+{
+    None,
+    Scoring,
+    Result
+};
+
+// What the overlay and the announcer show: the open event's entry on the desk, the next ones,
+// the last accepted score and the standings.
+struct LiveStage
+{
+    bool eventOpen = false;
+    int eventId = -1;
+    std::string eventTitle;
+    std::string routineName; // "Technical routine"
+    LiveMeet meet;
+    bool scoringOpen = false;
+    std::optional<StageEntry> current; // the current entry (STATUS 1)
+    std::vector<StageEntry> next;      // up to three after it, in the order
+    LowerThird lowerThird = LowerThird::None;
+    // The last accepted score of the routine being run (and the result the overlay shows).
+    std::optional<LiveBoard> accepted;
+    std::string standingsGroup;    // the age group of the standings card
+    std::vector<LiveStanding> top; // its first eight
+    std::string status;            // the routine's results: "Unofficial" or "Official — ..."
+    std::string standingsStatus;   // the standings' (every routine the event swims)
+    int holdSeconds = 0;           // how long the overlay shows a result
 };
 
 } // namespace web

@@ -78,6 +78,28 @@ Node marksLine(const LivePanel& p, const std::string& cls)
     return line;
 }
 
+// The meet's name, then its venue and days; nothing without details.
+void addMeetHeading(Node& body, const LiveMeet& meet)
+{
+    if (meet.heading.empty())
+        return;
+    Node& block = body.add(el("div", "meet"));
+    for (size_t i = 0; i < meet.heading.size(); ++i)
+        block.add(named("p", meet.heading[i], i == 0 ? "meetname" : "meetline"));
+}
+
+// The change record's head at the foot of a page, so it leaves the station on every screen.
+void addRecordHead(Node& body, const LiveMeet& meet)
+{
+    if (!meet.recordHead.empty())
+        body.add(el("p", "head", "Record head: " + meet.recordHead));
+}
+
+Node statusLine(const std::string& status, bool official)
+{
+    return el("p", official ? "status official" : "status unofficial", status);
+}
+
 Node standingsTable(const LiveAgeGroup& group, const std::array<int, 3>& weights)
 {
     std::vector<std::string> captions = {"Rank", "Name", "Team"};
@@ -130,7 +152,16 @@ Node startList(const LiveRoutine& r)
         Node& num = tr.add(cell("td", std::to_string(e.drawNumber), "num"));
         if (e.current)
             num.add(el("span", "badge", "Now"));
-        tr.add(named("td", e.name));
+        Node& name = tr.add(named("td", e.name));
+        // A team entry's swimmers under its name, each name isolated.
+        if (!e.members.empty()) {
+            Node& members = name.add(el("div", "members"));
+            for (size_t m = 0; m < e.members.size(); ++m) {
+                if (m > 0)
+                    members.add(el("span", {}, ", "));
+                members.add(isolated(e.members[m]));
+            }
+        }
         tr.add(named("td", e.team));
         tr.add(named("td", e.ageGroup));
         for (size_t p = 0; p < r.panelCaptions.size(); ++p)
@@ -158,6 +189,8 @@ Json entryJson(const LiveEntry& e)
     j["name"] = e.name;
     j["team"] = e.team;
     j["ageGroup"] = e.ageGroup;
+    if (!e.members.empty())
+        j["members"] = e.members;
     j["current"] = e.current;
     j["scored"] = e.scored;
     if (e.scored) {
@@ -192,6 +225,16 @@ Json standingJson(const LiveStanding& s)
     j["technical"] = s.technical;
     j["free"] = s.free;
     j["total"] = s.total;
+    return j;
+}
+
+Json meetJson(const LiveMeet& m)
+{
+    Json j;
+    j["name"] = m.name;
+    j["venue"] = m.venue;
+    j["firstDay"] = m.firstDay;
+    j["lastDay"] = m.lastDay;
     return j;
 }
 
@@ -231,13 +274,15 @@ std::vector<LiveEventSummary> inPageOrder(std::vector<LiveEventSummary> events)
     return events;
 }
 
-Node indexView(const std::vector<LiveEventSummary>& events, PageStyle style)
+Node indexView(const std::vector<LiveEventSummary>& events, PageStyle style, const LiveMeet& meet)
 {
     Node body = el("div", "page");
     body.add(nav(style, true));
+    addMeetHeading(body, meet);
     body.add(el("h1", {}, "Live results"));
     if (events.empty()) {
         body.add(el("p", "empty", "No events yet."));
+        addRecordHead(body, meet);
         return body;
     }
     Node& list = body.add(el("ul", "events"));
@@ -249,6 +294,7 @@ Node indexView(const std::vector<LiveEventSummary>& events, PageStyle style)
         if (e.open)
             li.add(el("span", "badge", "Now scoring"));
     }
+    addRecordHead(body, meet);
     return body;
 }
 
@@ -256,12 +302,15 @@ Node eventView(const LiveEvent& event, PageStyle style)
 {
     Node body = el("div", "page");
     body.add(nav(style, event.summary.open));
+    addMeetHeading(body, event.meet);
     body.add(named("h1", event.summary.title));
     body.add(el("p", "meta",
                 event.summary.type +
                     (event.summary.date.empty() ? "" : " \u00b7 " + event.summary.date)));
     Node& standings = body.add(el("section", "standings"));
     standings.add(el("h2", {}, "Standings"));
+    if (!event.status.empty())
+        standings.add(statusLine(event.status, event.official));
     bool any = false;
     for (const LiveAgeGroup& g : event.standings) {
         if (g.rows.empty())
@@ -277,8 +326,11 @@ Node eventView(const LiveEvent& event, PageStyle style)
             continue;
         Node& section = body.add(el("section", "routine"));
         section.add(el("h2", {}, r.name + " routine: start list"));
+        if (r.weighed && !r.status.empty())
+            section.add(statusLine(r.status, r.official));
         section.add(startList(r));
     }
+    addRecordHead(body, event.meet);
     return body;
 }
 
@@ -378,13 +430,15 @@ std::string htmlPage(const std::string& title, const Node& body, PageStyle style
     return out;
 }
 
-std::string eventsJson(const std::vector<LiveEventSummary>& events)
+std::string eventsJson(const std::vector<LiveEventSummary>& events, const LiveMeet& meet)
 {
     Json list = Json::array();
     for (const LiveEventSummary& e : inPageOrder(events))
         list.push_back(summaryJson(e));
     Json j;
+    j["meet"] = meetJson(meet);
     j["events"] = std::move(list);
+    j["recordHead"] = meet.recordHead;
     return dumpJson(j);
 }
 
@@ -395,11 +449,16 @@ std::string eventJson(const LiveEvent& event)
     ev["routine"] = event.routineState == 1 ? "Free" : "Technical";
     ev["weights"] = {
         {"figures", event.weights[0]}, {"technical", event.weights[1]}, {"free", event.weights[2]}};
+    ev["official"] = event.official;
+    ev["status"] = event.status;
+    j["meet"] = meetJson(event.meet);
     j["event"] = std::move(ev);
     Json routines = Json::array();
     for (const LiveRoutine& r : event.routines) {
         Json rj;
         rj["routine"] = r.name;
+        rj["official"] = r.official;
+        rj["status"] = r.weighed ? r.status : std::string();
         rj["panels"] = r.panelCaptions;
         Json entries = Json::array();
         for (const LiveEntry& e : r.entries)
@@ -421,6 +480,7 @@ std::string eventJson(const LiveEvent& event)
         groups.push_back(std::move(gj));
     }
     j["standings"] = std::move(groups);
+    j["recordHead"] = event.meet.recordHead;
     return dumpJson(j);
 }
 
@@ -443,6 +503,7 @@ std::string boardJson(const LiveBoard& board)
             j["topTen"] = std::move(top);
         }
     }
+    j["recordHead"] = board.meet.recordHead;
     return dumpJson(j);
 }
 

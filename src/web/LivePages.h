@@ -22,8 +22,11 @@ std::string indexHref(PageStyle style);
 std::string eventHref(int eventId, PageStyle style);
 std::string boardHref(PageStyle style);
 
-// The bodies: the meet's events (the open one first), one event, the board.
-Node indexView(const std::vector<LiveEventSummary>& events, PageStyle style);
+// The bodies: the meet's events (the open one first), one event, the board. The index and the
+// event pages are headed by the meet's details and end with the change record's head; an event
+// says whether its results are official.
+Node indexView(const std::vector<LiveEventSummary>& events, PageStyle style,
+               const LiveMeet& meet = LiveMeet());
 Node eventView(const LiveEvent& event, PageStyle style);
 Node boardView(const LiveBoard& board, PageStyle style);
 
@@ -32,7 +35,8 @@ std::string htmlPage(const std::string& title, const Node& body, PageStyle style
                      const std::string& viewPath, bool board);
 
 // The data, as documented in docs/live-api.md.
-std::string eventsJson(const std::vector<LiveEventSummary>& events);
+std::string eventsJson(const std::vector<LiveEventSummary>& events,
+                       const LiveMeet& meet = LiveMeet());
 std::string eventJson(const LiveEvent& event);
 std::string boardJson(const LiveBoard& board);
 

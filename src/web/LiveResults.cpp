@@ -3,8 +3,12 @@
 #include "reports/PageFiles.h"
 #include "web/LivePages.h"
 #include "web/LiveSnapshot.h"
+#include "web/StagePages.h"
+
+#include "data/EventTable.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace web {
 
@@ -27,6 +31,42 @@ LiveResults::LiveResults(CVelADOConnection& c, QObject* parent)
     m_server.setPage("/live.css", "text/css; charset=utf-8", liveCss());
     m_server.setPage("/live.js", "text/javascript; charset=utf-8", liveJs());
     m_server.setPage("/icon.svg", "image/svg+xml", liveIcon());
+    m_server.setPage("/stage.css", "text/css; charset=utf-8", stageCss());
+    m_server.setPage("/stage.js", "text/javascript; charset=utf-8", stageJs());
+    // The overlay's page is a shell its script fills, from the view its address asks for.
+    m_server.setPage(kOverlayPath, kHtml, overlayPage());
+    m_holdSeconds = kDefaultHoldSeconds;
+    m_hold.setSingleShot(true);
+    m_hold.setInterval(m_holdSeconds * 1000);
+    connect(&m_hold, &QTimer::timeout, this, [this] {
+        m_showResult = false;
+        m_stageDirty = true;
+        schedule();
+    });
+}
+
+void LiveResults::setResultHold(int seconds)
+{
+    m_holdSeconds = std::max(1, seconds);
+    m_hold.setInterval(m_holdSeconds * 1000);
+    m_stageDirty = true;
+    schedule();
+}
+
+void LiveResults::deskChanged(const DeskState& state)
+{
+    m_desk = state;
+    if (state.accepted) {
+        const int code = state.routine == kFreeRoutine ? 23 : 13; // the Total page of its routine
+        m_acceptedPending = ScoreboardShown{state.eventId, code, state.routine, state.drawOrder};
+        m_showResult = true;
+        m_hold.start();
+    } else if (state.scoringOpen) {
+        m_showResult = false;
+        m_hold.stop();
+    }
+    m_stageDirty = true;
+    schedule();
 }
 
 bool LiveResults::start(const ServerOptions& options, QString& error)
@@ -35,6 +75,7 @@ bool LiveResults::start(const ServerOptions& options, QString& error)
         return false;
     m_allDirty = true;
     m_boardBuilt = false;
+    m_stageDirty = true;
     rebuildNow();
     return true;
 }
@@ -116,15 +157,17 @@ void LiveResults::rebuildNow()
         return;
     std::vector<std::string> changed;
     const std::vector<LiveEventSummary> events = readEvents(m_connection);
+    const LiveMeet meet = readMeet(m_connection);
 
     const bool indexChanged = put("/", kHtml,
-                                  htmlPage("Live results", indexView(events, PageStyle::Live),
+                                  htmlPage("Live results", indexView(events, PageStyle::Live, meet),
                                            PageStyle::Live, "/api/view/index", false));
-    put("/api/events", kJson, eventsJson(events));
-    if (put("/api/view/index", kJson, toJson(indexView(events, PageStyle::Live))) || indexChanged)
+    put("/api/events", kJson, eventsJson(events, meet));
+    if (put("/api/view/index", kJson, toJson(indexView(events, PageStyle::Live, meet))) ||
+        indexChanged)
         changed.push_back("/api/view/index");
     if (publishing())
-        putFile("index.html", htmlPage("Live results", indexView(events, PageStyle::Folder),
+        putFile("index.html", htmlPage("Live results", indexView(events, PageStyle::Folder, meet),
                                        PageStyle::Folder, {}, false));
     putFile("live.css", liveCss());
     putFile("icon.svg", liveIcon());
@@ -137,6 +180,11 @@ void LiveResults::rebuildNow()
         LiveEvent event;
         if (!readEvent(m_connection, s.id, event))
             continue;
+        event.meet = meet;
+        if (s.open) {
+            m_openEvent = event;
+            m_stageDirty = true;
+        }
         const std::string path = eventPath(s.id);
         const std::string view = "/api/view" + path;
         const Node live = eventView(event, PageStyle::Live);
@@ -168,6 +216,7 @@ void LiveResults::rebuildNow()
 
     if (m_boardPending) {
         m_board = readBoard(m_connection, *m_boardPending);
+        m_board.meet = meet;
         m_boardPending.reset();
         m_boardBuilt = false;
     }
@@ -182,8 +231,44 @@ void LiveResults::rebuildNow()
                                            PageStyle::Folder, {}, true));
         m_boardBuilt = true;
     }
+    rebuildStage(meet, changed);
     m_server.notifyChanged(changed);
     writeFolder();
+}
+
+void LiveResults::rebuildStage(const LiveMeet& meet, std::vector<std::string>& changed)
+{
+    if (m_acceptedPending) {
+        m_accepted = readBoard(m_connection, *m_acceptedPending);
+        m_acceptedPending.reset();
+        m_stageDirty = true;
+    }
+    if (!m_stageDirty || !serving())
+        return;
+    m_stageDirty = false;
+    // The open event as this rebuild or an earlier one built it; read now when it was never
+    // built or another event is open.
+    int openId = -1;
+    int state = kTechRoutine;
+    if (!data::findActiveEvent(m_connection, openId, state))
+        openId = -1;
+    if (openId >= 0 && (!m_openEvent || m_openEvent->summary.id != openId)) {
+        LiveEvent event;
+        if (readEvent(m_connection, openId, event))
+            m_openEvent = event;
+    }
+    LiveEvent none;
+    LiveEvent& open =
+        openId >= 0 && m_openEvent && m_openEvent->summary.id == openId ? *m_openEvent : none;
+    open.meet = meet;
+    const LiveStage stage = stageFrom(open, m_desk, m_accepted, m_showResult, m_holdSeconds);
+    put(kStageJsonPath, kJson, stageJson(stage));
+    put(kAnnouncerPath, kHtml, announcerPage(stage));
+    for (const auto& [path, view] : {std::pair{kOverlayView, overlayView(stage)},
+                                     std::pair{kOverlayTopView, overlayTopView(stage)},
+                                     std::pair{kAnnouncerView, announcerView(stage)}})
+        if (put(path, kJson, toJson(view)))
+            changed.emplace_back(path);
 }
 
 void LiveResults::writeFolder()

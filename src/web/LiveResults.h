@@ -53,6 +53,15 @@ public:
     void eventCommandDone(int eventId) override;
     void currentEntryChanged(int eventId) override { eventChanged(eventId); }
     void scoreboardShown(const ScoreboardShown& page) override;
+    // The overlay and the announcer follow the desk: the entry being scored, and after Accept
+    // its result, which the overlay shows for the hold time.
+    void deskChanged(const DeskState& state) override;
+
+    // How long the overlay shows a result after Accept (seconds, at least 1).
+    void setResultHold(int seconds);
+    int resultHold() const { return m_holdSeconds; }
+    // The timer that hides the overlay's result; tests fire it by hand.
+    QTimer& resultTimer() { return m_hold; }
 
 private:
     bool publishing() const { return !m_folder.isEmpty(); }
@@ -63,6 +72,9 @@ private:
     bool put(const std::string& path, const char* type, std::string body);
     void putFile(const std::string& name, std::string body);
     void writeFolder();
+    // The overlay's and the announcer's views and data, from the open event as just built (or
+    // read now) and what the desk told.
+    void rebuildStage(const LiveMeet& meet, std::vector<std::string>& changed);
 
     CVelADOConnection& m_connection;
     LiveServer m_server;
@@ -77,6 +89,14 @@ private:
     std::optional<ScoreboardShown> m_boardPending;
     LiveBoard m_board;
     bool m_boardBuilt = false;
+    DeskState m_desk;
+    std::optional<ScoreboardShown> m_acceptedPending; // read at the next rebuild
+    std::optional<LiveBoard> m_accepted;              // the last accepted score, as read
+    bool m_showResult = false;                        // the overlay shows it
+    QTimer m_hold;
+    int m_holdSeconds = 10;
+    bool m_stageDirty = true;
+    std::optional<LiveEvent> m_openEvent;        // the open event as last built
     std::map<std::string, std::string> m_bodies; // served pages by path
     std::map<std::string, std::string> m_files;  // folder files by name, written or due
     std::set<std::string> m_dueFiles;

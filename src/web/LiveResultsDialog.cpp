@@ -94,6 +94,13 @@ LiveResultsDialog::LiveResultsDialog(const LiveSettings& s, QWidget* parent) : Q
             m_folder->setText(dir);
     });
 
+    m_hold = new QSpinBox(this);
+    m_hold->setObjectName(QStringLiteral("liveOverlayHold"));
+    m_hold->setAccessibleName(QStringLiteral("Seconds the video overlay shows a result"));
+    m_hold->setRange(1, 300);
+    m_hold->setSuffix(QStringLiteral(" s"));
+    m_hold->setValue(s.overlayHold);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));
@@ -107,6 +114,7 @@ LiveResultsDialog::LiveResultsDialog(const LiveSettings& s, QWidget* parent) : Q
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(browse);
     form->addRow(QStringLiteral("Also write the pages into:"), folderRow);
+    form->addRow(QStringLiteral("Video overlay shows a result for:"), m_hold);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_enabled);
     layout->addLayout(form);
@@ -131,6 +139,7 @@ LiveSettings LiveResultsDialog::settings() const
     s.address = m_address->currentData().toString();
     s.port = m_port->value();
     s.folder = m_folder->text().trimmed();
+    s.overlayHold = m_hold->value();
     return s;
 }
 

@@ -34,6 +34,7 @@ private:
     QLabel* m_url;
     QLabel* m_qr;
     QLineEdit* m_folder;
+    QSpinBox* m_hold;
     bool m_https = false; // a certificate is set: the pages are served over HTTPS only
 };
 

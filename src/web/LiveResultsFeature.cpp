@@ -18,6 +18,7 @@ LiveResultsFeature::LiveResultsFeature(CVelADOConnection& c, QWidget* window, No
     m_results.setNoticeListener([this](const QString& text) { this->notice(text); });
     addMenuCommand();
     m_results.setPublishFolder(m_settings.folder);
+    m_results.setResultHold(m_settings.overlayHold);
     if (m_settings.enabled) {
         QString error;
         if (!startServer(error))
@@ -125,6 +126,7 @@ bool LiveResultsFeature::apply(const LiveSettings& settings)
     m_settings = settings;
     m_settings.save();
     m_results.setPublishFolder(m_settings.folder);
+    m_results.setResultHold(m_settings.overlayHold);
     if (!m_settings.enabled) {
         m_results.stop();
         return true;

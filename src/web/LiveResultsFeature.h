@@ -48,6 +48,7 @@ public:
     void eventCommandDone(int eventId) override { m_results.eventCommandDone(eventId); }
     void currentEntryChanged(int eventId) override { m_results.currentEntryChanged(eventId); }
     void scoreboardShown(const ScoreboardShown& page) override { m_results.scoreboardShown(page); }
+    void deskChanged(const DeskState& state) override { m_results.deskChanged(state); }
 
 private:
     void addMenuCommand();

@@ -21,6 +21,8 @@ LiveSettings LiveSettings::load()
     const int port = s.value(QStringLiteral("live/port"), 8080).toInt(&ok);
     out.port = ok && port > 0 && port <= 65535 ? port : 8080;
     out.folder = s.value(QStringLiteral("live/folder")).toString();
+    const int hold = s.value(QStringLiteral("live/overlayHold"), 10).toInt(&ok);
+    out.overlayHold = ok && hold >= 1 && hold <= 300 ? hold : 10;
     out.tlsCert = s.value(QStringLiteral("live/tlsCert")).toString();
     out.tlsKey = s.value(QStringLiteral("live/tlsKey")).toString();
     return out;
@@ -33,6 +35,7 @@ void LiveSettings::save() const
     s.setValue(QStringLiteral("live/address"), address);
     s.setValue(QStringLiteral("live/port"), port);
     s.setValue(QStringLiteral("live/folder"), folder);
+    s.setValue(QStringLiteral("live/overlayHold"), overlayHold);
     s.setValue(QStringLiteral("live/tlsCert"), tlsCert);
     s.setValue(QStringLiteral("live/tlsKey"), tlsKey);
 }

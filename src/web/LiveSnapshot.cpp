@@ -1,9 +1,15 @@
 #include "web/LiveSnapshot.h"
 
 #include "data/AffiliationTable.h"
+#include "data/AuditTable.h"
+#include "data/ConfirmationTable.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
+#include "data/MeetTable.h"
 #include "data/RankingRows.h"
+#include "data/RosterTable.h"
+#include "reports/MeetHeading.h"
+#include "reports/ResultStatus.h"
 #include "scoring/AgeGroups.h"
 #include "scoring/PanelCaptions.h"
 #include "scoring/PanelScore.h"
@@ -59,10 +65,19 @@ int panelCount(const tagEventSetup& setup, int routine)
     return setup.routine(routine).panels == 1 ? 1 : kMaxPanels;
 }
 
+// Who an entry is within an event: names and team, compared exactly, as the ranking pairs an
+// entry's two routines.
+std::string personKey(const std::string& first, const std::string& last, int affilId)
+{
+    return first + '\x1f' + last + '\x1f' + std::to_string(affilId);
+}
+
 LiveEntry makeEntry(const tagDRAWREC& row, const tagEventSetup& setup, int routine,
                     const Teams& teams)
 {
     LiveEntry e;
+    e.person = personKey(row.firstName, row.lastName, row.affilId);
+    e.figures = row.figures;
     e.drawOrder = row.drawOrder;
     e.drawNumber = row.drawNumber;
     e.name = entryName(row.firstName, row.lastName);
@@ -126,7 +141,27 @@ LiveStanding standingOf(const tagRankRec& rec, int rank, const Teams& teams)
     s.technical = rec.technical;
     s.free = rec.free;
     s.total = scoring::rankTotal(rec);
+    s.person = personKey(rec.firstName, rec.lastName, rec.affilId);
     return s;
+}
+
+reports::RoutineConfirmation confirmationOf(CVelADOConnection& c, int eventId, int routine)
+{
+    reports::RoutineConfirmation r;
+    r.routine = routineName(routine);
+    if (const auto k = data::readConfirmation(c, eventId, routine)) {
+        r.confirmed = true;
+        r.referee = k->referee;
+        r.timeLocal = k->timeLocal;
+    }
+    return r;
+}
+
+void addMembers(LiveEntry& e, const TeamMembers& members, int affilId)
+{
+    const auto it = members.find(affilId);
+    if (it != members.end())
+        e.members = it->second;
 }
 
 bool loadEvent(CVelADOConnection& c, int eventId, tagEventSetup& setup, bool& open)
@@ -140,6 +175,19 @@ bool loadEvent(CVelADOConnection& c, int eventId, tagEventSetup& setup, bool& op
 }
 
 } // namespace
+
+LiveMeet readMeet(CVelADOConnection& c)
+{
+    LiveMeet m;
+    const MeetDetails d = data::readMeetDetails(c);
+    m.name = d.name;
+    m.venue = d.venue;
+    m.firstDay = d.firstDay;
+    m.lastDay = d.lastDay;
+    m.heading = reports::meetHeadingLines(d);
+    m.recordHead = data::recordHeadText(c);
+    return m;
+}
 
 std::vector<LiveEventSummary> readEvents(CVelADOConnection& c)
 {
@@ -171,19 +219,30 @@ bool readEvent(CVelADOConnection& c, int eventId, LiveEvent& out)
     out.routineState = setup.routineState;
     out.weights = {setup.figuresPct, setup.techPct, setup.freePct};
     const Teams teams = readTeams(c);
+    const TeamMembers members = data::readTeamMembers(c, setup.eventType);
+    std::vector<reports::RoutineConfirmation> weighed;
     for (const int routine : {kTechRoutine, kFreeRoutine}) {
         LiveRoutine r;
         r.routine = routine;
         r.name = routineName(routine);
+        r.weighed = (routine == kFreeRoutine ? setup.freePct : setup.techPct) > 0;
+        const reports::RoutineConfirmation confirmation = confirmationOf(c, eventId, routine);
+        r.official = confirmation.confirmed;
+        r.status = reports::resultStatusText({confirmation});
+        if (r.weighed)
+            weighed.push_back(confirmation);
         for (int p = 0; p < panelCount(setup, routine); ++p)
             r.panelCaptions.emplace_back(scoring::panelCaption(routine, p));
         for (const tagDRAWREC& row : data::readDrawOrders(c, eventId, routine)) {
             LiveEntry e = makeEntry(row, setup, routine, teams);
+            addMembers(e, members, row.affilId);
             e.current = open && routine == setup.routineState && row.status == 1;
             r.entries.push_back(std::move(e));
         }
         out.routines.push_back(std::move(r));
     }
+    out.official = reports::isOfficial(weighed);
+    out.status = reports::resultStatusText(weighed);
     const Ranking ranking = readRanking(c, eventId, setup);
     const std::vector<scoring::AgeGroup> groups = scoring::groupByAgeGroup(
         setup.ageGroups, ranking.records, [](const tagRankRec& r) { return r.ageGroup; });
@@ -221,6 +280,7 @@ LiveBoard readBoard(CVelADOConnection& c, const ScoreboardShown& page)
         if (row.drawOrder != page.drawOrder)
             continue;
         board.entry = makeEntry(row, setup, page.routine, teams);
+        addMembers(board.entry, data::readTeamMembers(c, setup.eventType), row.affilId);
         board.entry.current = true;
         found = row;
         break;

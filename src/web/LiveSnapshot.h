@@ -11,6 +11,9 @@ class CVelADOConnection;
 
 namespace web {
 
+// The meet's details and the change record's head as it stands (two cheap reads).
+LiveMeet readMeet(CVelADOConnection& c);
+
 // Every event, in table order.
 std::vector<LiveEventSummary> readEvents(CVelADOConnection& c);
 

@@ -5,15 +5,23 @@
 #include "app/CSorvDlg.h"
 #include "app/ControlIds.h"
 #include "app/ScoreArea.h"
+#include "controls/MenuLookup.h"
 
+#include "data/AuditTable.h"
+#include "data/ConfirmationTable.h"
+#include "data/MeetTable.h"
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/CSorvDlgEditPenalties.h"
 #include "dialogs/CSorvEditScores.h"
 #include "dialogs/ReasonBox.h"
 #include "events/EntryCommandIds.h"
+#include "platform/prompts/Prompts.h"
 #include "support/ModalDialogs.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -105,6 +113,49 @@ TEST_F(Corrections, PenaltiesAreWrittenOnOkAndNothingOnCancel)
     EXPECT_DOUBLE_EQ(row(1).techPenalties, 1.5);
 }
 
+TEST_F(Corrections, OfOfficialResultsNeedAReasonAndMakeThemUnofficial)
+{
+    StationRoot& c = scoreTwo();
+    CVelADOConnection& conn = c.session().station().connection();
+    const int eventId = c.session().station().openEventId();
+    ASSERT_TRUE(data::confirmResults(conn, eventId, kTechRoutine, "Jane Roe"));
+    Prompts::clearShown();
+    view.selected = 0;
+    whenModal("editPenaltiesDialog", [](QWidget* d) {
+        auto* dlg = static_cast<CSorvDlgEditPenalties*>(d);
+        dlg->box(0)->setText("1.5");
+        dlg->accept(); // no reason: refused, the dialog stays
+        EXPECT_TRUE(dlg->isVisible());
+        QTest::keyClicks(dlg->reasonBox(), "late start");
+        dlg->accept();
+    });
+    c.entries().entryCommand(cmd::kEditPenalties);
+    ASSERT_EQ(Prompts::shown().size(), 1);
+    EXPECT_EQ(Prompts::shown()[0],
+              "A reason is needed: the technical results of \"" +
+                  QString::fromStdString(c.session().station().setup().title) +
+                  "\" are official (confirmed by Jane Roe). The correction makes them "
+                  "unofficial again.");
+    EXPECT_DOUBLE_EQ(row(1).techPenalties, 1.5);
+    EXPECT_FALSE(data::readConfirmation(conn, eventId, kTechRoutine));
+    const std::vector<audit::AuditRecord> records = data::readAllAudit(conn);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().what, audit::kConfirmationWithdrawn);
+    EXPECT_EQ(records.back().reason, "late start");
+    EXPECT_EQ(records.back().source, "Edit Penalties");
+    // Unofficial again: a correction without a reason is refused in the usual words.
+    Prompts::clearShown();
+    whenModal("editPenaltiesDialog", [](QWidget* d) {
+        auto* dlg = static_cast<CSorvDlgEditPenalties*>(d);
+        dlg->box(0)->setText("2");
+        dlg->accept();
+        static_cast<QDialog*>(d)->reject();
+    });
+    c.entries().entryCommand(cmd::kEditPenalties);
+    EXPECT_EQ(Prompts::shown(), QStringList{QString::fromLatin1(ReasonBox::kMsgNoReason)});
+    EXPECT_DOUBLE_EQ(row(1).techPenalties, 1.5);
+}
+
 } // namespace
 
 namespace {
@@ -143,6 +194,29 @@ TEST_F(Window, CtrlBGoesBackToNextWhileScoringIsOpen)
     EXPECT_TRUE(Prompts::shown().isEmpty());
     QTest::mouseClick(w.scoreArea()->button(ctl::kNext), Qt::LeftButton);
     EXPECT_EQ(w.station().currentDrawOrder(), 2); // Next after Back To Next moves on
+}
+
+// The station's window offers "Meet Details..." in its File menu and "Confirm Results..." in its
+// Event menu, and the meet details typed there reach the meet file.
+TEST_F(Window, OffersMeetDetailsAndConfirmResultsInItsMenus)
+{
+    CSorvDlg w(dbPath());
+    for (const auto& [title, name] :
+         {std::pair{"File", "meetDetails"}, std::pair{"Event", "confirmResults"}}) {
+        QMenu* menu = controls::findMenu(&w, QString::fromLatin1(title));
+        ASSERT_NE(menu, nullptr) << title;
+        QAction* action = w.findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_TRUE(menu->actions().contains(action)) << name;
+    }
+    whenModal("meetDetailsDialog", [](QWidget* d) {
+        QTest::keyClicks(d->findChild<QLineEdit*>("meetNameEdit"), "Spring Meet");
+        QTest::mouseClick(d->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    w.findChild<QAction*>("meetDetails")->trigger();
+    CVelADOConnection c;
+    ASSERT_TRUE(c.ConnectMSAccess(dbPath(), 0, ""));
+    EXPECT_EQ(data::readMeetDetails(c).name, "Spring Meet");
 }
 
 } // namespace

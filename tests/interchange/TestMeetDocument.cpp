@@ -2,7 +2,9 @@
 // a document is refused whole, and only into an empty meet.
 #include "ImportTestSupport.h"
 #include "data/AuditTable.h"
+#include "data/ConfirmationTable.h"
 #include "data/DrawRecordTable.h"
+#include "data/MeetTable.h"
 #include "data/RosterTable.h"
 #include "interchange/EntryImport.h"
 #include "interchange/MeetDocument.h"
@@ -51,6 +53,13 @@ void fillMeet(CVelADOConnection& c)
         ASSERT_TRUE(data::correctPanel(c, m.soloId, kTechRoutine, order, 1, marks, 35.7));
     }
     ASSERT_TRUE(data::setRowPenalties(c, m.soloId, kTechRoutine, 2, 0.5, 1.0, 0));
+    MeetDetails details;
+    details.name = "Nordic \"Age Group\" Championships";
+    details.venue = "Velmora Aquatic Centre";
+    details.firstDay = "2026-06-13";
+    details.lastDay = "2026-06-14";
+    ASSERT_TRUE(data::writeMeetDetails(c, details));
+    ASSERT_TRUE(data::confirmResults(c, m.soloId, kTechRoutine, "Ingrid Sørensen"));
     data::RoutineScoreWrite accept;
     accept.judges = 5;
     for (int p = 0; p < kMaxPanels; ++p)
@@ -89,6 +98,12 @@ TEST(MeetDocument, ExportImportExportGivesTheSameDocument)
     ASSERT_EQ(doc["change_record"].size(), records.size());
     EXPECT_EQ(doc["change_record"].back()["hash"], records.back().hash);
     EXPECT_EQ(doc["change_record"].back()["reason"], "judge 3 misread: \"7.9\"");
+
+    // The meet's details and the referee's confirmation travel with it.
+    EXPECT_EQ(doc["meet"]["venue"], "Velmora Aquatic Centre");
+    ASSERT_EQ(doc["confirmations"].size(), 1u);
+    EXPECT_EQ(doc["confirmations"][0]["referee"], "Ingrid Sørensen");
+    EXPECT_EQ(doc["confirmations"][0]["routine"], "technical");
 
     TempDatabase second;
     ASSERT_EQ(importMeetJson(second.conn(), a), "");
@@ -144,6 +159,26 @@ INSTANTIATE_TEST_SUITE_P(
                   0, "its fields do not match its hash"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A version-3 document has no meet details and no confirmations: the meet reads in without them.
+TEST(MeetDocument, VersionThreeDocumentReadsWithoutDetailsOrConfirmations)
+{
+    TempDatabase first;
+    fillMeet(first.conn());
+    auto doc = nlohmann::ordered_json::parse(exportMeetJson(first.conn()));
+    doc["version"] = 3;
+    doc.erase("meet");
+    doc.erase("confirmations");
+    TempDatabase second;
+    ASSERT_EQ(importMeetJson(second.conn(), doc.dump()), "");
+    EXPECT_TRUE(data::readMeetDetails(second.conn()).empty());
+    EXPECT_TRUE(data::readAllConfirmations(second.conn()).empty());
+    EXPECT_EQ(data::chainVerdict(data::checkRecord(second.conn())), "record verified");
+    // A version-3 document with the newer fields is refused by them.
+    doc["meet"] = nlohmann::ordered_json::object();
+    EXPECT_NE(importMeetJson(second.conn(), doc.dump()).find("/meet: is not a field"),
+              std::string::npos);
+}
+
 // A version-1 document has no change record: its scored values are recorded as the import's,
 // each as it is stored, and the rest of the meet reads in as written.
 TEST(MeetDocument, VersionOneDocumentRecordsItsScoredValuesAsTheImports)
@@ -152,7 +187,8 @@ TEST(MeetDocument, VersionOneDocumentRecordsItsScoredValuesAsTheImports)
     fillMeet(first.conn());
     auto doc = nlohmann::ordered_json::parse(exportMeetJson(first.conn()));
     doc["version"] = 1;
-    for (const char* newer : {"change_record", "meet_id", "record_exact_from"})
+    for (const char* newer :
+         {"change_record", "meet_id", "record_exact_from", "meet", "confirmations"})
         doc.erase(newer);
     TempDatabase second;
     ASSERT_EQ(importMeetJson(second.conn(), doc.dump()), "");
@@ -178,7 +214,8 @@ TEST(MeetDocument, VersionOneDocumentRecordsItsScoredValuesAsTheImports)
     // Written again, it is a current document: the same meet with the import's record.
     auto again = nlohmann::ordered_json::parse(exportMeetJson(second.conn()));
     EXPECT_EQ(again["change_record"].size(), records.size());
-    for (const char* newer : {"change_record", "meet_id", "record_exact_from"})
+    for (const char* newer :
+         {"change_record", "meet_id", "record_exact_from", "meet", "confirmations"})
         again.erase(newer);
     doc["version"] = kMeetFormatVersion;
     EXPECT_EQ(again, doc);

@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Hostile{"FormatANumber", [](auto& d) { d["format"] = 5; }, "/format: must be"},
         Hostile{"VersionFromTheFuture", [](auto& d) { d["version"] = 9; },
-                "/version: must be a whole number from 1 to 3, not 9"},
+                "/version: must be a whole number from 1 to 4, not 9"},
         Hostile{"JudgesPastThirtyTwoBits",
                 [](auto& d) { d["events"][0]["routines"][0]["judges"] = 4294967299ull; },
                 "/events/0/routines/0/judges: must be a whole number from 3 to 9, not "
@@ -257,7 +257,35 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"PercentsNotAHundred", [](auto& d) { d["events"][0]["free_percent"] = 55; },
                 "/events/0: its three percentages must add up to 100"},
         Hostile{"MeetIdNotAnIdentity", [](auto& d) { d["meet_id"] = "x"; },
-                "/meet_id: must be 32 lower-case hex digits"}),
+                "/meet_id: must be 32 lower-case hex digits"},
+        Hostile{"MeetDayThatIsNoDay", [](auto& d) { d["meet"]["first_day"] = "2026-02-30"; },
+                "/meet/first_day: must be a day written YYYY-MM-DD, or empty"},
+        Hostile{"MeetEndingBeforeItBegins",
+                [](auto& d) {
+                    d["meet"]["first_day"] = "2026-06-14";
+                    d["meet"]["last_day"] = "2026-06-13";
+                },
+                "/meet/last_day: comes before the first day"},
+        Hostile{"ConfirmationOfNoEvent",
+                [](auto& d) {
+                    d["confirmations"].push_back({{"event", 999},
+                                                  {"routine", "technical"},
+                                                  {"referee", "Jane Roe"},
+                                                  {"time_local", "2026-06-13 17:42:09"},
+                                                  {"time_utc", "2026-06-13 15:42:09"},
+                                                  {"record", 1}});
+                },
+                "/confirmations/0/event: is event 999, which the document does not have"},
+        Hostile{"ConfirmationWithoutItsRecord",
+                [](auto& d) {
+                    d["confirmations"].push_back({{"event", d["events"][0]["id"]},
+                                                  {"routine", "free"},
+                                                  {"referee", "Jane Roe"},
+                                                  {"time_local", "2026-06-13 17:42:09"},
+                                                  {"time_utc", "2026-06-13 15:42:09"},
+                                                  {"record", 1}});
+                },
+                "/confirmations/0/record: must be the change record of this confirmation"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MeetVerbs, ADocumentNestedAMillionDeepIsRefusedUnread)

@@ -8,6 +8,7 @@
 //                   (the wall-clock time in milliseconds when Accept returned)
 //   next <index>    make the entry current and Next; prints "NEXT" (the console sends the marks)
 //   accept          Accept the marks the boxes hold; prints "ACCEPTED <ms>"
+//   marks           types the marks "accept <index>" types into the open entry; prints "MARKS"
 //   board <button>  presses scoreboard button 0..3; prints "BOARD"
 //   pin <panel> <judge>     a new one-time PIN for that seat's device (panel 0 or 1);
 //                           prints "PIN <pin>"
@@ -17,12 +18,15 @@
 //                           prints "SOURCE"
 //   shot <file>             saves a picture of the station's window; prints "SHOT"
 //   quit
+// With $AQUAVOX_SEED_MEMBERS set, the unattached team's duet roster has two swimmers, one with a
+// hostile name, so every unattached entry shows them as its members.
 #include "app/CSorvDlg.h"
 #include "app/ScoreArea.h"
 #include "app/StationRoot.h"
 #include "data/AffiliationTable.h"
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
+#include "data/RosterTable.h"
 #include "data/Schema.h"
 #include "judges/JudgesFeature.h"
 #include "platform/DataPaths.h"
@@ -80,6 +84,18 @@ int seedMeet(const std::string& db)
         {"<img src=x onerror=alert(1)>", "O'Brien & \"Co\"", 1},
         {"Mia", "Kovac", 1},
         {"Maximiliana Alexandrovna", "Konstantinopolitanskaya-Wolfeschlegel", rtlTeam}};
+    if (!qEnvironmentVariableIsEmpty("AQUAVOX_SEED_MEMBERS"))
+        for (const auto& [first, last] :
+             {std::pair{"Luc\u00eda", "P\u00e9rez"}, std::pair{"<b>Kim</b>", "& \"Co\""}}) {
+            tagROSTERREC m;
+            m.affilId = 1;
+            m.eventType = kDuet;
+            m.firstName = first;
+            m.lastName = last;
+            int swimmer = 0;
+            if (!data::addRosterRow(c, m, true, swimmer))
+                return -1;
+        }
     int order = 0;
     for (const Seed& n : names) {
         tagDRAWREC r;
@@ -178,6 +194,12 @@ int main(int argc, char** argv)
                 const bool ok = station.scoring().flow().accept();
                 std::cout << (ok ? "ACCEPTED " : "REFUSED ") << QDateTime::currentMSecsSinceEpoch()
                           << std::endl;
+            } else if (line == "marks") {
+                for (int panel = 0; panel < 2; ++panel)
+                    for (int j = 1; j <= 5; ++j)
+                        station.scoring().markCommitted(panel, j,
+                                                        j == 2 ? "95" : (panel ? "8" : "75"));
+                std::cout << "MARKS" << std::endl;
             } else if (line.rfind("board ", 0) == 0) {
                 station.scoring().showScoreboard(arg());
                 std::cout << "BOARD" << std::endl;

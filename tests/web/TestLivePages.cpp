@@ -44,7 +44,7 @@ web::LiveEvent oneEvent(const std::string& name, bool hasMarks)
     r.entries = {scoredEntry(name, hasMarks)};
     ev.routines = {r};
     web::LiveAgeGroup g;
-    g.rows = {{1, name, "Club <b>", "", 0.0, 41.625, 0.0, 41.625}};
+    g.rows = {{1, name, "Club <b>", "", 0.0, 41.625, 0.0, 41.625, ""}};
     ev.standings = {g};
     return ev;
 }
@@ -127,7 +127,7 @@ TEST(LivePages, BoardFollowsTheButtonsPage)
     b.eventTitle = "Solo";
     b.entry = scoredEntry("Ana", true);
     b.place = 2;
-    b.topTen = {{1, "Bea", "", "", 0, 0, 0, 90.0}, {2, "Ana", "", "", 0, 0, 0, 83.25}};
+    b.topTen = {{1, "Bea", "", "", 0, 0, 0, 90.0, ""}, {2, "Ana", "", "", 0, 0, 0, 83.25, ""}};
     b.pageCode = 11; // first panel: its marks
     std::string html = web::toHtml(web::boardView(b, web::PageStyle::Live));
     EXPECT_NE(html.find("Execution"), std::string::npos);

@@ -8,6 +8,9 @@
 #include "app/RankList.h"
 #include "app/StationRoot.h"
 #include "data/AffiliationTable.h"
+#include "data/AuditTable.h"
+#include "data/ConfirmationTable.h"
+#include "data/MeetTable.h"
 #include "events/EntryCommandIds.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/streams/PortConfigFile.h"
@@ -16,6 +19,7 @@
 #include "support/WaitFor.h"
 #include "web/LiveResultsDialog.h"
 #include "web/LiveResultsFeature.h"
+#include "web/StagePages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -427,6 +431,82 @@ TEST_F(LiveFlow, ConnectionFloodUnderALowFileLimitLeavesTheDeskWorking)
         << live.server().openConnections();
     const std::string path = "/api/events/" + std::to_string(eventId);
     EXPECT_TRUE(waitFor([&] { return get(path)["routines"][0]["entries"][0]["scored"] == true; }));
+}
+
+TEST_F(LiveFlow, OverlayFollowsScoringAcceptAndTheHoldTimeWhileTheAnnouncerKeepsTheScore)
+{
+    seedEntries(3);
+    StationRoot& c = start();
+    web::LiveSettings settings;
+    settings.enabled = true;
+    settings.address = QStringLiteral("127.0.0.1");
+    settings.port = 0;
+    settings.overlayHold = 25;
+    ASSERT_TRUE(c.liveResults()->apply(settings));
+    web::LiveResults& live = c.liveResults()->results();
+    EXPECT_EQ(live.resultTimer().interval(), 25000);
+    EXPECT_EQ(get("/api/stage")["lowerThird"], "none");
+
+    view.selected = 1;
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
+    ASSERT_TRUE(waitFor([&] { return get("/api/stage")["lowerThird"] == "scoring"; }));
+    Json stage = get("/api/stage");
+    EXPECT_EQ(stage["current"]["name"], "First2 Last2");
+    EXPECT_EQ(stage["next"][0]["name"], "First3 Last3");
+    EXPECT_EQ(stage["routine"], "Technical routine");
+
+    typeMarks({"8", "8", "8", "8", "8"}, {"7", "7", "7", "7", "7"});
+    ASSERT_TRUE(c.scoring().flow().accept());
+    ASSERT_TRUE(waitFor([&] { return get("/api/stage")["lowerThird"] == "result"; }));
+    stage = get("/api/stage");
+    EXPECT_EQ(stage["lastAccepted"]["name"], "First2 Last2");
+    EXPECT_DOUBLE_EQ(stage["lastAccepted"]["total"].get<double>(), 75.0);
+    EXPECT_EQ(stage["lastAccepted"]["place"], 1);
+    EXPECT_EQ(stage["lastAccepted"]["panels"][0]["caption"], "Execution");
+    EXPECT_TRUE(live.resultTimer().isActive());
+    EXPECT_NE(live.pageBody(web::kOverlayView).find("75.000"), std::string::npos);
+
+    // The hold time ends: the overlay clears; the announcer still has the last score.
+    live.resultTimer().start(0);
+    ASSERT_TRUE(waitFor([&] { return get("/api/stage")["lowerThird"] == "none"; }));
+    EXPECT_NE(live.pageBody("/announcer").find("Last score"), std::string::npos);
+    EXPECT_NE(live.pageBody("/announcer").find("75.000"), std::string::npos);
+
+    // Scoring the next entry replaces a result still shown.
+    c.scoring().next();
+    ASSERT_TRUE(waitFor([&] { return get("/api/stage")["lowerThird"] == "scoring"; }));
+    EXPECT_EQ(get("/api/stage")["current"]["name"], "First3 Last3");
+}
+
+TEST_F(LiveFlow, PagesCarryTheMeetTheStatusAndTheRecordHead)
+{
+    seedEntries(2);
+    StationRoot& c = start();
+    web::LiveResults& live = serve();
+    CVelADOConnection& conn = c.session().station().connection();
+    MeetDetails meet;
+    meet.name = "Spring <Meet>";
+    meet.venue = "Velmora Pool";
+    meet.firstDay = "2026-04-04";
+    ASSERT_TRUE(data::writeMeetDetails(conn, meet));
+    ASSERT_TRUE(data::confirmResults(conn, eventId, kTechRoutine, "Jane Roe"));
+    live.eventCommandDone(eventId); // what the Confirm Results command tells
+    const std::string path = "/api/events/" + std::to_string(eventId);
+    ASSERT_TRUE(waitFor([&] { return get(path)["routines"][0]["official"] == true; }));
+    const Json event = get(path);
+    EXPECT_EQ(event["meet"]["name"], "Spring <Meet>");
+    EXPECT_EQ(event["recordHead"], data::recordHeadText(conn));
+    EXPECT_TRUE(event["routines"][0]["status"].get<std::string>().rfind(
+                    "Official \u2014 confirmed by Jane Roe, ", 0) == 0);
+    EXPECT_EQ(event["routines"][1]["status"], "Unofficial");
+    EXPECT_EQ(event["event"]["status"], "Unofficial"); // the free routine is not confirmed
+    EXPECT_EQ(get("/api/events")["recordHead"], data::recordHeadText(conn));
+    const std::string html = live.pageBody("/events/" + std::to_string(eventId));
+    EXPECT_NE(html.find("Spring &lt;Meet&gt;"), std::string::npos);
+    EXPECT_NE(html.find("Velmora Pool \u00b7 4 April 2026"), std::string::npos);
+    EXPECT_NE(html.find("Record head: " + data::recordHeadText(conn)), std::string::npos);
+    EXPECT_NE(live.pageBody("/").find("Record head: "), std::string::npos);
 }
 
 } // namespace
