@@ -385,7 +385,11 @@ TEST_F(ConsoleLinkTest, PortComingBackUnderItsNameIsReopenedOnTheNextTick)
     ASSERT_TRUE(c.scoring().console().isOpen());
     first.reset();
     ASSERT_TRUE(waitFor([&] { return !c.scoring().console().isOpen(); }));
-    c.scoring().console().tickHeartbeat(); // the name leads nowhere: still closed
+    // Unplugged, the name leads nowhere. The freed terminal's number can be taken at once by
+    // another program (tests run side by side), so the link is pointed at nothing instead.
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(m_data.path() + "/unplugged", link);
+    c.scoring().console().tickHeartbeat(); // still closed
     EXPECT_FALSE(c.scoring().console().isOpen());
 
     std::filesystem::remove(link);
