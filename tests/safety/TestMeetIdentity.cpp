@@ -6,12 +6,17 @@
 #include "data/DrawOrderTable.h"
 #include "data/MeetTable.h"
 #include "data/Schema.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/velado/BackupFile.h"
 #include "safety/BackupPolicy.h"
 #include "safety/BackupService.h"
 #include "safety/CommandLine.h"
+#include "safety/RestoreDialog.h"
+#include "support/ModalDialogs.h"
 #include "support/TempDatabase.h"
 
+#include <QPushButton>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -265,5 +270,48 @@ TEST_F(MeetCopies, LeftoverPiecesGoWithTheNextBackupAndRestore)
     for (const std::string& p : pieces)
         EXPECT_FALSE(fs::exists(folder() + "/" + p)) << p;
 }
+
+class WindowRestore : public MeetCopies, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override { Prompts::setTestMode(true); }
+    void TearDown() override { Prompts::setTestMode(false); }
+};
+
+// In the window, another meet's copy goes in only when the operator answers Yes to the question
+// that names it; No leaves the meet file as it was.
+TEST_P(WindowRestore, AnotherMeetsCopyGoesInOnlyAfterTheOperatorSaysSo)
+{
+    const bool yes = GetParam();
+    ASSERT_TRUE(db.conn().Execute("INSERT INTO EVENTS (EVENT_TITLE) VALUES ('Mine')"));
+    const std::string other = otherMeet(db.folder() + "/other");
+    db.conn().Close();
+    fs::create_directories(folder());
+    safety::BackupInfo copy;
+    copy.path = other;
+    copy.time = "2026-06-13 10:00:00";
+    copy.events = 1;
+    copy.scored = 0;
+    Prompts::queueAnswer(Prompts::Yes);                     // replace the meet with it?
+    Prompts::queueAnswer(yes ? Prompts::Yes : Prompts::No); // another meet's copy all the same?
+    whenModal(QStringLiteral("restoreDialog"), [](QWidget* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("restoreButton")),
+                          Qt::LeftButton);
+    });
+    const bool restored =
+        safety::runRestoreDialog(nullptr, {copy}, db.path(), folder(),
+                                 [](const std::function<bool()>& swap) { return swap(); });
+
+    EXPECT_EQ(restored, yes);
+    ASSERT_GE(Prompts::shown().size(), 2);
+    EXPECT_TRUE(Prompts::shown()[1].contains("is a copy of another meet"))
+        << Prompts::shown()[1].toStdString();
+    EXPECT_EQ(count(db.path(), "SELECT count(*) FROM EVENTS WHERE EVENT_TITLE = 'Mine'"),
+              yes ? 0 : 1);
+    EXPECT_EQ(idOf(db.path()) == idOf(other), yes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answer, WindowRestore, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Yes" : "No"); });
 
 } // namespace
