@@ -63,15 +63,8 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
     const int shown = shownJudges(judges);
     // The corrections of each entry, in the order written, those made under names it had
     // before a rename included.
-    std::vector<audit::EntryNames> names;
-    names.reserve(rows.size());
-    for (const tagDRAWREC& row : rows)
-        names.push_back({row.firstName, row.lastName});
-    const std::vector<int> owners = audit::recordOwners(records, names);
-    std::vector<std::vector<const audit::AuditRecord*>> corrections(rows.size());
-    for (size_t i = 0; i < records.size(); ++i)
-        if (records[i].correction && owners[i] >= 0)
-            corrections[static_cast<size_t>(owners[i])].push_back(&records[i]);
+    const std::vector<std::vector<const audit::AuditRecord*>> corrections =
+        correctionsOfRows(rows, records);
 
     std::string& body = m_body;
     body += std::string("<H3>") + routineName + " Routine</H3>";

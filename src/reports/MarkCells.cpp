@@ -30,4 +30,20 @@ std::string correctedWhat(const audit::AuditRecord& r, int routine)
     return r.what == "Panel score" ? panel + " score" : audit::describeWhat(r);
 }
 
+std::vector<std::vector<const audit::AuditRecord*>>
+correctionsOfRows(const std::vector<tagDRAWREC>& rows,
+                  const std::vector<audit::AuditRecord>& records)
+{
+    std::vector<audit::EntryNames> names;
+    names.reserve(rows.size());
+    for (const tagDRAWREC& row : rows)
+        names.push_back({row.firstName, row.lastName});
+    const std::vector<int> owners = audit::recordOwners(records, names);
+    std::vector<std::vector<const audit::AuditRecord*>> corrections(rows.size());
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i].correction && owners[i] >= 0)
+            corrections[static_cast<size_t>(owners[i])].push_back(&records[i]);
+    return corrections;
+}
+
 } // namespace reports
