@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>User name:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>Operating system:</source>
+        <translation>Sistema operativo:</translation>
+    </message>
+    <message>
+        <source>Memory:</source>
+        <translation>Memoria:</translation>
+    </message>
+    <message>
+        <source>Free disk space:</source>
+        <translation>Espacio libre en disco:</translation>
+    </message>
+    <message>
+        <source>Network protocols:</source>
+        <translation>Protocolos de red:</translation>
+    </message>
+    <message>
+        <source>Processor:</source>
+        <translation>Procesador:</translation>
+    </message>
+    <message>
+        <source>About Aquavox</source>
+        <translation>Acerca de Aquavox</translation>
+    </message>
+    <message>
+        <source>About pages</source>
+        <translation>Páginas «Acerca de»</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Synchronized swimming scoring station</source>
+        <translation>Estación de puntuación de natación artística</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Información del sistema</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>

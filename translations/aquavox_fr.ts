@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Operating system:</source>
+        <translation>Système d&apos;exploitation :</translation>
+    </message>
+    <message>
+        <source>Memory:</source>
+        <translation>Mémoire :</translation>
+    </message>
+    <message>
+        <source>Free disk space:</source>
+        <translation>Espace disque libre :</translation>
+    </message>
+    <message>
+        <source>Network protocols:</source>
+        <translation>Protocoles réseau :</translation>
+    </message>
+    <message>
+        <source>Processor:</source>
+        <translation>Processeur :</translation>
+    </message>
+    <message>
+        <source>About Aquavox</source>
+        <translation>À propos d&apos;Aquavox</translation>
+    </message>
+    <message>
+        <source>About pages</source>
+        <translation>Pages « À propos »</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Synchronized swimming scoring station</source>
+        <translation>Station de notation de natation artistique</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Informations système</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>User name:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>Operating system:</source>
+        <translation>Sistema operativo:</translation>
+    </message>
+    <message>
+        <source>Memory:</source>
+        <translation>Memoria:</translation>
+    </message>
+    <message>
+        <source>Free disk space:</source>
+        <translation>Spazio libero su disco:</translation>
+    </message>
+    <message>
+        <source>Network protocols:</source>
+        <translation>Protocolli di rete:</translation>
+    </message>
+    <message>
+        <source>Processor:</source>
+        <translation>Processore:</translation>
+    </message>
+    <message>
+        <source>About Aquavox</source>
+        <translation>Informazioni su Aquavox</translation>
+    </message>
+    <message>
+        <source>About pages</source>
+        <translation>Pagine «Informazioni»</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Synchronized swimming scoring station</source>
+        <translation>Postazione di punteggio del nuoto artistico</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Informazioni di sistema</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>

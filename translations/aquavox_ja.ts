@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>User name:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>Operating system:</source>
+        <translation>オペレーティングシステム:</translation>
+    </message>
+    <message>
+        <source>Memory:</source>
+        <translation>メモリ:</translation>
+    </message>
+    <message>
+        <source>Free disk space:</source>
+        <translation>ディスクの空き容量:</translation>
+    </message>
+    <message>
+        <source>Network protocols:</source>
+        <translation>ネットワークプロトコル:</translation>
+    </message>
+    <message>
+        <source>Processor:</source>
+        <translation>プロセッサ:</translation>
+    </message>
+    <message>
+        <source>About Aquavox</source>
+        <translation>Aquavox について</translation>
+    </message>
+    <message>
+        <source>About pages</source>
+        <translation>バージョン情報のページ</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Synchronized swimming scoring station</source>
+        <translation>アーティスティックスイミング採点ステーション</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>システム情報</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>User name:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>Operating system:</source>
+        <translation>Операционная система:</translation>
+    </message>
+    <message>
+        <source>Memory:</source>
+        <translation>Память:</translation>
+    </message>
+    <message>
+        <source>Free disk space:</source>
+        <translation>Свободно на диске:</translation>
+    </message>
+    <message>
+        <source>Network protocols:</source>
+        <translation>Сетевые протоколы:</translation>
+    </message>
+    <message>
+        <source>Processor:</source>
+        <translation>Процессор:</translation>
+    </message>
+    <message>
+        <source>About Aquavox</source>
+        <translation>О программе Aquavox</translation>
+    </message>
+    <message>
+        <source>About pages</source>
+        <translation>Страницы «О программе»</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>Synchronized swimming scoring station</source>
+        <translation>Станция судейства по художественному плаванию</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Сведения о системе</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>

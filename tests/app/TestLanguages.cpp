@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <functional>
 #include <memory>
@@ -147,6 +148,36 @@ TEST_F(LanguagesAtTheDesk, AnUnknownLanguageChangesNothing)
     EXPECT_EQ(m_translators.current(), "en");
     EXPECT_EQ(menuTexts(), english);
     EXPECT_FALSE(QSettings().contains(QLatin1String(i18n::kLanguageKey)));
+}
+
+// A dialog open while the language changes follows it, keeping the object names tests and
+// features find its parts by; English comes back as it was.
+TEST_F(LanguagesAtTheDesk, TheAboutBoxFollowsTheLanguageWhileOpen)
+{
+    AboutDialog box(QString::fromStdString(dbPath()), m_window.get());
+    box.show();
+    const auto texts = [&box] {
+        QStringList t{box.windowTitle()};
+        for (QLabel* l : box.findChildren<QLabel*>())
+            t << l->text() << l->accessibleName();
+        for (QTabWidget* tabs : box.findChildren<QTabWidget*>())
+            t << tabs->tabText(0) << tabs->tabText(1) << tabs->accessibleName();
+        return t;
+    };
+    const QStringList english = texts();
+    ASSERT_TRUE(m_command->apply("ru"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.windowTitle(), QCoreApplication::translate("AboutDialog", "About Aquavox"));
+    EXPECT_NE(box.windowTitle(), english.front());
+    auto* user = box.findChild<QLabel*>(QStringLiteral("user_name"));
+    ASSERT_NE(user, nullptr);
+    EXPECT_TRUE(user->accessibleName().startsWith(
+        QCoreApplication::translate("AboutDialog", "User name:").chopped(1)))
+        << user->accessibleName().toStdString();
+    EXPECT_NE(texts(), english);
+    ASSERT_TRUE(m_command->apply("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(texts(), english);
 }
 
 // The check itself: a label, a button, a tab and a column heading squeezed below their texts are
