@@ -8,6 +8,9 @@
 #include "app/CSorvDlg.h"
 #include "app/LanguageCommand.h"
 #include "controls/MenuLookup.h"
+#include "dialogs/CSorvDlgDisplay.h"
+#include "dialogs/CSorvTimerDlg.h"
+#include "dialogs/PortSetupDialog.h"
 #include "i18n/LanguageChoice.h"
 #include "i18n/LanguageDialog.h"
 #include "i18n/Languages.h"
@@ -258,6 +261,20 @@ const WindowCase kWindows[] = {
     {"AboutDialog",
      [](CSorvDlg& main) {
          return std::make_unique<AboutDialog>(QStringLiteral("/tmp/x.db"), &main);
+     }},
+    {"DisplayOptions",
+     [](CSorvDlg& main) {
+         return std::make_unique<CSorvDlgDisplay>(
+             0, 0, [](int, int) { return true; }, &main);
+     }},
+    {"TimerConfiguration",
+     [](CSorvDlg& main) {
+         return std::make_unique<CSorvTimerDlg>(
+             std::nullopt, [](const TimerDialogFields&) { return TimerSave::Saved; }, &main);
+     }},
+    {"PortSetup",
+     [](CSorvDlg& main) {
+         return std::make_unique<PortSetupDialog>(streams::PortSettings{}, &main);
      }},
 };
 
