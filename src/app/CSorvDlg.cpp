@@ -21,6 +21,7 @@
 #include "events/EntryCommandIds.h"
 #include "events/EventCommands.h"
 #include "i18n/TranslatedText.h"
+#include "i18n/Translators.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -32,6 +33,15 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <iterator>
+
+namespace {
+// The pages in the order they are added; their titles follow the language.
+const char* const kTabTitles[] = {
+    QT_TRANSLATE_NOOP("CSorvDlg", "Event Order"), QT_TRANSLATE_NOOP("CSorvDlg", "Rank"),
+    QT_TRANSLATE_NOOP("CSorvDlg", "Rosters"), QT_TRANSLATE_NOOP("CSorvDlg", "Affiliations"),
+    QT_TRANSLATE_NOOP("CSorvDlg", "Test")};
+} // namespace
 
 CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent) : QMainWindow(parent)
 {
@@ -99,10 +109,10 @@ void CSorvDlg::buildTabs()
     m_eventOrder = new CSorvDlgEventOrder(m_tabs);
     connect(m_eventOrder, &CSorvDlgEventOrder::entryCommand, this,
             [this](int id) { runCommand([id](StationRoot& r) { r.entries().entryCommand(id); }); });
-    m_tabs->addTab(m_eventOrder, QStringLiteral("Event Order"));
+    m_tabs->addTab(m_eventOrder, tr(kTabTitles[0]));
     wireEntryKeys();
     m_rank = new CSorvDlgRank(m_tabs);
-    m_tabs->addTab(m_rank, QStringLiteral("Rank"));
+    m_tabs->addTab(m_rank, tr(kTabTitles[1]));
     m_root->scoring().setRankListener([this](const RankList& ranks) {
         QStringList groups;
         if (station().openEventId() >= 0)
@@ -111,9 +121,9 @@ void CSorvDlg::buildTabs()
         m_rank->showRanks(ranks, groups);
     });
     m_rosters = new CSorvDlgRosters(station().connection(), m_tabs);
-    m_tabs->addTab(m_rosters, QStringLiteral("Rosters"));
+    m_tabs->addTab(m_rosters, tr(kTabTitles[2]));
     m_affiliations = new CSorvDlgAffiliations(station().connection(), m_tabs);
-    m_tabs->addTab(m_affiliations, QStringLiteral("Affiliations"));
+    m_tabs->addTab(m_affiliations, tr(kTabTitles[3]));
     // Each page reloads the other after a change.
     connect(m_affiliations, &CSorvDlgAffiliations::teamsChanged, m_rosters,
             &CSorvDlgRosters::reloadAffiliations);
@@ -124,7 +134,7 @@ void CSorvDlg::buildTabs()
     });
     connect(m_rosters, &CSorvDlgRosters::rostersChanged, m_affiliations,
             &CSorvDlgAffiliations::reload);
-    m_tabs->addTab(new CSorvDlgTest(m_tabs), QStringLiteral("Test"));
+    m_tabs->addTab(new CSorvDlgTest(m_tabs), tr(kTabTitles[4]));
     m_tabs->setCurrentIndex(0);
     static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(m_tabs, 1);
 }
@@ -369,10 +379,11 @@ void CSorvDlg::showHint()
 {
     // Rows another program left unreadable are named above everything else: the list is
     // missing them.
+    const i18n::Words words = i18n::shownWords();
     const std::string unreadable =
-        status::unreadableRowsText(station().setup().title, m_eventOrder->unreadableRows());
+        status::unreadableRowsText(station().setup().title, m_eventOrder->unreadableRows(), words);
     const std::string empty =
-        status::emptyStateHint(openEventId() >= 0, !m_eventOrder->entries().empty());
+        status::emptyStateHint(openEventId() >= 0, !m_eventOrder->entries().empty(), words);
     const std::string hint =
         unreadable.empty() || empty.empty() ? unreadable + empty : unreadable + "\n" + empty;
     m_hint->setText(QString::fromStdString(hint));
@@ -448,6 +459,14 @@ void CSorvDlg::retranslate()
 {
     // The menus, the commands features added to them included.
     i18n::retranslateActions(this);
+    for (int i = 0; m_tabs && i < static_cast<int>(std::size(kTabTitles)) && i < m_tabs->count();
+         ++i)
+        m_tabs->setTabText(i, tr(kTabTitles[i]));
+    // The lines of words the desk wrote, written again in the new language.
+    if (m_root && m_eventOrder) {
+        showHint();
+        m_root->scoring().refreshLinkStatus();
+    }
 }
 
 void CSorvDlg::closeEvent(QCloseEvent* event)
