@@ -215,9 +215,14 @@ void StationRoot::checkRecordAtStart()
         m_session.station().databasePath(),
         [this](const safety::RecordCheckResult& result) {
             m_view.showRecordStatus(QString::fromStdString(result.status));
-            if (!result.holds)
+            if (result.whole && m_session.meetOpen())
+                safety::keepVerifiedHead(m_session.station().connection(), result);
+            // The quick check and the whole one may find the same fault: it is said once.
+            if (!result.holds && !m_recordProblemShown) {
+                m_recordProblemShown = true;
                 Prompts::message(m_view.dialogParent(), QString::fromStdString(result.problem),
                                  Prompts::Warning);
+            }
         },
         &m_recordVerifier);
 }

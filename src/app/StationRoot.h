@@ -102,5 +102,6 @@ private:
     std::unique_ptr<judges::JudgesFeature> m_judgeDevices;  // on the live results' server
     data::RecordVerifier m_recordVerifier; // the record as verified so far, for the pages
     std::unique_ptr<safety::RecordCheck> m_recordCheck; // the start-up check of the record
-    std::unique_ptr<safety::BackupFeature> m_backups;   // last: stops its worker first
+    bool m_recordProblemShown = false; // its fault is said once, by the quick or the whole check
+    std::unique_ptr<safety::BackupFeature> m_backups; // last: stops its worker first
 };

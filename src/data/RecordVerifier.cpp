@@ -6,13 +6,108 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/NameCase.h"
 
+#include <set>
+#include <utility>
+
 namespace data {
+
+namespace {
+
+// A broken chain is reported with the head as the file holds it, as the whole check does.
+void headAsStored(CVelADOConnection& c, ChainCheck& check)
+{
+    int count = 0;
+    std::vector<std::string> last;
+    if (c.QueryInt("SELECT count(*) FROM AUDIT_LOG", count) &&
+        c.QueryTexts("SELECT HASH FROM AUDIT_LOG ORDER BY RECORD_ID DESC LIMIT 1", last) &&
+        !last.empty()) {
+        check.records = count;
+        check.headHash = last.front();
+    }
+}
+
+} // namespace
+
+ChainCheck checkRecordSinceVerified(CVelADOConnection& c, int* verifiedFrom)
+{
+    if (verifiedFrom)
+        *verifiedFrom = 0;
+    const std::optional<VerifiedHead> head = readVerifiedHead(c);
+    if (!head)
+        return checkRecord(c);
+    const MeetIdentity identity = readMeetIdentity(c);
+    audit::RecordReplayer replay(identity.exactFromRecord, &velado::foldNameCase);
+    std::set<std::pair<int, int>> touched;
+    ChainCheck check;
+    bool known = false;
+    std::string prev = head->hash;
+    int lastId = head->recordId;
+    int added = 0;
+    check.readable = forEachAuditAfter(c, head->recordId - 1, [&](const audit::AuditRecord& r) {
+        if (!known) {
+            // The head is trusted only while its record still holds its hash over its fields.
+            known = r.recordId == head->recordId && r.hash == head->hash &&
+                    audit::recordHash(r) == head->hash;
+            return known;
+        }
+        if (!chainFollows(r, prev, check))
+            return false;
+        replay.apply(r);
+        touched.insert({r.eventId, r.routine});
+        prev = r.hash;
+        lastId = r.recordId;
+        ++added;
+        return true;
+    });
+    if (!known)
+        return checkRecord(c);
+    if (verifiedFrom)
+        *verifiedFrom = head->recordId;
+    check.records = head->records + added;
+    check.headHash = prev;
+    if (!check.readable)
+        return check;
+    if (check.brokenAt != 0) {
+        headAsStored(c, check);
+        return check;
+    }
+    check.headRecordId = lastId;
+    // Only the routines the new records touched are read.
+    std::vector<audit::RoutineRows> routines;
+    for (const auto& [eventId, routine] : touched) {
+        std::vector<int> unreadable;
+        audit::RoutineRows rows{eventId, routine, {}};
+        for (const tagDRAWREC& row : readDrawOrders(c, eventId, routine, &unreadable))
+            rows.rows.push_back(storedEntry(row));
+        if (!unreadable.empty()) {
+            check.readable = false;
+            return check;
+        }
+        routines.push_back(std::move(rows));
+    }
+    check.replayed = true;
+    check.mismatches = replay.compareRecorded(routines);
+    return check;
+}
+
+std::optional<VerifiedHead> verifiedHeadOf(const ChainCheck& check)
+{
+    if (!check.readable || check.brokenAt != 0 || !check.replayed || !check.mismatches.empty() ||
+        check.headRecordId <= 0)
+        return std::nullopt;
+    return VerifiedHead{check.headRecordId, check.records, check.headHash};
+}
 
 RecordVerifier::RecordVerifier() = default;
 RecordVerifier::~RecordVerifier() = default;
 
 ChainCheck RecordVerifier::check(CVelADOConnection& c)
 {
+    {
+        std::unique_lock<std::mutex> busy(m_mutex, std::try_to_lock);
+        if (!busy.owns_lock())
+            return checkRecordSinceVerified(c); // the start-up's whole check is running
+    }
     return run(c, false);
 }
 
@@ -77,22 +172,14 @@ ChainCheck RecordVerifier::run(CVelADOConnection& c, bool full)
     if (!check.readable || check.brokenAt != 0) {
         // Records were applied that the next check must not build on.
         m_replay.reset();
-        if (check.brokenAt != 0) {
-            // The head as the file holds it, as the whole check reports it.
-            int count = 0;
-            std::vector<std::string> last;
-            if (c.QueryInt("SELECT count(*) FROM AUDIT_LOG", count) &&
-                c.QueryTexts("SELECT HASH FROM AUDIT_LOG ORDER BY RECORD_ID DESC LIMIT 1", last) &&
-                !last.empty()) {
-                check.records = count;
-                check.headHash = last.front();
-            }
-        }
+        if (check.brokenAt != 0)
+            headAsStored(c, check);
         return check;
     }
     m_lastId = lastId;
     m_records = check.records;
     m_hash = prev;
+    check.headRecordId = m_lastId;
     std::vector<audit::RoutineRows> routines;
     if (!readAllRoutineRows(c, routines)) {
         check.readable = false;

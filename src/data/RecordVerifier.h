@@ -4,9 +4,11 @@
 // stored rows with it. A check of the whole record (checkRecord, `check --full`, the start-up
 // check) also sees an older record changed in place; this one sees it only when the last record
 // it verified changed, and then checks everything again. One check at a time: the window and
-// the start-up check's thread share it.
+// the start-up check's thread share it; while the start-up check runs, a check asked for
+// meanwhile takes the quick path (checkRecordSinceVerified) instead of waiting for it.
 
 #include "data/AuditTable.h"
+#include "data/VerifiedHeadTable.h"
 
 #include <memory>
 #include <mutex>
@@ -19,6 +21,18 @@ class RecordReplayer;
 }
 
 namespace data {
+
+// The quick check of a file: when the file keeps a verified head (VerifiedHeadTable.h) whose
+// record still holds its hash, only the records after it are read, each checked to follow the
+// one before it, and the values they set are compared with the stored rows of the routines they
+// touched. It trusts the records up to that head and the stored values no later record set: an
+// older record or a stored value edited in place is seen by the whole check (checkRecord).
+// Without such a head, the whole check. `verifiedFrom`, when given, says which record the check
+// started after (0: it checked everything).
+ChainCheck checkRecordSinceVerified(CVelADOConnection& c, int* verifiedFrom = nullptr);
+
+// The head to store after `check` held (every record and every stored row); none otherwise.
+std::optional<VerifiedHead> verifiedHeadOf(const ChainCheck& check);
 
 class RecordVerifier
 {

@@ -6,6 +6,7 @@
 #include "data/ConfirmationTable.h"
 #include "data/DrawRecordTable.h"
 #include "data/MeetTable.h"
+#include "data/VerifiedHeadTable.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/Transaction.h"
 
@@ -102,7 +103,8 @@ int createStationTables(CVelADOConnection& c)
                      "VALUES (1, 'UNATTACHED', 'UNATT')") &&
            c.Execute("INSERT INTO TIMER (NUM_LINES) VALUES (10)") &&
            c.Execute(drawRecordsTableSql()) && createAuditTable(c) &&
-           createMeetTable(c, {newMeetId(), 1}) && addDetailsAndConfirmations(c);
+           createMeetTable(c, {newMeetId(), 1}) && addDetailsAndConfirmations(c) &&
+           createVerifiedHeadTable(c);
 }
 
 int addDrawRecordsTable(CVelADOConnection& c)
@@ -321,13 +323,14 @@ const SchemaPlan& stationSchema()
     static const SchemaPlan plan{
         kSchemaVersion,
         {kEvents, kDrawOrders, kRosters, kAffiliations, kTimer, kDrawRecords, kAuditLog, kMeet,
-         kConfirmations},
+         kConfirmations, kVerifiedHead},
         createStationTables,
         {{1, addDrawRecordsTable},
          {2, addAuditLog},
          {3, createDeskIndexes},
          {4, addMeetIdentity},
-         {5, addDetailsAndConfirmations}},
+         {5, addDetailsAndConfirmations},
+         {6, createVerifiedHeadTable}},
     };
     return plan;
 }

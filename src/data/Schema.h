@@ -14,7 +14,8 @@ namespace data {
 // 5: MEET, the meet's identity, and values the change record did not hold recorded once.
 // 6: the meet's details in MEET (name, venue, days) and CONFIRMATIONS, the referee's
 //    confirmation of a routine's results.
-inline constexpr int kSchemaVersion = 6;
+// 7: VERIFIED_HEAD, the last record at which the whole change record was found to hold.
+inline constexpr int kSchemaVersion = 7;
 
 // One step of the upgrade path: turns a file of version `from` into version `from + 1`. Runs
 // inside the upgrade's transaction; 1 on success.
