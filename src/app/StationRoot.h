@@ -82,6 +82,8 @@ private:
     // Checks the change record against the stored scores off the window's thread; the verdict
     // goes on the status line, a record that does not hold is said once.
     void checkRecordAtStart();
+    // The start's check of the file's every page found `problem`.
+    void fileFoundWanting(const std::string& problem);
     // Live results and the judges' devices, on the open meet.
     void startLiveFeatures();
     // "Meet Details..." and "Confirm Results...", on the open meet.

@@ -52,8 +52,18 @@ struct SchemaReport
 // ours: a foreign database, a meet file with a table missing and one written by a newer
 // station are refused and left byte for byte as they were. Creation and upgrade each run in
 // one transaction. Returns 1 on success; the connection keeps the reason otherwise.
-int ensureSchema(CVelADOConnection& connection, SchemaReport* report = nullptr);
-int ensureSchema(CVelADOConnection& connection, const SchemaPlan& plan, SchemaReport* report);
+// With FileCheck::Later a current file's tables and columns are checked, but not its every page
+// (the engine's check, text in a number column): the caller runs checkMeetFile afterwards, off
+// the window's thread, so a big meet's window is not held by it.
+enum class FileCheck
+{
+    Now,
+    Later
+};
+int ensureSchema(CVelADOConnection& connection, SchemaReport* report = nullptr,
+                 FileCheck fileCheck = FileCheck::Now);
+int ensureSchema(CVelADOConnection& connection, const SchemaPlan& plan, SchemaReport* report,
+                 FileCheck fileCheck = FileCheck::Now);
 
 // Checks a current meet file without writing: the engine's quick check, every table's columns
 // and their types, and no text in a number column. 1 when sound; else the connection's last

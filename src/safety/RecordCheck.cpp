@@ -3,6 +3,7 @@
 #include "data/AuditTable.h"
 #include "data/EventTable.h"
 #include "data/RecordVerifier.h"
+#include "data/Schema.h"
 #include "platform/velado/CVelADOConnection.h"
 
 #include <map>
@@ -17,6 +18,16 @@ RecordCheck::RecordCheck(std::string databasePath,
         std::thread([this, path = std::move(databasePath), done = std::move(done), verifier] {
             const RecordCheckResult quick = runQuick(path);
             m_window.post([done, quick] { done(quick); });
+            RecordCheckResult file;
+            {
+                CVelADOConnection c;
+                if (!c.ConnectMSAccess(path, 0, "") || !data::checkMeetFile(c))
+                    file.fileProblem = c.GetLastError();
+            }
+            if (!file.fileProblem.empty()) {
+                m_window.post([done, file] { done(file); });
+                return;
+            }
             const RecordCheckResult whole = run(path, verifier);
             m_window.post([done, whole] { done(whole); });
         });

@@ -1,8 +1,9 @@
 #pragma once
-// The start-up check of the meet's change record: on a thread of its own, through a connection
-// of its own, first the quick check from the head verified earlier (the records added since),
-// then the whole check, the chain replayed over every stored row, so a big meet never holds the
-// window. Each verdict comes back on the window's thread.
+// The start-up checks of the meet file: on a thread of its own, through a connection of its
+// own, first the quick check of the change record from the head verified earlier (the records
+// added since), then the file's every page (the engine's check, no text in a number column),
+// then the whole record, its chain replayed over every stored row, so a big meet never holds
+// the window. Each verdict comes back on the window's thread.
 
 #include "data/VerifiedHeadTable.h"
 #include "platform/streams/ThreadInbox.h"
@@ -29,6 +30,9 @@ struct RecordCheckResult
     // After a whole check that held: the head to keep in the meet file for the next quick check.
     std::optional<data::VerifiedHead> verified;
     bool refutesHead = false; // the whole check read the record and found it not holding
+    // The file's every page checked and found wanting: why, in the words of a refused start
+    // ("the meet file is damaged (...)"). The record is not checked then.
+    std::string fileProblem;
 };
 
 // After a whole check: keeps its head in the meet file when it held, and forgets the head kept
@@ -39,8 +43,8 @@ class RecordCheck
 {
 public:
     // Starts the checks of the file at `databasePath`; `done` runs on the thread that made this
-    // object after the quick check and again after the whole one, unless the object is gone
-    // first.
+    // object after the quick check and again after the file's check when it fails, else after
+    // the whole one, unless the object is gone first.
     // With a `verifier` (which must outlive this object) the whole check is done through it, so
     // later checks in the window start from the records it verified.
     RecordCheck(std::string databasePath, std::function<void(const RecordCheckResult&)> done,
