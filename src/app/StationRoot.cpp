@@ -218,6 +218,7 @@ void StationRoot::checkRecordAtStart()
     m_recordCheck = std::make_unique<safety::RecordCheck>(
         m_session.station().databasePath(),
         [this](const safety::RecordCheckResult& result) {
+            m_startUpChecked = m_startUpChecked || result.whole || !result.fileProblem.empty();
             if (!result.fileProblem.empty()) {
                 fileFoundWanting(result.fileProblem);
                 return;

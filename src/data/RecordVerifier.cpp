@@ -28,13 +28,36 @@ void headAsStored(CVelADOConnection& c, ChainCheck& check)
 
 } // namespace
 
+namespace {
+
+// The stored rows of the routines in `which`, each by DRAW_ORDER. False when a row cannot be read.
+bool readRoutines(CVelADOConnection& c, const std::set<std::pair<int, int>>& which,
+                  std::vector<audit::RoutineRows>& out)
+{
+    out.clear();
+    for (const auto& [eventId, routine] : which) {
+        std::vector<int> unreadable;
+        audit::RoutineRows rows{eventId, routine, {}};
+        for (const tagDRAWREC& row : readDrawOrders(c, eventId, routine, &unreadable))
+            rows.rows.push_back(storedEntry(row));
+        if (!unreadable.empty())
+            return false;
+        out.push_back(std::move(rows));
+    }
+    return true;
+}
+
+} // namespace
+
 ChainCheck checkRecordSinceVerified(CVelADOConnection& c, int* verifiedFrom)
 {
     if (verifiedFrom)
         *verifiedFrom = 0;
     const std::optional<VerifiedHead> head = readVerifiedHead(c);
+    // Without a head the whole check, read in batches rather than held whole.
+    const auto whole = [&c] { return RecordVerifier().checkFull(c); };
     if (!head)
-        return checkRecord(c);
+        return whole();
     const MeetIdentity identity = readMeetIdentity(c);
     audit::RecordReplayer replay(identity.exactFromRecord, &velado::foldNameCase);
     std::set<std::pair<int, int>> touched;
@@ -60,7 +83,7 @@ ChainCheck checkRecordSinceVerified(CVelADOConnection& c, int* verifiedFrom)
         return true;
     });
     if (!known)
-        return checkRecord(c);
+        return whole();
     if (verifiedFrom)
         *verifiedFrom = head->recordId;
     check.records = head->records + added;
@@ -74,16 +97,9 @@ ChainCheck checkRecordSinceVerified(CVelADOConnection& c, int* verifiedFrom)
     check.headRecordId = lastId;
     // Only the routines the new records touched are read.
     std::vector<audit::RoutineRows> routines;
-    for (const auto& [eventId, routine] : touched) {
-        std::vector<int> unreadable;
-        audit::RoutineRows rows{eventId, routine, {}};
-        for (const tagDRAWREC& row : readDrawOrders(c, eventId, routine, &unreadable))
-            rows.rows.push_back(storedEntry(row));
-        if (!unreadable.empty()) {
-            check.readable = false;
-            return check;
-        }
-        routines.push_back(std::move(rows));
+    if (!readRoutines(c, touched, routines)) {
+        check.readable = false;
+        return check;
     }
     check.replayed = true;
     check.mismatches = replay.compareRecorded(routines);
@@ -149,8 +165,9 @@ ChainCheck RecordVerifier::run(CVelADOConnection& c, bool full)
     const MeetIdentity identity = readMeetIdentity(c);
     // What was verified holds only for the same meet, compared the same way, ending in the same
     // record (a restored or replaced file may not).
-    if (full || !m_replay || identity.meetId != m_meetId ||
-        identity.exactFromRecord != m_exactFrom || !lastStillHolds(c))
+    const bool afresh = full || !m_replay || identity.meetId != m_meetId ||
+                        identity.exactFromRecord != m_exactFrom || !lastStillHolds(c);
+    if (afresh)
         forget(identity.exactFromRecord);
     m_meetId = identity.meetId;
 
@@ -158,10 +175,12 @@ ChainCheck RecordVerifier::run(CVelADOConnection& c, bool full)
     std::string prev = m_hash;
     int lastId = m_lastId;
     int added = 0;
+    std::set<std::pair<int, int>> touched;
     check.readable = forEachAuditAfter(c, m_lastId, [&](const audit::AuditRecord& r) {
         if (!chainFollows(r, prev, check))
             return false;
         m_replay->apply(r);
+        touched.insert({r.eventId, r.routine});
         prev = r.hash;
         lastId = r.recordId;
         ++added;
@@ -180,13 +199,18 @@ ChainCheck RecordVerifier::run(CVelADOConnection& c, bool full)
     m_records = check.records;
     m_hash = prev;
     check.headRecordId = m_lastId;
+    // Every stored row when the replay was built afresh or the last check found values the
+    // record does not give; else only the routines the records added since touched, each
+    // compared whole with the replay of every record.
     std::vector<audit::RoutineRows> routines;
-    if (!readAllRoutineRows(c, routines)) {
+    const bool everyRow = afresh || m_mismatched;
+    if (everyRow ? !readAllRoutineRows(c, routines) : !readRoutines(c, touched, routines)) {
         check.readable = false;
         return check;
     }
     check.replayed = true;
     check.mismatches = m_replay->compare(routines);
+    m_mismatched = !check.mismatches.empty();
     return check;
 }
 

@@ -42,8 +42,11 @@ public:
     RecordVerifier(const RecordVerifier&) = delete;
     RecordVerifier& operator=(const RecordVerifier&) = delete;
 
-    // The records added since the last check, then every stored row (as checkRecord says,
-    // without `chainHashes`).
+    // The records added since the last check, then the stored rows of the routines they
+    // touched, against the replay of every record (as checkRecord says, without `chainHashes`).
+    // Every stored row when the replay is built afresh or the last check found a value the
+    // record does not give: a stored value changed behind the station's back in a routine no
+    // later record touched is left to the whole check.
     ChainCheck check(CVelADOConnection& c);
     // The same from the first record: what is remembered is dropped first.
     ChainCheck checkFull(CVelADOConnection& c);
@@ -63,7 +66,8 @@ private:
     int m_exactFrom = 1;
     int m_lastId = 0;
     int m_records = 0;
-    std::string m_hash; // record m_lastId's
+    std::string m_hash;        // record m_lastId's
+    bool m_mismatched = false; // the last check found stored values the record does not give
 };
 
 } // namespace data

@@ -16,8 +16,9 @@ RecordCheck::RecordCheck(std::string databasePath,
 {
     m_worker =
         std::thread([this, path = std::move(databasePath), done = std::move(done), verifier] {
-            const RecordCheckResult quick = runQuick(path);
-            m_window.post([done, quick] { done(quick); });
+            // Without a head kept the quick check would be the whole one: only the whole runs.
+            if (const std::optional<RecordCheckResult> quick = runQuick(path))
+                m_window.post([done, result = *quick] { done(result); });
             RecordCheckResult file;
             {
                 CVelADOConnection c;
@@ -74,11 +75,13 @@ void keepVerifiedHead(CVelADOConnection& c, const RecordCheckResult& whole)
         data::forgetVerifiedHead(c);
 }
 
-RecordCheckResult RecordCheck::runQuick(const std::string& databasePath)
+std::optional<RecordCheckResult> RecordCheck::runQuick(const std::string& databasePath)
 {
     CVelADOConnection c;
     if (!c.ConnectMSAccess(databasePath, 0, ""))
         return notChecked(c);
+    if (!data::readVerifiedHead(c))
+        return std::nullopt;
     RecordCheckResult result = resultOf(c, data::checkRecordSinceVerified(c));
     result.whole = false;
     return result;

@@ -56,8 +56,8 @@ public:
     // The whole check itself, on the calling thread.
     static RecordCheckResult run(const std::string& databasePath,
                                  data::RecordVerifier* verifier = nullptr);
-    // The quick check from the verified head, on the calling thread.
-    static RecordCheckResult runQuick(const std::string& databasePath);
+    // The quick check from the verified head, on the calling thread; none without a head.
+    static std::optional<RecordCheckResult> runQuick(const std::string& databasePath);
 
 private:
     streams::ThreadInbox m_window;
