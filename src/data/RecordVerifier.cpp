@@ -6,6 +6,7 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/NameCase.h"
 
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -43,6 +44,22 @@ bool readRoutines(CVelADOConnection& c, const std::set<std::pair<int, int>>& whi
         if (!unreadable.empty())
             return false;
         out.push_back(std::move(rows));
+    }
+    return true;
+}
+
+// Every event and routine that has stored rows, in order.
+bool listRoutines(CVelADOConnection& c, std::set<std::pair<int, int>>& out)
+{
+    std::vector<std::string> pairs;
+    if (!c.QueryTexts("SELECT DISTINCT EVENT_ID || ' ' || EVENT_TYPE FROM DRAW_ORDERS", pairs))
+        return false;
+    out.clear();
+    for (const std::string& p : pairs) {
+        const size_t space = p.find(' ');
+        if (space == std::string::npos)
+            return false;
+        out.insert({std::atoi(p.c_str()), std::atoi(p.c_str() + space + 1)});
     }
     return true;
 }
@@ -202,14 +219,23 @@ ChainCheck RecordVerifier::run(CVelADOConnection& c, bool full)
     // Every stored row when the replay was built afresh or the last check found values the
     // record does not give; else only the routines the records added since touched, each
     // compared whole with the replay of every record.
-    std::vector<audit::RoutineRows> routines;
-    const bool everyRow = afresh || m_mismatched;
-    if (everyRow ? !readAllRoutineRows(c, routines) : !readRoutines(c, touched, routines)) {
+    std::set<std::pair<int, int>> which = touched;
+    if ((afresh || m_mismatched) && !listRoutines(c, which)) {
         check.readable = false;
         return check;
     }
+    // One routine's rows at a time: a big meet's rows are never all held at once.
+    for (const std::pair<int, int>& routine : which) {
+        std::vector<audit::RoutineRows> rows;
+        if (!readRoutines(c, {routine}, rows)) {
+            check.readable = false;
+            check.mismatches.clear();
+            return check;
+        }
+        for (audit::ReplayMismatch& m : m_replay->compare(rows))
+            check.mismatches.push_back(std::move(m));
+    }
     check.replayed = true;
-    check.mismatches = m_replay->compare(routines);
     m_mismatched = !check.mismatches.empty();
     return check;
 }

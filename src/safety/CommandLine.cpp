@@ -101,8 +101,10 @@ int checkCommand(const std::string& databasePath, bool full,
     }
     int verifiedFrom = 0;
     const bool whole = full || wantedHead;
-    const data::ChainCheck chain =
-        whole ? data::checkRecord(c) : data::checkRecordSinceVerified(c, &verifiedFrom);
+    // The whole record in batches, unless a head is to be followed (that needs every hash).
+    const data::ChainCheck chain = wantedHead ? data::checkRecord(c)
+                                   : whole    ? data::RecordVerifier().checkFull(c)
+                                              : data::checkRecordSinceVerified(c, &verifiedFrom);
     if (verifiedFrom == 0)
         keepHead(databasePath, c, chain);
     if (!chain.readable || chain.brokenAt != 0) {
