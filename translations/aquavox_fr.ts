@@ -163,15 +163,15 @@
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
-        <translation>Toutes les catégories d'âge</translation>
+        <translation>Toutes les catégories d&apos;âge</translation>
     </message>
     <message>
         <source>Open age group</source>
-        <translation>Catégorie d'âge open</translation>
+        <translation>Catégorie d&apos;âge open</translation>
     </message>
     <message>
         <source>&amp;Age group:</source>
-        <translation>&amp;Catégorie d'âge :</translation>
+        <translation>&amp;Catégorie d&apos;âge :</translation>
     </message>
 </context>
 <context>
@@ -185,7 +185,14 @@
     <name>EntryCorrections</name>
     <message>
         <source>The penalties could not be stored: %1</source>
-        <translation>Les pénalités n'ont pas pu être enregistrées : %1</translation>
+        <translation>Les pénalités n&apos;ont pas pu être enregistrées : %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Operator&apos;s Guide</source>
+        <translation>Guide de l&apos;opérateur</translation>
     </message>
 </context>
 <context>
@@ -222,7 +229,7 @@
     </message>
     <message>
         <source>Age Group</source>
-        <translation>Catégorie d'âge</translation>
+        <translation>Catégorie d&apos;âge</translation>
     </message>
     <message>
         <source>Figures</source>
@@ -332,7 +339,7 @@
     <name>SwimmerFlow</name>
     <message>
         <source>The current entry could not be changed: %1</source>
-        <translation>L'engagement en cours n'a pas pu être changé : %1</translation>
+        <translation>L&apos;engagement en cours n&apos;a pas pu être changé : %1</translation>
     </message>
     <message>
         <source>Must have a current swimmer!</source>
@@ -340,11 +347,11 @@
     </message>
     <message>
         <source>The next entry could not be made current: %1</source>
-        <translation>L'engagement suivant n'a pas pu être rendu actif : %1</translation>
+        <translation>L&apos;engagement suivant n&apos;a pas pu être rendu actif : %1</translation>
     </message>
     <message>
         <source>Event is over!</source>
-        <translation>L'épreuve est terminée !</translation>
+        <translation>L&apos;épreuve est terminée !</translation>
     </message>
     <message>
         <source>ERROR: Must have an active swimmer! </source>
@@ -352,21 +359,21 @@
     </message>
     <message>
         <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
-        <translation>L'engagement noté n'est plus dans l'ordre de passage ; rien n'a été enregistré. Choisissez Back to Next.</translation>
+        <translation>L&apos;engagement noté n&apos;est plus dans l&apos;ordre de passage ; rien n&apos;a été enregistré. Choisissez Back to Next.</translation>
     </message>
     <message>
         <source>The score could not be stored: %1
 Scoring stays open.</source>
-        <translation>La note n'a pas pu être enregistrée : %1
+        <translation>La note n&apos;a pas pu être enregistrée : %1
 La notation reste ouverte.</translation>
     </message>
     <message>
         <source>Back To Next could not be recorded: %1</source>
-        <translation>Back To Next n'a pas pu être consigné : %1</translation>
+        <translation>Back To Next n&apos;a pas pu être consigné : %1</translation>
     </message>
     <message>
         <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>Impossible de changer d'état pendant la notation ! Terminez la notation ou choisissez Back to Next</translation>
+        <translation>Impossible de changer d&apos;état pendant la notation ! Terminez la notation ou choisissez Back to Next</translation>
     </message>
     <message>
         <source>ERROR: Must have current swimmer!</source>
@@ -464,11 +471,11 @@ La notation reste ouverte.</translation>
     </message>
     <message>
         <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
-        <translation>Aucun engagement dans l'ordre de passage : Add (Ctrl+A) sous la liste, ou clic droit sur la liste &gt; Add Swimmer</translation>
+        <translation>Aucun engagement dans l&apos;ordre de passage : Add (Ctrl+A) sous la liste, ou clic droit sur la liste &gt; Add Swimmer</translation>
     </message>
     <message>
         <source>Row %1 of %2 could not be read</source>
-        <translation>La ligne %1 de %2 n'a pas pu être lue</translation>
+        <translation>La ligne %1 de %2 n&apos;a pas pu être lue</translation>
     </message>
     <message>
         <source>No port set up: Options &gt; Communications... &gt; Setup</source>

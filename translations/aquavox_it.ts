@@ -189,6 +189,13 @@
     </message>
 </context>
 <context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Operator&apos;s Guide</source>
+        <translation>Guida dell&apos;operatore</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCommand</name>
     <message>
         <source>&amp;Language...</source>
@@ -332,7 +339,7 @@
     <name>SwimmerFlow</name>
     <message>
         <source>The current entry could not be changed: %1</source>
-        <translation>Non è stato possibile cambiare l'iscrizione attuale: %1</translation>
+        <translation>Non è stato possibile cambiare l&apos;iscrizione attuale: %1</translation>
     </message>
     <message>
         <source>Must have a current swimmer!</source>
@@ -340,7 +347,7 @@
     </message>
     <message>
         <source>The next entry could not be made current: %1</source>
-        <translation>Non è stato possibile rendere attuale l'iscrizione successiva: %1</translation>
+        <translation>Non è stato possibile rendere attuale l&apos;iscrizione successiva: %1</translation>
     </message>
     <message>
         <source>Event is over!</source>
@@ -352,7 +359,7 @@
     </message>
     <message>
         <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
-        <translation>L'iscrizione in valutazione non è più nell'ordine di partenza; non è stato salvato nulla. Scegliere Back to Next.</translation>
+        <translation>L&apos;iscrizione in valutazione non è più nell&apos;ordine di partenza; non è stato salvato nulla. Scegliere Back to Next.</translation>
     </message>
     <message>
         <source>The score could not be stored: %1
@@ -464,7 +471,7 @@ La valutazione resta aperta.</translation>
     </message>
     <message>
         <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
-        <translation>Nessuna iscrizione nell'ordine di partenza: Add (Ctrl+A) sotto l'elenco, o clic destro sull'elenco &gt; Add Swimmer</translation>
+        <translation>Nessuna iscrizione nell&apos;ordine di partenza: Add (Ctrl+A) sotto l&apos;elenco, o clic destro sull&apos;elenco &gt; Add Swimmer</translation>
     </message>
     <message>
         <source>Row %1 of %2 could not be read</source>

@@ -8,6 +8,7 @@
 #include "app/CSorvDlg.h"
 #include "app/CSorvDlgRank.h"
 #include "app/ControlIds.h"
+#include "app/GuideWindow.h"
 #include "app/LanguageCommand.h"
 #include "app/RankModel.h"
 #include "app/ScoreArea.h"
@@ -151,7 +152,8 @@ TEST_F(LanguagesAtTheDesk, TheScoreAreaAndThePagesFollowEachLanguage)
         t.sort(); // scroll areas may rebuild their parts in another order
         return t;
     };
-    const QStringList english = shown();
+    GuideWindow guide(m_window.get());
+    const QStringList english = shown() << guide.windowTitle();
     const QStringList englishNames = names();
     const QString englishLink = link->text();
     ASSERT_FALSE(englishLink.isEmpty());
@@ -179,12 +181,14 @@ TEST_F(LanguagesAtTheDesk, TheScoreAreaAndThePagesFollowEachLanguage)
         EXPECT_TRUE(panelButton == execution || panelButton == technical)
             << l.code << " " << panelButton.toStdString();
         EXPECT_NE(link->text(), englishLink) << l.code;
-        EXPECT_NE(shown(), english) << l.code;
+        EXPECT_EQ(guide.windowTitle(), inLanguage("GuideWindow", "Operator's Guide")) << l.code;
+        EXPECT_NE(guide.windowTitle(), english.back()) << l.code;
+        EXPECT_NE(shown() << guide.windowTitle(), english) << l.code;
         EXPECT_EQ(names(), englishNames) << l.code;
     }
     ASSERT_TRUE(m_command->apply("en"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(shown(), english);
+    EXPECT_EQ(shown() << guide.windowTitle(), english);
     EXPECT_EQ(names(), englishNames);
 }
 
