@@ -8,7 +8,7 @@ station=(
     cmake make g++ pkg-config ninja-build ccache mold
     qt6-base-dev qt6-serialport-dev libgl-dev
     libqrencode-dev libmicrohttpd-dev libgnutls28-dev
-    libsqlite3-dev nlohmann-json3-dev libssl-dev
+    libsqlite3-dev nlohmann-json3-dev libssl-dev zlib1g-dev
     xvfb xauth
     locales
 )

@@ -262,6 +262,62 @@ std::string eventHref(int eventId, PageStyle style)
                                     : "event-" + std::to_string(eventId) + ".html";
 }
 
+std::string eventHref(int eventId, int page, PageStyle style)
+{
+    if (page <= 1)
+        return eventHref(eventId, style);
+    const std::string id = std::to_string(eventId);
+    const std::string n = std::to_string(page);
+    return style == PageStyle::Live ? "/events/" + id + "/page/" + n
+                                    : "event-" + id + "-page-" + n + ".html";
+}
+
+int eventPageCount(const LiveEvent& event)
+{
+    std::size_t rows = 0;
+    for (const LiveAgeGroup& g : event.standings)
+        rows += g.rows.size();
+    for (const LiveRoutine& r : event.routines)
+        rows = std::max(rows, r.entries.size());
+    const std::size_t per = static_cast<std::size_t>(kRowsPerPage);
+    return std::max<int>(1, static_cast<int>((rows + per - 1) / per));
+}
+
+LiveEvent eventPage(const LiveEvent& event, int page)
+{
+    LiveEvent out;
+    out.summary = event.summary;
+    out.routineState = event.routineState;
+    out.weights = event.weights;
+    out.official = event.official;
+    out.status = event.status;
+    out.meet = event.meet;
+    out.pages = eventPageCount(event);
+    out.page = std::clamp(page, 1, out.pages);
+    const std::size_t first = static_cast<std::size_t>(out.page - 1) * kRowsPerPage;
+    const std::size_t end = first + kRowsPerPage;
+    // Standings rows are counted across the age groups in their order.
+    std::size_t at = 0;
+    for (const LiveAgeGroup& g : event.standings) {
+        LiveAgeGroup part;
+        part.name = g.name;
+        for (const LiveStanding& row : g.rows) {
+            if (at >= first && at < end)
+                part.rows.push_back(row);
+            ++at;
+        }
+        out.standings.push_back(std::move(part));
+    }
+    for (const LiveRoutine& r : event.routines) {
+        LiveRoutine part = r;
+        part.entries.clear();
+        for (std::size_t i = first; i < std::min(end, r.entries.size()); ++i)
+            part.entries.push_back(r.entries[i]);
+        out.routines.push_back(std::move(part));
+    }
+    return out;
+}
+
 std::string boardHref(PageStyle style)
 {
     return style == PageStyle::Live ? "/board" : "board.html";
@@ -307,6 +363,18 @@ Node eventView(const LiveEvent& event, PageStyle style)
     body.add(el("p", "meta",
                 event.summary.type +
                     (event.summary.date.empty() ? "" : " \u00b7 " + event.summary.date)));
+    if (event.pages > 1) {
+        Node& pages = body.add(el("nav", "pages"));
+        pages.add(el("span", {},
+                     "Page " + std::to_string(event.page) + " of " + std::to_string(event.pages) +
+                         ":"));
+        for (int p = 1; p <= event.pages; ++p) {
+            if (p == event.page)
+                pages.add(el("span", "here", std::to_string(p)));
+            else
+                pages.add(link(eventHref(event.summary.id, p, style), std::to_string(p)));
+        }
+    }
     Node& standings = body.add(el("section", "standings"));
     standings.add(el("h2", {}, "Standings"));
     if (!event.status.empty())
@@ -320,7 +388,7 @@ Node eventView(const LiveEvent& event, PageStyle style)
         standings.add(standingsTable(g, event.weights));
     }
     if (!any)
-        standings.add(el("p", "empty", "No entries yet."));
+        standings.add(el("p", "empty", event.pages > 1 ? "No standings on this page." : "No entries yet."));
     for (const LiveRoutine& r : event.routines) {
         if (r.entries.empty())
             continue;
@@ -480,6 +548,8 @@ std::string eventJson(const LiveEvent& event)
         groups.push_back(std::move(gj));
     }
     j["standings"] = std::move(groups);
+    j["page"] = event.page;
+    j["pages"] = event.pages;
     j["recordHead"] = event.meet.recordHead;
     return dumpJson(j);
 }

@@ -20,6 +20,15 @@ enum class PageStyle
 // Where a page lives in either style.
 std::string indexHref(PageStyle style);
 std::string eventHref(int eventId, PageStyle style);
+// Page `page` of an event (1 is the event's own address): "/events/3/page/2", "event-3-page-2.html".
+std::string eventHref(int eventId, int page, PageStyle style);
+
+// An event with more entries than this is shown in pages: page N holds the standings rows and
+// each routine's start-list entries numbered 500 × (N − 1) + 1 to 500 × N.
+inline constexpr int kRowsPerPage = 500;
+int eventPageCount(const LiveEvent& event);
+// The event with only page `page`'s rows (1-based; `page` and `pages` set).
+LiveEvent eventPage(const LiveEvent& event, int page);
 std::string boardHref(PageStyle style);
 
 // The bodies: the meet's events (the open one first), one event, the board. The index and the
