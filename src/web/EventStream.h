@@ -25,8 +25,7 @@ public:
 
     // Appends an event; its number (1, 2, ...). `type` is a plain word, `json` one line. An event
     // with a `view` goes only to clients that follow that view; without, to every client.
-    std::uint64_t publish(std::string_view type, std::string_view json,
-                          std::string_view view = {});
+    std::uint64_t publish(std::string_view type, std::string_view json, std::string_view view = {});
     // The newest event's number (0 before the first).
     std::uint64_t last() const;
 
@@ -44,8 +43,7 @@ public:
     // about `maxBytes` (always at least one event when there is one); `after` moves past them and
     // past the events of other views. Empty when there is nothing newer for it. When events after
     // `after` were dropped already, a "reset" event is written instead.
-    std::string since(std::uint64_t& after, std::size_t maxBytes,
-                      std::string_view view = {}) const;
+    std::string since(std::uint64_t& after, std::size_t maxBytes, std::string_view view = {}) const;
 
     // One event as SSE text: "id: N\nevent: TYPE\ndata: JSON\n\n".
     static std::string format(std::uint64_t id, std::string_view type, std::string_view json);

@@ -207,8 +207,8 @@ bool acceptsGzip(std::string_view acceptEncoding)
     while (!acceptEncoding.empty()) {
         const std::size_t comma = acceptEncoding.find(',');
         const std::string_view item = acceptEncoding.substr(0, comma);
-        acceptEncoding = comma == std::string_view::npos ? std::string_view()
-                                                         : acceptEncoding.substr(comma + 1);
+        acceptEncoding =
+            comma == std::string_view::npos ? std::string_view() : acceptEncoding.substr(comma + 1);
         const std::size_t semi = item.find(';');
         const std::string_view coding = trimmed(item.substr(0, semi));
         const std::string_view params =

@@ -365,9 +365,9 @@ Node eventView(const LiveEvent& event, PageStyle style)
                     (event.summary.date.empty() ? "" : " \u00b7 " + event.summary.date)));
     if (event.pages > 1) {
         Node& pages = body.add(el("nav", "pages"));
-        pages.add(el("span", {},
-                     "Page " + std::to_string(event.page) + " of " + std::to_string(event.pages) +
-                         ":"));
+        pages.add(
+            el("span", {},
+               "Page " + std::to_string(event.page) + " of " + std::to_string(event.pages) + ":"));
         for (int p = 1; p <= event.pages; ++p) {
             if (p == event.page)
                 pages.add(el("span", "here", std::to_string(p)));
@@ -388,7 +388,8 @@ Node eventView(const LiveEvent& event, PageStyle style)
         standings.add(standingsTable(g, event.weights));
     }
     if (!any)
-        standings.add(el("p", "empty", event.pages > 1 ? "No standings on this page." : "No entries yet."));
+        standings.add(
+            el("p", "empty", event.pages > 1 ? "No standings on this page." : "No entries yet."));
     for (const LiveRoutine& r : event.routines) {
         if (r.entries.empty())
             continue;

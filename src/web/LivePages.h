@@ -20,7 +20,8 @@ enum class PageStyle
 // Where a page lives in either style.
 std::string indexHref(PageStyle style);
 std::string eventHref(int eventId, PageStyle style);
-// Page `page` of an event (1 is the event's own address): "/events/3/page/2", "event-3-page-2.html".
+// Page `page` of an event (1 is the event's own address): "/events/3/page/2",
+// "event-3-page-2.html".
 std::string eventHref(int eventId, int page, PageStyle style);
 
 // An event with more entries than this is shown in pages: page N holds the standings rows and

@@ -1,18 +1,18 @@
 #include "web/LiveResults.h"
 
 #include "reports/PageFiles.h"
+#include "web/HttpRules.h"
 #include "web/LivePages.h"
 #include "web/LiveSnapshot.h"
 #include "web/StagePages.h"
-#include "web/HttpRules.h"
 #include "web/ViewDiff.h"
 
 #include "data/EventTable.h"
 #include "platform/velado/CVelADOConnection.h"
 
 #include <QDir>
-#include <nlohmann/json.hpp>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace web {
 
@@ -209,7 +209,8 @@ void LiveResults::workerLoop()
             if (c.ConnectMSAccess(path, 0, ""))
                 build(c);
             else
-                QMetaObject::invokeMethod(this, [this] { rebuildNow(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { rebuildNow(); }, Qt::QueuedConnection);
         }
         lock.lock();
         m_workerBusy = false;
@@ -264,8 +265,7 @@ void LiveResults::dropPages(const std::string& path)
     }
 }
 
-void LiveResults::viewChanged(const std::string& view, Node tree,
-                              std::vector<std::string>& changed)
+void LiveResults::viewChanged(const std::string& view, Node tree, std::vector<std::string>& changed)
 {
     const auto old = m_bodies.find(view);
     const std::string oldTag = old == m_bodies.end() ? std::string() : etagOf(old->second);
@@ -283,8 +283,8 @@ void LiveResults::viewChanged(const std::string& view, Node tree,
             const std::string json = stepsJson(steps);
             if (json.size() <= kMaxStepBytes) {
                 m_server.publish("rows",
-                                 "{\"view\":" + nlohmann::json(view).dump() + ",\"from\":" +
-                                     nlohmann::json(oldTag).dump() + ",\"to\":" +
+                                 "{\"view\":" + nlohmann::json(view).dump() +
+                                     ",\"from\":" + nlohmann::json(oldTag).dump() + ",\"to\":" +
                                      nlohmann::json(newTag).dump() + ",\"steps\":" + json + "}",
                                  view);
                 was->second = std::move(tree);
@@ -463,8 +463,8 @@ void LiveResults::writeFolder()
     if (!QDir().mkpath(m_builtFolder)) {
         if (!m_noticeGiven)
             notice(QStringLiteral("The live pages cannot be written: the folder \"%1\" "
-                                    "cannot be made.")
-                         .arg(QDir::toNativeSeparators(m_builtFolder)));
+                                  "cannot be made.")
+                       .arg(QDir::toNativeSeparators(m_builtFolder)));
         m_noticeGiven = true;
         return;
     }

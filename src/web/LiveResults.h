@@ -20,9 +20,9 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -141,10 +141,10 @@ private:
     mutable std::mutex m_buildMutex;
     QString m_builtFolder;
     bool m_noticeGiven = false;
-    std::map<int, int> m_built; // events with pages: how many
+    std::map<int, int> m_built;          // events with pages: how many
     std::map<std::string, Node> m_views; // each event page's view as the pages were last told
     LiveBoard m_board;
-    std::optional<LiveBoard> m_accepted; // the last accepted score, as read
+    std::optional<LiveBoard> m_accepted;         // the last accepted score, as read
     std::optional<LiveEvent> m_openEvent;        // the open event as last built
     std::map<std::string, std::string> m_bodies; // served pages by path
     std::map<std::string, std::string> m_files;  // folder files by name, written or due

@@ -366,8 +366,7 @@ MHD_Result LiveServer::Impl::sendPage(MHD_Connection* c, std::shared_ptr<const P
 {
     const bool compressible = page->compressible();
     const std::optional<std::string>* gzip = nullptr;
-    if (compressible && acceptsGzip(header(c, MHD_HTTP_HEADER_ACCEPT_ENCODING)) &&
-        page->gzipped())
+    if (compressible && acceptsGzip(header(c, MHD_HTTP_HEADER_ACCEPT_ENCODING)) && page->gzipped())
         gzip = &page->gzipped();
     const std::string tag = gzip ? page->gzipEtag() : page->etag();
     // A client holding either form of these bytes keeps it: 304, no body.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <unordered_map>
 
 namespace web {
@@ -142,7 +142,7 @@ bool keyedKids(const std::vector<Node>& A, const std::vector<Node>& B, std::size
         }
     }
     // The longest run of B's children that kept their order in A.
-    std::vector<int> tails;     // index into B of the smallest tail of each length
+    std::vector<int> tails; // index into B of the smallest tail of each length
     std::vector<int> prev(nb, -1);
     for (std::size_t j = 0; j < nb; ++j) {
         if (from[j] < 0)
@@ -325,8 +325,8 @@ std::string stepsJson(const std::vector<ViewStep>& steps)
             out += ",\"d\":" + std::to_string(s.index);
             break;
         case ViewStep::Kind::Text:
-            out += ",\"x\":" + nlohmann::json(s.text).dump(-1, ' ', false,
-                                                           nlohmann::json::error_handler_t::replace);
+            out += ",\"x\":" + nlohmann::json(s.text).dump(
+                                   -1, ' ', false, nlohmann::json::error_handler_t::replace);
             break;
         case ViewStep::Kind::Count:
             out += ",\"c\":[" + std::to_string(s.index) + "," + std::to_string(s.last) +

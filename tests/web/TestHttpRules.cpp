@@ -144,17 +144,15 @@ TEST_P(AcceptsGzip, OnlyWhenTheClientTakesIt)
 }
 INSTANTIATE_TEST_SUITE_P(
     Headers, AcceptsGzip,
-    testing::Values(GzipCase{"Browser", "gzip, deflate, br", true},
-                    GzipCase{"UpperCase", "GZIP", true}, GzipCase{"Old", "x-gzip", true},
-                    GzipCase{"Weighted", "br;q=1.0, gzip;q=0.8", true},
-                    GzipCase{"Refused", "gzip;q=0", false},
-                    GzipCase{"RefusedWithDecimals", "gzip; q=0.000", false},
-                    GzipCase{"Star", "*", true}, GzipCase{"StarButNotGzip", "*, gzip;q=0", false},
-                    GzipCase{"None", "", false}, GzipCase{"Identity", "identity", false},
-                    GzipCase{"Lookalike", "gzipx, xgzip", false},
-                    GzipCase{"GarbageWeight", "gzip;q=abc", false},
-                    GzipCase{"WeightAboveOne", "gzip;q=7", false},
-                    GzipCase{"OnlyCommas", ",,,;;;", false}),
+    testing::Values(
+        GzipCase{"Browser", "gzip, deflate, br", true}, GzipCase{"UpperCase", "GZIP", true},
+        GzipCase{"Old", "x-gzip", true}, GzipCase{"Weighted", "br;q=1.0, gzip;q=0.8", true},
+        GzipCase{"Refused", "gzip;q=0", false},
+        GzipCase{"RefusedWithDecimals", "gzip; q=0.000", false}, GzipCase{"Star", "*", true},
+        GzipCase{"StarButNotGzip", "*, gzip;q=0", false}, GzipCase{"None", "", false},
+        GzipCase{"Identity", "identity", false}, GzipCase{"Lookalike", "gzipx, xgzip", false},
+        GzipCase{"GarbageWeight", "gzip;q=abc", false},
+        GzipCase{"WeightAboveOne", "gzip;q=7", false}, GzipCase{"OnlyCommas", ",,,;;;", false}),
     [](const testing::TestParamInfo<GzipCase>& i) { return std::string(i.param.name); });
 
 struct TagCase

@@ -391,7 +391,8 @@ TEST_P(Revalidate, AnswersWhatTheClientHoldsAndWhatItTakes)
 INSTANTIATE_TEST_SUITE_P(
     Requests, Revalidate,
     testing::Values(
-        Revalidation{"Plain", "", 200, false}, Revalidation{"Gzip", "Accept-Encoding: gzip\r\n", 200, true},
+        Revalidation{"Plain", "", 200, false},
+        Revalidation{"Gzip", "Accept-Encoding: gzip\r\n", 200, true},
         Revalidation{"GzipRefused", "Accept-Encoding: gzip;q=0, identity\r\n", 200, false},
         Revalidation{"SameTag", "Accept-Encoding: gzip\r\n", 304, false, true},
         // The gzip form's tag names the same bytes: a client that now takes them plain keeps
@@ -423,11 +424,14 @@ TEST_F(LiveServerTest, EnormousHeadersAreRefusedOrReadWithinTheLimit)
     EXPECT_TRUE(r.head.startsWith("HTTP/1.1 200")) << r.head.left(200).toStdString();
     EXPECT_EQ(r.header("Content-Encoding"), "gzip");
     // Beyond the buffer: refused and closed, and the station serves the next client.
-    const QByteArray huge = "GET /api/events/1 HTTP/1.1\r\nHost: x\r\nIf-None-Match: " +
-                            QByteArray(64 * 1024, 'a') + "\r\n\r\n";
+    const QByteArray huge =
+        "GET /api/events/1 HTTP/1.1\r\nHost: x\r\nIf-None-Match: " + QByteArray(64 * 1024, 'a') +
+        "\r\n\r\n";
     const QByteArray refused = exchange(huge);
-    EXPECT_TRUE(statusLine(refused).startsWith("HTTP/1.1 431")) << statusLine(refused).toStdString();
-    EXPECT_TRUE(exchange("GET / HTTP/1.1\r\nHost: x\r\n\r\n", "<p>index</p>").contains("<p>index</p>"));
+    EXPECT_TRUE(statusLine(refused).startsWith("HTTP/1.1 431"))
+        << statusLine(refused).toStdString();
+    EXPECT_TRUE(
+        exchange("GET / HTTP/1.1\r\nHost: x\r\n\r\n", "<p>index</p>").contains("<p>index</p>"));
 }
 
 TEST_F(LiveServerTest, SlowReaderOfACompressedPageGetsItWholeAndHoldsNobodyUp)

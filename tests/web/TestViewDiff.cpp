@@ -47,9 +47,8 @@ void rank(web::LiveEvent& ev)
     std::stable_sort(g.rows.begin(), g.rows.end(),
                      [](const auto& a, const auto& b) { return a.total > b.total; });
     for (std::size_t i = 0; i < g.rows.size(); ++i)
-        g.rows[i].rank = i > 0 && g.rows[i].total == g.rows[i - 1].total
-                             ? g.rows[i - 1].rank
-                             : static_cast<int>(i) + 1;
+        g.rows[i].rank = i > 0 && g.rows[i].total == g.rows[i - 1].total ? g.rows[i - 1].rank
+                                                                         : static_cast<int>(i) + 1;
     ev.standings = {g};
 }
 
@@ -105,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                1500},
         Change{"SameRank", 1300, [](web::LiveEvent& ev) { entry(ev, 700).total += 0.001; }, 1500},
         // A tie: the moved entry shares a rank.
-        Change{"IntoATie", 1300, [](web::LiveEvent& ev) { entry(ev, 3).total = entry(ev, 900).total; },
-               1500},
+        Change{"IntoATie", 1300,
+               [](web::LiveEvent& ev) { entry(ev, 3).total = entry(ev, 900).total; }, 1500},
         Change{"Marks", 1300,
                [](web::LiveEvent& ev) {
                    web::LiveEntry& e = entry(ev, 640);
@@ -173,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                          table({row({"2"}), row({"1"})})},
                     Tree{"AllGone", table({row({"1"}), row({"2"})}), table({})},
                     Tree{"AllNew", table({}), table({row({"1"}), row({"2"})})},
-                    Tree{"TextAndKids", web::el("p", {}, "a"), [] {
+                    Tree{"TextAndKids", web::el("p", {}, "a"),
+                         [] {
                              web::Node p = web::el("p", {}, "b");
                              p.add(web::el("span", {}, "c"));
                              return p;
@@ -222,8 +222,8 @@ TEST(EventPages, LongEventIsPagedWithEveryRowOnExactlyOnePage)
             const std::string html = web::toHtml(web::eventView(part, web::PageStyle::Live));
             // Every other page is one link away.
             for (int q = 1; q <= pages && pages > 1; ++q)
-                EXPECT_EQ(html.find("href=\"" + web::eventHref(3, q, web::PageStyle::Live) + "\"") !=
-                              std::string::npos,
+                EXPECT_EQ(html.find("href=\"" + web::eventHref(3, q, web::PageStyle::Live) +
+                                    "\"") != std::string::npos,
                           q != p)
                     << n << " page " << p << " link " << q;
         }
