@@ -134,6 +134,7 @@ const std::string& liveJs()
       e.children[s.d].remove();
     }
     else if (typeof s.x === 'string') { e.textContent = s.x; }
+    else if (typeof s.a === 'string') { e.className = s.a; }
     else if (s.c) {
       for (var k = s.c[0]; k <= s.c[1]; k++) {
         var t = e.children[k];

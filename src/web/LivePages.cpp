@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace web {
 
@@ -316,6 +317,42 @@ LiveEvent eventPage(const LiveEvent& event, int page)
         out.routines.push_back(std::move(part));
     }
     return out;
+}
+
+void keepTieOrder(LiveEvent& event, const TieOrder& before)
+{
+    for (LiveAgeGroup& g : event.standings) {
+        const auto was = before.find(g.name);
+        if (was == before.end())
+            continue;
+        std::unordered_map<std::string, std::size_t> place;
+        for (std::size_t i = 0; i < was->second.size(); ++i)
+            place.emplace(was->second[i], i);
+        const auto placeOf = [&](const LiveStanding& s) {
+            const auto it = place.find(s.person);
+            return it == place.end() ? was->second.size() : it->second;
+        };
+        for (auto first = g.rows.begin(); first != g.rows.end();) {
+            auto end = std::find_if(first, g.rows.end(),
+                                    [&](const LiveStanding& s) { return s.rank != first->rank; });
+            if (end - first > 1)
+                std::stable_sort(first, end, [&](const LiveStanding& a, const LiveStanding& b) {
+                    return placeOf(a) < placeOf(b);
+                });
+            first = end;
+        }
+    }
+}
+
+TieOrder tieOrderOf(const LiveEvent& event)
+{
+    TieOrder order;
+    for (const LiveAgeGroup& g : event.standings) {
+        std::vector<std::string>& persons = order[g.name];
+        for (const LiveStanding& s : g.rows)
+            persons.push_back(s.person);
+    }
+    return order;
 }
 
 std::string boardHref(PageStyle style)

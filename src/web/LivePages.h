@@ -4,6 +4,7 @@
 #include "web/LiveModel.h"
 #include "web/ViewNode.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,13 @@ std::string boardJson(const LiveBoard& board);
 const std::string& liveCss();
 const std::string& liveJs();
 const std::string& liveIcon();
+
+// Rows that share a rank keep the order they had in `before` (each age group's persons, as an
+// earlier build listed them), new ones after them: a tie has no order of its own, and spectators'
+// pages then never see tied rows swap places when another entry's score changed.
+using TieOrder = std::map<std::string, std::vector<std::string>>; // age group -> persons
+void keepTieOrder(LiveEvent& event, const TieOrder& before);
+TieOrder tieOrderOf(const LiveEvent& event);
 
 // The events in page order: the open one first, the others as the meet lists them.
 std::vector<LiveEventSummary> inPageOrder(std::vector<LiveEventSummary> events);

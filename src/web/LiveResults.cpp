@@ -366,6 +366,9 @@ void LiveResults::build(CVelADOConnection& c)
         if (!readEvent(c, s.id, event))
             continue;
         event.meet = meet;
+        auto& ties = m_tieOrder[s.id];
+        keepTieOrder(event, ties);
+        ties = tieOrderOf(event);
         const int pages = eventPageCount(event);
         for (int p = 1; p <= pages; ++p) {
             const LiveEvent part = eventPage(event, p);
@@ -398,6 +401,7 @@ void LiveResults::build(CVelADOConnection& c)
         }
         for (int p = 1; p <= it->second; ++p)
             dropPages(eventHref(it->first, p, PageStyle::Live));
+        m_tieOrder.erase(it->first);
         it = m_built.erase(it);
     }
 

@@ -11,6 +11,7 @@
 
 #include "data/MeetListener.h"
 #include "web/LiveModel.h"
+#include "web/LivePages.h"
 #include "web/LiveServer.h"
 #include "web/ViewNode.h"
 
@@ -143,6 +144,7 @@ private:
     bool m_noticeGiven = false;
     std::map<int, int> m_built;          // events with pages: how many
     std::map<std::string, Node> m_views; // each event page's view as the pages were last told
+    std::map<int, TieOrder> m_tieOrder;  // each event's standings as last built
     LiveBoard m_board;
     std::optional<LiveBoard> m_accepted;         // the last accepted score, as read
     std::optional<LiveEvent> m_openEvent;        // the open event as last built

@@ -200,8 +200,19 @@ void diffNode(const Node& a, const Node& b, std::vector<int>& path, std::vector<
 {
     if (sameNode(a, b))
         return;
-    if (a.tag != b.tag || a.cls != b.cls || a.href != b.href || a.span != b.span)
+    if (a.tag != b.tag || a.href != b.href || a.span != b.span)
         return replaceWith(b, path, out);
+    if (a.cls != b.cls) {
+        // A row becoming the current one: its class, not the whole row again.
+        ViewStep s;
+        s.kind = ViewStep::Kind::Class;
+        s.path = path;
+        s.text = b.cls;
+        out.push_back(std::move(s));
+        Node same = a;
+        same.cls = b.cls;
+        return diffNode(same, b, path, out);
+    }
     if (a.kids.empty() && b.kids.empty()) {
         ViewStep s;
         s.kind = ViewStep::Kind::Text;
@@ -291,6 +302,9 @@ bool applySteps(Node& root, const std::vector<ViewStep>& steps)
             n->kids.clear();
             n->text = s.text;
             break;
+        case ViewStep::Kind::Class:
+            n->cls = s.text;
+            break;
         case ViewStep::Kind::Count:
             for (int k = s.index; k <= s.last; ++k) {
                 std::vector<int> at = {k};
@@ -326,6 +340,10 @@ std::string stepsJson(const std::vector<ViewStep>& steps)
             break;
         case ViewStep::Kind::Text:
             out += ",\"x\":" + nlohmann::json(s.text).dump(
+                                   -1, ' ', false, nlohmann::json::error_handler_t::replace);
+            break;
+        case ViewStep::Kind::Class:
+            out += ",\"a\":" + nlohmann::json(s.text).dump(
                                    -1, ' ', false, nlohmann::json::error_handler_t::replace);
             break;
         case ViewStep::Kind::Count:

@@ -19,6 +19,7 @@ struct ViewStep
         Insert,  // `node` goes in as child `index` of the element at `path`
         Remove,  // child `index` of the element at `path` goes
         Text,    // the element at `path` (which has no children) gets the text `text`
+        Class,   // the element at `path` gets the class `text`
         Count    // children `index`..`last` of `path`: the number in each one's leaf at `within`
                  // grows by `by` (a rank moved down by a row that moved up)
     };
@@ -38,8 +39,8 @@ std::vector<ViewStep> diffViews(const Node& from, const Node& to);
 // Applies `steps` to `root`; false when a step does not fit the tree.
 bool applySteps(Node& root, const std::vector<ViewStep>& steps);
 // The steps as a JSON array: {"p":path,"r":node} replace, {"p":path,"i":k,"n":node} insert,
-// {"p":path,"d":k} remove, {"p":path,"x":text} text, {"p":path,"c":[first,last],"w":within,"b":by}
-// count.
+// {"p":path,"d":k} remove, {"p":path,"x":text} text, {"p":path,"a":class} class,
+// {"p":path,"c":[first,last],"w":within,"b":by} count.
 std::string stepsJson(const std::vector<ViewStep>& steps);
 
 bool sameNode(const Node& a, const Node& b);

@@ -178,6 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
                              p.add(web::el("span", {}, "c"));
                              return p;
                          }()},
+                    Tree{"ClassOnly", table({row({"1", "a"})}),
+                         [] {
+                             web::Node t = table({row({"1", "b"})});
+                             t.kids[0].kids[0].cls = "current";
+                             return t;
+                         }()},
                     Tree{"NumbersDown", table({row({"3"}), row({"4"}), row({"5"})}),
                          table({row({"2"}), row({"3"}), row({"4"})})}),
     [](const testing::TestParamInfo<Tree>& i) { return std::string(i.param.name); });
@@ -199,6 +205,60 @@ TEST(ViewSteps, StepsThatDoNotFitTheTreeAreRefused)
     web::Node words = table({row({"one"})});
     EXPECT_FALSE(web::applySteps(words, {s}));
 }
+
+struct TieCase
+{
+    const char* name;
+    std::vector<int> ranks;
+    std::vector<std::string> now;    // the persons in the order the ranking gives
+    std::vector<std::string> before; // as an earlier build listed them
+    std::vector<std::string> shown;
+};
+
+class TieOrder : public testing::TestWithParam<TieCase>
+{
+};
+
+TEST_P(TieOrder, TiedRowsKeepTheOrderSpectatorsSaw)
+{
+    web::LiveEvent ev;
+    web::LiveAgeGroup g;
+    g.name = "13-15";
+    for (std::size_t i = 0; i < GetParam().now.size(); ++i) {
+        web::LiveStanding s;
+        s.rank = GetParam().ranks[i];
+        s.person = GetParam().now[i];
+        g.rows.push_back(s);
+    }
+    ev.standings = {g};
+    web::keepTieOrder(ev, {{"13-15", GetParam().before}});
+    std::vector<std::string> shown;
+    for (const web::LiveStanding& s : ev.standings[0].rows)
+        shown.push_back(s.person);
+    EXPECT_EQ(shown, GetParam().shown);
+    // The ranks stay in order whatever moved.
+    for (std::size_t i = 1; i < ev.standings[0].rows.size(); ++i)
+        EXPECT_LE(ev.standings[0].rows[i - 1].rank, ev.standings[0].rows[i].rank);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ties, TieOrder,
+    testing::Values(
+        TieCase{"Swapped",
+                {1, 2, 2, 4},
+                {"a", "c", "b", "d"},
+                {"a", "b", "c", "d"},
+                {"a", "b", "c", "d"}},
+        TieCase{"NewInTieGoesLast", {1, 1, 1}, {"x", "b", "a"}, {"a", "b"}, {"a", "b", "x"}},
+        TieCase{
+            "NoTieFollowsTheRanking", {1, 2, 3}, {"c", "b", "a"}, {"a", "b", "c"}, {"c", "b", "a"}},
+        TieCase{"NothingBefore", {1, 1}, {"b", "a"}, {}, {"b", "a"}},
+        TieCase{"TieMovedDown",
+                {1, 2, 3, 3},
+                {"z", "a", "c", "b"},
+                {"a", "b", "c", "z"},
+                {"z", "a", "b", "c"}}),
+    [](const testing::TestParamInfo<TieCase>& i) { return std::string(i.param.name); });
 
 TEST(EventPages, LongEventIsPagedWithEveryRowOnExactlyOnePage)
 {
