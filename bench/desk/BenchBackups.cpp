@@ -1,6 +1,7 @@
 // Rolling backups behind a busy desk: Accepts one second apart (faster than any pool, so copies
 // have every chance to pile up), the backup worker's CPU (its thread, by name) divided by the
-// Accepts, and how long after the last Accept its copy was finished. Also the CPU of one copy.
+// Accepts, and how long after the last Accept its copy was finished (the copies are coalesced:
+// goal under 10 s). Also the CPU of one copy.
 #include "DeskDriver.h"
 #include "DeskTable.h"
 
@@ -67,7 +68,7 @@ void BM_BackupsBehindAccepts(benchmark::State& state)
             last = desk::wallMs();
             desk::drain();
         }
-        service.waitIdle();
+        service.waitForPendingCopy(); // at its time, as the station takes it
         delay = (desk::wallMs() - last) / 1e3;
         perAccept = (namedThreadsCpuMs("aquavox-backup") - cpu0) / kAccepts;
         state.SetIterationTime(perAccept / 1e3);

@@ -9,6 +9,8 @@
 #include "data/SqlTemplates.h"
 #include "events/CSorvDlgEditFullFigures.h"
 #include "events/CSorvDlgEventOrder.h"
+#include "events/FiguresGrid.h"
+#include "events/RenameCheck.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
 #include "platform/velado/Transaction.h"
@@ -120,7 +122,36 @@ void BM_OpenFiguresGrid(benchmark::State& state)
             state.SkipWithError("rows missing");
     }
 }
-BENCHMARK(BM_OpenFiguresGrid)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFiguresGrid)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// Saving the full figures grid as opened: each stored row of the event (both routines) finds
+// its person's score among the grid's rows.
+void BM_SaveFiguresGrid(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    BenchDatabase db(rows);
+    const std::vector<FiguresGridRow> grid = loadFiguresGrid(db.conn(), kEventId, kTechRoutine);
+    for (auto _ : state) {
+        if (!saveFiguresGrid(db.conn(), kEventId, grid))
+            state.SkipWithError("not saved");
+    }
+}
+BENCHMARK(BM_SaveFiguresGrid)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// Edit Names' duplicate check of one entry renamed, in an event of `rows` entries a routine.
+void BM_EditNamesDuplicateCheck(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    BenchDatabase db(rows);
+    const tagDRAWREC row = data::readDrawOrders(db.conn(), kEventId, kTechRoutine)[rows / 2];
+    const data::Person from{row.firstName, row.lastName, row.affilId};
+    const data::Person to{row.firstName, row.lastName + " Jr", row.affilId};
+    for (auto _ : state) {
+        if (renameMakesDuplicate(db.conn(), kEventId, from, to))
+            state.SkipWithError("a new name is no duplicate");
+    }
+}
+BENCHMARK(BM_EditNamesDuplicateCheck)->Arg(1000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

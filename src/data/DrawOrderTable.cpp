@@ -299,6 +299,20 @@ int readPersonRow(CVelADOConnection& c, int eventId, int routine, const Person& 
            !rs.GetEOF() && readDrawRec(rs, row);
 }
 
+int countPersonRows(CVelADOConnection& c, int eventId, int routine, const Person& p)
+{
+    CVelADORecordset rs;
+    int n = 0;
+    if (openBound(rs,
+                  bindSql(sql::kSelectTextTextIntIntInt,
+                          {kDrawOrders, kLName, p.lastName, kFName, p.firstName, kEventType,
+                           routine, kAffilId, p.affilId, kEventId, eventId}),
+                  c))
+        for (; !rs.GetEOF(); rs.MoveNext())
+            ++n;
+    return n;
+}
+
 bool personInRoutine(CVelADOConnection& c, int eventId, int routine, const Person& p)
 {
     CVelADORecordset rs;

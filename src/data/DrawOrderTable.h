@@ -74,6 +74,8 @@ int readPersonRow(CVelADOConnection& c, int eventId, int routine, const Person& 
                   tagDRAWREC& row);
 // Whether the routine already has a row of the person (the duplicate check of a new entry).
 bool personInRoutine(CVelADOConnection& c, int eventId, int routine, const Person& person);
+// How many rows of the routine hold the person (read through the person's index).
+int countPersonRows(CVelADOConnection& c, int eventId, int routine, const Person& person);
 
 // The scored values a new row brings with it, each as a change from no value (empty old value),
 // by `source`: what the row's records must say for the record to give its values.

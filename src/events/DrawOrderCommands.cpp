@@ -3,9 +3,9 @@
 #include "data/AffiliationTable.h"
 #include "data/RosterTable.h"
 #include "events/DrawOrderHost.h"
+#include "events/RenameCheck.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/velado/CVelADOConnection.h"
-#include "platform/velado/NameCase.h"
 #include "platform/velado/Transaction.h"
 #include "scoring/EntryNames.h"
 
@@ -40,31 +40,6 @@ bool readDrawNumber(const QString& text, int& out)
     if (ok)
         out = value;
     return ok;
-}
-
-// Whether a stored row is `p`, names compared as every name check compares them.
-bool holdsPerson(const tagDRAWREC& r, const data::Person& p)
-{
-    return r.affilId == p.affilId && velado::sameName(r.lastName, p.lastName) &&
-           velado::sameName(r.firstName, p.firstName);
-}
-
-// Whether renaming `from` to `to` on every row of the event would leave one routine holding the
-// same person twice. The rows holding `from` are the ones renamed, so an entry is never its own
-// duplicate, nor is its pair in the other routine; a letter-case fix passes.
-bool renameMakesDuplicate(CVelADOConnection& c, int eventId, const data::Person& from,
-                          const data::Person& to)
-{
-    for (const int routine : {kTechRoutine, kFreeRoutine}) {
-        int holders = 0;
-        for (const tagDRAWREC& r : data::readDrawOrders(c, eventId, routine)) {
-            if (holdsPerson(r, from) || (to.affilId >= 0 && holdsPerson(r, to)))
-                ++holders;
-        }
-        if (holders > 1)
-            return true;
-    }
-    return false;
 }
 
 } // namespace

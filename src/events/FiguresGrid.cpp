@@ -5,7 +5,9 @@
 #include "scoring/EntryNames.h"
 #include "scoring/FiguresRules.h"
 
+#include <QHash>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -40,15 +42,17 @@ std::vector<FiguresGridRow> loadFiguresGrid(CVelADOConnection& c, int eventId, i
 int saveFiguresGrid(CVelADOConnection& c, int eventId, const std::vector<FiguresGridRow>& rows,
                     const std::string& reason)
 {
-    return data::updateEventFigures(c, eventId,
-                                    [&](const tagDRAWREC& r) -> std::optional<double> {
-                                        std::optional<double> figures;
-                                        const QString name = nameText(r);
-                                        for (const FiguresGridRow& g : rows) {
-                                            if (g.name == name && g.affilId == r.affilId)
-                                                figures = g.value;
-                                        }
-                                        return figures;
-                                    },
-                                    {"figures grid", reason});
+    // Each person's score, looked up once per stored row (a search of the grid for each row
+    // was rows x rows); a later grid row of the same person replaces an earlier one.
+    QHash<std::pair<QString, int>, double> byPerson;
+    byPerson.reserve(static_cast<qsizetype>(rows.size()));
+    for (const FiguresGridRow& g : rows)
+        byPerson.insert({g.name, g.affilId}, g.value);
+    return data::updateEventFigures(
+        c, eventId,
+        [&](const tagDRAWREC& r) -> std::optional<double> {
+            const auto found = byPerson.constFind({nameText(r), r.affilId});
+            return found == byPerson.cend() ? std::nullopt : std::optional<double>(*found);
+        },
+        {"figures grid", reason});
 }

@@ -1,6 +1,7 @@
 #include "interchange/ImportEntriesDialog.h"
 
 #include "data/EventTable.h"
+#include "interchange/ImportPreviewModel.h"
 #include "platform/FileFolders.h"
 #include "platform/prompts/Prompts.h"
 
@@ -11,7 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace interchange {
@@ -23,10 +24,8 @@ QString qs(const std::string& s)
     return QString::fromStdString(s);
 }
 
-const QStringList kHeaders = {QStringLiteral("Line"),      QStringLiteral("Outcome"),
-                              QStringLiteral("Event"),     QStringLiteral("Routine"),
-                              QStringLiteral("Entry"),     QStringLiteral("Team"),
-                              QStringLiteral("Age Group"), QStringLiteral("Detail")};
+// Columns are sized from this many rows around the visible ones, not from every line.
+constexpr int kSizingRows = 200;
 
 } // namespace
 
@@ -68,10 +67,13 @@ ImportEntriesDialog::ImportEntriesDialog(CVelADOConnection& connection, const QS
     m_columns->setWordWrap(true);
     layout->addWidget(m_columns);
 
-    m_table = new QTableWidget(0, static_cast<int>(kHeaders.size()), this);
+    m_model = new ImportPreviewModel(this);
+    m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("importPreview"));
     m_table->setAccessibleName(QStringLiteral("Lines of the file and what each will do"));
-    m_table->setHorizontalHeaderLabels(kHeaders);
+    m_table->setModel(m_model);
+    m_table->horizontalHeader()->setResizeContentsPrecision(kSizingRows);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
@@ -121,20 +123,7 @@ void ImportEntriesDialog::readFile()
 
 void ImportEntriesDialog::showPlan()
 {
-    m_table->setRowCount(static_cast<int>(m_plan.lines.size()));
-    for (int r = 0; r < static_cast<int>(m_plan.lines.size()); ++r) {
-        const PlanLine& l = m_plan.lines[static_cast<size_t>(r)];
-        const QString cells[] = {QString::number(l.line),
-                                 qs(outcomeText(l.outcome)),
-                                 qs(l.event),
-                                 qs(l.routine),
-                                 qs(l.entry),
-                                 qs(l.team),
-                                 qs(l.ageGroup),
-                                 qs(l.detail)};
-        for (int col = 0; col < kHeaders.size(); ++col)
-            m_table->setItem(r, col, new QTableWidgetItem(cells[col]));
-    }
+    m_model->setLines(m_plan.lines);
     m_table->resizeColumnsToContents();
     m_summary->setText(qs(planSummary(m_plan)));
     m_import->setEnabled(m_plan.canImport());

@@ -14,9 +14,11 @@ class CVelADOConnection;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace interchange {
+
+class ImportPreviewModel;
 
 class ImportEntriesDialog : public QDialog
 {
@@ -47,7 +49,8 @@ private:
     QComboBox* m_event = nullptr;
     QComboBox* m_routine = nullptr;
     QLabel* m_columns = nullptr;
-    QTableWidget* m_table = nullptr;
+    ImportPreviewModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
     QLabel* m_summary = nullptr;
     QPushButton* m_import = nullptr;
 };

@@ -109,9 +109,9 @@ void BackupFeature::backupSettings()
     row->addWidget(browse);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(row);
-    layout->addWidget(new QLabel(QStringLiteral("A copy of the meet is taken after every accepted "
-                                                "score and every change; the last 20 and one per "
-                                                "hour are kept."),
+    layout->addWidget(new QLabel(QStringLiteral("A copy of the meet is taken within 10 seconds of "
+                                                "every accepted score and every change; the last "
+                                                "20 and one per hour are kept."),
                                  &dialog));
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,7 +1,8 @@
 #pragma once
-// Backups at the station: follows the meet (a copy after every accepted score, draw-order change
-// and event command) and adds "Back Up Now", "Backup Settings..." and "Restore from Backup..."
-// to the window's File menu. Wired by the composition root; adds no flow to the desks.
+// Backups at the station: follows the meet (a copy within seconds of every accepted score,
+// draw-order change and event command) and adds "Back Up Now", "Backup Settings..." and "Restore
+// from Backup..." to the window's File menu. Wired by the composition root; adds no flow to the
+// desks.
 
 #include "data/MeetListener.h"
 #include "safety/BackupService.h"

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QSettings>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace safety {
@@ -48,10 +49,18 @@ int scoredEntries(CVelADOConnection& c)
     return n;
 }
 
+std::int64_t steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 } // namespace
 
-BackupService::BackupService(std::string databasePath)
-    : m_databasePath(std::move(databasePath)), m_folder(configuredFolder(m_databasePath))
+BackupService::BackupService(std::string databasePath, Clock clock, std::int64_t windowMs)
+    : m_databasePath(std::move(databasePath)), m_folder(configuredFolder(m_databasePath)),
+      m_clock(clock ? std::move(clock) : Clock(steadyMs)), m_pace(windowMs)
 {
     m_worker = std::thread([this] {
         platform::nameThisThread("aquavox-backup");
@@ -101,6 +110,9 @@ void BackupService::request()
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // The first request of a pending copy dates it; later ones join it.
+        if (!m_requested)
+            m_requestedAt = m_clock();
         m_requested = true;
     }
     m_wake.notify_all();
@@ -109,7 +121,23 @@ void BackupService::request()
 void BackupService::waitIdle()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    m_hurry = m_requested;
+    m_wake.notify_all();
     m_wake.wait(lock, [this] { return !m_requested && !m_running; });
+}
+
+void BackupService::waitForPendingCopy()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_wake.wait(lock, [this] { return !m_requested && !m_running; });
+}
+
+std::optional<std::int64_t> BackupService::pendingCopyDue() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_requested)
+        return std::nullopt;
+    return m_pace.nextStart(m_requestedAt);
 }
 
 std::string BackupService::backupNow(std::string& error)
@@ -166,10 +194,19 @@ void BackupService::run()
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_stop || m_requested; });
-        if (m_stop)
+        // A copy still asked for is taken before stopping: the newest change is never left out.
+        if (!m_requested)
             return;
+        const std::int64_t due = m_pace.nextStart(m_requestedAt);
+        const std::int64_t now = m_clock();
+        if (!m_stop && !m_hurry && now < due) {
+            m_wake.wait_for(lock, std::chrono::milliseconds(due - now));
+            continue;
+        }
         m_requested = false;
+        m_hurry = false;
         m_running = true;
+        m_pace.copyStarted(now);
         lock.unlock();
         std::string error;
         const bool ok = !backupNow(error).empty();

@@ -1,15 +1,20 @@
 #pragma once
 // Rolling backups of the meet: consistent copies taken with the engine's online backup into a
 // backup folder (by default "backups" beside the meet file), on a worker thread of their own,
-// each from one snapshot of the file, so a copy never delays the operator. The newest copies
-// and one per hour are kept (BackupPolicy). A copy that cannot be written is said once, and
-// scoring goes on.
+// each from one snapshot of the file, so a copy never delays the operator. Copies asked for in
+// quick succession share one (BackupPace): the newest change is copied within the window plus
+// one copy's time, and any copy still asked for is taken before the service stops. The newest
+// copies and one per hour are kept (BackupPolicy). A copy that cannot be written is said once,
+// and scoring goes on.
 
 #include "platform/streams/ThreadInbox.h"
+#include "safety/BackupPace.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,7 +43,11 @@ struct VerifiedChain
 class BackupService
 {
 public:
-    explicit BackupService(std::string databasePath);
+    // A monotonic clock in ms; the default is the steady clock (tests move one of their own).
+    using Clock = std::function<std::int64_t()>;
+
+    explicit BackupService(std::string databasePath, Clock clock = {},
+                           std::int64_t windowMs = kBackupWindowMs);
     ~BackupService();
     BackupService(const BackupService&) = delete;
     BackupService& operator=(const BackupService&) = delete;
@@ -52,14 +61,21 @@ public:
     std::string folder() const;
     const std::string& databasePath() const { return m_databasePath; }
 
-    // Window's thread: a copy is taken soon on the worker; requests made while one runs make one
-    // more copy after it, not one each.
+    // Window's thread: a copy is taken on the worker, at once when none started within the
+    // window, else at the window's end; requests made meanwhile share that one copy.
     void request();
     // Any thread: takes a copy here and now and prunes old ones; the new copy's path, or empty
     // with `error` set.
     std::string backupNow(std::string& error);
-    // Blocks until no copy is running or asked for.
+    // Blocks until no copy is running or asked for; a copy asked for is taken now, not at the
+    // end of its window (before Back Up Now, a restore, or closing).
     void waitIdle();
+    // Blocks until the copy asked for is taken at its time (never sooner) and no copy runs.
+    void waitForPendingCopy();
+    // When the copy asked for will start (the clock's ms); empty when none is waiting.
+    std::optional<std::int64_t> pendingCopyDue() const;
+    // The clock moved by other means than time passing (tests): the worker looks again.
+    void clockMoved() { m_wake.notify_all(); }
 
     // Called on the window's thread: once when copies start failing (a sentence for the
     // operator; said again only after one succeeded), and after each background copy.
@@ -82,7 +98,11 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::string m_folder;
+    const Clock m_clock;
+    BackupPace m_pace;              // under m_mutex
+    std::int64_t m_requestedAt = 0; // the clock when the pending copy was first asked for
     bool m_requested = false;
+    bool m_hurry = false; // the pending copy is taken without waiting for its window
     bool m_running = false;
     bool m_stop = false;
     bool m_failing = false;   // window's thread only

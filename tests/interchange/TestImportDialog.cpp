@@ -5,16 +5,21 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using interchange::ImportEntriesDialog;
 
 namespace {
 
-QString cell(QTableWidget* t, int row, int col)
+QString cell(QTableView* t, int row, int col)
 {
-    return t->item(row, col) ? t->item(row, col)->text() : QString();
+    return t->model()->index(row, col).data().toString();
+}
+
+int rows(QTableView* t)
+{
+    return t->model()->rowCount();
 }
 
 TEST(ImportDialog, PreviewThenImportWritesTheEntries)
@@ -27,11 +32,11 @@ TEST(ImportDialog, PreviewThenImportWritesTheEntries)
                     "Solo 13-15,free,Kim,Jo,Dolphins\n");
     ImportEntriesDialog dlg(db.conn(), QString::fromStdString(file));
     dlg.show();
-    auto* table = dlg.findChild<QTableWidget*>(QStringLiteral("importPreview"));
+    auto* table = dlg.findChild<QTableView*>(QStringLiteral("importPreview"));
     auto* import = dlg.findChild<QPushButton*>(QStringLiteral("importButton"));
     ASSERT_TRUE(table && import);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Import Entries"));
-    ASSERT_EQ(table->rowCount(), 2);
+    ASSERT_EQ(rows(table), 2);
     EXPECT_EQ(cell(table, 0, 1), QStringLiteral("Already exists"));
     EXPECT_EQ(cell(table, 1, 1), QStringLiteral("Add"));
     EXPECT_TRUE(import->isEnabled());
@@ -57,7 +62,7 @@ TEST(ImportDialog, ClubListTakesTheEventAndRoutineChosen)
     ImportEntriesDialog dlg(db.conn(), QString::fromStdString(file), nullptr,
                             QStringLiteral("Team Open"));
     dlg.show();
-    auto* table = dlg.findChild<QTableWidget*>(QStringLiteral("importPreview"));
+    auto* table = dlg.findChild<QTableView*>(QStringLiteral("importPreview"));
     auto* import = dlg.findChild<QPushButton*>(QStringLiteral("importButton"));
     auto* columns = dlg.findChild<QLabel*>(QStringLiteral("importColumns"));
     ASSERT_TRUE(table && import && columns);
@@ -73,10 +78,11 @@ TEST(ImportDialog, ClubListTakesTheEventAndRoutineChosen)
     dlg.routineChoice()->setFocus();
     QTest::keyClick(dlg.routineChoice(), Qt::Key_Up);
     EXPECT_EQ(dlg.routineChoice()->currentText(), QStringLiteral("Free"));
-    ASSERT_EQ(table->rowCount(), 1);
+    ASSERT_EQ(rows(table), 1);
     EXPECT_EQ(cell(table, 0, 1), QStringLiteral("Add"));
     EXPECT_EQ(cell(table, 0, 3), QStringLiteral("Free"));
-    EXPECT_EQ(table->horizontalHeaderItem(6)->text(), QStringLiteral("Age Group"));
+    EXPECT_EQ(table->model()->headerData(6, Qt::Horizontal).toString(),
+              QStringLiteral("Age Group"));
     EXPECT_EQ(cell(table, 0, 6), QStringLiteral("13-15")); // from the birth year
     QTest::mouseClick(import, Qt::LeftButton);
     const auto free = data::readDrawOrders(db.conn(), m.soloId, kFreeRoutine);
@@ -96,7 +102,7 @@ TEST(ImportDialog, RefusedLineDisablesImport)
                     "Solo 99,free,Ray\n");
     ImportEntriesDialog dlg(db.conn(), QString::fromStdString(file));
     dlg.show();
-    auto* table = dlg.findChild<QTableWidget*>(QStringLiteral("importPreview"));
+    auto* table = dlg.findChild<QTableView*>(QStringLiteral("importPreview"));
     auto* import = dlg.findChild<QPushButton*>(QStringLiteral("importButton"));
     auto* summary = dlg.findChild<QLabel*>(QStringLiteral("importSummary"));
     ASSERT_TRUE(table && import && summary);
@@ -119,6 +125,33 @@ TEST(ImportDialog, UnreadableFileIsShownAsTheReason)
     EXPECT_TRUE(summary->text().contains(QStringLiteral("Line 2: the file is not UTF-8")))
         << summary->text().toStdString();
     EXPECT_FALSE(dlg.findChild<QPushButton*>(QStringLiteral("importButton"))->isEnabled());
+}
+
+// A long file: every line has its row, read from the plan when shown; a choice made in the
+// dialog plans the file again and the rows follow it.
+TEST(ImportDialog, LongClubListShowsEveryLineAndFollowsTheChoice)
+{
+    TempDatabase db;
+    makeSmallMeet(db.conn());
+    const std::string file = db.folder() + "/club.csv";
+    std::string text = "Last name;First name;Club\n";
+    const int lines = 3000;
+    for (int i = 0; i < lines; ++i)
+        text += "Swimmer " + std::to_string(i) + ";Ann;Orcas\n";
+    writeFile(file, text);
+    ImportEntriesDialog dlg(db.conn(), QString::fromStdString(file), nullptr,
+                            QStringLiteral("Team Open"));
+    dlg.show();
+    auto* table = dlg.findChild<QTableView*>(QStringLiteral("importPreview"));
+    ASSERT_TRUE(table);
+    ASSERT_EQ(rows(table), lines);
+    EXPECT_EQ(cell(table, lines - 1, 0), QString::number(lines + 1));
+    EXPECT_EQ(cell(table, lines - 1, 4), QStringLiteral("Ann Swimmer %1").arg(lines - 1));
+    EXPECT_EQ(cell(table, lines - 1, 2), QStringLiteral("Team Open"));
+    dlg.eventChoice()->setFocus();
+    QTest::keyClick(dlg.eventChoice(), Qt::Key_Up);
+    ASSERT_EQ(rows(table), lines);
+    EXPECT_EQ(cell(table, lines - 1, 2), QStringLiteral("Solo 13-15"));
 }
 
 } // namespace
