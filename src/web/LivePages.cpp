@@ -310,8 +310,14 @@ LiveEvent eventPage(const LiveEvent& event, int page)
         out.standings.push_back(std::move(part));
     }
     for (const LiveRoutine& r : event.routines) {
-        LiveRoutine part = r;
-        part.entries.clear();
+        // Every field but the entries, which are copied for this page only.
+        LiveRoutine part;
+        part.routine = r.routine;
+        part.name = r.name;
+        part.weighed = r.weighed;
+        part.official = r.official;
+        part.status = r.status;
+        part.panelCaptions = r.panelCaptions;
         for (std::size_t i = first; i < std::min(end, r.entries.size()); ++i)
             part.entries.push_back(r.entries[i]);
         out.routines.push_back(std::move(part));
