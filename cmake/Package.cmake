@@ -14,8 +14,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Offered, not required: the browser opener for reports and the icon cache refresh.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, hicolor-icon-theme")
+# Offered, not required: the browser opener for reports, the icon cache refresh, Qt's own
+# buttons in the station's languages and the glyphs of Japanese and Chinese.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "xdg-utils, hicolor-icon-theme, qt6-translations-l10n, fonts-noto-cjk")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

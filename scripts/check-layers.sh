@@ -3,7 +3,7 @@
 # or the tree named as the first argument (its src/ folder), which tests use to plant faults.
 #
 # Folders from the bottom up; a file may include its own folder and folders below it:
-#   chain < platform < data < scoring < link < console < controls < dialogs < audit < reports
+#   chain < platform < i18n < data < scoring < link < console < controls < dialogs < audit < reports
 #   < events < interchange < safety < web < judges < app
 # "chain" is the plain part of audit/ (the record's hash chain, no Qt), which the table modules
 # use; the rest of audit/ (the history dialog) sits above dialogs.
@@ -25,7 +25,7 @@ else
     }
 fi
 
-layers=(chain platform data scoring link console controls dialogs audit reports events interchange
+layers=(chain platform i18n data scoring link console controls dialogs audit reports events interchange
     safety web judges app)
 
 # The layer of a path under src/ (a file or an include target), left in $layer.

@@ -7,6 +7,7 @@ set -euo pipefail
 station=(
     cmake make g++ pkg-config ninja-build ccache mold
     qt6-base-dev qt6-serialport-dev libgl-dev
+    qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk fonts-dejavu-core
     libqrencode-dev libmicrohttpd-dev libgnutls28-dev
     libsqlite3-dev nlohmann-json3-dev libssl-dev zlib1g-dev
     xvfb xauth

@@ -1,12 +1,14 @@
 // Start-up as the operator meets it: from the program's start (before the application object) to
 // the window drawn on a copy of the seeded meet, the main thread's CPU, and the process's peak
-// memory once the start-up's background check of the change record has said its verdict. Each
+// memory once the start-up's background checks (the file's every page, the whole change record)
+// have said their last verdict. Each
 // start runs in a process of its own (this program again), so its memory is its own. Beside it
 // its floor: the same start on a new, empty meet.
 #include "DeskDriver.h"
 #include "DeskTable.h"
 
 #include "app/CSorvDlg.h"
+#include "app/StationRoot.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -51,8 +53,7 @@ int startUpChild(int argc, char** argv, const char* meet)
         cpu = threadCpuMs() - c0;
         wall = wallMs() - w0;
         rss = residentMegabytes();
-        auto* status = window->findChild<QLabel*>(QStringLiteral("recordStatus"));
-        while (status && status->text().isEmpty() && wallMs() - w0 < 300000) {
+        while (!window->root().startUpChecked() && wallMs() - w0 < 300000) {
             drain();
             QThread::msleep(2);
         }

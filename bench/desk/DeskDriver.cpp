@@ -129,11 +129,11 @@ DeskWindow::DeskWindow(int rows) : m_rows(rows)
 
 void DeskWindow::settle()
 {
-    // The start-up's check of the change record runs on a thread of its own; the desk is
-    // measured once it has said its verdict, as an operator scores after the first minute.
-    auto* status = m_window->findChild<QLabel*>(QStringLiteral("recordStatus"));
+    // The start-up's checks of the file and its change record run on a thread of their own; the
+    // desk is measured once the whole check has said its verdict, as an operator scores after the
+    // first minute.
     const double until = wallMs() + 300000;
-    while (status && status->text().isEmpty() && wallMs() < until) {
+    while (!root().startUpChecked() && wallMs() < until) {
         drain();
         QThread::msleep(2);
     }

@@ -181,6 +181,13 @@ std::vector<Line> lines()
          "MB",
          "< 120 MB",
          [](int rows) { return over("startupPeak", rows, 120, "MB", "Start-up's peak"); }});
+    out.push_back({"aquavox check (10 records since the kept head)", {"check"}, "ms", "–", [](int) {
+                       return std::string();
+                   }});
+    out.push_back(
+        {"  aquavox check --full (every record and row)", {"checkFull"}, "ms", "–", [](int) {
+             return std::string();
+         }});
     out.push_back({"live results on, 200 spectators: extra per Accept",
                    {"liveExtra"},
                    "ms",

@@ -2,6 +2,9 @@
 
 #include "app/CSorvDlg.h"
 #include "app/GuardedApplication.h"
+#include "app/LanguageCommand.h"
+#include "i18n/LanguageChoice.h"
+#include "i18n/Translators.h"
 #include "platform/DataPaths.h"
 
 #include <QApplication>
@@ -19,7 +22,12 @@ int CSorvApp::run(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
 
+    // The windows in the operator's language from the first one on; Options > Language...
+    // changes it while the station runs.
+    i18n::Translators translators;
+    translators.install(i18n::startLanguage());
     CSorvDlg window(platform::databasePath());
+    new LanguageCommand(&window, translators); // owned by the window
     // Opens at a comfortable size that the screen can hold (a desktop panel left free); the
     // lists below the score area take what is left over.
     if (const QScreen* screen = window.screen()) {

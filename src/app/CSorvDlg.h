@@ -74,10 +74,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildTabs();
     void buildMenus();
+    // Every text of the window that follows the language, shown in the installed one.
+    void retranslate();
     void wireScoreArea();
     // The keys of the entry menu's "Make Current" and "Back To Next".
     void wireEntryKeys();
@@ -85,7 +88,10 @@ private:
     // being typed in is taken through its rule first, as leaving it would, so the command sees
     // what the boxes show. Nothing runs once the desks are gone.
     void runCommand(const std::function<void(StationRoot&)>& command);
-    QAction* addCommand(QMenu* menu, int id, const QString& text, bool built);
+    // A menu of `bar` (the menu bar or a menu) and a command of `menu`; their texts are
+    // QT_TR_NOOP sources, shown in the installed language and again after every change of it.
+    QMenu* addMenu(QWidget* bar, const char* title);
+    QAction* addCommand(QMenu* menu, int id, const char* text, bool built);
     void showAbout();
     void showTimerDialog();
     void showDisplayOptions();

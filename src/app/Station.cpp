@@ -24,7 +24,7 @@ bool Station::connectDatabase()
                               std::filesystem::file_size(m_databasePath, ec) == 0 && !ec;
     data::SchemaReport report;
     if (!m_conn.ConnectMSAccess(m_databasePath, 0, platform::kDatabasePassword) ||
-        !data::ensureSchema(m_conn, &report)) {
+        !data::ensureSchema(m_conn, &report, m_fileCheck)) {
         m_databaseError =
             "Unable to open the meet database " + m_databasePath + ": " + m_conn.GetLastError();
         // Started from a terminal or a service, the refusal must not sit behind a message box.

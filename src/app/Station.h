@@ -4,6 +4,7 @@
 // current draw position, idle flags, judge counts and the TIMER settings copy.
 
 #include "data/Records.h"
+#include "data/Schema.h"
 #include "platform/velado/CVelADOConnection.h"
 
 #include <string>
@@ -17,6 +18,9 @@ public:
     // file cannot be used; databaseError() then names the file and the reason.
     bool connectDatabase();
     const std::string& databaseError() const { return m_databaseError; }
+    // How connectDatabase checks a current file: Later leaves its every page to a check run
+    // off the window's thread afterwards.
+    void setFileCheck(data::FileCheck check) { m_fileCheck = check; }
     // Whether the file was refused as damaged (a backup can take its place), not for another
     // reason (locked, read-only, a newer station's, not a meet file).
     bool databaseDamaged() const;
@@ -62,6 +66,7 @@ public:
 private:
     std::string m_databasePath;
     std::string m_databaseError;
+    data::FileCheck m_fileCheck = data::FileCheck::Now;
     CVelADOConnection m_conn;
     TimerSettings m_timer;
     tagEventSetup m_setup;

@@ -20,6 +20,7 @@
 #include "web/LiveResultsFeature.h"
 
 #include <QString>
+#include <iostream>
 #include <utility>
 
 // What a judge's device marks at: the scoring desk, in the judges' own words.
@@ -150,7 +151,10 @@ void StationRoot::startUp()
         m_scoring.showRefusedDesk();
         return;
     }
+    // The file's every page is checked after the window shows (checkRecordAtStart).
+    m_session.station().setFileCheck(data::FileCheck::Later);
     m_session.openMeet();
+    m_session.station().setFileCheck(data::FileCheck::Now);
     m_scoring.resetClocks();
     // Rolling backups follow the meet from here on, and the record is checked once.
     startBackups();
@@ -214,12 +218,38 @@ void StationRoot::checkRecordAtStart()
     m_recordCheck = std::make_unique<safety::RecordCheck>(
         m_session.station().databasePath(),
         [this](const safety::RecordCheckResult& result) {
+            m_startUpChecked = m_startUpChecked || result.whole || !result.fileProblem.empty();
+            if (!result.fileProblem.empty()) {
+                fileFoundWanting(result.fileProblem);
+                return;
+            }
             m_view.showRecordStatus(QString::fromStdString(result.status));
-            if (!result.holds)
+            if (result.whole && m_session.meetOpen())
+                safety::keepVerifiedHead(m_session.station().connection(), result);
+            // The quick check and the whole one may find the same fault: it is said once.
+            if (!result.holds && !m_recordProblemShown) {
+                m_recordProblemShown = true;
                 Prompts::message(m_view.dialogParent(), QString::fromStdString(result.problem),
                                  Prompts::Warning);
+            }
         },
         &m_recordVerifier);
+}
+
+void StationRoot::fileFoundWanting(const std::string& problem)
+{
+    CVelADOConnection& c = m_session.station().connection();
+    if (!c.damage().empty())
+        return; // the station found it itself and said so
+    // Nothing more is stored in it; what is said and offered is what a refused start says.
+    c.markDamaged(problem);
+    const std::string& path = m_session.station().databasePath();
+    const std::string refusal = "Unable to open the meet database " + path + ": " + problem;
+    std::cerr << "Aquavox: " << refusal << std::endl;
+    safety::offerRestoreAtStart(
+        m_view.dialogParent(), path, refusal,
+        problem.find("the meet file is damaged") != std::string::npos,
+        [this](const std::function<bool()>& swap) { return m_session.reopenMeet(swap); });
 }
 
 void StationRoot::startLiveFeatures()

@@ -56,6 +56,9 @@ public:
     MeetSession& session() { return m_session; }
     // The meet's record as verified so far: what the reports' pages are checked against.
     data::RecordVerifier& recordVerifier() { return m_recordVerifier; }
+    // Whether the start's checks in the background (the file's every page, the whole record)
+    // have said their last verdict.
+    bool startUpChecked() const { return m_startUpChecked; }
     ScoringDesk& scoring() { return m_scoring; }
     EntriesDesk& entries() { return m_entries; }
 
@@ -82,6 +85,8 @@ private:
     // Checks the change record against the stored scores off the window's thread; the verdict
     // goes on the status line, a record that does not hold is said once.
     void checkRecordAtStart();
+    // The start's check of the file's every page found `problem`.
+    void fileFoundWanting(const std::string& problem);
     // Live results and the judges' devices, on the open meet.
     void startLiveFeatures();
     // "Meet Details..." and "Confirm Results...", on the open meet.
@@ -102,5 +107,7 @@ private:
     std::unique_ptr<judges::JudgesFeature> m_judgeDevices;  // on the live results' server
     data::RecordVerifier m_recordVerifier; // the record as verified so far, for the pages
     std::unique_ptr<safety::RecordCheck> m_recordCheck; // the start-up check of the record
-    std::unique_ptr<safety::BackupFeature> m_backups;   // last: stops its worker first
+    bool m_startUpChecked = false;
+    bool m_recordProblemShown = false; // its fault is said once, by the quick or the whole check
+    std::unique_ptr<safety::BackupFeature> m_backups; // last: stops its worker first
 };

@@ -187,15 +187,28 @@ void RecordReplayer::apply(const AuditRecord& r)
 
 std::vector<ReplayMismatch> RecordReplayer::compare(const std::vector<RoutineRows>& routines)
 {
+    return compareRows(routines, false);
+}
+
+std::vector<ReplayMismatch>
+RecordReplayer::compareRecorded(const std::vector<RoutineRows>& routines)
+{
+    return compareRows(routines, true);
+}
+
+std::vector<ReplayMismatch> RecordReplayer::compareRows(const std::vector<RoutineRows>& routines,
+                                                        bool recordedOnly)
+{
     m_replay->release();
     std::vector<ReplayMismatch> out;
     for (const RoutineRows& routine : routines)
-        compareRoutine(routine, out);
+        compareRoutine(routine, recordedOnly, out);
     m_replay->release();
     return out;
 }
 
-void RecordReplayer::compareRoutine(const RoutineRows& routine, std::vector<ReplayMismatch>& out)
+void RecordReplayer::compareRoutine(const RoutineRows& routine, bool recordedOnly,
+                                    std::vector<ReplayMismatch>& out)
 {
     Replay& replay = *m_replay;
     // Entries at the place the record last saw them first, then the rest by their names.
@@ -212,6 +225,8 @@ void RecordReplayer::compareRoutine(const RoutineRows& routine, std::vector<Repl
             const size_t f = static_cast<size_t>(field);
             const Value* by =
                 slots[i] && slots[i]->last[f].recordId > 0 ? &slots[i]->last[f] : nullptr;
+            if (recordedOnly && !by)
+                continue;
             const ValueKind kind = kindOf(field);
             const std::string text = by ? replay.textOf(*by) : std::string();
             const bool matches =

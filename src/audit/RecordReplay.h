@@ -65,13 +65,20 @@ public:
     // The stored values of the routines the record does not give. Leaves the replay as it was,
     // so records added later can be applied and the rows compared again.
     std::vector<ReplayMismatch> compare(const std::vector<RoutineRows>& routines);
+    // Only the values the records applied set, each against its stored row: what records added
+    // after a verified point say, when the replay holds only those records. A row the replay
+    // never named, and a field it never set, are not compared.
+    std::vector<ReplayMismatch> compareRecorded(const std::vector<RoutineRows>& routines);
 
     struct Value;
     struct Slot;
     class Replay;
 
 private:
-    void compareRoutine(const RoutineRows& routine, std::vector<ReplayMismatch>& out);
+    std::vector<ReplayMismatch> compareRows(const std::vector<RoutineRows>& routines,
+                                            bool recordedOnly);
+    void compareRoutine(const RoutineRows& routine, bool recordedOnly,
+                        std::vector<ReplayMismatch>& out);
 
     std::unique_ptr<Replay> m_replay;
     int m_exactFrom;

@@ -12,6 +12,9 @@ QMenu* findMenu(QWidget* window, const QString& title)
     if (!bar)
         return nullptr;
     for (QAction* a : bar->actions())
+        if (a->menu() && a->menu()->objectName() == title)
+            return a->menu();
+    for (QAction* a : bar->actions())
         if (a->menu() && a->text().remove(QLatin1Char('&')) == title)
             return a->menu();
     return nullptr;

@@ -8,8 +8,9 @@ class QWidget;
 
 namespace controls {
 
-// The menu of `window`'s menu bar titled `title` ("Options"; the "&" of a title's shortcut is
-// ignored), or nullptr when the window has no menu bar or no such menu.
+// The menu of `window`'s menu bar named `title` ("Options"): the menu whose object name is
+// `title` (the English title, which a menu shown in another language keeps there), else the one
+// titled `title` (the "&" of a title's shortcut ignored); nullptr when there is none.
 QMenu* findMenu(QWidget* window, const QString& title);
 
 } // namespace controls

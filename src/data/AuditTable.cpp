@@ -388,6 +388,7 @@ ChainCheck checkRecord(CVelADOConnection& c)
         check.chainHashes.push_back(r.hash);
     if (!check.readable || check.brokenAt != 0)
         return check;
+    check.headRecordId = records.empty() ? 0 : records.back().recordId;
     std::vector<audit::RoutineRows> routines;
     if (!readAllRoutineRows(c, routines)) {
         check.readable = false;

@@ -6,6 +6,7 @@
 #include "data/ConfirmationTable.h"
 #include "data/DrawRecordTable.h"
 #include "data/MeetTable.h"
+#include "data/VerifiedHeadTable.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/Transaction.h"
 
@@ -102,7 +103,8 @@ int createStationTables(CVelADOConnection& c)
                      "VALUES (1, 'UNATTACHED', 'UNATT')") &&
            c.Execute("INSERT INTO TIMER (NUM_LINES) VALUES (10)") &&
            c.Execute(drawRecordsTableSql()) && createAuditTable(c) &&
-           createMeetTable(c, {newMeetId(), 1}) && addDetailsAndConfirmations(c);
+           createMeetTable(c, {newMeetId(), 1}) && addDetailsAndConfirmations(c) &&
+           createVerifiedHeadTable(c);
 }
 
 int addDrawRecordsTable(CVelADOConnection& c)
@@ -231,13 +233,14 @@ int columnsOf(CVelADOConnection& c, const std::string& table, std::vector<std::s
 
 // The file is sound when the engine finds no damage, every table of the plan has the plan's
 // columns with their types, and no numeric column holds text. The plan's columns come from its
-// own create step, run in memory. Reads only.
-int checkSound(CVelADOConnection& c, const SchemaPlan& plan)
+// own create step, run in memory. Reads only. Without `wholeFile` only the tables' columns: the
+// engine's check and the search for text read every page of the file.
+int checkSound(CVelADOConnection& c, const SchemaPlan& plan, bool wholeFile = true)
 {
     std::vector<std::string> check;
-    if (!c.QueryTexts("PRAGMA quick_check", check))
+    if (wholeFile && !c.QueryTexts("PRAGMA quick_check", check))
         return 0; // the engine's words already say "damaged" when it is
-    if (check.size() != 1 || check[0] != "ok")
+    if (wholeFile && (check.size() != 1 || check[0] != "ok"))
         return refuse(c, "the meet file is damaged (" + (check.empty() ? "" : check[0]) + ")");
     CVelADOConnection expected;
     if (!expected.ConnectMSAccess(":memory:", 0, "") || !plan.create(expected))
@@ -270,7 +273,7 @@ int checkSound(CVelADOConnection& c, const SchemaPlan& plan)
                       found[i].first + ") IN ('text', 'blob')), 0)";
         }
         int holdingText = 0;
-        if (!any.empty() &&
+        if (wholeFile && !any.empty() &&
             !c.QueryInt("SELECT count(*) FROM " + table + " WHERE " + any, holdingText))
             return 0;
         std::vector<std::string> bad;
@@ -321,18 +324,20 @@ const SchemaPlan& stationSchema()
     static const SchemaPlan plan{
         kSchemaVersion,
         {kEvents, kDrawOrders, kRosters, kAffiliations, kTimer, kDrawRecords, kAuditLog, kMeet,
-         kConfirmations},
+         kConfirmations, kVerifiedHead},
         createStationTables,
         {{1, addDrawRecordsTable},
          {2, addAuditLog},
          {3, createDeskIndexes},
          {4, addMeetIdentity},
-         {5, addDetailsAndConfirmations}},
+         {5, addDetailsAndConfirmations},
+         {6, createVerifiedHeadTable}},
     };
     return plan;
 }
 
-int ensureSchema(CVelADOConnection& c, const SchemaPlan& plan, SchemaReport* report)
+int ensureSchema(CVelADOConnection& c, const SchemaPlan& plan, SchemaReport* report,
+                 FileCheck fileCheck)
 {
     SchemaReport local;
     SchemaReport& out = report ? *report : local;
@@ -375,7 +380,7 @@ int ensureSchema(CVelADOConnection& c, const SchemaPlan& plan, SchemaReport* rep
         const std::vector<std::string> missing = missingTables(tables, plan);
         if (!missing.empty())
             return refuse(c, "tables missing: " + joined(missing));
-        if (!checkSound(c, plan))
+        if (!checkSound(c, plan, fileCheck == FileCheck::Now))
             return 0;
     }
     // Known to be ours from here on.
@@ -384,9 +389,9 @@ int ensureSchema(CVelADOConnection& c, const SchemaPlan& plan, SchemaReport* rep
     return version == plan.version ? 1 : upgrade(c, plan, version, out);
 }
 
-int ensureSchema(CVelADOConnection& c, SchemaReport* report)
+int ensureSchema(CVelADOConnection& c, SchemaReport* report, FileCheck fileCheck)
 {
-    return ensureSchema(c, stationSchema(), report);
+    return ensureSchema(c, stationSchema(), report, fileCheck);
 }
 
 int checkMeetFile(CVelADOConnection& c)

@@ -14,7 +14,8 @@ namespace data {
 // 5: MEET, the meet's identity, and values the change record did not hold recorded once.
 // 6: the meet's details in MEET (name, venue, days) and CONFIRMATIONS, the referee's
 //    confirmation of a routine's results.
-inline constexpr int kSchemaVersion = 6;
+// 7: VERIFIED_HEAD, the last record at which the whole change record was found to hold.
+inline constexpr int kSchemaVersion = 7;
 
 // One step of the upgrade path: turns a file of version `from` into version `from + 1`. Runs
 // inside the upgrade's transaction; 1 on success.
@@ -51,8 +52,18 @@ struct SchemaReport
 // ours: a foreign database, a meet file with a table missing and one written by a newer
 // station are refused and left byte for byte as they were. Creation and upgrade each run in
 // one transaction. Returns 1 on success; the connection keeps the reason otherwise.
-int ensureSchema(CVelADOConnection& connection, SchemaReport* report = nullptr);
-int ensureSchema(CVelADOConnection& connection, const SchemaPlan& plan, SchemaReport* report);
+// With FileCheck::Later a current file's tables and columns are checked, but not its every page
+// (the engine's check, text in a number column): the caller runs checkMeetFile afterwards, off
+// the window's thread, so a big meet's window is not held by it.
+enum class FileCheck
+{
+    Now,
+    Later
+};
+int ensureSchema(CVelADOConnection& connection, SchemaReport* report = nullptr,
+                 FileCheck fileCheck = FileCheck::Now);
+int ensureSchema(CVelADOConnection& connection, const SchemaPlan& plan, SchemaReport* report,
+                 FileCheck fileCheck = FileCheck::Now);
 
 // Checks a current meet file without writing: the engine's quick check, every table's columns
 // and their types, and no text in a number column. 1 when sound; else the connection's last

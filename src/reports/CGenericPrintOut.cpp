@@ -22,7 +22,10 @@ std::string CGenericPrintOut::pageBytes(std::string_view madeAt) const
             m_head.empty() ? std::string() : ". Record head: " + htmlEscape(m_head);
         body += "<P><B>Change record: " + htmlEscape(m_verdict) + "</B>" + head + "</P>";
     }
-    return composePage(m_title, body, madeAt);
+    std::string page = composePage(m_title, body, madeAt);
+    if (!m_languageTag.empty() && page.compare(0, 6, "<HTML>") == 0)
+        page.replace(0, 6, "<HTML lang=\"" + m_languageTag + "\">");
+    return page;
 }
 
 std::string CGenericPrintOut::csvBytes() const

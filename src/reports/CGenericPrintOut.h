@@ -2,6 +2,7 @@
 // The common part of every report: the page frame around the body a report builds, and the same
 // table as CSV rows. A report is built whole by its constructor; this part only holds and frames.
 
+#include "i18n/Words.h"
 #include "reports/CsvText.h"
 #include "reports/PrintDocument.h"
 #include "reports/ReportInput.h"
@@ -44,11 +45,24 @@ public:
     // is not of results.
     void setResultStatus(std::string status) { m_status = std::move(status); }
     const std::string& resultStatus() const { return m_status; }
+    // The page's language as an HTML lang tag ("fr", "zh-CN"); empty for English, whose pages
+    // keep the frame they always had.
+    const std::string& languageTag() const { return m_languageTag; }
     // The same report for paper.
     const PrintDocument& printDocument() const { return m_print; }
 
 protected:
     explicit CGenericPrintOut(std::string title) : m_title(std::move(title)) {}
+    // A report written in `words`'s language: its title translated and the page's lang set.
+    CGenericPrintOut(const char* title, const i18n::Words& words)
+        : m_title(words.translate(kReportContext, title)),
+          m_languageTag(words.isSource() ? std::string() : words.tag())
+    {
+    }
+
+    // Where the report builders' texts are found in the translations (lupdate reads
+    // AQ_TRANSLATE_NOOP("reports", ...) and words.translate("reports", ...) there).
+    static constexpr const char* kReportContext = "reports";
 
     std::string m_title;
     std::string m_body;
@@ -58,6 +72,7 @@ protected:
     std::vector<std::string> m_meet;
     std::string m_status;
     PrintDocument m_print;
+    std::string m_languageTag;
 };
 
 } // namespace reports

@@ -6,22 +6,32 @@
 
 namespace reports {
 
-void CSorvPOStartList::appendDrawTable(const char* routine, const std::vector<tagDRAWREC>& rows,
+void CSorvPOStartList::appendDrawTable(const char* routine, const char* heading,
+                                       const std::vector<tagDRAWREC>& rows,
                                        const AffiliationNames& affiliations,
-                                       const TeamMembers& members, bool teamEvent)
+                                       const TeamMembers& members, bool teamEvent,
+                                       const i18n::Words& words)
 {
+    // The page's texts in the report's language; the CSV keeps its English heads, which
+    // spreadsheets and other programs read by name.
+    const auto text = [&words](const char* source) {
+        return words.translate(kReportContext, source);
+    };
+    const std::string draw = text(AQ_TRANSLATE_NOOP("reports", "Draw"));
+    const std::string swimmer = text(AQ_TRANSLATE_NOOP("reports", "Swimmer"));
+    const std::string affiliation = text(AQ_TRANSLATE_NOOP("reports", "Affiliation"));
+    const std::string ageGroup = text(AQ_TRANSLATE_NOOP("reports", "Age Group"));
     std::string& body = m_body;
     body += "<TABLE BORDER=0>";
-    body.append(kTh).append("Draw").append(kThEnd);
-    body.append(kTh).append("Swimmer").append(kNb).append(kNb).append(kNb).append(kThEnd);
-    body.append(kTh).append("&nbspAffiliation").append(kNb).append(kNb).append(kThEnd);
-    body.append(kTh).append("Age Group").append(kNb).append(kNb).append(kThEnd);
+    body.append(kTh).append(htmlEscape(draw)).append(kThEnd);
+    body.append(kTh).append(htmlEscape(swimmer)).append(kNb).append(kNb).append(kNb).append(kThEnd);
+    body.append(kTh).append("&nbsp").append(htmlEscape(affiliation)).append(kNb).append(kNb);
+    body.append(kThEnd);
+    body.append(kTh).append(htmlEscape(ageGroup)).append(kNb).append(kNb).append(kThEnd);
     PrintTable& table = m_print.tables.emplace_back();
-    table.heading = std::string(routine) + " Draw Order";
-    table.columns = {{"Draw", 0.6, CellAlign::Center},
-                     {"Swimmer", 3.4},
-                     {"Affiliation", 2.4},
-                     {"Age Group", 1.2}};
+    table.heading = text(heading);
+    table.columns = {
+        {draw, 0.6, CellAlign::Center}, {swimmer, 3.4}, {affiliation, 2.4}, {ageGroup, 1.2}};
     int position = 0;
     for (const tagDRAWREC& row : rows) {
         ++position;
@@ -52,8 +62,9 @@ void CSorvPOStartList::appendDrawTable(const char* routine, const std::vector<ta
 CSorvPOStartList::CSorvPOStartList(const ReportEvent& event,
                                    const std::vector<tagDRAWREC>& techRows,
                                    const std::vector<tagDRAWREC>& freeRows,
-                                   const AffiliationNames& affiliations, const TeamMembers& members)
-    : CGenericPrintOut(catalogueFor(ReportKind::StartList).title)
+                                   const AffiliationNames& affiliations, const TeamMembers& members,
+                                   const i18n::Words& words)
+    : CGenericPrintOut(catalogueFor(ReportKind::StartList).title, words)
 {
     const bool teamEvent = event.setup.eventType != kSolo;
     CsvRow heads = {"Routine", "Draw", "Last Name", "First Name", "Affiliation", "Age Group"};
@@ -63,12 +74,15 @@ CSorvPOStartList::CSorvPOStartList(const ReportEvent& event,
     m_print.subtitle = event.title;
     m_body += "<H2>" + htmlEscape(event.title) + "</H2>";
     if (event.setup.techPct > 0) {
-        m_body += "<H3>Technical Draw Order</H3><TR></TR>";
-        appendDrawTable("Technical", techRows, affiliations, members, teamEvent);
+        const char* heading = AQ_TRANSLATE_NOOP("reports", "Technical Draw Order");
+        m_body += "<H3>" + htmlEscape(words.translate(kReportContext, heading)) + "</H3><TR></TR>";
+        appendDrawTable("Technical", heading, techRows, affiliations, members, teamEvent, words);
     }
     if (event.setup.freePct > 0) {
-        m_body += "<TR><H3>Free Draw Order</H3></TR><TR></TR>";
-        appendDrawTable("Free", freeRows, affiliations, members, teamEvent);
+        const char* heading = AQ_TRANSLATE_NOOP("reports", "Free Draw Order");
+        m_body += "<TR><H3>" + htmlEscape(words.translate(kReportContext, heading)) +
+                  "</H3></TR><TR></TR>";
+        appendDrawTable("Free", heading, freeRows, affiliations, members, teamEvent, words);
     }
 }
 

@@ -13,12 +13,14 @@ public:
     // In a team event each entry shows its team's members under its name.
     CSorvPOStartList(const ReportEvent& event, const std::vector<tagDRAWREC>& techRows,
                      const std::vector<tagDRAWREC>& freeRows, const AffiliationNames& affiliations,
-                     const TeamMembers& members = TeamMembers());
+                     const TeamMembers& members = TeamMembers(),
+                     const i18n::Words& words = i18n::Words());
 
 private:
-    void appendDrawTable(const char* routine, const std::vector<tagDRAWREC>& rows,
-                         const AffiliationNames& affiliations, const TeamMembers& members,
-                         bool teamEvent);
+    // `routine` is the CSV's (English) name of the routine, `heading` its table's heading.
+    void appendDrawTable(const char* routine, const char* heading,
+                         const std::vector<tagDRAWREC>& rows, const AffiliationNames& affiliations,
+                         const TeamMembers& members, bool teamEvent, const i18n::Words& words);
 };
 
 } // namespace reports

@@ -1,9 +1,13 @@
 #include "reports/CSorvReportsDlg.h"
 
 #include "data/EventTable.h"
+#include "data/MeetTable.h"
+#include "i18n/Languages.h"
+#include "i18n/Translators.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportFolder.h"
+#include "reports/ReportLanguage.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -19,6 +23,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using reports::EventChoice;
 
@@ -44,6 +49,19 @@ CSorvReportsDlg::CSorvReportsDlg(CVelADOConnection& connection, reports::PageOpe
     m_reports->setPlaceholderText(QStringLiteral("Choose a report"));
     m_reports->setCurrentIndex(-1);
     connect(m_reports, &QComboBox::activated, this, [this] { onReportChosen(); });
+
+    // The language the pages are written in, each in its own name; the meet remembers it.
+    m_language = new QComboBox(this);
+    m_language->setObjectName(QStringLiteral("reportLanguageCombo"));
+    m_language->setAccessibleName(QStringLiteral("Report language"));
+    for (const i18n::Language& l : i18n::shippedLanguages())
+        m_language->addItem(QString::fromUtf8(l.nativeName), QString::fromLatin1(l.code));
+    m_meetId = data::readMeetIdentity(m_conn).meetId;
+    m_language->setCurrentIndex(std::max(
+        0, m_language->findData(QString::fromStdString(reports::loadReportLanguage(m_meetId)))));
+    connect(m_language, &QComboBox::activated, this, [this] {
+        reports::saveReportLanguage(m_meetId, m_language->currentData().toString().toStdString());
+    });
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("eventList"));
@@ -119,6 +137,7 @@ CSorvReportsDlg::CSorvReportsDlg(CVelADOConnection& connection, reports::PageOpe
     auto* folderLabel = new QLabel(QStringLiteral("Report &folder:"), this);
     folderLabel->setBuddy(m_folder);
     form->addRow(folderLabel, folderRow);
+    form->addRow(QStringLiteral("Report &language:"), m_language);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_create);
@@ -176,6 +195,7 @@ void CSorvReportsDlg::run(Output output)
     reports::saveReportFolder(folder);
     reports::ReportRun run(m_conn, folder, m_open, this);
     run.setRecordVerifier(m_verifier);
+    run.setWords(i18n::wordsFor(m_language->currentData().toString().toStdString()));
     const int index = m_reports->currentIndex();
     if (output == Output::Print) {
         const int printed = run.print(index, chosenEvents(), m_choosePrinter);

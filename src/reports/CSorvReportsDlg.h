@@ -6,6 +6,7 @@
 #include "reports/ReportRun.h"
 
 #include <QDialog>
+#include <string>
 #include <vector>
 
 class CVelADOConnection;
@@ -52,6 +53,8 @@ private:
     reports::PrinterChooser m_choosePrinter;
     std::vector<reports::EventChoice> m_events; // one per list row, in list order
     QComboBox* m_reports = nullptr;
+    QComboBox* m_language = nullptr; // the report language, remembered per meet
+    std::string m_meetId;
     QTreeWidget* m_list = nullptr;
     QLineEdit* m_folder = nullptr;
     QPushButton* m_browse = nullptr;

@@ -1,9 +1,12 @@
 #include "reports/ReportCatalogue.h"
 
+#include "i18n/Words.h"
+
 namespace reports {
 
 const std::array<CatalogueEntry, kReportKindCount> kCatalogue = {{
-    {ReportKind::StartList, "Starting List", "Start List.html", "Start List"},
+    {ReportKind::StartList, "Starting List", "Start List.html",
+     AQ_TRANSLATE_NOOP("reports", "Start List")},
     {ReportKind::FiguresResults, "Figures Results", "Figures Results.html", " Figures Results "},
     {ReportKind::TechnicalByDraw, "Technical Results(By Draw)", " - FreeResults.html",
      "Technical Results - By Draw ", "Technical Results by Draw.html"},

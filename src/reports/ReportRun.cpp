@@ -42,7 +42,7 @@ int ReportRun::eachReport(
     m_written.clear();
     for (const EventChoice& event : events) {
         const std::unique_ptr<CGenericPrintOut> page =
-            buildReport(m_conn, entry.kind, event, askTechnical, m_verifier);
+            buildReport(m_conn, entry.kind, event, askTechnical, m_verifier, m_words);
         if (!page) {
             Prompts::message(m_parent,
                              QStringLiteral("Unable to read the event \"%1\"; its report was not "

@@ -59,6 +59,8 @@ public:
               const PrinterChooser& choose);
     // The pages (or PDFs) the last create() or savePdf() wrote, in order.
     const std::vector<QString>& writtenPages() const { return m_written; }
+    // The language the pages are written in (English unless set).
+    void setWords(i18n::Words words) { m_words = std::move(words); }
     // The paper the PDFs and the printer start from; the desktop's locale unless set.
     void setPaper(Paper paper) { m_paper = paper; }
 
@@ -80,6 +82,7 @@ private:
     data::RecordVerifier* m_verifier = nullptr;
     Paper m_paper;
     std::vector<QString> m_written;
+    i18n::Words m_words;
 };
 
 } // namespace reports

@@ -47,7 +47,8 @@ namespace {
 std::unique_ptr<CGenericPrintOut> buildPage(CVelADOConnection& c, ReportKind kind,
                                             const EventChoice& choice,
                                             const AskTechnicalOrder& askTechnical,
-                                            const std::string& verdict, const std::string& head)
+                                            const std::string& verdict, const std::string& head,
+                                            const i18n::Words& words)
 {
     ReportEvent event;
     event.title = choice.title;
@@ -56,10 +57,10 @@ std::unique_ptr<CGenericPrintOut> buildPage(CVelADOConnection& c, ReportKind kin
     const int id = choice.eventId;
     switch (kind) {
     case ReportKind::StartList:
-        return std::make_unique<CSorvPOStartList>(event, data::readDrawOrders(c, id, kTechRoutine),
-                                                  data::readDrawOrders(c, id, kFreeRoutine),
-                                                  readAffiliations(c),
-                                                  data::readTeamMembers(c, event.setup.eventType));
+        return std::make_unique<CSorvPOStartList>(
+            event, data::readDrawOrders(c, id, kTechRoutine),
+            data::readDrawOrders(c, id, kFreeRoutine), readAffiliations(c),
+            data::readTeamMembers(c, event.setup.eventType), words);
     case ReportKind::FiguresResults: {
         const int routine = figuresRoutine(event.setup, askTechnical);
         return std::make_unique<CSorvPOFiguresResults>(event, data::readDrawOrders(c, id, routine),
@@ -139,7 +140,8 @@ std::vector<RoutineConfirmation> confirmationsFor(CVelADOConnection& c, ReportKi
 std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind kind,
                                               const EventChoice& choice,
                                               const AskTechnicalOrder& askTechnical,
-                                              data::RecordVerifier* verifier)
+                                              data::RecordVerifier* verifier,
+                                              const i18n::Words& words)
 {
     // Every page says whether the meet's change record still holds and gives the stored scores,
     // and prints the record's head, which a later check of the meet can be held against.
@@ -147,7 +149,7 @@ std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind k
     const std::string verdict = data::chainVerdict(check);
     const std::string head = data::headText(check.records, check.headHash);
     std::unique_ptr<CGenericPrintOut> page =
-        buildPage(c, kind, choice, askTechnical, verdict, head);
+        buildPage(c, kind, choice, askTechnical, verdict, head, words);
     if (page) {
         page->setRecordVerdict(verdict);
         page->setRecordHead(head);

@@ -38,10 +38,12 @@ std::vector<RoutineConfirmation> confirmationsFor(CVelADOConnection& c, ReportKi
 // Null when the event's setup cannot be read: without its percentages, judge counts and age groups
 // no page would be right. A failed row read leaves the page short. The record's verdict on the
 // page comes from `verifier` (only the records added since its last check are verified) or,
-// without one, from a check of the whole record.
+// without one, from a check of the whole record. The page is written in `words`'s language where
+// its report has been translated (the start list so far), else in English.
 std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind kind,
                                               const EventChoice& event,
                                               const AskTechnicalOrder& askTechnical,
-                                              data::RecordVerifier* verifier = nullptr);
+                                              data::RecordVerifier* verifier = nullptr,
+                                              const i18n::Words& words = i18n::Words());
 
 } // namespace reports

@@ -2,7 +2,9 @@
 
 #include "data/AuditTable.h"
 #include "data/EventTable.h"
+#include "data/RecordVerifier.h"
 #include "data/Schema.h"
+#include "data/VerifiedHeadTable.h"
 #include "platform/DataPaths.h"
 #include "platform/MeetLock.h"
 #include "platform/streams/PortConfigFile.h"
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 namespace safety {
 
@@ -24,12 +27,14 @@ const char* const kUsage =
     "Commands (on the meet file of the data folder, $AQUAVOX_DATA_DIR when set):\n"
     "  backup [DIR]    take a consistent copy of the meet into DIR (default: the backup folder\n"
     "                  of the settings, normally \"backups\" beside the meet file)\n"
-    "  check [--head N:HEX]\n"
+    "  check [--full] [--head N:HEX]\n"
     "                  check the meet file and its record of changes, and replay the record\n"
     "                  over the stored scores; exit 0 when all hold, else the reason on stderr\n"
     "                  (the first record that does not fit, or each stored value the record\n"
-    "                  does not give). With --head: whether the record continues a head that\n"
-    "                  a results page printed earlier\n"
+    "                  does not give). Only the records added since the last whole check that\n"
+    "                  held are read, with the values they set; --full checks every record\n"
+    "                  and every stored value. With --head (a whole check): whether the\n"
+    "                  record continues a head that a results page printed earlier\n"
     "  restore FILE [--other-meet]\n"
     "                  check FILE, save the current meet file aside into the backup folder,\n"
     "                  then put FILE's contents in place (the station must not be running);\n"
@@ -51,17 +56,36 @@ const char* const kUsage =
     "  --help          show this text\n"
     "  --version       show the station's version\n";
 
+// The version from which a file holds its record, the meet's identity and its details; a file
+// without the verified head's table (version 6) is checked whole.
+constexpr int kRecordCheckedFrom = 6;
+
 std::string routineName(int routine)
 {
     return routine == kFreeRoutine ? "free routine" : "technical routine";
 }
 
-// "check [--head N:HEX]": the file, its record's chain, the replay of the record over every
-// stored row (each value it does not give, named), and whether the chain continues a head
-// printed earlier.
-int checkCommand(const std::string& databasePath, const std::string& head, std::ostream& out,
-                 std::ostream& err)
+// The head a whole check leaves behind (kept when it held, forgotten when it found a fault),
+// written only while no station has the meet open: the file is the station's then.
+void keepHead(const std::string& databasePath, CVelADOConnection& c, const data::ChainCheck& check)
 {
+    platform::MeetLock lock(databasePath);
+    if (!lock.acquire().isEmpty())
+        return;
+    if (const std::optional<data::VerifiedHead> head = data::verifiedHeadOf(check))
+        data::writeVerifiedHead(c, *head);
+    else if (check.readable && (check.brokenAt != 0 || !check.mismatches.empty()))
+        data::forgetVerifiedHead(c);
+}
+
+// "check [--full] [--head N:HEX]": the file, its record's chain, the replay of the record over
+// the stored rows (each value it does not give, named), and whether the chain continues a head
+// printed earlier. Without --full and --head only what was added since the verified head.
+int checkCommand(const std::string& databasePath, bool full,
+                 const std::optional<std::string>& wantedHead, std::ostream& out, std::ostream& err)
+{
+    // An empty head given is still a head to test (and refused as not one).
+    const std::string head = wantedHead ? *wantedHead : std::string();
     const std::string problem = checkMeetFileAt(databasePath);
     if (!problem.empty()) {
         err << "aquavox: " << databasePath << ": " << problem << std::endl;
@@ -70,12 +94,19 @@ int checkCommand(const std::string& databasePath, const std::string& head, std::
     CVelADOConnection c;
     int version = 0;
     if (!c.ConnectMSAccess(databasePath, 0, "") || !c.QueryInt("PRAGMA user_version", version) ||
-        version < data::kSchemaVersion) {
+        version < kRecordCheckedFrom) {
         // A file of an older version has its record checked once the station has upgraded it.
         out << databasePath << ": sound" << std::endl;
-        return head.empty() ? 0 : 1;
+        return wantedHead ? 1 : 0;
     }
-    const data::ChainCheck chain = data::checkRecord(c);
+    int verifiedFrom = 0;
+    const bool whole = full || wantedHead;
+    // The whole record in batches, unless a head is to be followed (that needs every hash).
+    const data::ChainCheck chain = wantedHead ? data::checkRecord(c)
+                                   : whole    ? data::RecordVerifier().checkFull(c)
+                                              : data::checkRecordSinceVerified(c, &verifiedFrom);
+    if (verifiedFrom == 0)
+        keepHead(databasePath, c, chain);
     if (!chain.readable || chain.brokenAt != 0) {
         err << "aquavox: " << databasePath << ": " << data::chainVerdict(chain)
             << (chain.readable ? "" : ": " + c.GetLastError()) << std::endl;
@@ -95,7 +126,7 @@ int checkCommand(const std::string& databasePath, const std::string& head, std::
         return 1;
     }
     const std::string now = data::headText(chain.records, chain.headHash);
-    if (!head.empty()) {
+    if (wantedHead) {
         const data::HeadCheck h = data::continuesHead(chain, head);
         if (!h.continues) {
             err << "aquavox: " << databasePath << ": the record does not continue the head " << head
@@ -105,8 +136,12 @@ int checkCommand(const std::string& databasePath, const std::string& head, std::
     }
     out << databasePath << ": sound, " << data::chainVerdict(chain) << " (" << chain.records
         << (chain.records == 1 ? " record)" : " records)") << ", head " << now;
-    if (!head.empty())
+    if (wantedHead)
         out << "; it continues the head " << head;
+    if (verifiedFrom > 0)
+        out << "; records 1 to " << verifiedFrom
+            << " and the values no later record set were verified earlier (check --full "
+               "checks them again)";
     out << std::endl;
     return 0;
 }
@@ -139,8 +174,21 @@ int runCommandLine(const std::vector<std::string>& args, const std::string& data
         err << "aquavox: unknown command \"" << verb << "\"\n" << kUsage;
         return 2;
     }
-    if (verb == "check" && (args.size() == 1 || (args.size() == 3 && args[1] == "--head")))
-        return checkCommand(databasePath, args.size() == 3 ? args[2] : std::string(), out, err);
+    if (verb == "check") {
+        bool full = false;
+        std::optional<std::string> head;
+        bool known = true;
+        for (size_t i = 1; i < args.size() && known; ++i) {
+            if (args[i] == "--full" && !full)
+                full = true;
+            else if (args[i] == "--head" && !head && i + 1 < args.size())
+                head = args[++i];
+            else
+                known = false;
+        }
+        if (known)
+            return checkCommand(databasePath, full, head, out, err);
+    }
     if (verb == "backup" && args.size() <= 2) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(databasePath, ec)) {

@@ -3,6 +3,7 @@
 #include "data/AuditTable.h"
 #include "data/EventTable.h"
 #include "data/RecordVerifier.h"
+#include "data/Schema.h"
 #include "platform/velado/CVelADOConnection.h"
 
 #include <map>
@@ -15,8 +16,21 @@ RecordCheck::RecordCheck(std::string databasePath,
 {
     m_worker =
         std::thread([this, path = std::move(databasePath), done = std::move(done), verifier] {
-            const RecordCheckResult result = run(path, verifier);
-            m_window.post([done, result] { done(result); });
+            // Without a head kept the quick check would be the whole one: only the whole runs.
+            if (const std::optional<RecordCheckResult> quick = runQuick(path))
+                m_window.post([done, result = *quick] { done(result); });
+            RecordCheckResult file;
+            {
+                CVelADOConnection c;
+                if (!c.ConnectMSAccess(path, 0, "") || !data::checkMeetFile(c))
+                    file.fileProblem = c.GetLastError();
+            }
+            if (!file.fileProblem.empty()) {
+                m_window.post([done, file] { done(file); });
+                return;
+            }
+            const RecordCheckResult whole = run(path, verifier);
+            m_window.post([done, whole] { done(whole); });
         });
 }
 
@@ -27,16 +41,57 @@ RecordCheck::~RecordCheck()
         m_worker.join();
 }
 
-RecordCheckResult RecordCheck::run(const std::string& databasePath, data::RecordVerifier* verifier)
+namespace {
+
+RecordCheckResult notChecked(CVelADOConnection& c)
 {
     RecordCheckResult result;
+    result.status = "Change record: not checked (" + c.GetLastError() + ")";
+    result.problem = "The meet's change record could not be checked: " + c.GetLastError();
+    return result;
+}
+
+RecordCheckResult resultOf(CVelADOConnection& c, const data::ChainCheck& check);
+
+} // namespace
+
+RecordCheckResult RecordCheck::run(const std::string& databasePath, data::RecordVerifier* verifier)
+{
     CVelADOConnection c;
-    if (!c.ConnectMSAccess(databasePath, 0, "")) {
-        result.status = "Change record: not checked (" + c.GetLastError() + ")";
-        result.problem = "The meet's change record could not be checked: " + c.GetLastError();
-        return result;
-    }
+    if (!c.ConnectMSAccess(databasePath, 0, ""))
+        return notChecked(c);
     const data::ChainCheck check = verifier ? verifier->checkFull(c) : data::checkRecord(c);
+    RecordCheckResult result = resultOf(c, check);
+    result.verified = data::verifiedHeadOf(check);
+    result.refutesHead = check.readable && (check.brokenAt != 0 || !check.mismatches.empty());
+    return result;
+}
+
+void keepVerifiedHead(CVelADOConnection& c, const RecordCheckResult& whole)
+{
+    if (whole.verified)
+        data::writeVerifiedHead(c, *whole.verified);
+    else if (whole.refutesHead)
+        data::forgetVerifiedHead(c);
+}
+
+std::optional<RecordCheckResult> RecordCheck::runQuick(const std::string& databasePath)
+{
+    CVelADOConnection c;
+    if (!c.ConnectMSAccess(databasePath, 0, ""))
+        return notChecked(c);
+    if (!data::readVerifiedHead(c))
+        return std::nullopt;
+    RecordCheckResult result = resultOf(c, data::checkRecordSinceVerified(c));
+    result.whole = false;
+    return result;
+}
+
+namespace {
+
+RecordCheckResult resultOf(CVelADOConnection& c, const data::ChainCheck& check)
+{
+    RecordCheckResult result;
     const std::string verdict = data::chainVerdict(check);
     result.status = "Change record: " + verdict;
     if (check.readable && check.brokenAt == 0)
@@ -65,5 +120,7 @@ RecordCheckResult RecordCheck::run(const std::string& databasePath, data::Record
         ". The meet file was changed outside the station; aquavox check lists every value.";
     return result;
 }
+
+} // namespace
 
 } // namespace safety

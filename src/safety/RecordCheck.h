@@ -1,17 +1,23 @@
 #pragma once
-// The start-up check of the meet's change record: on a thread of its own, through a connection
-// of its own, the chain is checked and replayed over every stored row (data::checkRecord), so a
-// big meet never holds the window. The verdict comes back on the window's thread.
+// The start-up checks of the meet file: on a thread of its own, through a connection of its
+// own, first the quick check of the change record from the head verified earlier (the records
+// added since), then the file's every page (the engine's check, no text in a number column),
+// then the whole record, its chain replayed over every stored row, so a big meet never holds
+// the window. Each verdict comes back on the window's thread.
 
+#include "data/VerifiedHeadTable.h"
 #include "platform/streams/ThreadInbox.h"
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+class CVelADOConnection;
 
 namespace data {
 class RecordVerifier;
 }
-#include <string>
-#include <thread>
 
 namespace safety {
 
@@ -20,13 +26,25 @@ struct RecordCheckResult
     bool holds = false;  // the chain holds and gives every stored value
     std::string status;  // for the status line: "Change record: record verified, head ..."
     std::string problem; // when it does not hold: what the operator is told, in a sentence
+    bool whole = true;   // the whole check; false for the quick one from the verified head
+    // After a whole check that held: the head to keep in the meet file for the next quick check.
+    std::optional<data::VerifiedHead> verified;
+    bool refutesHead = false; // the whole check read the record and found it not holding
+    // The file's every page checked and found wanting: why, in the words of a refused start
+    // ("the meet file is damaged (...)"). The record is not checked then.
+    std::string fileProblem;
 };
+
+// After a whole check: keeps its head in the meet file when it held, and forgets the head kept
+// earlier when it found a fault, so that the quick check no longer trusts it.
+void keepVerifiedHead(CVelADOConnection& c, const RecordCheckResult& whole);
 
 class RecordCheck
 {
 public:
-    // Starts the check of the file at `databasePath`; `done` runs once on the thread that made
-    // this object, unless the object is gone first.
+    // Starts the checks of the file at `databasePath`; `done` runs on the thread that made this
+    // object after the quick check and again after the file's check when it fails, else after
+    // the whole one, unless the object is gone first.
     // With a `verifier` (which must outlive this object) the whole check is done through it, so
     // later checks in the window start from the records it verified.
     RecordCheck(std::string databasePath, std::function<void(const RecordCheckResult&)> done,
@@ -35,9 +53,11 @@ public:
     RecordCheck(const RecordCheck&) = delete;
     RecordCheck& operator=(const RecordCheck&) = delete;
 
-    // The check itself, on the calling thread.
+    // The whole check itself, on the calling thread.
     static RecordCheckResult run(const std::string& databasePath,
                                  data::RecordVerifier* verifier = nullptr);
+    // The quick check from the verified head, on the calling thread; none without a head.
+    static std::optional<RecordCheckResult> runQuick(const std::string& databasePath);
 
 private:
     streams::ThreadInbox m_window;

@@ -1,5 +1,7 @@
 #include "web/LiveServer.h"
 
+#include "i18n/Languages.h"
+#include "i18n/PageLanguage.h"
 #include "platform/FileLimit.h"
 #include "web/Gzip.h"
 #include "web/HttpRules.h"
@@ -215,6 +217,22 @@ struct LiveServer::Impl
 
     std::atomic<int> connections{0};
     std::atomic<int> streams{0};
+
+    // The page in the reader's language where the set holds it (a language link's "?lang=",
+    // else Accept-Language; i18n/PageLanguage.h), else the page as it is.
+    std::shared_ptr<const Page> pageInLanguage(MHD_Connection* c, const std::string& path) const
+    {
+        // The languages this page is held in: the reader gets the best of those.
+        std::vector<std::string> held;
+        for (const std::string& code : i18n::shippedCodes())
+            if (code == i18n::kSourceLanguage || page(i18n::variantPath(path, code)))
+                held.push_back(code);
+        const char* chosen = MHD_lookup_connection_value(c, MHD_GET_ARGUMENT_KIND, "lang");
+        const std::string code = i18n::pageLanguage(
+            chosen ? chosen : "", header(c, MHD_HTTP_HEADER_ACCEPT_LANGUAGE), held);
+        std::shared_ptr<const Page> translated = page(i18n::variantPath(path, code));
+        return translated ? translated : page(path);
+    }
 
     std::shared_ptr<const Page> page(const std::string& path) const
     {
@@ -495,7 +513,7 @@ MHD_Result LiveServer::Impl::access(MHD_Connection* c, const char* url, const ch
             return sendText(c, MHD_HTTP_BAD_REQUEST);
         if (request->stream)
             return sendStream(c);
-        std::shared_ptr<const Page> p = page(request->path);
+        std::shared_ptr<const Page> p = pageInLanguage(c, request->path);
         return p ? sendPage(c, std::move(p)) : sendText(c, MHD_HTTP_NOT_FOUND);
     }
     if (!request->post)

@@ -7,6 +7,7 @@
 #include "events/EntryCommandIds.h"
 #include "safety/BackupService.h"
 #include "support/ModalDialogs.h"
+#include "support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -135,6 +136,12 @@ TEST_P(DamagedAtStart, RefusedAtStartOffersTheRestoreAndOpensTheChosenCopy)
                           Qt::LeftButton);
     });
     StationRoot& c = start();
+    // A damaged header is refused at once; a damaged page of rows is found by the check of the
+    // file's every page after the window shows.
+    ASSERT_TRUE(waitFor([] {
+        QCoreApplication::processEvents();
+        return Prompts::shown().size() >= 3;
+    })) << Prompts::shown().join("|").toStdString();
 
     EXPECT_EQ(listed, 1);
     ASSERT_EQ(Prompts::shown().size(), 3) << Prompts::shown().join("|").toStdString();
@@ -173,6 +180,10 @@ TEST_F(DamagedMeetFile, RefusedAtStartWithoutABackupSaysThereIsNone)
     addFillerRows();
     spoilDrawOrdersPage();
     StationRoot& c = start();
+    ASSERT_TRUE(waitFor([] {
+        QCoreApplication::processEvents();
+        return !Prompts::shown().isEmpty();
+    }));
     ASSERT_EQ(Prompts::shown().size(), 1);
     EXPECT_TRUE(Prompts::shown()[0].contains("the meet file is damaged"));
     EXPECT_TRUE(Prompts::shown()[0].contains(
@@ -180,7 +191,10 @@ TEST_F(DamagedMeetFile, RefusedAtStartWithoutABackupSaysThereIsNone)
         QString::fromStdString(safety::BackupService::defaultFolder(dbPath()))))
         << Prompts::shown()[0].toStdString();
     EXPECT_TRUE(Prompts::unexpectedQuestions().isEmpty());
-    EXPECT_FALSE(c.session().station().connection().IsOpen());
+    // Nothing more is stored in it.
+    EXPECT_EQ(data::setRowPenalties(c.session().station().connection(), eventId, kTechRoutine, 1,
+                                    1.0, 0.0, 0.0),
+              0);
 }
 
 // Another program wrote a text into a number column mid-meet: the list keeps the rows after it

@@ -5,6 +5,7 @@
 #include "FlowFixture.h"
 
 #include "data/AuditTable.h"
+#include "data/VerifiedHeadTable.h"
 #include "events/EntryCommandIds.h"
 #include "safety/BackupFeature.h"
 #include "safety/BackupService.h"
@@ -79,6 +80,54 @@ TEST_F(MeetFileSafety, StartUpSaysOnceWhenAStoredScoreIsNotTheRecordedOne)
                              "is 10.0", "the record says 9.0"})
         EXPECT_TRUE(Prompts::shown()[0].contains(part))
             << part << ": " << Prompts::shown()[0].toStdString();
+}
+
+// The whole check still runs behind the quick one at every start: an older record edited in
+// place, which the quick check trusts, is said once, and the head it relied on is forgotten.
+TEST_F(MeetFileSafety, TheWholeCheckAfterStartFindsAnOlderRecordEditedInPlace)
+{
+    seedEntries(2);
+    const auto storedHead = [this]() -> std::optional<data::VerifiedHead> {
+        CVelADOConnection c;
+        EXPECT_TRUE(c.ConnectMSAccess(dbPath(), 0, ""));
+        return data::readVerifiedHead(c);
+    };
+    {
+        scoreFirstEntry(start());
+        controller.reset();
+    }
+    {
+        // The next start's whole check keeps its head in the file.
+        start();
+        ASSERT_TRUE(waitFor([&] {
+            QCoreApplication::processEvents();
+            return storedHead().has_value();
+        }));
+        controller.reset();
+    }
+    ASSERT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
+    exec("DROP TRIGGER AUDIT_LOG_NO_UPDATE");
+    exec("UPDATE AUDIT_LOG SET REASON = 'edited' WHERE RECORD_ID = 1");
+    view.recordStatus.clear();
+    start();
+    ASSERT_TRUE(waitFor([] {
+        QCoreApplication::processEvents();
+        return !Prompts::shown().isEmpty();
+    }));
+    ASSERT_TRUE(waitFor([this] {
+        QCoreApplication::processEvents();
+        return view.recordStatus.contains("broken");
+    }));
+    EXPECT_EQ(view.recordStatus.toStdString(),
+              "Change record: record broken at record 1 (its fields do not match its hash)");
+    ASSERT_EQ(Prompts::shown().size(), 1);
+    EXPECT_TRUE(Prompts::shown()[0].startsWith("The meet's change record does not hold: record "
+                                               "broken at record 1"))
+        << Prompts::shown()[0].toStdString();
+    EXPECT_TRUE(waitFor([&] {
+        QCoreApplication::processEvents();
+        return !storedHead().has_value();
+    }));
 }
 
 struct Replacement

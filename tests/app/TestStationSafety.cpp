@@ -13,8 +13,10 @@
 #include "support/TempDatabase.h"
 
 #include "support/ModalDialogs.h"
+#include "support/WaitFor.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
@@ -110,9 +112,10 @@ TEST_F(StationLocks, OneChooseSettingsAtATimeAndTheLatestReportCounts)
     EXPECT_EQ(view.settingsChoices, 2);
 }
 
-// Bytes flipped in the middle of the file (a failing stick, a bad copy): refused at start, by
-// name, and nothing is opened on it.
-TEST_F(StationLocks, MeetFileWithBytesFlippedInTheMiddleIsRefusedAtStart)
+// Bytes flipped in the middle of the file (a failing stick, a bad copy): found by the check of
+// the file's every page that follows the window's start, said by name, and nothing more is
+// stored in it.
+TEST_F(StationLocks, MeetFileWithBytesFlippedInTheMiddleIsFoundAfterStartAndTakesNoMoreScores)
 {
     const int id = seedEvent("Duet A", kTechRoutine, true);
     {
@@ -142,6 +145,13 @@ TEST_F(StationLocks, MeetFileWithBytesFlippedInTheMiddleIsRefusedAtStart)
     // The restore is offered; declined, the file stays refused.
     Prompts::queueAnswer(Prompts::No);
     c.startUp();
+    // The meet opens without waiting for the check: its verdict comes through the event loop.
+    EXPECT_TRUE(c.session().station().connection().IsOpen());
+    EXPECT_TRUE(Prompts::shown().isEmpty()) << Prompts::shown().join("|").toStdString();
+    ASSERT_TRUE(waitFor([] {
+        QCoreApplication::processEvents();
+        return !Prompts::shown().isEmpty();
+    }));
     EXPECT_EQ(Prompts::pendingAnswers(), 0);
     ASSERT_EQ(Prompts::shown().size(), 1);
     EXPECT_TRUE(Prompts::shown()[0].contains(QString::fromStdString(dbPath())))
@@ -151,8 +161,10 @@ TEST_F(StationLocks, MeetFileWithBytesFlippedInTheMiddleIsRefusedAtStart)
     // The latest backup is offered.
     EXPECT_TRUE(Prompts::shown()[0].contains(QString::fromStdString("aquavox restore \"" + copy)))
         << Prompts::shown()[0].toStdString();
-    EXPECT_FALSE(c.session().station().connection().IsOpen());
-    EXPECT_EQ(c.entries().openEventId(), -1);
+    CVelADOConnection& conn = c.session().station().connection();
+    EXPECT_TRUE(conn.damage().find("the meet file is damaged") != std::string::npos)
+        << conn.damage();
+    EXPECT_EQ(data::setRowPenalties(conn, id, kTechRoutine, 1, 1.0, 0.0, 0.0), 0);
 }
 
 int eventsIn(const std::string& path)

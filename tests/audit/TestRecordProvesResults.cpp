@@ -1,5 +1,6 @@
 // The record proves the results: a scored value changed in the table behind the station's back
-// is named by "aquavox check" and keeps every report page from saying "record verified"; the
+// after a check held is named by "aquavox check --full" (the quick check trusts the values no
+// later record set) and keeps every report page from saying "record verified"; the
 // record's head, printed on the pages, tells a recomputed or cut record from the one printed.
 #include "audit/Sha256.h"
 #include "data/AuditTable.h"
@@ -82,7 +83,7 @@ TEST_F(RecordProves, AMarkChangedInTheTableIsNamedWithItsEntryFieldAndBothValues
     ASSERT_EQ(check(), 0) << err.str();
     EXPECT_NE(out.str().find("record verified"), std::string::npos) << out.str();
     ASSERT_TRUE(db.conn().Execute("UPDATE DRAW_ORDERS SET JUDGE2_PANEL1 = 9.5"));
-    EXPECT_EQ(check(), 1);
+    EXPECT_EQ(check({"check", "--full"}), 1);
     for (const char* part : {"record does not match the stored scores (1 value)",
                              "event 1 \"Solo 13-15\"", "technical routine", "entry 1 \"Ann Lee\"",
                              "Mark, panel 1, judge 2", "stored 9.5", "recorded 7.2"})

@@ -19,6 +19,9 @@ struct LaterChange
     const char* sql; // run behind the station's back (the record's guards dropped); may be ""
     double penalty;  // then a time penalty set through the station; < 0: none
     bool verified;   // what a check of the whole record says afterwards
+    // Whether the records added since show it: a stored value changed in a routine no later
+    // record touched is left to the whole check.
+    bool seenSince = true;
 };
 
 class VerifierMeet : public ::testing::Test
@@ -66,6 +69,10 @@ TEST_P(RecordVerifierTest, GivesTheWholeChecksVerdictFromTheRecordsAddedSince)
     EXPECT_EQ(whole.readable && whole.brokenAt == 0 && whole.mismatches.empty(),
               GetParam().verified)
         << data::chainVerdict(whole);
+    if (!GetParam().seenSince) {
+        EXPECT_EQ(data::chainVerdict(verifier.check(c)), "record verified");
+        EXPECT_EQ(data::chainVerdict(verifier.checkFull(c)), data::chainVerdict(whole));
+    }
     for (int again = 0; again < 2; ++again) {
         // Twice: a broken or mismatched check leaves nothing half applied behind it.
         const data::ChainCheck later = verifier.check(c);
@@ -82,7 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
         LaterChange{"NothingChanged", "", -1, true},
         LaterChange{"PenaltySetThroughTheStation", "", 2.5, true},
         LaterChange{"StoredValueChangedBehindTheStation",
-                    "UPDATE DRAW_ORDERS SET TIME_PENALTIES = 3.0 WHERE DRAW_ORDER = 1", -1, false},
+                    "UPDATE DRAW_ORDERS SET TIME_PENALTIES = 3.0 WHERE DRAW_ORDER = 1", -1, false,
+                    false},
+        // In another routine than the records added since: the whole check's, too, once the
+        // check found the first.
+        LaterChange{"StoredValueChangedElsewhereThenARecordAdded",
+                    "INSERT INTO DRAW_ORDERS (EVENT_ID, EVENT_TYPE, DRAW_ORDER, FNAME, LNAME, "
+                    "FIGURES) VALUES (2, 1, 1, 'Cy', 'Ode', 55.0)",
+                    2.5, false, false},
         LaterChange{"StoredValueChangedThenARecordAdded",
                     "UPDATE DRAW_ORDERS SET TIME_PENALTIES = 3.0 WHERE DRAW_ORDER = 1", 2.5, false},
         LaterChange{"LastVerifiedRecordEdited",

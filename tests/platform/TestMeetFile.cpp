@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "DROP TABLE ROSTERS; DROP TABLE AFFILIATIONS",
                               {"ROSTERS", "AFFILIATIONS"}},
                       Refusal{"NewerVersion",
-                              "PRAGMA user_version = 7",
-                              {"7", "knows version " + std::to_string(data::kSchemaVersion)}},
+                              "PRAGMA user_version = 99",
+                              {"99", "knows version " + std::to_string(data::kSchemaVersion)}},
                       Refusal{"NoVersion", "PRAGMA user_version = 0", {"version 0"}},
                       // A value the columns cannot hold would hide rows from every list.
                       Refusal{"TextInANumberColumn",

@@ -4,8 +4,11 @@
 #include "ReportRows.h"
 #include "ReportSeed.h"
 
+#include "data/MeetTable.h"
+#include "i18n/Translators.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/CSorvReportsDlg.h"
+#include "reports/HtmlText.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportFolder.h"
 #include "support/TempDatabase.h"
@@ -449,6 +452,46 @@ TEST_F(ReportsDialog, ViewReportsCommandOpensTheDialogOverTheWindow)
     EXPECT_EQ(title, QStringLiteral("View Reports"));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].path.endsWith(QStringLiteral("/Solo/Start List.html")));
+}
+
+} // namespace
+
+namespace {
+
+// The report language: chosen in the dialog, written into the start list, remembered for the
+// meet (and only for it).
+TEST_F(ReportsDialog, TheStartListIsWrittenInTheMeetsReportLanguage)
+{
+    addEvent("Duet", 0, 50, 50);
+    const std::string french = i18n::wordsFor("fr").translate("reports", "Start List");
+    ASSERT_NE(french, "Start List");
+    {
+        auto dialog = makeDialog();
+        auto* language = dialog->findChild<QComboBox*>(QStringLiteral("reportLanguageCombo"));
+        ASSERT_NE(language, nullptr);
+        EXPECT_EQ(language->currentText(), QStringLiteral("English"));
+        language->setFocus();
+        QTest::keyClick(language, Qt::Key_Down);
+        ASSERT_EQ(language->currentText(), QStringLiteral("Français"));
+        chooseReport(*dialog, 0);
+        clickEvent(*dialog, 0);
+        clickCreate(*dialog);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_TRUE(opened[0].bytes.startsWith("<HTML lang=\"fr\">"));
+        EXPECT_TRUE(
+            opened[0].bytes.contains(QByteArray::fromStdString(reports::htmlEscape(french))));
+    }
+    // Remembered for this meet.
+    EXPECT_EQ(
+        makeDialog()->findChild<QComboBox*>(QStringLiteral("reportLanguageCombo"))->currentText(),
+        QStringLiteral("Français"));
+    // Another meet starts in English.
+    data::MeetIdentity other = data::readMeetIdentity(db.conn());
+    other.meetId = data::newMeetId();
+    ASSERT_EQ(data::writeMeetIdentity(db.conn(), other), 1);
+    EXPECT_EQ(
+        makeDialog()->findChild<QComboBox*>(QStringLiteral("reportLanguageCombo"))->currentText(),
+        QStringLiteral("English"));
 }
 
 } // namespace

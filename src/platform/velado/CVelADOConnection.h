@@ -113,6 +113,13 @@ public:
     {
         m_damageListener = std::move(listener);
     }
+    // Damage found by a check on another connection: from here on nothing is written, as when
+    // this connection found it itself (the listener is not called; the finder says it).
+    void markDamaged(const std::string& damage)
+    {
+        if (m_damage.empty())
+            m_damage = damage;
+    }
     // Empty while the file is not known to be damaged.
     const std::string& damage() const { return m_damage; }
 

@@ -1,0 +1,286 @@
+// The main window in another language: Options > Language... changes the menus at once, features
+// still find their menus, the choice is remembered; and the pseudo-language layout check.
+#include "CutTexts.h"
+#include "MainWindowFixture.h"
+#include "support/ModalDialogs.h"
+
+#include "app/AboutDialog.h"
+#include "app/CSorvDlg.h"
+#include "app/LanguageCommand.h"
+#include "controls/MenuLookup.h"
+#include "dialogs/CSorvDlgDisplay.h"
+#include "dialogs/CSorvTimerDlg.h"
+#include "dialogs/PortSetupDialog.h"
+#include "i18n/LanguageChoice.h"
+#include "i18n/LanguageDialog.h"
+#include "i18n/Languages.h"
+#include "i18n/Translators.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class LanguagesAtTheDesk : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(m_settings.path()));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(m_settings.path()));
+        seedEvent("Duet A", kTechRoutine, true);
+        m_window = std::make_unique<CSorvDlg>(dbPath());
+        m_command = new LanguageCommand(m_window.get(), m_translators);
+    }
+    void TearDown() override
+    {
+        closeModals();
+        m_window.reset();
+        m_translators.install("en");
+        MainWindowFixture::TearDown();
+    }
+
+    // The menu bar's titles and the window's own commands (features' commands are not translated
+    // yet), each with the context its text is translated in, as shown.
+    std::vector<std::pair<const char*, QString>> menuTexts() const
+    {
+        std::vector<std::pair<const char*, QString>> texts;
+        for (QAction* top : m_window->menuBar()->actions()) {
+            texts.emplace_back("CSorvDlg", top->text());
+            if (!top->menu())
+                continue;
+            for (QAction* a : top->menu()->actions()) {
+                if (a->objectName().startsWith(QLatin1String("cmd")))
+                    texts.emplace_back("CSorvDlg", a->text());
+                else if (a == m_command->action())
+                    texts.emplace_back("LanguageCommand", a->text());
+            }
+        }
+        return texts;
+    }
+
+    TempFolder m_settings;
+    i18n::Translators m_translators;
+    std::unique_ptr<CSorvDlg> m_window;
+    LanguageCommand* m_command = nullptr;
+};
+
+TEST_F(LanguagesAtTheDesk, EachLanguageShowsTheMenusAtOnceAndEnglishComesBackAsItWas)
+{
+    ASSERT_NE(m_command->action(), nullptr);
+    const auto english = menuTexts();
+    ASSERT_GE(english.size(), 15u);
+    for (const i18n::Language& l : i18n::shippedLanguages()) {
+        if (l.code == std::string(i18n::kSourceLanguage))
+            continue;
+        ASSERT_TRUE(m_command->apply(l.code)) << l.code;
+        QCoreApplication::processEvents(); // the windows hear of it
+        const auto shown = menuTexts();
+        ASSERT_EQ(shown.size(), english.size()) << l.code;
+        int changed = 0;
+        for (std::size_t i = 0; i < english.size(); ++i) {
+            const QByteArray source = english[i].second.toUtf8();
+            EXPECT_EQ(shown[i].second, QCoreApplication::translate(english[i].first, source))
+                << l.code;
+            changed += shown[i].second != english[i].second;
+        }
+        // Most words differ from English ("Options" and "Monitor" may not).
+        EXPECT_GE(changed * 4, static_cast<int>(english.size()) * 3) << l.code;
+        // A feature added later finds its menu by the English title whatever is shown.
+        EXPECT_EQ(controls::findMenu(m_window.get(), QStringLiteral("Options")),
+                  m_command->action()->parent())
+            << l.code;
+        EXPECT_EQ(QSettings().value(QLatin1String(i18n::kLanguageKey)).toString(),
+                  QString::fromLatin1(l.code));
+    }
+    ASSERT_TRUE(m_command->apply("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(menuTexts(), english);
+}
+
+TEST_F(LanguagesAtTheDesk, TheMenuCommandAsksAndTheChoiceIsRememberedForTheNextStart)
+{
+    whenModal(QStringLiteral("LanguageDialog"), [](QWidget* w) {
+        auto* dialog = static_cast<i18n::LanguageDialog*>(w);
+        const QList<QListWidgetItem*> items =
+            dialog->list()->findItems(QStringLiteral("日本語"), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        dialog->list()->setCurrentItem(items.front());
+        dialog->accept();
+    });
+    m_command->action()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_translators.current(), "ja");
+    EXPECT_EQ(m_command->action()->text(),
+              QCoreApplication::translate("LanguageCommand", "&Language..."));
+    EXPECT_NE(m_command->action()->text(), QStringLiteral("&Language..."));
+    EXPECT_EQ(i18n::chosenLanguage(QSettings(), {QStringLiteral("fr-FR")}), "ja");
+
+    // Cancel changes nothing.
+    whenModal(QStringLiteral("LanguageDialog"), [](QWidget* w) {
+        auto* dialog = static_cast<i18n::LanguageDialog*>(w);
+        dialog->list()->setCurrentRow(1);
+        dialog->reject();
+    });
+    m_command->action()->trigger();
+    EXPECT_EQ(m_translators.current(), "ja");
+}
+
+TEST_F(LanguagesAtTheDesk, AnUnknownLanguageChangesNothing)
+{
+    const auto english = menuTexts();
+    EXPECT_FALSE(m_command->apply("xx"));
+    EXPECT_FALSE(m_command->apply(""));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_translators.current(), "en");
+    EXPECT_EQ(menuTexts(), english);
+    EXPECT_FALSE(QSettings().contains(QLatin1String(i18n::kLanguageKey)));
+}
+
+// A dialog open while the language changes follows it, keeping the object names tests and
+// features find its parts by; English comes back as it was.
+TEST_F(LanguagesAtTheDesk, TheAboutBoxFollowsTheLanguageWhileOpen)
+{
+    AboutDialog box(QString::fromStdString(dbPath()), m_window.get());
+    box.show();
+    const auto texts = [&box] {
+        QStringList t{box.windowTitle()};
+        for (QLabel* l : box.findChildren<QLabel*>())
+            t << l->text() << l->accessibleName();
+        for (QTabWidget* tabs : box.findChildren<QTabWidget*>())
+            t << tabs->tabText(0) << tabs->tabText(1) << tabs->accessibleName();
+        return t;
+    };
+    const QStringList english = texts();
+    ASSERT_TRUE(m_command->apply("ru"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.windowTitle(), QCoreApplication::translate("AboutDialog", "About Aquavox"));
+    EXPECT_NE(box.windowTitle(), english.front());
+    auto* user = box.findChild<QLabel*>(QStringLiteral("user_name"));
+    ASSERT_NE(user, nullptr);
+    EXPECT_TRUE(user->accessibleName().startsWith(
+        QCoreApplication::translate("AboutDialog", "User name:").chopped(1)))
+        << user->accessibleName().toStdString();
+    EXPECT_NE(texts(), english);
+    ASSERT_TRUE(m_command->apply("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(texts(), english);
+}
+
+// The check itself: a label, a button, a tab and a column heading squeezed below their texts are
+// each named; the same widgets with room are not.
+TEST(CutTexts, NamesEachCutWidgetAndNothingThatFits)
+{
+    for (const bool squeezed : {true, false}) {
+        QWidget window;
+        window.resize(900, 400);
+        auto* label = new QLabel(QStringLiteral("A label of some length"), &window);
+        label->setObjectName(QStringLiteral("someLabel"));
+        auto* button = new QPushButton(QStringLiteral("A button of some length"), &window);
+        button->setObjectName(QStringLiteral("someButton"));
+        auto* tabs = new QTabBar(&window);
+        tabs->setObjectName(QStringLiteral("someTabs"));
+        tabs->setElideMode(Qt::ElideRight);
+        tabs->setUsesScrollButtons(false);
+        tabs->addTab(QStringLiteral("A tab of some length"));
+        tabs->addTab(QStringLiteral("Another tab of some length"));
+        auto* table = new QTableWidget(1, 1, &window);
+        table->setObjectName(QStringLiteral("someTable"));
+        table->setHorizontalHeaderLabels({QStringLiteral("A column heading of some length")});
+        label->setGeometry(0, 0, squeezed ? 30 : 400, 30);
+        button->setGeometry(0, 40, squeezed ? 30 : 400, 30);
+        tabs->setGeometry(0, 80, squeezed ? 120 : 800, 30);
+        table->setGeometry(0, 120, 800, 200);
+        table->horizontalHeader()->resizeSection(0, squeezed ? 30 : 500);
+        window.show();
+        QCoreApplication::processEvents();
+        const QString found = cuttexts::cutTexts(&window).join(QLatin1Char('\n'));
+        for (const char* name : {"someLabel", "someButton", "someTabs", "someTable"})
+            EXPECT_EQ(found.contains(QLatin1String(name)), squeezed) << name << "\n"
+                                                                     << found.toStdString();
+    }
+}
+
+// The pseudo-language layout check: every window below at 1366x768 with every text accented,
+// bracketed and longer; a text that no longer fits fails, naming its widget. Add a window with
+// one line in kWindows.
+struct WindowCase
+{
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(CSorvDlg& main)> open;
+};
+
+class PseudoLanguageLayout : public LanguagesAtTheDesk,
+                             public testing::WithParamInterface<WindowCase>
+{
+};
+
+TEST_P(PseudoLanguageLayout, NoTextIsCut)
+{
+    ASSERT_TRUE(m_translators.install(i18n::kPseudoLanguage));
+    QCoreApplication::processEvents();
+    // The pseudo-language's texts are there (a text of the menus shows accented).
+    ASSERT_TRUE(m_window->menuBar()->actions().front()->text().startsWith(QLatin1Char('[')));
+    m_window->resize(1366, 768);
+    m_window->show();
+    std::unique_ptr<QWidget> own = GetParam().open(*m_window);
+    QWidget* window = own ? own.get() : m_window.get();
+    if (own) {
+        own->adjustSize();
+        own->resize(own->size().boundedTo(QSize(1366, 768)));
+        own->show();
+    }
+    QCoreApplication::processEvents();
+    const QStringList cut = cuttexts::cutTexts(window);
+    EXPECT_TRUE(cut.isEmpty()) << GetParam().name << ":\n"
+                               << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+const WindowCase kWindows[] = {
+    {"MainWindow", [](CSorvDlg&) { return std::unique_ptr<QWidget>(); }},
+    {"LanguageDialog",
+     [](CSorvDlg& main) {
+         return std::make_unique<i18n::LanguageDialog>(std::string("en_XA"), &main);
+     }},
+    {"AboutDialog",
+     [](CSorvDlg& main) {
+         return std::make_unique<AboutDialog>(QStringLiteral("/tmp/x.db"), &main);
+     }},
+    {"DisplayOptions",
+     [](CSorvDlg& main) {
+         return std::make_unique<CSorvDlgDisplay>(
+             0, 0, [](int, int) { return true; }, &main);
+     }},
+    {"TimerConfiguration",
+     [](CSorvDlg& main) {
+         return std::make_unique<CSorvTimerDlg>(
+             std::nullopt, [](const TimerDialogFields&) { return TimerSave::Saved; }, &main);
+     }},
+    {"PortSetup",
+     [](CSorvDlg& main) {
+         return std::make_unique<PortSetupDialog>(streams::PortSettings{}, &main);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, PseudoLanguageLayout, testing::ValuesIn(kWindows),
+                         [](const testing::TestParamInfo<WindowCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
