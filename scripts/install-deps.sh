@@ -9,7 +9,7 @@ station=(
     qt6-base-dev qt6-serialport-dev libgl-dev
     qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk fonts-dejavu-core
     libqrencode-dev libmicrohttpd-dev libgnutls28-dev
-    libsqlite3-dev nlohmann-json3-dev libssl-dev
+    libsqlite3-dev nlohmann-json3-dev libssl-dev zlib1g-dev
     xvfb xauth
     locales
 )

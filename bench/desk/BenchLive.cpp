@@ -1,7 +1,8 @@
 // Live results at the desk: the same window accepts first with the pages off, then with them
 // served to 200 spectators' phones (each on the event's page, its push channel open, doing what
 // the page's script does). What the pages add to each Accept on the window's thread, and the
-// bytes each phone receives for it, are what the table keeps.
+// bytes each phone receives for it, are what the table keeps. The pages themselves are rebuilt on
+// a thread of their own (bench_web's BM_RebuildAfterAccept times that rebuild).
 #include "DeskDriver.h"
 #include "DeskTable.h"
 #include "LivePhones.h"
@@ -62,6 +63,8 @@ void BM_AcceptWithLiveResults(benchmark::State& state)
         cpu[phase] += c;
         ++n[phase];
         if (phones) {
+            // The pages are rebuilt on a thread of their own: what they send follows it.
+            live.waitIdle();
             phones->waitFirstBytes(2000);
             phones->waitQuiet();
             bytes += phones->bytes();

@@ -152,8 +152,8 @@ void LivePhones::run()
         p.view = page.substr(from, page.find('"', from) - from);
         ::fcntl(p.fetch, F_SETFL, ::fcntl(p.fetch, F_GETFL) | O_NONBLOCK);
         p.stream = connectTo(m_port);
-        sendAll(p.stream, "GET /api/stream HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: "
-                          "text/event-stream\r\n\r\n");
+        sendAll(p.stream, "GET /api/stream?view=" + p.view +
+                              " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/event-stream\r\n\r\n");
     }
     const auto startFetch = [&](Phone& p) {
         if (p.fetching) {
@@ -169,11 +169,30 @@ void LivePhones::run()
             request += "If-None-Match: " + p.etag + "\r\n";
         sendAll(p.fetch, request + "\r\n");
     };
+    // A "rows" event's "from" and "to" validators.
+    const auto field = [](const std::string& data, const char* name) {
+        // "from":"\"0123456789abcdef\"": the tag is a JSON string holding quotes.
+        const std::string key = std::string("\"") + name + "\":\"\\\"";
+        const size_t at = data.find(key);
+        if (at == std::string::npos)
+            return std::string();
+        const size_t from = at + key.size();
+        const size_t end = data.find("\\\"", from);
+        return end == std::string::npos ? std::string()
+                                        : "\"" + data.substr(from, end - from) + "\"";
+    };
     const auto onEvent = [&](Phone& p, const std::string& type, const std::string& data) {
         if (type == "changed" && data.find("\"" + p.view + "\"") != std::string::npos)
             startFetch(p);
         else if (type == "reset")
             startFetch(p);
+        else if (type == "rows") {
+            // The steps apply only onto the view the phone holds; else it fetches the view.
+            if (!p.fetching && !p.etag.empty() && field(data, "from") == p.etag)
+                p.etag = field(data, "to");
+            else
+                startFetch(p);
+        }
     };
     std::vector<pollfd> fds(phones.size() * 2);
     char buf[65536];
@@ -198,6 +217,8 @@ void LivePhones::run()
                     if (end != std::string::npos) {
                         p.streamHead = true;
                         p.streamBuffer.erase(0, end + 4);
+                        // As the page's script does on connecting: its view once, for its tag.
+                        startFetch(p);
                         ++m_ready;
                     }
                 }
@@ -242,7 +263,11 @@ void LivePhones::run()
                     const size_t end = p.fetchBuffer.find("\r\n\r\n");
                     if (end != std::string::npos) {
                         const std::string head = p.fetchBuffer.substr(0, end + 2);
-                        const std::string etag = headerValue(head, "etag");
+                        std::string etag = headerValue(head, "etag");
+                        // Either form of the view's bytes names the same tree.
+                        const size_t gz = etag.find("-gz\"");
+                        if (gz != std::string::npos)
+                            etag.erase(gz, 3);
                         if (!etag.empty())
                             p.etag = etag;
                         p.fetchNeed = static_cast<long long>(end + 4) +

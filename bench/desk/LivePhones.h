@@ -1,9 +1,10 @@
 #pragma once
 // LivePhones' phones on the live pages, on a thread of their own (so the window's thread pays
 // only for what the station does for them): each loads an event page once, keeps its push
-// channel open and does what the page's script does on each event: fetch its view again when it
-// is named as changed (asking for gzip, and with the view's ETag when it had one), take the rows
-// a "rows" event carries without fetching anything. Every byte each receives is counted.
+// channel open following the page's view, fetches the view once for its tag, and does what the
+// page's script does on each event: fetch its view again when it is named as changed (asking for
+// gzip, and with the view's ETag), take the steps a "rows" event carries without fetching anything
+// when they start from the view it holds (else fetch). Every byte each receives is counted.
 
 #include <atomic>
 #include <cstdint>

@@ -21,11 +21,12 @@ std::string EventStream::format(std::uint64_t id, std::string_view type, std::st
     return out;
 }
 
-std::uint64_t EventStream::publish(std::string_view type, std::string_view json)
+std::uint64_t EventStream::publish(std::string_view type, std::string_view json,
+                                   std::string_view view)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     const std::uint64_t id = m_next++;
-    Event e{id, format(id, type, json)};
+    Event e{id, format(id, type, json), std::string(view)};
     m_bytes += e.text.size();
     m_events.push_back(std::move(e));
     while (m_events.size() > 1 && (m_events.size() > m_maxEvents || m_bytes > m_maxBytes)) {
@@ -62,7 +63,8 @@ EventStream::Start EventStream::startFor(std::optional<std::string_view> lastEve
     return s;
 }
 
-std::string EventStream::since(std::uint64_t& after, std::size_t maxBytes) const
+std::string EventStream::since(std::uint64_t& after, std::size_t maxBytes,
+                               std::string_view view) const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     std::string out;
@@ -76,6 +78,10 @@ std::string EventStream::since(std::uint64_t& after, std::size_t maxBytes) const
     }
     for (auto it = m_events.begin() + static_cast<std::ptrdiff_t>(after + 1 - oldest);
          it != m_events.end(); ++it) {
+        if (!it->view.empty() && it->view != view) {
+            after = it->id; // another view's: passed over
+            continue;
+        }
         if (!out.empty() && out.size() + it->text.size() > maxBytes)
             break;
         out += it->text;

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <netinet/in.h>
 
@@ -143,6 +144,124 @@ std::string addressGroup(std::string_view address)
     char net[INET6_ADDRSTRLEN] = {};
     inet_ntop(AF_INET6, &six, net, sizeof net);
     return std::string(net) + "/64";
+}
+
+} // namespace web
+
+namespace web {
+
+namespace {
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool sameLetters(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// A q-value's weight is above 0: "q=0", "q=0.0", "q=0.000" are refusals; anything unreadable too.
+bool weightAboveZero(std::string_view params)
+{
+    while (!params.empty()) {
+        const std::size_t semi = params.find(';');
+        const std::string_view p = trimmed(params.substr(0, semi));
+        params = semi == std::string_view::npos ? std::string_view() : params.substr(semi + 1);
+        if (p.size() < 2 || std::tolower(static_cast<unsigned char>(p[0])) != 'q' || p[1] != '=')
+            continue;
+        const std::string_view v = trimmed(p.substr(2));
+        if (v.empty() || (v[0] != '0' && v[0] != '1'))
+            return false;
+        if (v[0] == '1')
+            return true;
+        for (std::size_t i = 1; i < v.size(); ++i) {
+            if (i == 1 && v[i] == '.')
+                continue;
+            if (v[i] < '0' || v[i] > '9' || i > 4)
+                return false;
+            if (v[i] != '0')
+                return true;
+        }
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool acceptsGzip(std::string_view acceptEncoding)
+{
+    bool star = false;
+    bool gzipNamed = false;
+    bool gzip = false;
+    while (!acceptEncoding.empty()) {
+        const std::size_t comma = acceptEncoding.find(',');
+        const std::string_view item = acceptEncoding.substr(0, comma);
+        acceptEncoding =
+            comma == std::string_view::npos ? std::string_view() : acceptEncoding.substr(comma + 1);
+        const std::size_t semi = item.find(';');
+        const std::string_view coding = trimmed(item.substr(0, semi));
+        const std::string_view params =
+            semi == std::string_view::npos ? std::string_view() : item.substr(semi + 1);
+        if (sameLetters(coding, "gzip") || sameLetters(coding, "x-gzip")) {
+            gzipNamed = true;
+            gzip = weightAboveZero(params);
+        } else if (coding == "*") {
+            star = weightAboveZero(params);
+        }
+    }
+    return gzipNamed ? gzip : star;
+}
+
+bool etagMatches(std::string_view ifNoneMatch, std::string_view etag)
+{
+    const std::string_view all = trimmed(ifNoneMatch);
+    if (all == "*")
+        return true;
+    std::string_view rest = all;
+    while (!rest.empty()) {
+        rest = trimmed(rest);
+        if (rest.substr(0, 2) == "W/")
+            rest.remove_prefix(2);
+        if (rest.empty() || rest.front() != '"')
+            return false;
+        const std::size_t close = rest.find('"', 1);
+        if (close == std::string_view::npos)
+            return false;
+        if (rest.substr(0, close + 1) == etag)
+            return true;
+        rest = trimmed(rest.substr(close + 1));
+        if (rest.empty())
+            return false;
+        if (rest.front() != ',')
+            return false;
+        rest.remove_prefix(1);
+    }
+    return false;
+}
+
+std::string etagOf(std::string_view body)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : body) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    static const char* digits = "0123456789abcdef";
+    std::string out(18, '"');
+    for (int i = 16; i >= 1; --i, h >>= 4)
+        out[static_cast<std::size_t>(i)] = digits[h & 0xf];
+    return out;
 }
 
 } // namespace web

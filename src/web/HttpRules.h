@@ -39,3 +39,20 @@ std::string hostOnly(std::string_view hostHeader);
 std::string addressGroup(std::string_view address);
 
 } // namespace web
+
+namespace web {
+
+// Whether an Accept-Encoding header lets the answer be gzip: "gzip" (or "x-gzip", or "*") among
+// its codings with a weight above 0 ("gzip;q=0" refuses it). Letter case and spaces ignored;
+// anything that does not parse is no gzip.
+bool acceptsGzip(std::string_view acceptEncoding);
+
+// Whether an If-None-Match header names `etag` (given with its quotes, "\"0123abcd\""): "*", or a
+// comma-separated list in which one tag, weak ("W/") or not, is that one. A malformed header
+// names nothing, so the client gets the whole page.
+bool etagMatches(std::string_view ifNoneMatch, std::string_view etag);
+
+// A strong validator of a body: its 64-bit FNV-1a hash as 16 hex digits in quotes.
+std::string etagOf(std::string_view body);
+
+} // namespace web

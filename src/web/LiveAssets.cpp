@@ -94,27 +94,73 @@ const std::string& liveJs()
     return e;
   }
   var loading = false, again = false;
+  var tag = null; // the validator of the view shown, from its ETag (either form)
   function refresh() {
     if (loading) { again = true; return; }
     loading = true;
-    fetch(view, {cache: 'no-store'}).then(function (r) {
+    // no-cache: the browser asks with the view's ETag and keeps its copy on 304.
+    fetch(view, {cache: 'no-cache'}).then(function (r) {
       if (!r.ok) throw new Error('HTTP ' + r.status);
-      return r.json();
-    }).then(function (tree) {
-      main.replaceChildren(build(tree));
+      var t = r.headers.get('ETag');
+      return r.json().then(function (tree) { return {tree: tree, tag: t}; });
+    }).then(function (got) {
+      main.replaceChildren(build(got.tree));
+      tag = got.tag ? got.tag.replace('-gz"', '"') : null;
       document.body.setAttribute('data-updated', String(Date.now()));
-    }).catch(function () {}).then(function () {
+    }).catch(function () { tag = null; }).then(function () {
       loading = false;
       if (again) { again = false; refresh(); }
     });
   }
-  // The station pushes what changed (Server-Sent Events). The browser reconnects by itself and
-  // the station sends what was missed; when it cannot, it says "reset" and the page reloads its
-  // view. Event types this page does not know are ignored.
+  // The steps of a "rows" event, applied to what the page shows (the view's tree as elements).
+  function at(path) {
+    var e = main.firstElementChild;
+    for (var i = 0; i < path.length; i++) {
+      if (!e) throw new Error('no element');
+      e = e.children[path[i]];
+    }
+    if (!e) throw new Error('no element');
+    return e;
+  }
+  function step(s) {
+    var e = at(s.p || []);
+    if (s.r) { e.replaceWith(build(s.r)); }
+    else if (s.n) {
+      if (s.i > e.children.length) throw new Error('no place');
+      e.insertBefore(build(s.n), e.children[s.i] || null);
+    }
+    else if (typeof s.d === 'number') {
+      if (!e.children[s.d]) throw new Error('no child');
+      e.children[s.d].remove();
+    }
+    else if (typeof s.x === 'string') { e.textContent = s.x; }
+    else if (typeof s.a === 'string') { e.className = s.a; }
+    else if (s.c) {
+      for (var k = s.c[0]; k <= s.c[1]; k++) {
+        var t = e.children[k];
+        (s.w || []).forEach(function (j) { if (!t) throw new Error('no leaf'); t = t.children[j]; });
+        if (!t || !/^[0-9]+$/.test(t.textContent)) throw new Error('no number');
+        t.textContent = String(parseInt(t.textContent, 10) + s.b);
+      }
+    }
+    else throw new Error('unknown step');
+  }
+  function rows(m) {
+    // Only onto the very tree the steps start from; anything else fetches the view whole.
+    if (loading || !tag || m.from !== tag) { refresh(); return; }
+    try { m.steps.forEach(step); } catch (e) { tag = null; refresh(); return; }
+    tag = m.to;
+    document.body.setAttribute('data-updated', String(Date.now()));
+  }
+  // The station pushes what changed (Server-Sent Events): for this page's view the rows that
+  // changed ("rows"), for other pages the views that changed ("changed"). The browser reconnects
+  // by itself and the station sends what was missed; when it cannot, it says "reset" and the
+  // page reloads its view. Event types this page does not know are ignored.
   var delay = 500;
   function connect() {
     var es, first = true;
-    try { es = new EventSource('/api/stream'); } catch (e) { setTimeout(connect, delay); return; }
+    try { es = new EventSource('/api/stream?view=' + view); }
+    catch (e) { setTimeout(connect, delay); return; }
     es.onopen = function () {
       delay = 500; conn.hidden = true;
       if (first) { first = false; refresh(); }
@@ -123,6 +169,12 @@ const std::string& liveJs()
       var m = null;
       try { m = JSON.parse(ev.data); } catch (e) {}
       if (!m || !m.changed || m.changed.indexOf(view) >= 0) refresh();
+    });
+    es.addEventListener('rows', function (ev) {
+      var m = null;
+      try { m = JSON.parse(ev.data); } catch (e) {}
+      if (!m || m.view !== view || !m.steps) { if (!m) refresh(); return; }
+      rows(m);
     });
     es.addEventListener('reset', function () { refresh(); });
     es.onerror = function () {

@@ -100,6 +100,10 @@ struct LiveEvent
     bool official = false; // every routine it swims is confirmed
     std::string status;    // the standings': "Unofficial" or "Official — confirmed by ..."
     LiveMeet meet;
+    // A long event is shown in pages (eventPage): which one this is, of how many. The rows above
+    // are then that page's only.
+    int page = 1;
+    int pages = 1;
 };
 
 // What the last scoreboard button showed.

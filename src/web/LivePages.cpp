@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace web {
 
@@ -262,6 +263,104 @@ std::string eventHref(int eventId, PageStyle style)
                                     : "event-" + std::to_string(eventId) + ".html";
 }
 
+std::string eventHref(int eventId, int page, PageStyle style)
+{
+    if (page <= 1)
+        return eventHref(eventId, style);
+    const std::string id = std::to_string(eventId);
+    const std::string n = std::to_string(page);
+    return style == PageStyle::Live ? "/events/" + id + "/page/" + n
+                                    : "event-" + id + "-page-" + n + ".html";
+}
+
+int eventPageCount(const LiveEvent& event)
+{
+    std::size_t rows = 0;
+    for (const LiveAgeGroup& g : event.standings)
+        rows += g.rows.size();
+    for (const LiveRoutine& r : event.routines)
+        rows = std::max(rows, r.entries.size());
+    const std::size_t per = static_cast<std::size_t>(kRowsPerPage);
+    return std::max<int>(1, static_cast<int>((rows + per - 1) / per));
+}
+
+LiveEvent eventPage(const LiveEvent& event, int page)
+{
+    LiveEvent out;
+    out.summary = event.summary;
+    out.routineState = event.routineState;
+    out.weights = event.weights;
+    out.official = event.official;
+    out.status = event.status;
+    out.meet = event.meet;
+    out.pages = eventPageCount(event);
+    out.page = std::clamp(page, 1, out.pages);
+    const std::size_t first = static_cast<std::size_t>(out.page - 1) * kRowsPerPage;
+    const std::size_t end = first + kRowsPerPage;
+    // Standings rows are counted across the age groups in their order.
+    std::size_t at = 0;
+    for (const LiveAgeGroup& g : event.standings) {
+        LiveAgeGroup part;
+        part.name = g.name;
+        for (const LiveStanding& row : g.rows) {
+            if (at >= first && at < end)
+                part.rows.push_back(row);
+            ++at;
+        }
+        out.standings.push_back(std::move(part));
+    }
+    for (const LiveRoutine& r : event.routines) {
+        // Every field but the entries, which are copied for this page only.
+        LiveRoutine part;
+        part.routine = r.routine;
+        part.name = r.name;
+        part.weighed = r.weighed;
+        part.official = r.official;
+        part.status = r.status;
+        part.panelCaptions = r.panelCaptions;
+        for (std::size_t i = first; i < std::min(end, r.entries.size()); ++i)
+            part.entries.push_back(r.entries[i]);
+        out.routines.push_back(std::move(part));
+    }
+    return out;
+}
+
+void keepTieOrder(LiveEvent& event, const TieOrder& before)
+{
+    for (LiveAgeGroup& g : event.standings) {
+        const auto was = before.find(g.name);
+        if (was == before.end())
+            continue;
+        std::unordered_map<std::string, std::size_t> place;
+        for (std::size_t i = 0; i < was->second.size(); ++i)
+            place.emplace(was->second[i], i);
+        const auto placeOf = [&](const LiveStanding& s) {
+            const auto it = place.find(s.person);
+            return it == place.end() ? was->second.size() : it->second;
+        };
+        for (auto first = g.rows.begin(); first != g.rows.end();) {
+            auto end = std::find_if(first, g.rows.end(),
+                                    [&](const LiveStanding& s) { return s.rank != first->rank; });
+            if (end - first > 1)
+                std::stable_sort(first, end, [&](const LiveStanding& a, const LiveStanding& b) {
+                    return placeOf(a) < placeOf(b);
+                });
+            first = end;
+        }
+    }
+}
+
+TieOrder tieOrderOf(const LiveEvent& event)
+{
+    TieOrder order;
+    for (const LiveAgeGroup& g : event.standings) {
+        std::vector<std::string>& persons = order[g.name];
+        for (const LiveStanding& s : g.rows)
+            persons.push_back(s.person);
+    }
+    return order;
+}
+
 std::string boardHref(PageStyle style)
 {
     return style == PageStyle::Live ? "/board" : "board.html";
@@ -307,6 +406,18 @@ Node eventView(const LiveEvent& event, PageStyle style)
     body.add(el("p", "meta",
                 event.summary.type +
                     (event.summary.date.empty() ? "" : " \u00b7 " + event.summary.date)));
+    if (event.pages > 1) {
+        Node& pages = body.add(el("nav", "pages"));
+        pages.add(
+            el("span", {},
+               "Page " + std::to_string(event.page) + " of " + std::to_string(event.pages) + ":"));
+        for (int p = 1; p <= event.pages; ++p) {
+            if (p == event.page)
+                pages.add(el("span", "here", std::to_string(p)));
+            else
+                pages.add(link(eventHref(event.summary.id, p, style), std::to_string(p)));
+        }
+    }
     Node& standings = body.add(el("section", "standings"));
     standings.add(el("h2", {}, "Standings"));
     if (!event.status.empty())
@@ -320,7 +431,8 @@ Node eventView(const LiveEvent& event, PageStyle style)
         standings.add(standingsTable(g, event.weights));
     }
     if (!any)
-        standings.add(el("p", "empty", "No entries yet."));
+        standings.add(
+            el("p", "empty", event.pages > 1 ? "No standings on this page." : "No entries yet."));
     for (const LiveRoutine& r : event.routines) {
         if (r.entries.empty())
             continue;
@@ -480,6 +592,8 @@ std::string eventJson(const LiveEvent& event)
         groups.push_back(std::move(gj));
     }
     j["standings"] = std::move(groups);
+    j["page"] = event.page;
+    j["pages"] = event.pages;
     j["recordHead"] = event.meet.recordHead;
     return dumpJson(j);
 }

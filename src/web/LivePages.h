@@ -4,6 +4,7 @@
 #include "web/LiveModel.h"
 #include "web/ViewNode.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,16 @@ enum class PageStyle
 // Where a page lives in either style.
 std::string indexHref(PageStyle style);
 std::string eventHref(int eventId, PageStyle style);
+// Page `page` of an event (1 is the event's own address): "/events/3/page/2",
+// "event-3-page-2.html".
+std::string eventHref(int eventId, int page, PageStyle style);
+
+// An event with more entries than this is shown in pages: page N holds the standings rows and
+// each routine's start-list entries numbered 500 × (N − 1) + 1 to 500 × N.
+inline constexpr int kRowsPerPage = 500;
+int eventPageCount(const LiveEvent& event);
+// The event with only page `page`'s rows (1-based; `page` and `pages` set).
+LiveEvent eventPage(const LiveEvent& event, int page);
 std::string boardHref(PageStyle style);
 
 // The bodies: the meet's events (the open one first), one event, the board. The index and the
@@ -45,6 +56,13 @@ std::string boardJson(const LiveBoard& board);
 const std::string& liveCss();
 const std::string& liveJs();
 const std::string& liveIcon();
+
+// Rows that share a rank keep the order they had in `before` (each age group's persons, as an
+// earlier build listed them), new ones after them: a tie has no order of its own, and spectators'
+// pages then never see tied rows swap places when another entry's score changed.
+using TieOrder = std::map<std::string, std::vector<std::string>>; // age group -> persons
+void keepTieOrder(LiveEvent& event, const TieOrder& before);
+TieOrder tieOrderOf(const LiveEvent& event);
 
 // The events in page order: the open one first, the others as the meet lists them.
 std::vector<LiveEventSummary> inPageOrder(std::vector<LiveEventSummary> events);

@@ -1,14 +1,18 @@
 #include "web/LiveResults.h"
 
 #include "reports/PageFiles.h"
+#include "web/HttpRules.h"
 #include "web/LivePages.h"
 #include "web/LiveSnapshot.h"
 #include "web/StagePages.h"
+#include "web/ViewDiff.h"
 
 #include "data/EventTable.h"
+#include "platform/velado/CVelADOConnection.h"
 
 #include <QDir>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace web {
 
@@ -16,10 +20,8 @@ namespace {
 constexpr const char* kHtml = "text/html; charset=utf-8";
 constexpr const char* kJson = "application/json; charset=utf-8";
 
-std::string eventPath(int id)
-{
-    return "/events/" + std::to_string(id);
-}
+// Steps larger than this are no gain over fetching the page's view again (gzip).
+constexpr std::size_t kMaxStepBytes = 8192;
 } // namespace
 
 LiveResults::LiveResults(CVelADOConnection& c, QObject* parent)
@@ -27,7 +29,7 @@ LiveResults::LiveResults(CVelADOConnection& c, QObject* parent)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(0);
-    connect(&m_timer, &QTimer::timeout, this, &LiveResults::rebuildNow);
+    connect(&m_timer, &QTimer::timeout, this, &LiveResults::startBuild);
     m_server.setPage("/live.css", "text/css; charset=utf-8", liveCss());
     m_server.setPage("/live.js", "text/javascript; charset=utf-8", liveJs());
     m_server.setPage("/icon.svg", "image/svg+xml", liveIcon());
@@ -36,36 +38,61 @@ LiveResults::LiveResults(CVelADOConnection& c, QObject* parent)
     // The overlay's page is a shell its script fills, from the view its address asks for.
     m_server.setPage(kOverlayPath, kHtml, overlayPage());
     m_holdSeconds = kDefaultHoldSeconds;
+    m_due.holdSeconds = m_holdSeconds;
     m_hold.setSingleShot(true);
     m_hold.setInterval(m_holdSeconds * 1000);
     connect(&m_hold, &QTimer::timeout, this, [this] {
-        m_showResult = false;
-        m_stageDirty = true;
+        {
+            const std::lock_guard<std::mutex> lock(m_dueMutex);
+            m_due.showResult = false;
+            m_due.stageDirty = true;
+        }
         schedule();
     });
+}
+
+LiveResults::~LiveResults()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_workerMutex);
+        m_workerQuit = true;
+    }
+    m_workerWake.notify_all();
+    if (m_worker.joinable())
+        m_worker.join();
+    m_server.close();
 }
 
 void LiveResults::setResultHold(int seconds)
 {
     m_holdSeconds = std::max(1, seconds);
     m_hold.setInterval(m_holdSeconds * 1000);
-    m_stageDirty = true;
+    {
+        const std::lock_guard<std::mutex> lock(m_dueMutex);
+        m_due.holdSeconds = m_holdSeconds;
+        m_due.stageDirty = true;
+    }
     schedule();
 }
 
 void LiveResults::deskChanged(const DeskState& state)
 {
-    m_desk = state;
-    if (state.accepted) {
-        const int code = state.routine == kFreeRoutine ? 23 : 13; // the Total page of its routine
-        m_acceptedPending = ScoreboardShown{state.eventId, code, state.routine, state.drawOrder};
-        m_showResult = true;
-        m_hold.start();
-    } else if (state.scoringOpen) {
-        m_showResult = false;
-        m_hold.stop();
+    {
+        const std::lock_guard<std::mutex> lock(m_dueMutex);
+        m_due.desk = state;
+        if (state.accepted) {
+            const int code = state.routine == kFreeRoutine ? 23 : 13; // the Total page
+            m_due.accepted = ScoreboardShown{state.eventId, code, state.routine, state.drawOrder};
+            m_due.showResult = true;
+        } else if (state.scoringOpen) {
+            m_due.showResult = false;
+        }
+        m_due.stageDirty = true;
     }
-    m_stageDirty = true;
+    if (state.accepted)
+        m_hold.start();
+    else if (state.scoringOpen)
+        m_hold.stop();
     schedule();
 }
 
@@ -73,16 +100,30 @@ bool LiveResults::start(const ServerOptions& options, QString& error)
 {
     if (!m_server.listen(options, error))
         return false;
-    m_allDirty = true;
-    m_boardBuilt = false;
-    m_stageDirty = true;
+    {
+        const std::lock_guard<std::mutex> lock(m_dueMutex);
+        m_due.serving = true;
+        m_due.allDirty = true;
+        m_due.boardStale = true;
+        m_due.stageDirty = true;
+    }
     rebuildNow();
     return true;
 }
 
 void LiveResults::stop()
 {
+    {
+        const std::lock_guard<std::mutex> lock(m_dueMutex);
+        m_due.serving = false;
+    }
     m_server.close();
+}
+
+bool LiveResults::active() const
+{
+    const std::lock_guard<std::mutex> lock(m_dueMutex);
+    return m_due.serving || !m_due.folder.isEmpty();
 }
 
 void LiveResults::setPublishFolder(const QString& folder)
@@ -90,30 +131,41 @@ void LiveResults::setPublishFolder(const QString& folder)
     if (folder == m_folder)
         return;
     m_folder = folder;
-    m_noticeGiven = false;
-    // Every page goes into a new folder.
-    m_files.clear();
-    m_dueFiles.clear();
-    m_allDirty = true;
-    m_boardBuilt = false;
+    {
+        // Every page goes into a new folder.
+        const std::lock_guard<std::mutex> lock(m_dueMutex);
+        m_due.folder = folder;
+        m_due.folderChanged = true;
+        m_due.allDirty = true;
+        m_due.boardStale = true;
+    }
     schedule();
 }
 
 void LiveResults::eventCommandDone(int)
 {
-    m_allDirty = true;
+    {
+        const std::lock_guard<std::mutex> lock(m_dueMutex);
+        m_due.allDirty = true;
+    }
     schedule();
 }
 
 void LiveResults::eventChanged(int eventId)
 {
-    m_dirty.insert(eventId);
+    {
+        const std::lock_guard<std::mutex> lock(m_dueMutex);
+        m_due.dirty.insert(eventId);
+    }
     schedule();
 }
 
 void LiveResults::scoreboardShown(const ScoreboardShown& page)
 {
-    m_boardPending = page;
+    {
+        const std::lock_guard<std::mutex> lock(m_dueMutex);
+        m_due.board = page;
+    }
     schedule();
 }
 
@@ -123,8 +175,62 @@ void LiveResults::schedule()
         m_timer.start();
 }
 
+void LiveResults::startBuild()
+{
+    const std::string path = m_connection.path();
+    if (path.empty() || path == ":memory:") {
+        rebuildNow(); // no file another connection could read
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(m_workerMutex);
+        m_workerPath = path;
+        m_workerDue = true;
+        if (!m_worker.joinable())
+            m_worker = std::thread([this] { workerLoop(); });
+    }
+    m_workerWake.notify_one();
+}
+
+void LiveResults::workerLoop()
+{
+    std::unique_lock<std::mutex> lock(m_workerMutex);
+    for (;;) {
+        m_workerWake.wait(lock, [this] { return m_workerDue || m_workerQuit; });
+        if (m_workerQuit)
+            return;
+        m_workerDue = false;
+        m_workerBusy = true;
+        const std::string path = m_workerPath;
+        lock.unlock();
+        {
+            // Opened for this rebuild only: between changes the station holds the file alone.
+            CVelADOConnection c;
+            if (c.ConnectMSAccess(path, 0, ""))
+                build(c);
+            else
+                QMetaObject::invokeMethod(
+                    this, [this] { rebuildNow(); }, Qt::QueuedConnection);
+        }
+        lock.lock();
+        m_workerBusy = false;
+        m_workerIdle.notify_all();
+    }
+}
+
+void LiveResults::waitIdle()
+{
+    if (m_timer.isActive()) {
+        m_timer.stop();
+        startBuild();
+    }
+    std::unique_lock<std::mutex> lock(m_workerMutex);
+    m_workerIdle.wait(lock, [this] { return (!m_workerDue && !m_workerBusy) || m_workerQuit; });
+}
+
 std::string LiveResults::pageBody(const std::string& path) const
 {
+    const std::lock_guard<std::mutex> lock(m_buildMutex);
     const auto it = m_bodies.find(path);
     return it == m_bodies.end() ? std::string() : it->second;
 }
@@ -141,7 +247,7 @@ bool LiveResults::put(const std::string& path, const char* type, std::string bod
 
 void LiveResults::putFile(const std::string& name, std::string body)
 {
-    if (m_folder.isEmpty())
+    if (m_builtFolder.isEmpty())
         return;
     std::string& old = m_files[name];
     if (old == body && !m_dueFiles.count(name))
@@ -150,14 +256,92 @@ void LiveResults::putFile(const std::string& name, std::string body)
     m_dueFiles.insert(name);
 }
 
+void LiveResults::dropPages(const std::string& path)
+{
+    for (const std::string& p : {path, "/api" + path, "/api/view" + path}) {
+        m_server.removePage(p);
+        m_bodies.erase(p);
+        m_views.erase(p);
+    }
+}
+
+void LiveResults::viewChanged(const std::string& view, Node tree, std::vector<std::string>& changed)
+{
+    const auto old = m_bodies.find(view);
+    const std::string oldTag = old == m_bodies.end() ? std::string() : etagOf(old->second);
+    std::string body = toJson(tree);
+    const std::string newTag = etagOf(body);
+    if (!put(view, kJson, std::move(body)))
+        return;
+    // The pages following this view take the steps from what they show to the new tree when
+    // the steps are few and make exactly the new tree; otherwise they fetch it whole.
+    const auto was = m_views.find(view);
+    if (was != m_views.end() && !oldTag.empty()) {
+        const std::vector<ViewStep> steps = diffViews(was->second, tree);
+        Node check = was->second;
+        if (!steps.empty() && applySteps(check, steps) && sameNode(check, tree)) {
+            const std::string json = stepsJson(steps);
+            if (json.size() <= kMaxStepBytes) {
+                m_server.publish("rows",
+                                 "{\"view\":" + nlohmann::json(view).dump() +
+                                     ",\"from\":" + nlohmann::json(oldTag).dump() + ",\"to\":" +
+                                     nlohmann::json(newTag).dump() + ",\"steps\":" + json + "}",
+                                 view);
+                was->second = std::move(tree);
+                return;
+            }
+        }
+    }
+    changed.push_back(view);
+    m_views[view] = std::move(tree);
+}
+
+void LiveResults::notice(const QString& text)
+{
+    // Told on the window's thread, whichever thread wrote.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            if (m_notice)
+                m_notice(text);
+        },
+        Qt::QueuedConnection);
+}
+
 void LiveResults::rebuildNow()
 {
     m_timer.stop();
-    if (!active())
-        return;
+    build(m_connection);
+}
+
+void LiveResults::build(CVelADOConnection& c)
+{
+    const std::lock_guard<std::mutex> buildLock(m_buildMutex);
+    Due due;
+    {
+        const std::lock_guard<std::mutex> lock(m_dueMutex);
+        if (!m_due.serving && m_due.folder.isEmpty())
+            return;
+        due = m_due;
+        m_due.allDirty = false;
+        m_due.dirty.clear();
+        m_due.board.reset();
+        m_due.boardStale = false;
+        m_due.accepted.reset();
+        m_due.stageDirty = false;
+        m_due.folderChanged = false;
+    }
+    const bool serving = due.serving;
+    const bool publishing = !due.folder.isEmpty();
+    if (due.folderChanged || due.folder != m_builtFolder) {
+        m_builtFolder = due.folder;
+        m_noticeGiven = false;
+        m_files.clear();
+        m_dueFiles.clear();
+    }
     std::vector<std::string> changed;
-    const std::vector<LiveEventSummary> events = readEvents(m_connection);
-    const LiveMeet meet = readMeet(m_connection);
+    const std::vector<LiveEventSummary> events = readEvents(c);
+    const LiveMeet meet = readMeet(c);
 
     const bool indexChanged = put("/", kHtml,
                                   htmlPage("Live results", indexView(events, PageStyle::Live, meet),
@@ -166,102 +350,107 @@ void LiveResults::rebuildNow()
     if (put("/api/view/index", kJson, toJson(indexView(events, PageStyle::Live, meet))) ||
         indexChanged)
         changed.push_back("/api/view/index");
-    if (publishing())
+    if (publishing)
         putFile("index.html", htmlPage("Live results", indexView(events, PageStyle::Folder, meet),
                                        PageStyle::Folder, {}, false));
     putFile("live.css", liveCss());
     putFile("icon.svg", liveIcon());
 
+    bool stageDirty = due.stageDirty;
     std::set<int> present;
     for (const LiveEventSummary& s : events) {
         present.insert(s.id);
-        if (!m_allDirty && !m_dirty.count(s.id) && m_built.count(s.id))
+        if (!due.allDirty && !due.dirty.count(s.id) && m_built.count(s.id))
             continue;
         LiveEvent event;
-        if (!readEvent(m_connection, s.id, event))
+        if (!readEvent(c, s.id, event))
             continue;
         event.meet = meet;
-        if (s.open) {
-            m_openEvent = event;
-            m_stageDirty = true;
+        auto& ties = m_tieOrder[s.id];
+        keepTieOrder(event, ties);
+        ties = tieOrderOf(event);
+        const int pages = eventPageCount(event);
+        for (int p = 1; p <= pages; ++p) {
+            const LiveEvent part = eventPage(event, p);
+            const std::string path = eventHref(s.id, p, PageStyle::Live);
+            const std::string view = "/api/view" + path;
+            Node live = eventView(part, PageStyle::Live);
+            put(path, kHtml, htmlPage(event.summary.title, live, PageStyle::Live, view, false));
+            put("/api" + path, kJson, eventJson(part));
+            viewChanged(view, std::move(live), changed);
+            if (publishing)
+                putFile(eventHref(s.id, p, PageStyle::Folder),
+                        htmlPage(event.summary.title, eventView(part, PageStyle::Folder),
+                                 PageStyle::Folder, {}, false));
         }
-        const std::string path = eventPath(s.id);
-        const std::string view = "/api/view" + path;
-        const Node live = eventView(event, PageStyle::Live);
-        put(path, kHtml, htmlPage(event.summary.title, live, PageStyle::Live, view, false));
-        put("/api" + path, kJson, eventJson(event));
-        if (put(view, kJson, toJson(live)))
-            changed.push_back(view);
-        if (publishing())
-            putFile("event-" + std::to_string(s.id) + ".html",
-                    htmlPage(event.summary.title, eventView(event, PageStyle::Folder),
-                             PageStyle::Folder, {}, false));
-        m_built.insert(s.id);
+        // Pages past the new last one go (entries were deleted).
+        const auto built = m_built.find(s.id);
+        for (int p = pages + 1; built != m_built.end() && p <= built->second; ++p)
+            dropPages(eventHref(s.id, p, PageStyle::Live));
+        m_built[s.id] = pages;
+        if (s.open) {
+            m_openEvent = std::move(event);
+            stageDirty = true;
+        }
     }
     // Pages of events that are gone go with them.
     for (auto it = m_built.begin(); it != m_built.end();) {
-        if (present.count(*it)) {
+        if (present.count(it->first)) {
             ++it;
             continue;
         }
-        const std::string path = eventPath(*it);
-        for (const std::string& p : {path, "/api" + path, "/api/view" + path}) {
-            m_server.removePage(p);
-            m_bodies.erase(p);
-        }
+        for (int p = 1; p <= it->second; ++p)
+            dropPages(eventHref(it->first, p, PageStyle::Live));
+        m_tieOrder.erase(it->first);
         it = m_built.erase(it);
     }
-    m_allDirty = false;
-    m_dirty.clear();
 
-    if (m_boardPending) {
-        m_board = readBoard(m_connection, *m_boardPending);
+    bool boardStale = due.boardStale;
+    if (due.board) {
+        m_board = readBoard(c, *due.board);
         m_board.meet = meet;
-        m_boardPending.reset();
-        m_boardBuilt = false;
+        boardStale = true;
     }
-    if (!m_boardBuilt) {
+    if (boardStale) {
         const Node live = boardView(m_board, PageStyle::Live);
         put("/board", kHtml, htmlPage("Board", live, PageStyle::Live, "/api/view/board", true));
         put("/api/board", kJson, boardJson(m_board));
         if (put("/api/view/board", kJson, toJson(live)))
             changed.push_back("/api/view/board");
-        if (publishing())
+        if (publishing)
             putFile("board.html", htmlPage("Board", boardView(m_board, PageStyle::Folder),
                                            PageStyle::Folder, {}, true));
-        m_boardBuilt = true;
     }
-    rebuildStage(meet, changed);
+    rebuildStage(c, meet, due, stageDirty && serving, changed);
     m_server.notifyChanged(changed);
     writeFolder();
 }
 
-void LiveResults::rebuildStage(const LiveMeet& meet, std::vector<std::string>& changed)
+void LiveResults::rebuildStage(CVelADOConnection& c, const LiveMeet& meet, const Due& due,
+                               bool stageDirty, std::vector<std::string>& changed)
 {
-    if (m_acceptedPending) {
-        m_accepted = readBoard(m_connection, *m_acceptedPending);
-        m_acceptedPending.reset();
-        m_stageDirty = true;
+    if (due.accepted) {
+        m_accepted = readBoard(c, *due.accepted);
+        stageDirty = due.serving;
     }
-    if (!m_stageDirty || !serving())
+    if (!stageDirty)
         return;
-    m_stageDirty = false;
     // The open event as this rebuild or an earlier one built it; read now when it was never
     // built or another event is open.
     int openId = -1;
     int state = kTechRoutine;
-    if (!data::findActiveEvent(m_connection, openId, state))
+    if (!data::findActiveEvent(c, openId, state))
         openId = -1;
     if (openId >= 0 && (!m_openEvent || m_openEvent->summary.id != openId)) {
         LiveEvent event;
-        if (readEvent(m_connection, openId, event))
+        if (readEvent(c, openId, event))
             m_openEvent = event;
     }
     LiveEvent none;
     LiveEvent& open =
         openId >= 0 && m_openEvent && m_openEvent->summary.id == openId ? *m_openEvent : none;
     open.meet = meet;
-    const LiveStage stage = stageFrom(open, m_desk, m_accepted, m_showResult, m_holdSeconds);
+    const LiveStage stage = stageFrom(open, due.desk, m_accepted, due.showResult, due.holdSeconds);
     put(kStageJsonPath, kJson, stageJson(stage));
     put(kAnnouncerPath, kHtml, announcerPage(stage));
     for (const auto& [path, view] : {std::pair{kOverlayView, overlayView(stage)},
@@ -273,26 +462,26 @@ void LiveResults::rebuildStage(const LiveMeet& meet, std::vector<std::string>& c
 
 void LiveResults::writeFolder()
 {
-    if (m_folder.isEmpty() || m_dueFiles.empty())
+    if (m_builtFolder.isEmpty() || m_dueFiles.empty())
         return;
-    if (!QDir().mkpath(m_folder)) {
-        if (!m_noticeGiven && m_notice)
-            m_notice(QStringLiteral("The live pages cannot be written: the folder \"%1\" "
-                                    "cannot be made.")
-                         .arg(QDir::toNativeSeparators(m_folder)));
+    if (!QDir().mkpath(m_builtFolder)) {
+        if (!m_noticeGiven)
+            notice(QStringLiteral("The live pages cannot be written: the folder \"%1\" "
+                                  "cannot be made.")
+                       .arg(QDir::toNativeSeparators(m_builtFolder)));
         m_noticeGiven = true;
         return;
     }
     std::vector<reports::WholeFile> files;
-    const QDir dir(m_folder);
+    const QDir dir(m_builtFolder);
     for (const std::string& name : m_dueFiles)
         files.push_back(
             {dir.filePath(QString::fromStdString(name)), QByteArray::fromStdString(m_files[name])});
     const QString error = reports::writeWholeFiles(files);
     if (!error.isEmpty()) {
         // Tried again after the next change; said once.
-        if (!m_noticeGiven && m_notice)
-            m_notice(QStringLiteral("The live pages were not written: ") + error);
+        if (!m_noticeGiven)
+            notice(QStringLiteral("The live pages were not written: ") + error);
         m_noticeGiven = true;
         return;
     }

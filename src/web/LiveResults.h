@@ -1,21 +1,31 @@
 #pragma once
 // The live pages of the meet: follows the meet's changes, rebuilds the pages that changed once
-// the change's call has returned (a zero-time timer, so Accept never waits for it), serves them
-// from memory through LiveServer, pushes "changed" notices to the open pages, and can write the
-// same pages into a folder, each file whole. No widgets.
+// the change's call has returned, serves them from memory through LiveServer, pushes "changed"
+// notices to the open pages, and can write the same pages into a folder, each file whole. No
+// widgets.
+//
+// The rebuild runs on a thread of its own with its own connection to the meet file (the file
+// keeps a write-ahead log, so it reads the last committed state while the desk writes): the
+// window's thread only notes what changed, so a large event costs Accept nothing. A meet that
+// is not a file (tests in memory) is rebuilt on the window's thread after the change's call.
 
 #include "data/MeetListener.h"
 #include "web/LiveModel.h"
+#include "web/LivePages.h"
 #include "web/LiveServer.h"
+#include "web/ViewNode.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <condition_variable>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 class CVelADOConnection;
 
@@ -26,6 +36,7 @@ class LiveResults : public QObject, public MeetListener
 public:
     // Reads the meet through `c`, which must outlive this object.
     explicit LiveResults(CVelADOConnection& c, QObject* parent = nullptr);
+    ~LiveResults() override;
 
     // Starts (or restarts) serving; false with the reason in `error`.
     bool start(const ServerOptions& options, QString& error);
@@ -43,9 +54,13 @@ public:
         m_notice = std::move(listener);
     }
 
-    // Rebuilds what changed now (the timer does it after each change).
+    // Rebuilds what changed now, on the calling thread (the background rebuild does it after
+    // each change).
     void rebuildNow();
-    // The page body served at `path` (empty when there is none); for tests and the benchmarks.
+    // Returns once no rebuild is due or under way; for tests and the benchmarks.
+    void waitIdle();
+    // The page body served at `path` (empty when there is none), once a rebuild under way is
+    // done; for tests and the benchmarks.
     std::string pageBody(const std::string& path) const;
 
     void entryAccepted(int eventId) override { eventChanged(eventId); }
@@ -64,38 +79,74 @@ public:
     QTimer& resultTimer() { return m_hold; }
 
 private:
-    bool publishing() const { return !m_folder.isEmpty(); }
-    bool active() const { return serving() || publishing(); }
+    // What the window's thread noted since the last rebuild; taken whole by the next one.
+    struct Due
+    {
+        bool allDirty = true;
+        std::set<int> dirty;
+        std::optional<ScoreboardShown> board;
+        bool boardStale = true;
+        std::optional<ScoreboardShown> accepted; // read at the next rebuild
+        bool stageDirty = true;
+        DeskState desk;
+        bool showResult = false;
+        int holdSeconds = 10;
+        bool serving = false;
+        QString folder;
+        bool folderChanged = false;
+    };
+
+    bool active() const;
     void eventChanged(int eventId);
     void schedule();
+    void startBuild();
+    void workerLoop();
+    // One rebuild from `c` of what is due; holds m_buildMutex.
+    void build(CVelADOConnection& c);
     // Stores a page; true when its body changed.
     bool put(const std::string& path, const char* type, std::string body);
+    // Stores a view and tells the pages following it: its steps ("rows") or its path ("changed").
+    void viewChanged(const std::string& view, Node tree, std::vector<std::string>& changed);
+    // Takes a page, its data and its view out of the page set.
+    void dropPages(const std::string& path);
     void putFile(const std::string& name, std::string body);
     void writeFolder();
+    void notice(const QString& text);
     // The overlay's and the announcer's views and data, from the open event as just built (or
     // read now) and what the desk told.
-    void rebuildStage(const LiveMeet& meet, std::vector<std::string>& changed);
+    void rebuildStage(CVelADOConnection& c, const LiveMeet& meet, const Due& due, bool stageDirty,
+                      std::vector<std::string>& changed);
 
     CVelADOConnection& m_connection;
     LiveServer m_server;
     QTimer m_timer;
     QString m_folder;
     std::function<void(const QString&)> m_notice;
-    bool m_noticeGiven = false;
-
-    bool m_allDirty = true;
-    std::set<int> m_dirty;
-    std::set<int> m_built; // events with pages
-    std::optional<ScoreboardShown> m_boardPending;
-    LiveBoard m_board;
-    bool m_boardBuilt = false;
-    DeskState m_desk;
-    std::optional<ScoreboardShown> m_acceptedPending; // read at the next rebuild
-    std::optional<LiveBoard> m_accepted;              // the last accepted score, as read
-    bool m_showResult = false;                        // the overlay shows it
     QTimer m_hold;
     int m_holdSeconds = 10;
-    bool m_stageDirty = true;
+
+    mutable std::mutex m_dueMutex;
+    Due m_due;
+
+    // The background rebuild: told to run, runs what is due when it wakes.
+    std::mutex m_workerMutex;
+    std::condition_variable m_workerWake;
+    std::condition_variable m_workerIdle;
+    bool m_workerDue = false;
+    bool m_workerBusy = false;
+    bool m_workerQuit = false;
+    std::string m_workerPath; // the meet file it opens
+    std::thread m_worker;
+
+    // What the rebuilds keep between them; only under m_buildMutex.
+    mutable std::mutex m_buildMutex;
+    QString m_builtFolder;
+    bool m_noticeGiven = false;
+    std::map<int, int> m_built;          // events with pages: how many
+    std::map<std::string, Node> m_views; // each event page's view as the pages were last told
+    std::map<int, TieOrder> m_tieOrder;  // each event's standings as last built
+    LiveBoard m_board;
+    std::optional<LiveBoard> m_accepted;         // the last accepted score, as read
     std::optional<LiveEvent> m_openEvent;        // the open event as last built
     std::map<std::string, std::string> m_bodies; // served pages by path
     std::map<std::string, std::string> m_files;  // folder files by name, written or due

@@ -3,6 +3,7 @@
 #include "i18n/Languages.h"
 #include "i18n/PageLanguage.h"
 #include "platform/FileLimit.h"
+#include "web/Gzip.h"
 #include "web/HttpRules.h"
 
 #include <algorithm>
@@ -23,10 +24,36 @@ namespace web {
 
 namespace {
 
+// A page's bytes, with its validator and its gzip form made on the server's thread at the first
+// request that needs them (never on the window's, which only hands the page over).
 struct Page
 {
     std::string type;
     std::string body;
+    mutable std::once_flag tagOnce;
+    mutable std::string tag; // the ETag of the bytes as they are
+    mutable std::once_flag gzipOnce;
+    mutable std::optional<std::string> gzip;
+
+    const std::string& etag() const
+    {
+        std::call_once(tagOnce, [this] { tag = etagOf(body); });
+        return tag;
+    }
+    // The gzip form's own tag: another representation of the same page.
+    std::string gzipEtag() const { return etag().substr(0, etag().size() - 1) + "-gz\""; }
+    // Worth compressing: text of some size (a few bytes would grow).
+    bool compressible() const
+    {
+        return body.size() >= 256 &&
+               (type.rfind("text/", 0) == 0 || type.rfind("application/json", 0) == 0 ||
+                type.rfind("image/svg", 0) == 0);
+    }
+    const std::optional<std::string>& gzipped() const
+    {
+        std::call_once(gzipOnce, [this] { gzip = web::gzipped(body); });
+        return gzip;
+    }
 };
 using Pages = std::unordered_map<std::string, std::shared_ptr<const Page>>;
 
@@ -257,6 +284,7 @@ struct Stream
     MHD_Connection* connection;
     std::uint64_t after = 0;
     std::uint64_t keepAliveRound = 0;
+    std::string view; // the view it follows, from "?view="; empty: none
     std::string pending;
     std::size_t sent = 0;
 };
@@ -271,7 +299,7 @@ ssize_t readStream(void* cls, uint64_t, char* buf, size_t max)
         const std::lock_guard<std::mutex> lock(server.waitMutex);
         if (server.closing)
             return MHD_CONTENT_READER_END_WITH_ERROR;
-        s->pending = server.stream.since(s->after, kStreamBlock * 4);
+        s->pending = server.stream.since(s->after, kStreamBlock * 4, s->view);
         const std::uint64_t round = server.keepAliveRound.load();
         if (s->pending.empty() && round != s->keepAliveRound)
             s->pending = ":\n\n"; // a comment: finds out a client that went away
@@ -354,16 +382,43 @@ MHD_Result LiveServer::Impl::sendJson(MHD_Connection* c, const PostReply& reply)
 
 MHD_Result LiveServer::Impl::sendPage(MHD_Connection* c, std::shared_ptr<const Page> page)
 {
+    const bool compressible = page->compressible();
+    const std::optional<std::string>* gzip = nullptr;
+    if (compressible && acceptsGzip(header(c, MHD_HTTP_HEADER_ACCEPT_ENCODING)) && page->gzipped())
+        gzip = &page->gzipped();
+    const std::string tag = gzip ? page->gzipEtag() : page->etag();
+    // A client holding either form of these bytes keeps it: 304, no body.
+    const std::string ifNoneMatch = header(c, MHD_HTTP_HEADER_IF_NONE_MATCH);
+    if (!ifNoneMatch.empty() &&
+        (etagMatches(ifNoneMatch, page->etag()) || etagMatches(ifNoneMatch, page->gzipEtag()))) {
+        MHD_Response* r = MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
+        if (!r)
+            return MHD_NO;
+        for (const auto& h : securityHeaders())
+            MHD_add_response_header(r, h.first, h.second);
+        MHD_add_response_header(r, MHD_HTTP_HEADER_ETAG, tag.c_str());
+        if (compressible)
+            MHD_add_response_header(r, MHD_HTTP_HEADER_VARY, MHD_HTTP_HEADER_ACCEPT_ENCODING);
+        const MHD_Result ok = MHD_queue_response(c, MHD_HTTP_NOT_MODIFIED, r);
+        MHD_destroy_response(r);
+        return ok;
+    }
     // The page's bytes are sent where they are; the answer holds the page until it is sent.
     auto* hold = new std::shared_ptr<const Page>(std::move(page));
     const Page& p = **hold;
+    const std::string& bytes = gzip ? **gzip : p.body;
     MHD_Response* r = MHD_create_response_from_buffer_with_free_callback_cls(
-        p.body.size(), const_cast<char*>(p.body.data()), &freePage, hold);
+        bytes.size(), const_cast<char*>(bytes.data()), &freePage, hold);
     if (!r) {
         delete hold;
         return MHD_NO;
     }
     addHeaders(r, p.type.c_str());
+    MHD_add_response_header(r, MHD_HTTP_HEADER_ETAG, tag.c_str());
+    if (compressible)
+        MHD_add_response_header(r, MHD_HTTP_HEADER_VARY, MHD_HTTP_HEADER_ACCEPT_ENCODING);
+    if (gzip)
+        MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_ENCODING, "gzip");
     const MHD_Result ok = MHD_queue_response(c, MHD_HTTP_OK, r);
     MHD_destroy_response(r);
     return ok;
@@ -376,6 +431,10 @@ MHD_Result LiveServer::Impl::sendStream(MHD_Connection* c)
         stream.startFor(last ? std::optional<std::string_view>(last) : std::nullopt);
     auto* s = new Stream{this, c};
     s->after = start.after;
+    // Only a view of the page set, as its own path names it; anything else follows nothing.
+    const char* view = MHD_lookup_connection_value(c, MHD_GET_ARGUMENT_KIND, "view");
+    if (view && std::strlen(view) <= 200)
+        s->view = cleanPath(view);
     s->keepAliveRound = keepAliveRound.load();
     // How soon a page reconnects, then what it must know at once.
     s->pending = "retry: 1000\n\n";
@@ -645,10 +704,12 @@ int LiveServer::connectionLimit() const
 
 void LiveServer::setPage(const std::string& path, const std::string& contentType, std::string body)
 {
-    auto page = std::make_shared<const Page>(Page{contentType, std::move(body)});
+    auto page = std::make_shared<Page>();
+    page->type = contentType;
+    page->body = std::move(body);
     const std::lock_guard<std::mutex> lock(d->pagesMutex);
     auto next = std::make_shared<Pages>(*d->pages);
-    (*next)[path] = std::move(page);
+    (*next)[path] = std::shared_ptr<const Page>(std::move(page));
     d->pages = std::move(next);
 }
 
@@ -667,9 +728,10 @@ bool LiveServer::hasPage(const std::string& path) const
     return d->page(path) != nullptr;
 }
 
-std::uint64_t LiveServer::publish(std::string_view type, std::string_view json)
+std::uint64_t LiveServer::publish(std::string_view type, std::string_view json,
+                                  std::string_view view)
 {
-    const std::uint64_t id = d->stream.publish(type, json);
+    const std::uint64_t id = d->stream.publish(type, json, view);
     d->wakeStreams();
     return id;
 }

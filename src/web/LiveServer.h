@@ -101,8 +101,9 @@ public:
     void removePage(const std::string& path);
     bool hasPage(const std::string& path) const;
 
-    // Appends an event to the push channel; see EventStream.
-    std::uint64_t publish(std::string_view type, std::string_view json);
+    // Appends an event to the push channel; see EventStream. A client follows a view by opening
+    // "/api/stream?view=<path>".
+    std::uint64_t publish(std::string_view type, std::string_view json, std::string_view view = {});
     // "changed" {"changed":[paths]}: the views whose content changed.
     void notifyChanged(const std::vector<std::string>& paths);
     const EventStream& events() const;

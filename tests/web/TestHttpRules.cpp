@@ -129,6 +129,69 @@ INSTANTIATE_TEST_SUITE_P(
                     GroupCase{"Loopback6", "::1", "::/64"}),
     [](const testing::TestParamInfo<GroupCase>& i) { return std::string(i.param.name); });
 
+struct GzipCase
+{
+    const char* name;
+    const char* header;
+    bool gzip;
+};
+class AcceptsGzip : public testing::TestWithParam<GzipCase>
+{
+};
+TEST_P(AcceptsGzip, OnlyWhenTheClientTakesIt)
+{
+    EXPECT_EQ(web::acceptsGzip(GetParam().header), GetParam().gzip);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Headers, AcceptsGzip,
+    testing::Values(
+        GzipCase{"Browser", "gzip, deflate, br", true}, GzipCase{"UpperCase", "GZIP", true},
+        GzipCase{"Old", "x-gzip", true}, GzipCase{"Weighted", "br;q=1.0, gzip;q=0.8", true},
+        GzipCase{"Refused", "gzip;q=0", false},
+        GzipCase{"RefusedWithDecimals", "gzip; q=0.000", false}, GzipCase{"Star", "*", true},
+        GzipCase{"StarButNotGzip", "*, gzip;q=0", false}, GzipCase{"None", "", false},
+        GzipCase{"Identity", "identity", false}, GzipCase{"Lookalike", "gzipx, xgzip", false},
+        GzipCase{"GarbageWeight", "gzip;q=abc", false},
+        GzipCase{"WeightAboveOne", "gzip;q=7", false}, GzipCase{"OnlyCommas", ",,,;;;", false}),
+    [](const testing::TestParamInfo<GzipCase>& i) { return std::string(i.param.name); });
+
+struct TagCase
+{
+    const char* name;
+    const char* header;
+    bool match;
+};
+class EtagMatches : public testing::TestWithParam<TagCase>
+{
+};
+TEST_P(EtagMatches, OnlyTheSameTag)
+{
+    EXPECT_EQ(web::etagMatches(GetParam().header, "\"0123456789abcdef\""), GetParam().match);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Headers, EtagMatches,
+    testing::Values(TagCase{"Same", "\"0123456789abcdef\"", true},
+                    TagCase{"Weak", "W/\"0123456789abcdef\"", true},
+                    TagCase{"InList", "\"aa\", W/\"bb\" ,\"0123456789abcdef\"", true},
+                    TagCase{"Star", "*", true}, TagCase{"Other", "\"0123456789abcdee\"", false},
+                    TagCase{"Unquoted", "0123456789abcdef", false},
+                    TagCase{"Unclosed", "\"0123456789abcdef", false},
+                    TagCase{"GarbageBefore", "x, \"0123456789abcdef\"", false},
+                    TagCase{"NoComma", "\"aa\" \"0123456789abcdef\"", false},
+                    TagCase{"Empty", "", false}, TagCase{"StarInList", "\"aa\", *", false}),
+    [](const testing::TestParamInfo<TagCase>& i) { return std::string(i.param.name); });
+
+TEST(EtagOf, ChangesWithEveryByteAndIsQuoted)
+{
+    const std::string a = web::etagOf("<p>Ana 81.250</p>");
+    EXPECT_EQ(a.size(), 18u);
+    EXPECT_EQ(a.front(), '"');
+    EXPECT_EQ(a.back(), '"');
+    EXPECT_EQ(a, web::etagOf("<p>Ana 81.250</p>"));
+    EXPECT_NE(a, web::etagOf("<p>Ana 81.251</p>"));
+    EXPECT_NE(web::etagOf(""), web::etagOf(std::string(1, '\0')));
+}
+
 TEST(EventStream, ReplaysWhatAClientMissedAndResetsWhatIsGone)
 {
     web::EventStream events(3);

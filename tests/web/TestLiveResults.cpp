@@ -17,6 +17,7 @@
 #include "platform/streams/PseudoTerminal.h"
 #include "platform/streams/SerialStream.h"
 #include "support/WaitFor.h"
+#include "web/LivePages.h"
 #include "web/LiveResultsDialog.h"
 #include "web/LiveResultsFeature.h"
 #include "web/StagePages.h"
@@ -177,6 +178,80 @@ TEST_F(LiveFlow, MarksAppearOnlyAfterAcceptWithTheDroppedOnesMarked)
     const std::string html =
         c.liveResults()->results().pageBody("/events/" + std::to_string(eventId));
     EXPECT_NE(html.find("(9.5)"), std::string::npos);
+}
+
+// A page following its view is sent, after Accept, only the steps from the tree it holds to the
+// new one, a few hundred bytes; a page following nothing (or another view) is sent none of them.
+// An event longer than a page is served in pages.
+TEST_F(LiveFlow, AcceptSendsTheChangedRowsOnlyToThePagesFollowingTheView)
+{
+    seedEntries(web::kRowsPerPage + 20);
+    StationRoot& c = start();
+    web::LiveResults& live = serve();
+    const std::string page = "/events/" + std::to_string(eventId);
+    const std::string viewPath = "/api/view" + page;
+    const auto openStream = [&](QTcpSocket& s, const std::string& target) {
+        s.connectToHost(QHostAddress::LocalHost, live.server().port());
+        ASSERT_TRUE(s.waitForConnected(2000));
+        s.write(
+            QByteArray::fromStdString("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    };
+    QTcpSocket follower;
+    QTcpSocket other;
+    openStream(follower, "/api/stream?view=" + viewPath);
+    openStream(other, "/api/stream");
+    ASSERT_TRUE(waitFor([&] { return live.server().streamClients() == 2; }));
+    const auto etagOf = [&](const std::string& path) {
+        QNetworkAccessManager net;
+        QNetworkReply* reply =
+            net.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2")
+                                             .arg(live.server().port())
+                                             .arg(QString::fromStdString(path)))));
+        EXPECT_TRUE(waitFor([&] { return reply->isFinished(); }));
+        // The gzip form's tag names the same tree, as the page's script reads it.
+        const std::string tag = reply->rawHeader("ETag").replace("-gz\"", "\"").toStdString();
+        reply->deleteLater();
+        return tag;
+    };
+
+    view.selected = 0;
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
+    typeMarks({"8", "95", "7", "85", "8"}, {"9", "9", "9", "9", "9"});
+    live.waitIdle();
+    const std::string before = etagOf(viewPath);
+    QByteArray heard = follower.readAll();
+    QByteArray heardOther = other.readAll();
+    const qsizetype mark = heard.size();
+    ASSERT_TRUE(c.scoring().flow().accept());
+    // The stream's chunks hold whole events: the one after Accept, through its data line.
+    ASSERT_TRUE(waitFor([&] {
+        heard += follower.readAll();
+        const qsizetype at = heard.indexOf("event: rows\ndata: ", mark);
+        return at >= 0 && heard.indexOf('\n', at + 18) >= 0;
+    })) << heard.left(3000).toStdString();
+    live.waitIdle();
+    const std::string after = etagOf(viewPath);
+    EXPECT_NE(before, after);
+    // The last "rows" event: from the tree held before Accept to the one served now.
+    const qsizetype at = heard.lastIndexOf("event: rows\ndata: ");
+    const QByteArray data = heard.mid(at + 18, heard.indexOf('\n', at + 18) - at - 18);
+    const Json rows = Json::parse(data.toStdString(), nullptr, false);
+    ASSERT_TRUE(rows.is_object()) << data.toStdString();
+    EXPECT_EQ(rows["view"], viewPath);
+    EXPECT_EQ(rows["from"], before);
+    EXPECT_EQ(rows["to"], after);
+    EXPECT_LT(data.size(), 2048) << data.toStdString();
+    heardOther += other.readAll();
+    EXPECT_FALSE(heardOther.contains("event: rows")) << heardOther.toStdString();
+    EXPECT_FALSE(heard.contains(QByteArray::fromStdString("\"" + viewPath + "\"]")));
+
+    // The second page holds the entries past the first 500.
+    const Json second = get("/api" + page + "/page/2");
+    EXPECT_EQ(second["page"], 2);
+    EXPECT_EQ(second["pages"], 2);
+    EXPECT_EQ(second["routines"][0]["entries"].size(), 20u);
+    EXPECT_EQ(get("/api" + page)["routines"][0]["entries"].size(), std::size_t(web::kRowsPerPage));
 }
 
 TEST_F(LiveFlow, StandingsKeepTheRankPagesOrderAndTiesWithinAgeGroups)

@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -271,6 +272,191 @@ TEST_F(LiveServerTest, StreamSendsEventsAndReplaysFromTheLastEventId)
         QTest::qWait(5);
         return server.streamClients() == 0;
     }));
+}
+
+// The body of a gzip answer, inflated; empty when it is no gzip.
+std::string gunzip(const QByteArray& gz)
+{
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 16) != Z_OK)
+        return {};
+    std::string out;
+    char buf[16384];
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gz.data()));
+    z.avail_in = static_cast<uInt>(gz.size());
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(buf);
+        z.avail_out = sizeof buf;
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.append(buf, sizeof buf - z.avail_out);
+    }
+    inflateEnd(&z);
+    return rc == Z_STREAM_END ? out : std::string();
+}
+
+// One response read whole from a kept connection: its head and its body (by Content-Length).
+struct Response
+{
+    QByteArray head;
+    QByteArray body;
+    QByteArray header(const QByteArray& name) const
+    {
+        for (const QByteArray& line : head.split('\n'))
+            if (line.toLower().startsWith(name.toLower() + ":"))
+                return line.mid(name.size() + 1).trimmed();
+        return {};
+    }
+};
+Response readResponse(QTcpSocket& s, QByteArray& buffer)
+{
+    Response r;
+    waitFor([&] {
+        buffer += s.readAll();
+        const int end = buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return s.state() == QAbstractSocket::UnconnectedState;
+        r.head = buffer.left(end + 2);
+        const qsizetype length = r.header("Content-Length").toLongLong();
+        if (buffer.size() < end + 4 + length)
+            return s.state() == QAbstractSocket::UnconnectedState;
+        r.body = buffer.mid(end + 4, length);
+        buffer.remove(0, end + 4 + length);
+        return true;
+    });
+    return r;
+}
+
+// A standings-like JSON page big enough to be worth compressing.
+std::string bigPage(int rows, const char* total)
+{
+    std::string body = "{\"rows\":[";
+    for (int i = 0; i < rows; ++i)
+        body += std::string(i ? "," : "") + "{\"rank\":" + std::to_string(i + 1) +
+                ",\"name\":\"Swimmer " + std::to_string(i) + "\",\"total\":" + total + "}";
+    return body + "]}";
+}
+
+struct Revalidation
+{
+    const char* name;
+    const char* headers;  // besides Host
+    int status;           // 200 or 304
+    bool gzip;            // the body comes gzip
+    bool sameTag = false; // If-None-Match carries the tag the first answer gave
+};
+
+class Revalidate : public LiveServerTest, public testing::WithParamInterface<Revalidation>
+{
+};
+
+TEST_P(Revalidate, AnswersWhatTheClientHoldsAndWhatItTakes)
+{
+    const std::string page = bigPage(300, "81.25");
+    server.setPage("/api/events/1", "application/json; charset=utf-8", page);
+    auto s = connectClient();
+    QByteArray buffer;
+    s->write("GET /api/events/1 HTTP/1.1\r\nHost: x\r\nAccept-Encoding: gzip\r\n\r\n");
+    const Response first = readResponse(*s, buffer);
+    ASSERT_TRUE(first.head.startsWith("HTTP/1.1 200")) << first.head.toStdString();
+    const QByteArray tag = first.header("ETag");
+    ASSERT_FALSE(tag.isEmpty());
+
+    QByteArray headers = GetParam().headers;
+    if (GetParam().sameTag)
+        headers += "If-None-Match: " + tag + "\r\n";
+    s->write("GET /api/events/1 HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n");
+    const Response r = readResponse(*s, buffer);
+    ASSERT_TRUE(r.head.startsWith("HTTP/1.1 " + QByteArray::number(GetParam().status)))
+        << r.head.toStdString();
+    EXPECT_EQ(r.header("Vary"), "Accept-Encoding");
+    EXPECT_FALSE(r.header("ETag").isEmpty());
+    EXPECT_TRUE(r.head.contains("X-Frame-Options: DENY"));
+    if (GetParam().status == 304) {
+        EXPECT_TRUE(r.body.isEmpty());
+        EXPECT_EQ(r.header("Content-Encoding"), "");
+    } else if (GetParam().gzip) {
+        EXPECT_EQ(r.header("Content-Encoding"), "gzip");
+        EXPECT_LT(r.body.size(), static_cast<qsizetype>(page.size()) / 4);
+        EXPECT_EQ(gunzip(r.body), page);
+    } else {
+        EXPECT_EQ(r.header("Content-Encoding"), "");
+        EXPECT_EQ(r.body.toStdString(), page);
+    }
+    // The connection serves the next request whatever came before.
+    s->write("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(readResponse(*s, buffer).body, "<p>index</p>");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, Revalidate,
+    testing::Values(
+        Revalidation{"Plain", "", 200, false},
+        Revalidation{"Gzip", "Accept-Encoding: gzip\r\n", 200, true},
+        Revalidation{"GzipRefused", "Accept-Encoding: gzip;q=0, identity\r\n", 200, false},
+        Revalidation{"SameTag", "Accept-Encoding: gzip\r\n", 304, false, true},
+        // The gzip form's tag names the same bytes: a client that now takes them plain keeps
+        // what it has.
+        Revalidation{"SameTagPlain", "", 304, false, true},
+        Revalidation{"OtherTag", "If-None-Match: \"0000000000000000\"\r\n", 200, false},
+        Revalidation{"GarbageTag", "If-None-Match: \"\x01\xff,,W/\r\n", 200, false},
+        Revalidation{"StarTag", "If-None-Match: *\r\n", 304, false},
+        Revalidation{"LongGarbageTag",
+                     "If-None-Match: \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\", W/\"\r\n",
+                     200, false},
+        Revalidation{"GarbageEncoding", "Accept-Encoding: ;;q=;,=,\xfe\r\n", 200, false}),
+    [](const testing::TestParamInfo<Revalidation>& i) { return std::string(i.param.name); });
+
+TEST_F(LiveServerTest, EnormousHeadersAreRefusedOrReadWithinTheLimit)
+{
+    server.setPage("/api/events/1", "application/json; charset=utf-8", bigPage(300, "81.25"));
+    // An Accept-Encoding near the connection's buffer is read, and gzip found at its end.
+    std::string near = "Accept-Encoding: ";
+    for (int i = 0; i < 2000; ++i)
+        near += "x" + std::to_string(i) + ",";
+    near += "gzip\r\n";
+    auto s = connectClient();
+    QByteArray buffer;
+    s->write("GET /api/events/1 HTTP/1.1\r\nHost: x\r\n" + QByteArray::fromStdString(near) +
+             "\r\n");
+    const Response r = readResponse(*s, buffer);
+    EXPECT_TRUE(r.head.startsWith("HTTP/1.1 200")) << r.head.left(200).toStdString();
+    EXPECT_EQ(r.header("Content-Encoding"), "gzip");
+    // Beyond the buffer: refused and closed, and the station serves the next client.
+    const QByteArray huge =
+        "GET /api/events/1 HTTP/1.1\r\nHost: x\r\nIf-None-Match: " + QByteArray(64 * 1024, 'a') +
+        "\r\n\r\n";
+    const QByteArray refused = exchange(huge);
+    EXPECT_TRUE(statusLine(refused).startsWith("HTTP/1.1 431"))
+        << statusLine(refused).toStdString();
+    EXPECT_TRUE(
+        exchange("GET / HTTP/1.1\r\nHost: x\r\n\r\n", "<p>index</p>").contains("<p>index</p>"));
+}
+
+TEST_F(LiveServerTest, SlowReaderOfACompressedPageGetsItWholeAndHoldsNobodyUp)
+{
+    const std::string page = bigPage(20000, "81.25");
+    server.setPage("/api/events/1", "application/json; charset=utf-8", page);
+    // The slow reader asks and reads nothing for a while.
+    auto slow = connectClient();
+    slow->setReadBufferSize(512);
+    slow->write("GET /api/events/1 HTTP/1.1\r\nHost: x\r\nAccept-Encoding: gzip\r\n\r\n");
+    ASSERT_TRUE(slow->waitForBytesWritten(2000));
+    // Meanwhile the page changes and another client is served the new one.
+    const std::string next = bigPage(20000, "82.5");
+    server.setPage("/api/events/1", "application/json; charset=utf-8", next);
+    auto other = connectClient();
+    QByteArray otherBuffer;
+    other->write("GET /api/events/1 HTTP/1.1\r\nHost: x\r\nAccept-Encoding: gzip\r\n\r\n");
+    const Response fresh = readResponse(*other, otherBuffer);
+    EXPECT_EQ(gunzip(fresh.body), next);
+    // The slow reader, reading at last, gets the page as it was when it asked, whole.
+    slow->setReadBufferSize(0);
+    QByteArray buffer;
+    const Response old = readResponse(*slow, buffer);
+    EXPECT_EQ(gunzip(old.body), page);
+    EXPECT_NE(old.header("ETag"), fresh.header("ETag"));
 }
 
 } // namespace

@@ -163,6 +163,12 @@ def main():
 
         check(total_of("Ana Lopez") == "", "a total shown before Accept")
         check(not texts("span.mark"), "marks shown before Accept")
+        # After Accept the page takes the rows that changed from the push channel: no reload (the
+        # marker survives), no fetch of its view, and the tree it shows stays the same element.
+        driver.execute_script(
+            "window.__stay = 1; window.__fetches = 0; const f = window.fetch;"
+            "window.fetch = function () { window.__fetches++; return f.apply(this, arguments); };"
+            "document.getElementById('live').firstElementChild.setAttribute('data-probe', 'kept');")
         reply = host.ask("accept 0")
         check(reply and reply[0] == "ACCEPTED", "Accept refused: %r" % reply)
         accepted_ms = int(reply[1])
@@ -172,6 +178,13 @@ def main():
         print("Accept to page update: %d ms" % latency)
         check(latency < 1000, "the page took %d ms to follow Accept" % latency)
         check(texts("span.mark.drop"), "the dropped marks are not marked")
+        check(driver.execute_script("return window.__stay === 1;"), "the page reloaded after Accept")
+        fetched = driver.execute_script("return window.__fetches;")
+        probe = driver.execute_script(
+            "return document.getElementById('live').firstElementChild.getAttribute('data-probe');")
+        check(fetched == 0 and probe == "kept",
+              "the page fetched its view again instead of taking the changed rows "
+              "(fetches %r, tree kept %r)" % (fetched, probe))
         standings = texts("table.standings td")
         names = texts("table.standings td.name > bdi:first-child")
         check("Ana Lopez" in names and standings[0] == "1", "standings did not follow: %r" % standings)
