@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 # name | command planting the fault (run in the copied tree) | text the failure must name
 cases=(
     "NewTextNotTranslated|printf 'void f() { QT_TRANSLATE_NOOP(\"reports\", \"Planted Text\"); }\n' >src/i18n/Planted.cpp|unfinished: reports \"Planted Text\""
-    "TextNoLongerUsed|sed -i 's/QT_TR_NOOP(\"E&xit\")/QT_TR_NOOP(\"Quit\")/' src/app/CSorvDlg.cpp|no longer used: CSorvDlg \"E&xit\""
+    "TextNoLongerUsed|sed -i 's/QT_TR_NOOP(\"E&xit\")/QT_TR_NOOP(\"Quit\")/' src/app/CSorvDlgMenus.cpp|no longer used: CSorvDlg \"E&xit\""
     "TranslationEmptied|sed -i 's#<translation>Tirage</translation>#<translation type=\"unfinished\"></translation>#' translations/aquavox_fr.ts|aquavox_fr.ts: unfinished: reports \"Draw\""
 )
 
