@@ -138,12 +138,246 @@
         <source>About &amp;Sorv...</source>
         <translation>Über &amp;Sorv...</translation>
     </message>
+    <message>
+        <source>Event Order</source>
+        <translation>Startreihenfolge</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rangliste</translation>
+    </message>
+    <message>
+        <source>Rosters</source>
+        <translation>Aufgebote</translation>
+    </message>
+    <message>
+        <source>Affiliations</source>
+        <translation>Vereine</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRank</name>
+    <message>
+        <source>All age groups</source>
+        <translation>Alle Altersklassen</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>Offene Altersklasse</translation>
+    </message>
+    <message>
+        <source>&amp;Age group:</source>
+        <translation>&amp;Altersklasse:</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleOptions</name>
+    <message>
+        <source>Error Setting Timer Configuration</source>
+        <translation>Fehler beim Einrichten der Zeitmessung</translation>
+    </message>
+</context>
+<context>
+    <name>EntryCorrections</name>
+    <message>
+        <source>The penalties could not be stored: %1</source>
+        <translation>Die Strafpunkte konnten nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Operator&apos;s Guide</source>
+        <translation>Bedienungsanleitung</translation>
+    </message>
 </context>
 <context>
     <name>LanguageCommand</name>
     <message>
         <source>&amp;Language...</source>
         <translation>&amp;Sprache...</translation>
+    </message>
+</context>
+<context>
+    <name>MeetSession</name>
+    <message>
+        <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
+        <translation>Eine Sicherung kann bei offener Bewertung nicht wiederhergestellt werden! Bewertung beenden oder Back to Next wählen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit Aquavox?</source>
+        <translation>Aquavox wirklich beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>RankModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Altersklasse</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Pflicht</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>Gesamtwertung</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreArea</name>
+    <message>
+        <source>Remaining</source>
+        <translation>Übrig</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Pflicht</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Team pen.</source>
+        <translation>Str. Gruppe</translation>
+    </message>
+    <message>
+        <source>Time pen.</source>
+        <translation>Str. Zeit</translation>
+    </message>
+    <message>
+        <source>Tech. pen.</source>
+        <translation>Str. Technik</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Kür</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Team time</source>
+        <translation>Gruppenzeit</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nullen</translation>
+    </message>
+    <message>
+        <source>Tech</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Dropped by the trimmed mean</source>
+        <translation>Durch das gestutzte Mittel gestrichen</translation>
+    </message>
+</context>
+<context>
+    <name>SwimmerFlow</name>
+    <message>
+        <source>The current entry could not be changed: %1</source>
+        <translation>Die aktuelle Meldung konnte nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>Must have a current swimmer!</source>
+        <translation>Es muss eine aktuelle Schwimmerin oder einen aktuellen Schwimmer geben!</translation>
+    </message>
+    <message>
+        <source>The next entry could not be made current: %1</source>
+        <translation>Die nächste Meldung konnte nicht aktiviert werden: %1</translation>
+    </message>
+    <message>
+        <source>Event is over!</source>
+        <translation>Der Wettkampf ist beendet!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an active swimmer! </source>
+        <translation>FEHLER: Es muss eine aktive Meldung geben! </translation>
+    </message>
+    <message>
+        <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
+        <translation>Die bewertete Meldung steht nicht mehr in der Startreihenfolge; nichts wurde gespeichert. Wählen Sie Back to Next.</translation>
+    </message>
+    <message>
+        <source>The score could not be stored: %1
+Scoring stays open.</source>
+        <translation>Die Wertung konnte nicht gespeichert werden: %1
+Die Bewertung bleibt offen.</translation>
+    </message>
+    <message>
+        <source>Back To Next could not be recorded: %1</source>
+        <translation>Back To Next konnte nicht protokolliert werden: %1</translation>
+    </message>
+    <message>
+        <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
+        <translation>Zustand kann bei offener Bewertung nicht gewechselt werden! Bewertung beenden oder Back to Next wählen</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have current swimmer!</source>
+        <translation>FEHLER: Es muss eine aktuelle Meldung geben!</translation>
     </message>
 </context>
 <context>
@@ -196,6 +430,72 @@
     <message>
         <source>Age Group</source>
         <translation>Altersklasse</translation>
+    </message>
+</context>
+<context>
+    <name>scoring</name>
+    <message>
+        <source>Execution</source>
+        <translation>Ausführung</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>Gesamteindruck</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>Technischer Wert</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>Künstlerischer Eindruck</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>Künstlerisch</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>No event open: Event &gt; New Event... (Ctrl+N) or Open Event... (Ctrl+O)</source>
+        <translation>Kein Wettkampf geöffnet: Wettkampf &gt; Neuer Wettkampf... (Strg+N) oder Wettkampf öffnen... (Strg+O)</translation>
+    </message>
+    <message>
+        <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
+        <translation>Keine Meldungen in der Startreihenfolge: Add (Strg+A) unter der Liste, oder Rechtsklick auf die Liste &gt; Add Swimmer</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2 could not be read</source>
+        <translation>Zeile %1 von %2 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>No port set up: Options &gt; Communications... &gt; Setup</source>
+        <translation>Kein Anschluss eingerichtet: Optionen &gt; Verbindung... &gt; Einrichten</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be opened: Options &gt; Communications... &gt; Setup</source>
+        <translation>Anschluss %1 lässt sich nicht öffnen: Optionen &gt; Verbindung... &gt; Einrichten</translation>
+    </message>
+    <message>
+        <source>No answer for %1 s</source>
+        <translation>Keine Antwort seit %1 s</translation>
+    </message>
+    <message>
+        <source>Waiting for the console on %1</source>
+        <translation>Warte auf die Konsole an %1</translation>
+    </message>
+    <message>
+        <source>Console answering</source>
+        <translation>Konsole antwortet</translation>
     </message>
 </context>
 </TS>

@@ -138,12 +138,246 @@
         <source>About &amp;Sorv...</source>
         <translation>Acerca de &amp;Sorv...</translation>
     </message>
+    <message>
+        <source>Event Order</source>
+        <translation>Orden de salida</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Rosters</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>Affiliations</source>
+        <translation>Clubes</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRank</name>
+    <message>
+        <source>All age groups</source>
+        <translation>Todas las categorías de edad</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>Categoría de edad absoluta</translation>
+    </message>
+    <message>
+        <source>&amp;Age group:</source>
+        <translation>&amp;Categoría de edad:</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleOptions</name>
+    <message>
+        <source>Error Setting Timer Configuration</source>
+        <translation>Error al configurar el cronómetro</translation>
+    </message>
+</context>
+<context>
+    <name>EntryCorrections</name>
+    <message>
+        <source>The penalties could not be stored: %1</source>
+        <translation>No se pudieron guardar las penalizaciones: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Operator&apos;s Guide</source>
+        <translation>Guía del operador</translation>
+    </message>
 </context>
 <context>
     <name>LanguageCommand</name>
     <message>
         <source>&amp;Language...</source>
         <translation>&amp;Idioma...</translation>
+    </message>
+</context>
+<context>
+    <name>MeetSession</name>
+    <message>
+        <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
+        <translation>¡No se puede restaurar una copia de seguridad con la puntuación abierta! Termine de puntuar o elija Back to Next</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit Aquavox?</source>
+        <translation>¿Seguro que quiere salir de Aquavox?</translation>
+    </message>
+</context>
+<context>
+    <name>RankModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Categoría de edad</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>Puntuación total</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreArea</name>
+    <message>
+        <source>Remaining</source>
+        <translation>Restantes</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Team pen.</source>
+        <translation>Pen. equipo</translation>
+    </message>
+    <message>
+        <source>Time pen.</source>
+        <translation>Pen. tiempo</translation>
+    </message>
+    <message>
+        <source>Tech. pen.</source>
+        <translation>Pen. técn.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Rutina</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Team time</source>
+        <translation>Tiempo equipo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Tech</source>
+        <translation>Técn.</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>En blanco</translation>
+    </message>
+    <message>
+        <source>Dropped by the trimmed mean</source>
+        <translation>Descartada por la media recortada</translation>
+    </message>
+</context>
+<context>
+    <name>SwimmerFlow</name>
+    <message>
+        <source>The current entry could not be changed: %1</source>
+        <translation>No se pudo cambiar la inscripción actual: %1</translation>
+    </message>
+    <message>
+        <source>Must have a current swimmer!</source>
+        <translation>¡Debe haber una nadadora o un nadador actual!</translation>
+    </message>
+    <message>
+        <source>The next entry could not be made current: %1</source>
+        <translation>No se pudo activar la inscripción siguiente: %1</translation>
+    </message>
+    <message>
+        <source>Event is over!</source>
+        <translation>¡La prueba ha terminado!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an active swimmer! </source>
+        <translation>ERROR: ¡debe haber una nadadora o un nadador activo! </translation>
+    </message>
+    <message>
+        <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
+        <translation>La inscripción que se puntúa ya no está en el orden de salida; no se guardó nada. Elija Back to Next.</translation>
+    </message>
+    <message>
+        <source>The score could not be stored: %1
+Scoring stays open.</source>
+        <translation>No se pudo guardar la puntuación: %1
+La puntuación sigue abierta.</translation>
+    </message>
+    <message>
+        <source>Back To Next could not be recorded: %1</source>
+        <translation>No se pudo registrar Back To Next: %1</translation>
+    </message>
+    <message>
+        <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
+        <translation>¡No se puede cambiar de estado con la puntuación abierta! Termine de puntuar o elija Back to Next</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have current swimmer!</source>
+        <translation>ERROR: ¡debe haber una nadadora o un nadador actual!</translation>
     </message>
 </context>
 <context>
@@ -196,6 +430,72 @@
     <message>
         <source>Age Group</source>
         <translation>Categoría de edad</translation>
+    </message>
+</context>
+<context>
+    <name>scoring</name>
+    <message>
+        <source>Execution</source>
+        <translation>Ejecución</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>Impresión general</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>Mérito técnico</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>Impresión artística</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>Artístico</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>No event open: Event &gt; New Event... (Ctrl+N) or Open Event... (Ctrl+O)</source>
+        <translation>Ninguna prueba abierta: Prueba &gt; Nueva prueba... (Ctrl+N) o Abrir prueba... (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
+        <translation>No hay inscripciones en el orden de salida: Add (Ctrl+A) bajo la lista, o clic derecho en la lista &gt; Add Swimmer</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2 could not be read</source>
+        <translation>No se pudo leer la fila %1 de %2</translation>
+    </message>
+    <message>
+        <source>No port set up: Options &gt; Communications... &gt; Setup</source>
+        <translation>Ningún puerto configurado: Opciones &gt; Comunicaciones... &gt; Configuración</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be opened: Options &gt; Communications... &gt; Setup</source>
+        <translation>No se puede abrir el puerto %1: Opciones &gt; Comunicaciones... &gt; Configuración</translation>
+    </message>
+    <message>
+        <source>No answer for %1 s</source>
+        <translation>Sin respuesta desde hace %1 s</translation>
+    </message>
+    <message>
+        <source>Waiting for the console on %1</source>
+        <translation>Esperando la consola en %1</translation>
+    </message>
+    <message>
+        <source>Console answering</source>
+        <translation>La consola responde</translation>
     </message>
 </context>
 </TS>

@@ -138,12 +138,246 @@
         <source>About &amp;Sorv...</source>
         <translation>À propos de &amp;Sorv...</translation>
     </message>
+    <message>
+        <source>Event Order</source>
+        <translation>Ordre de passage</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>Rosters</source>
+        <translation>Effectifs</translation>
+    </message>
+    <message>
+        <source>Affiliations</source>
+        <translation>Clubs</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRank</name>
+    <message>
+        <source>All age groups</source>
+        <translation>Toutes les catégories d&apos;âge</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>Catégorie d&apos;âge open</translation>
+    </message>
+    <message>
+        <source>&amp;Age group:</source>
+        <translation>&amp;Catégorie d&apos;âge :</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleOptions</name>
+    <message>
+        <source>Error Setting Timer Configuration</source>
+        <translation>Erreur lors de la configuration du chronomètre</translation>
+    </message>
+</context>
+<context>
+    <name>EntryCorrections</name>
+    <message>
+        <source>The penalties could not be stored: %1</source>
+        <translation>Les pénalités n&apos;ont pas pu être enregistrées : %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Operator&apos;s Guide</source>
+        <translation>Guide de l&apos;opérateur</translation>
+    </message>
 </context>
 <context>
     <name>LanguageCommand</name>
     <message>
         <source>&amp;Language...</source>
         <translation>&amp;Langue...</translation>
+    </message>
+</context>
+<context>
+    <name>MeetSession</name>
+    <message>
+        <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
+        <translation>Impossible de restaurer une sauvegarde pendant la notation ! Terminez la notation ou choisissez Back to Next</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit Aquavox?</source>
+        <translation>Voulez-vous vraiment quitter Aquavox ?</translation>
+    </message>
+</context>
+<context>
+    <name>RankModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Catégorie d&apos;âge</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreArea</name>
+    <message>
+        <source>Remaining</source>
+        <translation>Restants</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Team pen.</source>
+        <translation>Pén. équipe</translation>
+    </message>
+    <message>
+        <source>Time pen.</source>
+        <translation>Pén. temps</translation>
+    </message>
+    <message>
+        <source>Tech. pen.</source>
+        <translation>Pén. tech.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Ballet</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Team time</source>
+        <translation>Temps équipe</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>Tech</source>
+        <translation>Tech.</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>Rendre actif</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>Dropped by the trimmed mean</source>
+        <translation>Écartée par la moyenne tronquée</translation>
+    </message>
+</context>
+<context>
+    <name>SwimmerFlow</name>
+    <message>
+        <source>The current entry could not be changed: %1</source>
+        <translation>L&apos;engagement en cours n&apos;a pas pu être changé : %1</translation>
+    </message>
+    <message>
+        <source>Must have a current swimmer!</source>
+        <translation>Il faut une nageuse ou un nageur en cours !</translation>
+    </message>
+    <message>
+        <source>The next entry could not be made current: %1</source>
+        <translation>L&apos;engagement suivant n&apos;a pas pu être rendu actif : %1</translation>
+    </message>
+    <message>
+        <source>Event is over!</source>
+        <translation>L&apos;épreuve est terminée !</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an active swimmer! </source>
+        <translation>ERREUR : il faut une nageuse ou un nageur actif ! </translation>
+    </message>
+    <message>
+        <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
+        <translation>L&apos;engagement noté n&apos;est plus dans l&apos;ordre de passage ; rien n&apos;a été enregistré. Choisissez Back to Next.</translation>
+    </message>
+    <message>
+        <source>The score could not be stored: %1
+Scoring stays open.</source>
+        <translation>La note n&apos;a pas pu être enregistrée : %1
+La notation reste ouverte.</translation>
+    </message>
+    <message>
+        <source>Back To Next could not be recorded: %1</source>
+        <translation>Back To Next n&apos;a pas pu être consigné : %1</translation>
+    </message>
+    <message>
+        <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
+        <translation>Impossible de changer d&apos;état pendant la notation ! Terminez la notation ou choisissez Back to Next</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have current swimmer!</source>
+        <translation>ERREUR : il faut une nageuse ou un nageur en cours !</translation>
     </message>
 </context>
 <context>
@@ -196,6 +430,72 @@
     <message>
         <source>Age Group</source>
         <translation>Catégorie d&apos;âge</translation>
+    </message>
+</context>
+<context>
+    <name>scoring</name>
+    <message>
+        <source>Execution</source>
+        <translation>Exécution</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>Impression générale</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>Mérite technique</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>Impression artistique</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>Générale</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>Artistique</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>No event open: Event &gt; New Event... (Ctrl+N) or Open Event... (Ctrl+O)</source>
+        <translation>Aucune épreuve ouverte : Épreuve &gt; Nouvelle épreuve... (Ctrl+N) ou Ouvrir une épreuve... (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
+        <translation>Aucun engagement dans l&apos;ordre de passage : Add (Ctrl+A) sous la liste, ou clic droit sur la liste &gt; Add Swimmer</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2 could not be read</source>
+        <translation>La ligne %1 de %2 n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>No port set up: Options &gt; Communications... &gt; Setup</source>
+        <translation>Aucun port configuré : Options &gt; Communications... &gt; Configuration</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be opened: Options &gt; Communications... &gt; Setup</source>
+        <translation>Le port %1 ne peut pas être ouvert : Options &gt; Communications... &gt; Configuration</translation>
+    </message>
+    <message>
+        <source>No answer for %1 s</source>
+        <translation>Aucune réponse depuis %1 s</translation>
+    </message>
+    <message>
+        <source>Waiting for the console on %1</source>
+        <translation>En attente de la console sur %1</translation>
+    </message>
+    <message>
+        <source>Console answering</source>
+        <translation>La console répond</translation>
     </message>
 </context>
 </TS>

@@ -138,12 +138,246 @@
         <source>About &amp;Sorv...</source>
         <translation>Informazioni su &amp;Sorv...</translation>
     </message>
+    <message>
+        <source>Event Order</source>
+        <translation>Ordine di partenza</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>Rosters</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Affiliations</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRank</name>
+    <message>
+        <source>All age groups</source>
+        <translation>Tutte le categorie</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>Categoria assoluta</translation>
+    </message>
+    <message>
+        <source>&amp;Age group:</source>
+        <translation>&amp;Categoria:</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleOptions</name>
+    <message>
+        <source>Error Setting Timer Configuration</source>
+        <translation>Errore nella configurazione del cronometro</translation>
+    </message>
+</context>
+<context>
+    <name>EntryCorrections</name>
+    <message>
+        <source>The penalties could not be stored: %1</source>
+        <translation>Non è stato possibile salvare le penalità: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Operator&apos;s Guide</source>
+        <translation>Guida dell&apos;operatore</translation>
+    </message>
 </context>
 <context>
     <name>LanguageCommand</name>
     <message>
         <source>&amp;Language...</source>
         <translation>&amp;Lingua...</translation>
+    </message>
+</context>
+<context>
+    <name>MeetSession</name>
+    <message>
+        <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
+        <translation>Impossibile ripristinare un backup con la valutazione aperta! Terminare la valutazione o scegliere Back to Next</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit Aquavox?</source>
+        <translation>Uscire davvero da Aquavox?</translation>
+    </message>
+</context>
+<context>
+    <name>RankModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>Punteggio totale</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreArea</name>
+    <message>
+        <source>Remaining</source>
+        <translation>Rimanenti</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Team pen.</source>
+        <translation>Pen. squadra</translation>
+    </message>
+    <message>
+        <source>Time pen.</source>
+        <translation>Pen. tempo</translation>
+    </message>
+    <message>
+        <source>Tech. pen.</source>
+        <translation>Pen. tecn.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Esercizio</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Bordo</translation>
+    </message>
+    <message>
+        <source>Team time</source>
+        <translation>Tempo squadra</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Tech</source>
+        <translation>Tecn.</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>Rendi attuale</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Vuoto</translation>
+    </message>
+    <message>
+        <source>Dropped by the trimmed mean</source>
+        <translation>Scartato dalla media troncata</translation>
+    </message>
+</context>
+<context>
+    <name>SwimmerFlow</name>
+    <message>
+        <source>The current entry could not be changed: %1</source>
+        <translation>Non è stato possibile cambiare l&apos;iscrizione attuale: %1</translation>
+    </message>
+    <message>
+        <source>Must have a current swimmer!</source>
+        <translation>Serve un atleta attuale!</translation>
+    </message>
+    <message>
+        <source>The next entry could not be made current: %1</source>
+        <translation>Non è stato possibile rendere attuale l&apos;iscrizione successiva: %1</translation>
+    </message>
+    <message>
+        <source>Event is over!</source>
+        <translation>La gara è finita!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an active swimmer! </source>
+        <translation>ERRORE: serve un atleta attivo! </translation>
+    </message>
+    <message>
+        <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
+        <translation>L&apos;iscrizione in valutazione non è più nell&apos;ordine di partenza; non è stato salvato nulla. Scegliere Back to Next.</translation>
+    </message>
+    <message>
+        <source>The score could not be stored: %1
+Scoring stays open.</source>
+        <translation>Non è stato possibile salvare il punteggio: %1
+La valutazione resta aperta.</translation>
+    </message>
+    <message>
+        <source>Back To Next could not be recorded: %1</source>
+        <translation>Non è stato possibile registrare Back To Next: %1</translation>
+    </message>
+    <message>
+        <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
+        <translation>Impossibile cambiare stato con la valutazione aperta! Terminare la valutazione o scegliere Back to Next</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have current swimmer!</source>
+        <translation>ERRORE: serve un atleta attuale!</translation>
     </message>
 </context>
 <context>
@@ -196,6 +430,72 @@
     <message>
         <source>Age Group</source>
         <translation>Categoria</translation>
+    </message>
+</context>
+<context>
+    <name>scoring</name>
+    <message>
+        <source>Execution</source>
+        <translation>Esecuzione</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>Impressione generale</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>Merito tecnico</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>Impressione artistica</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>Artistico</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>No event open: Event &gt; New Event... (Ctrl+N) or Open Event... (Ctrl+O)</source>
+        <translation>Nessuna gara aperta: Gara &gt; Nuova gara... (Ctrl+N) o Apri gara... (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
+        <translation>Nessuna iscrizione nell&apos;ordine di partenza: Add (Ctrl+A) sotto l&apos;elenco, o clic destro sull&apos;elenco &gt; Add Swimmer</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2 could not be read</source>
+        <translation>Impossibile leggere la riga %1 di %2</translation>
+    </message>
+    <message>
+        <source>No port set up: Options &gt; Communications... &gt; Setup</source>
+        <translation>Nessuna porta impostata: Opzioni &gt; Comunicazioni... &gt; Impostazioni</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be opened: Options &gt; Communications... &gt; Setup</source>
+        <translation>Impossibile aprire la porta %1: Opzioni &gt; Comunicazioni... &gt; Impostazioni</translation>
+    </message>
+    <message>
+        <source>No answer for %1 s</source>
+        <translation>Nessuna risposta da %1 s</translation>
+    </message>
+    <message>
+        <source>Waiting for the console on %1</source>
+        <translation>In attesa della console su %1</translation>
+    </message>
+    <message>
+        <source>Console answering</source>
+        <translation>La console risponde</translation>
     </message>
 </context>
 </TS>

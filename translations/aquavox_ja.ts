@@ -138,12 +138,246 @@
         <source>About &amp;Sorv...</source>
         <translation>Sorv について(&amp;S)...</translation>
     </message>
+    <message>
+        <source>Event Order</source>
+        <translation>演技順</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>順位</translation>
+    </message>
+    <message>
+        <source>Rosters</source>
+        <translation>名簿</translation>
+    </message>
+    <message>
+        <source>Affiliations</source>
+        <translation>所属</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>テスト</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRank</name>
+    <message>
+        <source>All age groups</source>
+        <translation>すべての年齢区分</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>オープン区分</translation>
+    </message>
+    <message>
+        <source>&amp;Age group:</source>
+        <translation>年齢区分(&amp;A):</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleOptions</name>
+    <message>
+        <source>Error Setting Timer Configuration</source>
+        <translation>タイマー設定のエラー</translation>
+    </message>
+</context>
+<context>
+    <name>EntryCorrections</name>
+    <message>
+        <source>The penalties could not be stored: %1</source>
+        <translation>減点を保存できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Operator&apos;s Guide</source>
+        <translation>オペレーターガイド</translation>
+    </message>
 </context>
 <context>
     <name>LanguageCommand</name>
     <message>
         <source>&amp;Language...</source>
         <translation>言語(&amp;L)...</translation>
+    </message>
+</context>
+<context>
+    <name>MeetSession</name>
+    <message>
+        <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
+        <translation>採点中はバックアップを復元できません。採点を終えるか Back to Next を選んでください</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit Aquavox?</source>
+        <translation>Aquavox を終了しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>RankModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>所属</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>年齢区分</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>フィギュア</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>テクニカル</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>フリー</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>合計得点</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreArea</name>
+    <message>
+        <source>Remaining</source>
+        <translation>残り</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>フィギュア</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>テクニカル</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>フリー</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Team pen.</source>
+        <translation>チーム減点</translation>
+    </message>
+    <message>
+        <source>Time pen.</source>
+        <translation>時間減点</translation>
+    </message>
+    <message>
+        <source>Tech. pen.</source>
+        <translation>技術減点</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>通信</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>ルーティン</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>陸上</translation>
+    </message>
+    <message>
+        <source>Team time</source>
+        <translation>チーム時間</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Tech</source>
+        <translation>テク</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>現在にする</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>ブランク</translation>
+    </message>
+    <message>
+        <source>Dropped by the trimmed mean</source>
+        <translation>トリム平均で除外</translation>
+    </message>
+</context>
+<context>
+    <name>SwimmerFlow</name>
+    <message>
+        <source>The current entry could not be changed: %1</source>
+        <translation>現在のエントリーを変更できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Must have a current swimmer!</source>
+        <translation>現在の選手が必要です!</translation>
+    </message>
+    <message>
+        <source>The next entry could not be made current: %1</source>
+        <translation>次のエントリーを現在にできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Event is over!</source>
+        <translation>種目は終了しました!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an active swimmer! </source>
+        <translation>エラー: 演技中の選手が必要です! </translation>
+    </message>
+    <message>
+        <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
+        <translation>採点中のエントリーは演技順にありません。何も保存されていません。Back to Next を選んでください。</translation>
+    </message>
+    <message>
+        <source>The score could not be stored: %1
+Scoring stays open.</source>
+        <translation>得点を保存できませんでした: %1
+採点は開いたままです。</translation>
+    </message>
+    <message>
+        <source>Back To Next could not be recorded: %1</source>
+        <translation>Back To Next を記録できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
+        <translation>採点中は状態を変更できません。採点を終えるか Back to Next を選んでください</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have current swimmer!</source>
+        <translation>エラー: 現在の選手が必要です!</translation>
     </message>
 </context>
 <context>
@@ -196,6 +430,72 @@
     <message>
         <source>Age Group</source>
         <translation>年齢区分</translation>
+    </message>
+</context>
+<context>
+    <name>scoring</name>
+    <message>
+        <source>Execution</source>
+        <translation>完遂度</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>全体印象</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>技術的評価</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>芸術的印象</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>全体</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技術</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>芸術</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>No event open: Event &gt; New Event... (Ctrl+N) or Open Event... (Ctrl+O)</source>
+        <translation>種目が開かれていません: 種目 &gt; 新しい種目... (Ctrl+N) または 種目を開く... (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
+        <translation>演技順にエントリーがありません: リストの下の Add (Ctrl+A)、またはリストを右クリック &gt; Add Swimmer</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2 could not be read</source>
+        <translation>%2 の %1 行目を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>No port set up: Options &gt; Communications... &gt; Setup</source>
+        <translation>ポートが設定されていません: オプション &gt; 通信... &gt; 設定</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be opened: Options &gt; Communications... &gt; Setup</source>
+        <translation>ポート %1 を開けません: オプション &gt; 通信... &gt; 設定</translation>
+    </message>
+    <message>
+        <source>No answer for %1 s</source>
+        <translation>%1 秒間応答がありません</translation>
+    </message>
+    <message>
+        <source>Waiting for the console on %1</source>
+        <translation>%1 のコンソールを待っています</translation>
+    </message>
+    <message>
+        <source>Console answering</source>
+        <translation>コンソール応答中</translation>
     </message>
 </context>
 </TS>

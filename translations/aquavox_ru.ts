@@ -138,12 +138,246 @@
         <source>About &amp;Sorv...</source>
         <translation>О &amp;Sorv...</translation>
     </message>
+    <message>
+        <source>Event Order</source>
+        <translation>Порядок выступлений</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Места</translation>
+    </message>
+    <message>
+        <source>Rosters</source>
+        <translation>Составы</translation>
+    </message>
+    <message>
+        <source>Affiliations</source>
+        <translation>Организации</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Проверка</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRank</name>
+    <message>
+        <source>All age groups</source>
+        <translation>Все возрастные группы</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>Открытая возрастная группа</translation>
+    </message>
+    <message>
+        <source>&amp;Age group:</source>
+        <translation>&amp;Возрастная группа:</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleOptions</name>
+    <message>
+        <source>Error Setting Timer Configuration</source>
+        <translation>Ошибка настройки секундомера</translation>
+    </message>
+</context>
+<context>
+    <name>EntryCorrections</name>
+    <message>
+        <source>The penalties could not be stored: %1</source>
+        <translation>Не удалось сохранить штрафные баллы: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Operator&apos;s Guide</source>
+        <translation>Руководство оператора</translation>
+    </message>
 </context>
 <context>
     <name>LanguageCommand</name>
     <message>
         <source>&amp;Language...</source>
         <translation>&amp;Язык...</translation>
+    </message>
+</context>
+<context>
+    <name>MeetSession</name>
+    <message>
+        <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
+        <translation>Нельзя восстановить резервную копию во время оценивания! Завершите оценивание или выберите Back to Next</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit Aquavox?</source>
+        <translation>Действительно выйти из Aquavox?</translation>
+    </message>
+</context>
+<context>
+    <name>RankModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Организация</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Возрастная группа</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Фигуры</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Техническая</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Произвольная</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>Сумма баллов</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreArea</name>
+    <message>
+        <source>Remaining</source>
+        <translation>Осталось</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Фигуры</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Техн.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Произв.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Team pen.</source>
+        <translation>Штраф гр.</translation>
+    </message>
+    <message>
+        <source>Time pen.</source>
+        <translation>Штраф вр.</translation>
+    </message>
+    <message>
+        <source>Tech. pen.</source>
+        <translation>Штраф техн.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Связь</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Бортик</translation>
+    </message>
+    <message>
+        <source>Team time</source>
+        <translation>Время гр.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Tech</source>
+        <translation>Техн.</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>Сделать текущим</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Пусто</translation>
+    </message>
+    <message>
+        <source>Dropped by the trimmed mean</source>
+        <translation>Отброшена при усечённом среднем</translation>
+    </message>
+</context>
+<context>
+    <name>SwimmerFlow</name>
+    <message>
+        <source>The current entry could not be changed: %1</source>
+        <translation>Не удалось сменить текущую заявку: %1</translation>
+    </message>
+    <message>
+        <source>Must have a current swimmer!</source>
+        <translation>Нужна текущая заявка!</translation>
+    </message>
+    <message>
+        <source>The next entry could not be made current: %1</source>
+        <translation>Не удалось сделать следующую заявку текущей: %1</translation>
+    </message>
+    <message>
+        <source>Event is over!</source>
+        <translation>Вид программы завершён!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an active swimmer! </source>
+        <translation>ОШИБКА: нужна активная заявка! </translation>
+    </message>
+    <message>
+        <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
+        <translation>Оцениваемой заявки больше нет в порядке выступлений; ничего не сохранено. Выберите Back to Next.</translation>
+    </message>
+    <message>
+        <source>The score could not be stored: %1
+Scoring stays open.</source>
+        <translation>Не удалось сохранить оценку: %1
+Оценивание остаётся открытым.</translation>
+    </message>
+    <message>
+        <source>Back To Next could not be recorded: %1</source>
+        <translation>Не удалось записать Back To Next: %1</translation>
+    </message>
+    <message>
+        <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
+        <translation>Нельзя менять состояние во время оценивания! Завершите оценивание или выберите Back to Next</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have current swimmer!</source>
+        <translation>ОШИБКА: нужна текущая заявка!</translation>
     </message>
 </context>
 <context>
@@ -196,6 +430,72 @@
     <message>
         <source>Age Group</source>
         <translation>Возрастная группа</translation>
+    </message>
+</context>
+<context>
+    <name>scoring</name>
+    <message>
+        <source>Execution</source>
+        <translation>Исполнение</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>Общее впечатление</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>Техническое достоинство</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>Артистизм</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>Общее</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Техника</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>Артистизм</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>No event open: Event &gt; New Event... (Ctrl+N) or Open Event... (Ctrl+O)</source>
+        <translation>Нет открытого соревнования: Соревнование &gt; Новое соревнование... (Ctrl+N) или Открыть соревнование... (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
+        <translation>В порядке выступлений нет заявок: Add (Ctrl+A) под списком или правый щелчок по списку &gt; Add Swimmer</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2 could not be read</source>
+        <translation>Не удалось прочитать строку %1 из %2</translation>
+    </message>
+    <message>
+        <source>No port set up: Options &gt; Communications... &gt; Setup</source>
+        <translation>Порт не настроен: Параметры &gt; Связь... &gt; Настройка</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be opened: Options &gt; Communications... &gt; Setup</source>
+        <translation>Не удаётся открыть порт %1: Параметры &gt; Связь... &gt; Настройка</translation>
+    </message>
+    <message>
+        <source>No answer for %1 s</source>
+        <translation>Нет ответа %1 с</translation>
+    </message>
+    <message>
+        <source>Waiting for the console on %1</source>
+        <translation>Ожидание пульта на %1</translation>
+    </message>
+    <message>
+        <source>Console answering</source>
+        <translation>Пульт отвечает</translation>
     </message>
 </context>
 </TS>

@@ -138,12 +138,246 @@
         <source>About &amp;Sorv...</source>
         <translation>关于 &amp;Sorv...</translation>
     </message>
+    <message>
+        <source>Event Order</source>
+        <translation>出场顺序</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>名次</translation>
+    </message>
+    <message>
+        <source>Rosters</source>
+        <translation>名单</translation>
+    </message>
+    <message>
+        <source>Affiliations</source>
+        <translation>所属单位</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRank</name>
+    <message>
+        <source>All age groups</source>
+        <translation>所有年龄组</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>公开年龄组</translation>
+    </message>
+    <message>
+        <source>&amp;Age group:</source>
+        <translation>年龄组(&amp;A):</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleOptions</name>
+    <message>
+        <source>Error Setting Timer Configuration</source>
+        <translation>计时器设置出错</translation>
+    </message>
+</context>
+<context>
+    <name>EntryCorrections</name>
+    <message>
+        <source>The penalties could not be stored: %1</source>
+        <translation>无法保存罚分：%1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Operator&apos;s Guide</source>
+        <translation>操作员指南</translation>
+    </message>
 </context>
 <context>
     <name>LanguageCommand</name>
     <message>
         <source>&amp;Language...</source>
         <translation>语言(&amp;L)...</translation>
+    </message>
+</context>
+<context>
+    <name>MeetSession</name>
+    <message>
+        <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
+        <translation>评分进行中无法恢复备份！请完成评分或选择 Back to Next</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit Aquavox?</source>
+        <translation>确定要退出 Aquavox 吗？</translation>
+    </message>
+</context>
+<context>
+    <name>RankModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>所属单位</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>年龄组</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>规定动作</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>总分</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreArea</name>
+    <message>
+        <source>Remaining</source>
+        <translation>剩余</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>规定动作</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总分</translation>
+    </message>
+    <message>
+        <source>Team pen.</source>
+        <translation>集体罚分</translation>
+    </message>
+    <message>
+        <source>Time pen.</source>
+        <translation>时间罚分</translation>
+    </message>
+    <message>
+        <source>Tech. pen.</source>
+        <translation>技术罚分</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>自选</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>陆上</translation>
+    </message>
+    <message>
+        <source>Team time</source>
+        <translation>集体时间</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Tech</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>设为当前</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>Dropped by the trimmed mean</source>
+        <translation>按截尾平均舍弃</translation>
+    </message>
+</context>
+<context>
+    <name>SwimmerFlow</name>
+    <message>
+        <source>The current entry could not be changed: %1</source>
+        <translation>无法更改当前报名：%1</translation>
+    </message>
+    <message>
+        <source>Must have a current swimmer!</source>
+        <translation>必须有当前运动员！</translation>
+    </message>
+    <message>
+        <source>The next entry could not be made current: %1</source>
+        <translation>无法将下一个报名设为当前：%1</translation>
+    </message>
+    <message>
+        <source>Event is over!</source>
+        <translation>项目已结束！</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an active swimmer! </source>
+        <translation>错误：必须有正在比赛的运动员！ </translation>
+    </message>
+    <message>
+        <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
+        <translation>正在评分的报名已不在出场顺序中；未保存任何内容。请选择 Back to Next。</translation>
+    </message>
+    <message>
+        <source>The score could not be stored: %1
+Scoring stays open.</source>
+        <translation>无法保存得分：%1
+评分仍处于打开状态。</translation>
+    </message>
+    <message>
+        <source>Back To Next could not be recorded: %1</source>
+        <translation>无法记录 Back To Next：%1</translation>
+    </message>
+    <message>
+        <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
+        <translation>评分进行中无法更改状态！请完成评分或选择 Back to Next</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have current swimmer!</source>
+        <translation>错误：必须有当前运动员！</translation>
     </message>
 </context>
 <context>
@@ -196,6 +430,72 @@
     <message>
         <source>Age Group</source>
         <translation>年龄组</translation>
+    </message>
+</context>
+<context>
+    <name>scoring</name>
+    <message>
+        <source>Execution</source>
+        <translation>完成分</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>总体印象</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>技术价值</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>艺术印象</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>总体</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>艺术</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>No event open: Event &gt; New Event... (Ctrl+N) or Open Event... (Ctrl+O)</source>
+        <translation>未打开项目：项目 &gt; 新建项目... (Ctrl+N) 或 打开项目... (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
+        <translation>出场顺序中没有报名：列表下方的 Add (Ctrl+A)，或右键单击列表 &gt; Add Swimmer</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2 could not be read</source>
+        <translation>无法读取 %2 的第 %1 行</translation>
+    </message>
+    <message>
+        <source>No port set up: Options &gt; Communications... &gt; Setup</source>
+        <translation>未设置端口：选项 &gt; 通信... &gt; 设置</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be opened: Options &gt; Communications... &gt; Setup</source>
+        <translation>无法打开端口 %1：选项 &gt; 通信... &gt; 设置</translation>
+    </message>
+    <message>
+        <source>No answer for %1 s</source>
+        <translation>%1 秒无应答</translation>
+    </message>
+    <message>
+        <source>Waiting for the console on %1</source>
+        <translation>正在等待 %1 上的控制台</translation>
+    </message>
+    <message>
+        <source>Console answering</source>
+        <translation>控制台正在应答</translation>
     </message>
 </context>
 </TS>

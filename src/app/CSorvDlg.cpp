@@ -21,6 +21,7 @@
 #include "events/EntryCommandIds.h"
 #include "events/EventCommands.h"
 #include "i18n/TranslatedText.h"
+#include "i18n/Translators.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -32,6 +33,15 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <iterator>
+
+namespace {
+// The pages in the order they are added; their titles follow the language.
+const char* const kTabTitles[] = {
+    QT_TRANSLATE_NOOP("CSorvDlg", "Event Order"), QT_TRANSLATE_NOOP("CSorvDlg", "Rank"),
+    QT_TRANSLATE_NOOP("CSorvDlg", "Rosters"), QT_TRANSLATE_NOOP("CSorvDlg", "Affiliations"),
+    QT_TRANSLATE_NOOP("CSorvDlg", "Test")};
+} // namespace
 
 CSorvDlg::CSorvDlg(const std::string& databasePath, QWidget* parent) : QMainWindow(parent)
 {
@@ -99,10 +109,10 @@ void CSorvDlg::buildTabs()
     m_eventOrder = new CSorvDlgEventOrder(m_tabs);
     connect(m_eventOrder, &CSorvDlgEventOrder::entryCommand, this,
             [this](int id) { runCommand([id](StationRoot& r) { r.entries().entryCommand(id); }); });
-    m_tabs->addTab(m_eventOrder, QStringLiteral("Event Order"));
+    m_tabs->addTab(m_eventOrder, tr(kTabTitles[0]));
     wireEntryKeys();
     m_rank = new CSorvDlgRank(m_tabs);
-    m_tabs->addTab(m_rank, QStringLiteral("Rank"));
+    m_tabs->addTab(m_rank, tr(kTabTitles[1]));
     m_root->scoring().setRankListener([this](const RankList& ranks) {
         QStringList groups;
         if (station().openEventId() >= 0)
@@ -111,9 +121,9 @@ void CSorvDlg::buildTabs()
         m_rank->showRanks(ranks, groups);
     });
     m_rosters = new CSorvDlgRosters(station().connection(), m_tabs);
-    m_tabs->addTab(m_rosters, QStringLiteral("Rosters"));
+    m_tabs->addTab(m_rosters, tr(kTabTitles[2]));
     m_affiliations = new CSorvDlgAffiliations(station().connection(), m_tabs);
-    m_tabs->addTab(m_affiliations, QStringLiteral("Affiliations"));
+    m_tabs->addTab(m_affiliations, tr(kTabTitles[3]));
     // Each page reloads the other after a change.
     connect(m_affiliations, &CSorvDlgAffiliations::teamsChanged, m_rosters,
             &CSorvDlgRosters::reloadAffiliations);
@@ -124,7 +134,7 @@ void CSorvDlg::buildTabs()
     });
     connect(m_rosters, &CSorvDlgRosters::rostersChanged, m_affiliations,
             &CSorvDlgAffiliations::reload);
-    m_tabs->addTab(new CSorvDlgTest(m_tabs), QStringLiteral("Test"));
+    m_tabs->addTab(new CSorvDlgTest(m_tabs), tr(kTabTitles[4]));
     m_tabs->setCurrentIndex(0);
     static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(m_tabs, 1);
 }
@@ -222,86 +232,6 @@ void CSorvDlg::runCommand(const std::function<void(StationRoot&)>& command)
     command(*m_root);
 }
 
-QMenu* CSorvDlg::addMenu(QWidget* bar, const char* title)
-{
-    auto* menu = new QMenu(bar);
-    i18n::setTranslatedText(menu->menuAction(), staticMetaObject.className(), title);
-    // Features find the menu by its English title, whatever language it is shown in
-    // (controls/MenuLookup).
-    menu->setObjectName(QString::fromLatin1(title).remove(QLatin1Char('&')));
-    bar->addAction(menu->menuAction());
-    return menu;
-}
-
-QAction* CSorvDlg::addCommand(QMenu* menu, int id, const char* text, bool built)
-{
-    QAction* a = menu->addAction(QString());
-    i18n::setTranslatedText(a, staticMetaObject.className(), text);
-    a->setObjectName(QStringLiteral("cmd%1").arg(id));
-    a->setData(id);
-    // Commands whose work the station does not do yet are shown but cannot be chosen.
-    a->setEnabled(built);
-    if (const char* keys = shortcuts::keysFor(id))
-        a->setShortcut(QKeySequence(QString::fromLatin1(keys)));
-    // Connected before the command's own handler, so the box being typed in is taken first.
-    connect(a, &QAction::triggered, m_score, &ScoreArea::commitPendingEdit);
-    m_commands[id] = a;
-    return a;
-}
-
-void CSorvDlg::buildMenus()
-{
-    // The features add their own entries before "Exit" (controls/MenuLookup).
-    QMenu* file = addMenu(menuBar(), QT_TR_NOOP("&File"));
-    EntriesDesk* entries = &m_root->entries();
-    // Chosen while an event is open (see setEventOrderEnabled).
-    connect(addCommand(file, cmd::kEditFigures, QT_TR_NOOP("Edit &Figures..."), false),
-            &QAction::triggered, this, [entries] { entries->editFullFigures(); });
-    connect(addCommand(file, cmd::kExit, QT_TR_NOOP("E&xit"), true), &QAction::triggered, this,
-            &CSorvDlg::closeSoon);
-
-    QMenu* event = addMenu(menuBar(), QT_TR_NOOP("&Event"));
-    EventCommands* events = &m_root->entries().eventCommands();
-    connect(addCommand(event, cmd::kOpenEvent, QT_TR_NOOP("&Open Event..."), true),
-            &QAction::triggered, this, [events] { events->openEvent(); });
-    connect(addCommand(event, cmd::kNewEvent, QT_TR_NOOP("&New Event..."), true),
-            &QAction::triggered, this, [events] { events->newEvent(); });
-    connect(addCommand(event, cmd::kEditEvent, QT_TR_NOOP("&Edit Event..."), true),
-            &QAction::triggered, this, [events] { events->editEvent(); });
-    connect(addCommand(event, cmd::kCopyEvent, QT_TR_NOOP("&Copy Event..."), true),
-            &QAction::triggered, this, [events] { events->copyEvent(); });
-    connect(addCommand(event, cmd::kDeleteEvent, QT_TR_NOOP("&Delete Event..."), true),
-            &QAction::triggered, this, [events] { events->deleteEvent(); });
-
-    QMenu* options = addMenu(menuBar(), QT_TR_NOOP("&Options"));
-    QMenu* comms = addMenu(options, QT_TR_NOOP("&Communications..."));
-    connect(addCommand(comms, cmd::kPortSetup, QT_TR_NOOP("&Setup"), true), &QAction::triggered,
-            this, &CSorvDlg::showPortSetup);
-    connect(addCommand(comms, cmd::kPortMonitor, QT_TR_NOOP("&Monitor"), true), &QAction::triggered,
-            this, &CSorvDlg::showMonitor);
-    connect(
-        addCommand(options, cmd::kTimerConfiguration, QT_TR_NOOP("&Timer Configuration..."), true),
-        &QAction::triggered, this, &CSorvDlg::showTimerDialog);
-    connect(addCommand(options, cmd::kDisplayOptions, QT_TR_NOOP("&Display..."), true),
-            &QAction::triggered, this, &CSorvDlg::showDisplayOptions);
-
-    QMenu* reports = addMenu(menuBar(), QT_TR_NOOP("&Reports"));
-    connect(addCommand(reports, cmd::kViewReports, QT_TR_NOOP("&View Reports..."), true),
-            &QAction::triggered, this, [this] { m_root->viewReports(); });
-
-    QMenu* help = addMenu(menuBar(), QT_TR_NOOP("&Help"));
-    QAction* guide = addCommand(help, cmd::kOperatorsGuide, QT_TR_NOOP("Operator's &Guide"), true);
-    guide->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(guide, &QAction::triggered, this, &CSorvDlg::showGuide);
-    connect(addCommand(help, cmd::kAbout, QT_TR_NOOP("&About..."), true), &QAction::triggered, this,
-            &CSorvDlg::showAbout);
-    // The desktop gives a program no system menu of its own to extend; the same about box sits
-    // at the end of the Help menu under its own command.
-    help->addSeparator();
-    connect(addCommand(help, cmd::kAboutSorv, QT_TR_NOOP("About &Sorv..."), true),
-            &QAction::triggered, this, &CSorvDlg::showAbout);
-}
-
 QWidget* CSorvDlg::control(int id) const
 {
     if (id == ctl::kTabWindow)
@@ -369,10 +299,11 @@ void CSorvDlg::showHint()
 {
     // Rows another program left unreadable are named above everything else: the list is
     // missing them.
+    const i18n::Words words = i18n::shownWords();
     const std::string unreadable =
-        status::unreadableRowsText(station().setup().title, m_eventOrder->unreadableRows());
+        status::unreadableRowsText(station().setup().title, m_eventOrder->unreadableRows(), words);
     const std::string empty =
-        status::emptyStateHint(openEventId() >= 0, !m_eventOrder->entries().empty());
+        status::emptyStateHint(openEventId() >= 0, !m_eventOrder->entries().empty(), words);
     const std::string hint =
         unreadable.empty() || empty.empty() ? unreadable + empty : unreadable + "\n" + empty;
     m_hint->setText(QString::fromStdString(hint));
@@ -448,6 +379,14 @@ void CSorvDlg::retranslate()
 {
     // The menus, the commands features added to them included.
     i18n::retranslateActions(this);
+    for (int i = 0; m_tabs && i < static_cast<int>(std::size(kTabTitles)) && i < m_tabs->count();
+         ++i)
+        m_tabs->setTabText(i, tr(kTabTitles[i]));
+    // The lines of words the desk wrote, written again in the new language.
+    if (m_root && m_eventOrder) {
+        showHint();
+        m_root->scoring().refreshLinkStatus();
+    }
 }
 
 void CSorvDlg::closeEvent(QCloseEvent* event)

@@ -5,14 +5,15 @@
 #include "controls/CKtGridListCtrl.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 // The filter's entries besides the age groups: every record, and those without an age group.
-const char* const kAllAgeGroups = "All age groups";
-const char* const kOpenAgeGroup = "Open age group";
+const char* const kAllAgeGroups = QT_TRANSLATE_NOOP("CSorvDlgRank", "All age groups");
+const char* const kOpenAgeGroup = QT_TRANSLATE_NOOP("CSorvDlgRank", "Open age group");
 } // namespace
 
 CSorvDlgRank::CSorvDlgRank(QWidget* parent) : QWidget(parent)
@@ -35,18 +36,36 @@ CSorvDlgRank::CSorvDlgRank(QWidget* parent) : QWidget(parent)
     m_filter = new QComboBox(this);
     m_filter->setObjectName(QStringLiteral("rankAgeGroup"));
     m_filter->setAccessibleName(QStringLiteral("Age group shown"));
-    m_filter->addItem(QString::fromLatin1(kAllAgeGroups));
-    auto* caption = new QLabel(QStringLiteral("&Age group:"), this);
-    caption->setBuddy(m_filter);
+    m_filter->addItem(tr(kAllAgeGroups));
+    m_caption = new QLabel(this);
+    m_caption->setBuddy(m_filter);
     connect(m_filter, &QComboBox::currentIndexChanged, this, [this] { applyFilter(); });
 
     auto* filterRow = new QHBoxLayout;
-    filterRow->addWidget(caption);
+    filterRow->addWidget(m_caption);
     filterRow->addWidget(m_filter);
     filterRow->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filterRow);
     layout->addWidget(m_list);
+    retranslate();
+}
+
+void CSorvDlgRank::retranslate()
+{
+    m_caption->setText(tr("&Age group:"));
+    // The filter's own entries, first and (once the event's groups are offered) last.
+    m_filter->setItemText(0, tr(kAllAgeGroups));
+    if (m_filter->count() > 1)
+        m_filter->setItemText(m_filter->count() - 1, tr(kOpenAgeGroup));
+    m_model->retranslate();
+}
+
+void CSorvDlgRank::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void CSorvDlgRank::showRanks(const RankList& ranks, const QStringList& ageGroups)
@@ -68,10 +87,10 @@ void CSorvDlgRank::offerAgeGroups(const QStringList& ageGroups)
     const QString chosen = m_filter->currentIndex() > 0 ? m_filter->currentText() : QString();
     const QSignalBlocker quiet(m_filter);
     m_filter->clear();
-    m_filter->addItem(QString::fromLatin1(kAllAgeGroups));
+    m_filter->addItem(tr(kAllAgeGroups));
     for (const QString& g : named)
         m_filter->addItem(g, g);
-    m_filter->addItem(QString::fromLatin1(kOpenAgeGroup), QString());
+    m_filter->addItem(tr(kOpenAgeGroup), QString());
     const int keep = chosen.isEmpty() ? 0 : m_filter->findText(chosen);
     m_filter->setCurrentIndex(keep < 0 ? 0 : keep);
     applyFilter();

@@ -8,6 +8,7 @@
 
 class CKtGridListCtrl;
 class QComboBox;
+class QLabel;
 class RankFilterModel;
 class RankList;
 class RankModel;
@@ -24,7 +25,12 @@ public:
     CKtGridListCtrl* list() const { return m_list; }
     QComboBox* ageGroupFilter() const { return m_filter; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text of the page in the installed language.
+    void retranslate();
     void offerAgeGroups(const QStringList& ageGroups);
     void applyFilter();
 
@@ -32,5 +38,6 @@ private:
     RankFilterModel* m_shown;
     CKtGridListCtrl* m_list;
     QComboBox* m_filter;
+    QLabel* m_caption;
     QStringList m_ageGroups;
 };

@@ -11,6 +11,7 @@
 #include "platform/SerialPorts.h"
 #include "platform/prompts/Prompts.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 ConsoleOptions::ConsoleOptions(Station& station, ConsoleSession& console, StationView& view,
@@ -25,8 +26,9 @@ void ConsoleOptions::compareConsoleSettings(const consolelink::ConsoleSettings& 
     case consolelink::SettingsReply::Nothing:
         return;
     case consolelink::SettingsReply::ReportError:
-        Prompts::message(m_view.dialogParent(),
-                         QStringLiteral("Error Setting Timer Configuration"));
+        Prompts::message(
+            m_view.dialogParent(),
+            QCoreApplication::translate("ConsoleOptions", "Error Setting Timer Configuration"));
         return;
     case consolelink::SettingsReply::Choose:
         break;

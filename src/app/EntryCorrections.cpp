@@ -12,6 +12,7 @@
 #include "platform/prompts/Prompts.h"
 #include "scoring/EntryNames.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 EntryCorrections::EntryCorrections(Station& station, StationView& view, DrawOrderHost& entries,
@@ -80,10 +81,11 @@ void EntryCorrections::editPenalties()
     if (!data::setRowPenalties(c, eventId, routine, index + 1, dialog.techPenalty(),
                                dialog.timePenalty(), dialog.teamPenalty(),
                                {"Edit Penalties", dialog.reason()}))
-        Prompts::message(m_view.dialogParent(),
-                         QStringLiteral("The penalties could not be stored: ") +
-                             QString::fromStdString(c.GetLastError()),
-                         Prompts::Critical);
+        Prompts::message(
+            m_view.dialogParent(),
+            QCoreApplication::translate("EntryCorrections", "The penalties could not be stored: %1")
+                .arg(QString::fromStdString(c.GetLastError())),
+            Prompts::Critical);
     m_entries.showDrawListChange(DrawOrderHost::RowChange::Edited, index + 1, 0, index);
     m_entries.refreshRankRow(routine, index + 1);
     m_scoring.flow().refreshEntryPanel();

@@ -1,5 +1,6 @@
 #include "app/GuideWindow.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
@@ -10,7 +11,6 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     // The guide and its pictures are built into the program (docs/guide.qrc).
     Q_INIT_RESOURCE(guide);
     setObjectName(QStringLiteral("operatorGuide"));
-    setWindowTitle(QStringLiteral("Operator's Guide"));
     setAccessibleName(QStringLiteral("Operator's Guide"));
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("guideText"));
@@ -23,6 +23,20 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_text);
     resize(860, 700);
+    retranslate();
+}
+
+void GuideWindow::retranslate()
+{
+    // The guide's pages are English; its window says what it is in the language shown.
+    setWindowTitle(tr("Operator's Guide"));
+}
+
+void GuideWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void GuideWindow::keyPressEvent(QKeyEvent* event)

@@ -17,7 +17,10 @@ public:
 protected:
     // Escape closes it like a dialog.
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+
     QTextBrowser* m_text = nullptr;
 };

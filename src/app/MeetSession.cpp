@@ -3,6 +3,7 @@
 #include "app/StationView.h"
 #include "platform/prompts/Prompts.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTimer>
 #include <algorithm>
@@ -102,8 +103,9 @@ bool MeetSession::reopenMeet(const std::function<bool()>& swap)
 {
     if (!m_station.idle(m_station.routineState())) {
         Prompts::message(m_view.dialogParent(),
-                         QStringLiteral("Unable to restore a backup while scoring is open! Finish "
-                                        "scoring or choose Back to Next"));
+                         QCoreApplication::translate(
+                             "MeetSession", "Unable to restore a backup while scoring is "
+                                            "open! Finish scoring or choose Back to Next"));
         return false;
     }
     m_station.saveOpenEventState();
@@ -127,9 +129,10 @@ bool MeetSession::confirmQuit()
     if (!m_ownsProgram)
         return true;
     // No is the default: one stray Enter must not end the station mid-meet.
-    if (Prompts::question(m_view.dialogParent(),
-                          QStringLiteral("Are you sure you want to quit Aquavox?"),
-                          Prompts::No) != Prompts::Yes)
+    if (Prompts::question(
+            m_view.dialogParent(),
+            QCoreApplication::translate("MeetSession", "Are you sure you want to quit Aquavox?"),
+            Prompts::No) != Prompts::Yes)
         return false;
     m_station.saveOpenEventState();
     if (m_closing)

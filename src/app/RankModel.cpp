@@ -9,8 +9,16 @@
 namespace {
 
 const char* const kHeaders[RankModel::kColumnCount] = {
-    "",          "",        "First Name", "Last Name", "Affiliation",
-    "Age Group", "Figures", "Technical",  "Free",      "Total Score"};
+    "",
+    "",
+    QT_TRANSLATE_NOOP("RankModel", "First Name"),
+    QT_TRANSLATE_NOOP("RankModel", "Last Name"),
+    QT_TRANSLATE_NOOP("RankModel", "Affiliation"),
+    QT_TRANSLATE_NOOP("RankModel", "Age Group"),
+    QT_TRANSLATE_NOOP("RankModel", "Figures"),
+    QT_TRANSLATE_NOOP("RankModel", "Technical"),
+    QT_TRANSLATE_NOOP("RankModel", "Free"),
+    QT_TRANSLATE_NOOP("RankModel", "Total Score")};
 
 QString score(double value)
 {
@@ -143,10 +151,15 @@ QVariant RankModel::headerData(int section, Qt::Orientation orientation, int rol
         return QAbstractTableModel::headerData(section, orientation, role);
     // The header answers a tooltip request with the column's text.
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return QString::fromLatin1(kHeaders[section]);
+        return *kHeaders[section] ? tr(kHeaders[section]) : QString();
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignLeft);
     return {};
+}
+
+void RankModel::retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
 }
 
 Qt::ItemFlags RankModel::flags(const QModelIndex& index) const

@@ -47,6 +47,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The column headings follow the language: the views are told to show them again.
+    void retranslate();
 
 private:
     QString text(int row, int column) const;

@@ -19,6 +19,14 @@
 
 namespace {
 
+// The property holding the English text a caption or button shows (see retranslate()).
+constexpr const char* kSourceText = "sourceText";
+// Type no smaller than this for a caption or button whose words are longer in another language.
+constexpr qreal kSmallestPoints = 5.5;
+// The link light and its caption to its left.
+const QPoint kLinkLight(35, 290);
+const QRect kLinkCaption(8, 288, 26, 18);
+
 constexpr const char* kTeamTimeRule =
     "Combination events only: a combination whose team time stays under the event's team time "
     "limit takes the team penalty.";
@@ -46,7 +54,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
     QLabel* title = addLabel(ctl::kEventTitle, QStringLiteral("Event title"), {9, 6, 560, 30});
     QLabel* remaining =
         addLabel(ctl::kEntriesRemaining, QStringLiteral("Entries remaining"), {700, 6, 90, 30});
-    QLabel* remainingCaption = addCaption(QStringLiteral("Remaining"), {620, 12, 78, 18});
+    QLabel* remainingCaption = addCaption(QT_TR_NOOP("Remaining"), {620, 12, 78, 18});
     // The title takes the extra width; the count stays at the right edge.
     follow(title, 0, 1);
     follow(remaining, 1, 0);
@@ -67,15 +75,15 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         int id;
         const char* caption;
         const char* name;
-    } standings[] = {{ctl::kStandingFigures, "Figures", "Figures standing"},
-                     {ctl::kStandingTechnical, "Technical", "Technical standing"},
-                     {ctl::kStandingFree, "Free", "Free standing"},
-                     {ctl::kStandingTotal, "Total", "Total standing"}};
+    } standings[] = {{ctl::kStandingFigures, QT_TR_NOOP("Figures"), "Figures standing"},
+                     {ctl::kStandingTechnical, QT_TR_NOOP("Technical"), "Technical standing"},
+                     {ctl::kStandingFree, QT_TR_NOOP("Free"), "Free standing"},
+                     {ctl::kStandingTotal, QT_TR_NOOP("Total"), "Total standing"}};
     // One line of caption and value each, clear of the judges' numbers below.
     for (int i = 0; i < 4; ++i) {
         const int x = 9 + 195 * i;
         // Spread evenly over the width.
-        follow(addCaption(QString::fromLatin1(standings[i].caption), {x, 72, 66, 18}), i / 4.0, 0);
+        follow(addCaption(standings[i].caption, {x, 72, 66, 18}), i / 4.0, 0);
         follow(addLabel(standings[i].id, QString::fromLatin1(standings[i].name),
                         {x + 66, 68, 120, 25}),
                i / 4.0, 0.25);
@@ -134,7 +142,7 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
                 [this, score, panel] { emit panelScoreTyped(panel, score->text()); });
         m_controls[scoreId] = score;
     }
-    follow(addCaption(QStringLiteral("Total"), {630, 92, 120, 16}), 1, 0);
+    follow(addCaption(QT_TR_NOOP("Total"), {630, 92, 120, 16}), 1, 0);
     auto* total = new CSorvEditJudgeScore(this);
     total->setRule(CEditJudgeScore::ScoreRule);
     total->setGeometry(630, 108, 130, 40);
@@ -152,13 +160,12 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         int id;
         const char* caption;
         const char* name;
-    } penalties[] = {{ctl::kTeamPenalty, "Team pen.", "Team penalty"},
-                     {ctl::kTimePenalty, "Time pen.", "Time penalty"},
-                     {ctl::kTechPenalty, "Tech. pen.", "Technical penalty"}};
+    } penalties[] = {{ctl::kTeamPenalty, QT_TR_NOOP("Team pen."), "Team penalty"},
+                     {ctl::kTimePenalty, QT_TR_NOOP("Time pen."), "Time penalty"},
+                     {ctl::kTechPenalty, QT_TR_NOOP("Tech. pen."), "Technical penalty"}};
     for (int i = 0; i < 3; ++i) {
         const int y = 166 + 30 * i;
-        QLabel* caption =
-            addCaption(QString::fromLatin1(penalties[i].caption), {630, y + 4, 80, 18});
+        QLabel* caption = addCaption(penalties[i].caption, {630, y + 4, 80, 18});
         auto* list = new CSorvPenComboBox(this);
         caption->setBuddy(list); // the caption is the list's label for screen readers
         list->setGeometry(712, y, 70, 26);
@@ -170,11 +177,12 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         m_controls[penalties[i].id] = list;
     }
 
-    // Link light at (35, 290).
+    // Link light at (35, 290), its caption to its left.
     m_link = new LinkLight(this);
-    m_link->move(35, 290);
+    m_link->move(kLinkLight);
     m_link->setObjectName(QStringLiteral("linkLight"));
-    addCaption(QStringLiteral("Link"), {8, 288, 26, 18});
+    m_linkCaption = addCaption(QT_TR_NOOP("Link"), kLinkCaption);
+    placeLinkCaption();
 
     // Clocks with their Start and Stop buttons (Stop sits over Start and shows while running).
     const struct
@@ -182,12 +190,14 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         int clock, start, stop;
         const char* caption;
         const char* name;
-    } clocks[] = {{ctl::kRoutineClock, ctl::kRoutineStart, ctl::kRoutineStop, "Routine", "Routine"},
-                  {ctl::kDeckClock, ctl::kDeckStart, ctl::kDeckStop, "Deck", "Deck"},
-                  {ctl::kTeamClock, ctl::kTeamStart, ctl::kTeamStop, "Team time", "Team time"}};
+    } clocks[] = {
+        {ctl::kRoutineClock, ctl::kRoutineStart, ctl::kRoutineStop, QT_TR_NOOP("Routine"),
+         "Routine"},
+        {ctl::kDeckClock, ctl::kDeckStart, ctl::kDeckStop, QT_TR_NOOP("Deck"), "Deck"},
+        {ctl::kTeamClock, ctl::kTeamStart, ctl::kTeamStop, QT_TR_NOOP("Team time"), "Team time"}};
     for (int i = 0; i < 3; ++i) {
         const int x = 80 + 160 * i;
-        QLabel* caption = addCaption(QString::fromLatin1(clocks[i].caption), {x, 266, 80, 16});
+        QLabel* caption = addCaption(clocks[i].caption, {x, 266, 80, 16});
         auto* box = new CSorvEditTime(this);
         caption->setBuddy(box);
         box->setGeometry(x, 284, 72, 28);
@@ -196,29 +206,28 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
         box->setAccessibleName(QString::fromLatin1(clocks[i].name) + QStringLiteral(" clock"));
         m_controls[clocks[i].clock] = box;
         const QString n = QString::fromLatin1(clocks[i].name);
-        addButton(clocks[i].start, QStringLiteral("Start"),
+        addButton(clocks[i].start, QT_TR_NOOP("Start"),
                   QStringLiteral("Start ") + n.toLower() + QStringLiteral(" clock"),
                   {x + 76, 284, 60, 28});
-        addButton(clocks[i].stop, QStringLiteral("Stop"),
+        addButton(clocks[i].stop, QT_TR_NOOP("Stop"),
                   QStringLiteral("Stop ") + n.toLower() + QStringLiteral(" clock"),
                   {x + 76, 284, 60, 28});
     }
-    addButton(ctl::kReset, QStringLiteral("Reset"), QStringLiteral("Reset clocks"),
-              {560, 284, 60, 28});
+    addButton(ctl::kReset, QT_TR_NOOP("Reset"), QStringLiteral("Reset clocks"), {560, 284, 60, 28});
 
     // Routine latches, flow and scoreboard buttons.
     for (int id : {ctl::kTech, ctl::kFree}) {
-        QPushButton* b = addButton(
-            id, id == ctl::kTech ? QStringLiteral("Tech") : QStringLiteral("Free"),
-            id == ctl::kTech ? QStringLiteral("Technical routine") : QStringLiteral("Free routine"),
-            {id == ctl::kTech ? 9 : 75, 332, 62, 34});
+        QPushButton* b = addButton(id, id == ctl::kTech ? QT_TR_NOOP("Tech") : QT_TR_NOOP("Free"),
+                                   id == ctl::kTech ? QStringLiteral("Technical routine")
+                                                    : QStringLiteral("Free routine"),
+                                   {id == ctl::kTech ? 9 : 75, 332, 62, 34});
         b->setCheckable(true);
         b->setProperty("latch", true);
     }
-    addButton(ctl::kMakeCurrentButton, QStringLiteral("Make Current"),
-              QStringLiteral("Make Current"), {145, 332, 110, 34});
-    addButton(ctl::kNext, QStringLiteral("Next"), QStringLiteral("Next"), {261, 332, 90, 34});
-    addButton(ctl::kAccept, QStringLiteral("Accept"), QStringLiteral("Accept"), {261, 332, 90, 34});
+    addButton(ctl::kMakeCurrentButton, QT_TR_NOOP("Make Current"), QStringLiteral("Make Current"),
+              {145, 332, 110, 34});
+    addButton(ctl::kNext, QT_TR_NOOP("Next"), QStringLiteral("Next"), {261, 332, 90, 34});
+    addButton(ctl::kAccept, QT_TR_NOOP("Accept"), QStringLiteral("Accept"), {261, 332, 90, 34});
     const struct
     {
         int id;
@@ -228,9 +237,9 @@ ScoreArea::ScoreArea(QWidget* parent) : QWidget(parent)
                    {ctl::kShowTotal, "Scoreboard total"},
                    {ctl::kShowBlank, "Scoreboard blank"}};
     for (int i = 0; i < 4; ++i)
-        addButton(display[i].id, QString(), QString::fromLatin1(display[i].name),
+        addButton(display[i].id, nullptr, QString::fromLatin1(display[i].name),
                   {360 + 108 * i, 332, 100, 34});
-    button(ctl::kShowBlank)->setText(QStringLiteral("Blank"));
+    setSourceText(button(ctl::kShowBlank), QT_TR_NOOP("Blank"));
     for (int id : {ctl::kShowTechnical, ctl::kShowArtistic, ctl::kShowTotal, ctl::kShowBlank})
         follow(button(id), 1, 0);
     setRoutineCaptions(0);
@@ -308,11 +317,87 @@ QLabel* ScoreArea::addCaption(const QString& text, const QRect& geometry)
     return l;
 }
 
-QPushButton* ScoreArea::addButton(int id, const QString& text, const QString& name,
+QLabel* ScoreArea::addCaption(const char* source, const QRect& geometry)
+{
+    QLabel* l = addCaption(QString(), geometry);
+    setSourceText(l, source);
+    return l;
+}
+
+void ScoreArea::setSourceText(QWidget* w, const char* source)
+{
+    // Kept on the widget, so retranslate() finds every text it shows in English.
+    w->setProperty(kSourceText, QByteArray(source));
+    showSourceText(w);
+}
+
+void ScoreArea::showSourceText(QWidget* w)
+{
+    const QString text = tr(w->property(kSourceText).toByteArray().constData());
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* b = qobject_cast<QPushButton*>(w))
+        b->setText(text);
+    fitText(w);
+}
+
+void ScoreArea::fitText(QWidget* w)
+{
+    // The places are fixed: a longer word in another language is set in smaller type rather
+    // than cut. English fits and keeps the area's font.
+    w->setFont(QFont());
+    const auto cut = [w] {
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            QString text = l->text();
+            text.remove(QLatin1Char('&'));
+            return l->fontMetrics().horizontalAdvance(text) > l->contentsRect().width();
+        }
+        return w->sizeHint().width() > w->width();
+    };
+    QFont f = w->font();
+    if (f.pointSizeF() <= 0)
+        return;
+    while (cut() && f.pointSizeF() > kSmallestPoints) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        w->setFont(f);
+    }
+}
+
+void ScoreArea::placeLinkCaption()
+{
+    // The light moves right when its caption needs more room than "Link" takes.
+    m_linkCaption->setGeometry(kLinkCaption);
+    m_link->move(kLinkLight);
+    const int needed = m_linkCaption->fontMetrics().horizontalAdvance(m_linkCaption->text());
+    if (needed <= kLinkCaption.width())
+        return;
+    m_linkCaption->setGeometry(4, kLinkCaption.y(), std::min(needed, 44), kLinkCaption.height());
+    m_link->move(m_linkCaption->geometry().right() + 3, kLinkLight.y());
+}
+
+void ScoreArea::retranslate()
+{
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->property(kSourceText).isValid())
+            showSourceText(w);
+    placeLinkCaption();
+    setRoutineCaptions(m_routine);
+}
+
+void ScoreArea::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+QPushButton* ScoreArea::addButton(int id, const char* text, const QString& name,
                                   const QRect& geometry)
 {
-    auto* b = new QPushButton(text, this);
+    auto* b = new QPushButton(this);
     b->setGeometry(geometry);
+    if (text)
+        setSourceText(b, text);
     b->setObjectName(QStringLiteral("button%1").arg(id));
     b->setAccessibleName(name);
     b->setFocusPolicy(Qt::TabFocus);

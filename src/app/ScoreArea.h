@@ -94,13 +94,26 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     CSorvPenComboBox* penaltyList(Penalty which) const;
     QLabel* label(int id) const;
     QLabel* addLabel(int id, const QString& name, const QRect& geometry);
     QLabel* addCaption(const QString& text, const QRect& geometry);
-    QPushButton* addButton(int id, const QString& text, const QString& name, const QRect& geometry);
+    // A caption whose English `source` (a literal) follows the language.
+    QLabel* addCaption(const char* source, const QRect& geometry);
+    // `text`, a literal or null for none yet, follows the language.
+    QPushButton* addButton(int id, const char* text, const QString& name, const QRect& geometry);
+    // Shows `source` (a literal) on a caption or button in the installed language, now and after
+    // each change of language.
+    void setSourceText(QWidget* w, const char* source);
+    void showSourceText(QWidget* w);
+    // Sets `w`'s text in smaller type where it would be cut.
+    void fitText(QWidget* w);
+    void placeLinkCaption();
+    // Every caption and button and the panels' captions in the installed language.
+    void retranslate();
     // The window-wide keys of the score area's buttons (the shortcut table), shown in the
     // buttons' tooltips.
     void installShortcuts();
@@ -126,7 +139,9 @@ private:
     CSorvEditJudgeScore* m_marks[2][9] = {};
     JudgeStatusBar* m_status[consolelink::kJudgeStatusSlots] = {};
     LinkLight* m_link = nullptr;
+    QLabel* m_linkCaption = nullptr;
     QLabel* m_hint = nullptr;
     QLabel* m_panelCaption[2] = {};
+    int m_routine = 0; // whose captions the panels and scoreboard buttons show
     QString m_linkStatus, m_linkNote;
 };

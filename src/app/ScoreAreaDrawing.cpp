@@ -11,6 +11,7 @@
 #include "dialogs/CSorvPenComboBox.h"
 #include "scoring/PanelCaptions.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,13 +149,17 @@ void ScoreArea::drawLinkTip()
 
 void ScoreArea::setRoutineCaptions(int routine)
 {
-    button(ctl::kShowTechnical)
-        ->setText(QString::fromLatin1(scoring::panelShortCaption(routine, 0)));
-    button(ctl::kShowArtistic)
-        ->setText(QString::fromLatin1(scoring::panelShortCaption(routine, 1)));
-    button(ctl::kShowTotal)->setText(QStringLiteral("Total"));
+    m_routine = routine;
+    const auto shown = [](const char* caption) {
+        return QCoreApplication::translate(scoring::kCaptionContext, caption);
+    };
+    button(ctl::kShowTechnical)->setText(shown(scoring::panelShortCaption(routine, 0)));
+    button(ctl::kShowArtistic)->setText(shown(scoring::panelShortCaption(routine, 1)));
+    button(ctl::kShowTotal)->setText(tr("Total"));
     for (int panel = 0; panel < 2; ++panel)
-        m_panelCaption[panel]->setText(QString::fromLatin1(scoring::panelCaption(routine, panel)));
+        m_panelCaption[panel]->setText(shown(scoring::panelCaption(routine, panel)));
+    for (int id : {ctl::kShowTechnical, ctl::kShowArtistic, ctl::kShowTotal})
+        fitText(button(id));
 }
 
 void ScoreArea::clearEntryPanel()
@@ -221,7 +226,7 @@ void ScoreArea::showDropped(CSorvEditJudgeScore* box, bool dropped)
         return;
     f.setStrikeOut(dropped);
     box->setFont(f);
-    const QString why = dropped ? QStringLiteral("Dropped by the trimmed mean") : QString();
+    const QString why = dropped ? tr("Dropped by the trimmed mean") : QString();
     box->setToolTip(why);
     box->setAccessibleDescription(why);
 }

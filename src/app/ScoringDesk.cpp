@@ -7,6 +7,7 @@
 #include "app/StationView.h"
 #include "app/StatusTexts.h"
 #include "data/EventTable.h"
+#include "i18n/Translators.h"
 #include "link/FrameLog.h"
 #include "link/LinkState.h"
 #include "link/MessageIds.h"
@@ -252,7 +253,7 @@ void ScoringDesk::refreshLinkStatus()
     f.light = m_linkLight;
     f.missedHeartbeats = m_console->linkState().MissedHeartbeats();
     f.heard = m_console->linkState().frameReceived();
-    m_scoring.showLinkStatus(QString::fromStdString(status::linkStatusText(f)));
+    m_scoring.showLinkStatus(QString::fromStdString(status::linkStatusText(f, i18n::shownWords())));
 }
 
 int ScoringDesk::routinePanels() const

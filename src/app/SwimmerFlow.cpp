@@ -19,6 +19,8 @@
 #include "scoring/RoutineScore.h"
 #include "scoring/Standings.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::string utf8(const QString& s)
@@ -99,10 +101,11 @@ void SwimmerFlow::makeCurrent(int selected)
         return;
     CVelADOConnection& c = m_station.connection();
     if (!data::markCurrent(c, m_station.openEventId(), m_station.routineState(), selected + 1)) {
-        Prompts::message(m_view.dialogParent(),
-                         QStringLiteral("The current entry could not be changed: ") +
-                             qs(c.GetLastError()),
-                         Prompts::Critical);
+        Prompts::message(
+            m_view.dialogParent(),
+            QCoreApplication::translate("SwimmerFlow", "The current entry could not be changed: %1")
+                .arg(qs(c.GetLastError())),
+            Prompts::Critical);
         return;
     }
     m_station.setCurrentDrawOrder(selected + 1);
@@ -134,7 +137,8 @@ void SwimmerFlow::next()
 {
     QWidget* parent = m_view.dialogParent();
     if (m_station.currentDrawOrder() < 0) {
-        Prompts::message(parent, QStringLiteral("Must have a current swimmer!"));
+        Prompts::message(
+            parent, QCoreApplication::translate("SwimmerFlow", "Must have a current swimmer!"));
         return;
     }
     if (m_justMadeCurrent) {
@@ -144,8 +148,9 @@ void SwimmerFlow::next()
         CVelADOConnection& c = m_station.connection();
         if (!data::advanceCurrent(c, m_station.openEventId(), m_station.routineState(), current)) {
             Prompts::message(parent,
-                             QStringLiteral("The next entry could not be made current: ") +
-                                 qs(c.GetLastError()),
+                             QCoreApplication::translate(
+                                 "SwimmerFlow", "The next entry could not be made current: %1")
+                                 .arg(qs(c.GetLastError())),
                              Prompts::Critical);
             return;
         }
@@ -154,7 +159,7 @@ void SwimmerFlow::next()
             m_view.refreshDrawRows({});
             m_station.setCurrentDrawOrder(-1);
             tellCurrentChanged();
-            Prompts::message(parent, QStringLiteral("Event is over!"));
+            Prompts::message(parent, QCoreApplication::translate("SwimmerFlow", "Event is over!"));
             return;
         }
     }
@@ -181,7 +186,8 @@ bool SwimmerFlow::accept()
     QWidget* parent = m_view.dialogParent();
     const int current = m_station.currentDrawOrder();
     if (current < 0) {
-        Prompts::message(parent, QStringLiteral("ERROR: Must have an active swimmer! "));
+        Prompts::message(parent, QCoreApplication::translate(
+                                     "SwimmerFlow", "ERROR: Must have an active swimmer! "));
         return false;
     }
     scoring::PanelMarks marks[kMaxPanels];
@@ -219,16 +225,19 @@ bool SwimmerFlow::accept()
                                          : data::storeRoutineScore(c, *row, w);
     if (stored == data::StoreResult::RowGone) {
         Prompts::message(parent,
-                         QStringLiteral("The entry being scored is no longer in the draw order; "
-                                        "nothing was stored. Choose Back to Next."),
+                         QCoreApplication::translate(
+                             "SwimmerFlow", "The entry being scored is no longer in the draw "
+                                            "order; nothing was stored. Choose Back to Next."),
                          Prompts::Critical);
         return false;
     }
     if (stored == data::StoreResult::Failed) {
-        Prompts::message(parent,
-                         QStringLiteral("The score could not be stored: ") + qs(c.GetLastError()) +
-                             QStringLiteral("\nScoring stays open."),
-                         Prompts::Critical);
+        Prompts::message(
+            parent,
+            QCoreApplication::translate("SwimmerFlow",
+                                        "The score could not be stored: %1\nScoring stays open.")
+                .arg(qs(c.GetLastError())),
+            Prompts::Critical);
         return false;
     }
     const data::RowKey storedRow = *row;
@@ -256,10 +265,11 @@ void SwimmerFlow::backToNext()
     const int current = m_station.currentDrawOrder();
     CVelADOConnection& c = m_station.connection();
     if (m_openRow && !data::recordFlowStep(c, *m_openRow, "Back To Next"))
-        Prompts::message(m_view.dialogParent(),
-                         QStringLiteral("Back To Next could not be recorded: ") +
-                             qs(c.GetLastError()),
-                         Prompts::Critical);
+        Prompts::message(
+            m_view.dialogParent(),
+            QCoreApplication::translate("SwimmerFlow", "Back To Next could not be recorded: %1")
+                .arg(qs(c.GetLastError())),
+            Prompts::Critical);
     m_openRow.reset();
     sendEventToScore(2);
     setScoringIdle(true);
@@ -274,8 +284,9 @@ bool SwimmerFlow::refuseWhileScoring()
     if (m_station.idle(m_station.routineState()))
         return false;
     Prompts::message(m_view.dialogParent(),
-                     QStringLiteral("Unable to change states when scoring is open! Finish scoring "
-                                    "or choose Back to Next"));
+                     QCoreApplication::translate("SwimmerFlow",
+                                                 "Unable to change states when scoring is open! "
+                                                 "Finish scoring or choose Back to Next"));
     return true;
 }
 
@@ -460,8 +471,9 @@ void SwimmerFlow::showScoreboard(int button)
         return;
     const int current = m_station.currentDrawOrder();
     if (current < 0) {
-        Prompts::message(m_view.dialogParent(),
-                         QStringLiteral("ERROR: Must have current swimmer!"));
+        Prompts::message(
+            m_view.dialogParent(),
+            QCoreApplication::translate("SwimmerFlow", "ERROR: Must have current swimmer!"));
         return;
     }
     const int routine = m_station.routineState();

@@ -28,6 +28,13 @@ Words wordsFor(const std::string& code)
     });
 }
 
+Words shownWords()
+{
+    return Words("shown", [](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source).toStdString();
+    });
+}
+
 Translators::Translators() = default;
 
 Translators::~Translators()

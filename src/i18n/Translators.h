@@ -21,6 +21,10 @@ std::unique_ptr<QTranslator> loadStationTranslation(const std::string& code);
 // gives every text back as written, when `code` is English or has no translation.
 Words wordsFor(const std::string& code);
 
+// The station's texts in the language the windows are shown in now (what is installed), for
+// plain C++ that builds a text a window shows.
+Words shownWords();
+
 class Translators
 {
 public:

@@ -1,5 +1,7 @@
 #include "scoring/PanelCaptions.h"
 
+#include "i18n/Words.h"
+
 #include "data/Records.h"
 
 namespace scoring {
@@ -7,15 +9,19 @@ namespace scoring {
 const char* panelCaption(int routine, int panel)
 {
     if (routine == kTechRoutine)
-        return panel == 0 ? "Execution" : "Overall Impression";
-    return panel == 0 ? "Technical Merit" : "Artistic Impression";
+        return panel == 0 ? AQ_TRANSLATE_NOOP("scoring", "Execution")
+                          : AQ_TRANSLATE_NOOP("scoring", "Overall Impression");
+    return panel == 0 ? AQ_TRANSLATE_NOOP("scoring", "Technical Merit")
+                      : AQ_TRANSLATE_NOOP("scoring", "Artistic Impression");
 }
 
 const char* panelShortCaption(int routine, int panel)
 {
     if (routine == kTechRoutine)
-        return panel == 0 ? "Execution" : "Overall";
-    return panel == 0 ? "Technical" : "Artistic";
+        return panel == 0 ? AQ_TRANSLATE_NOOP("scoring", "Execution")
+                          : AQ_TRANSLATE_NOOP("scoring", "Overall");
+    return panel == 0 ? AQ_TRANSLATE_NOOP("scoring", "Technical")
+                      : AQ_TRANSLATE_NOOP("scoring", "Artistic");
 }
 
 } // namespace scoring

@@ -5,6 +5,9 @@
 
 namespace scoring {
 
+// The captions are English; a window shows them through Qt's translation in this context.
+inline constexpr const char* kCaptionContext = "scoring";
+
 // Technical routine: "Execution", "Overall Impression"; free: "Technical Merit",
 // "Artistic Impression". `routine` is kTechRoutine or kFreeRoutine (any other value is free),
 // `panel` 0 or 1 (any other value is 1).

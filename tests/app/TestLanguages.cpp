@@ -6,7 +6,14 @@
 
 #include "app/AboutDialog.h"
 #include "app/CSorvDlg.h"
+#include "app/CSorvDlgRank.h"
+#include "app/ControlIds.h"
+#include "app/GuideWindow.h"
 #include "app/LanguageCommand.h"
+#include "app/RankModel.h"
+#include "app/ScoreArea.h"
+#include "controls/CKtGridListCtrl.h"
+#include "controls/CSorvTabWnd.h"
 #include "controls/MenuLookup.h"
 #include "dialogs/CSorvDlgDisplay.h"
 #include "dialogs/CSorvTimerDlg.h"
@@ -15,8 +22,10 @@
 #include "i18n/LanguageDialog.h"
 #include "i18n/Languages.h"
 #include "i18n/Translators.h"
+#include "scoring/PanelCaptions.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -112,6 +121,75 @@ TEST_F(LanguagesAtTheDesk, EachLanguageShowsTheMenusAtOnceAndEnglishComesBackAsI
     ASSERT_TRUE(m_command->apply("en"));
     QCoreApplication::processEvents();
     EXPECT_EQ(menuTexts(), english);
+}
+
+// The window's own words follow each language at once: the pages' tabs, the score area's
+// captions and buttons, the panels' captions, the ranking's headings and filter, and the link's
+// line in the status bar. Object and accessible names stay English; English comes back as it was.
+TEST_F(LanguagesAtTheDesk, TheScoreAreaAndThePagesFollowEachLanguage)
+{
+    ScoreArea* area = m_window->scoreArea();
+    CSorvDlgRank* rank = m_window->rankPage();
+    auto* link = m_window->findChild<QLabel*>(QStringLiteral("linkStatus"));
+    ASSERT_NE(link, nullptr);
+    const auto shown = [&] {
+        QStringList t;
+        for (int i = 0; i < m_window->tabWindow()->count(); ++i)
+            t << m_window->tabWindow()->tabText(i);
+        for (QLabel* l : area->findChildren<QLabel*>())
+            t << l->text();
+        for (QPushButton* b : area->findChildren<QPushButton*>())
+            t << b->text();
+        for (int c = 0; c < RankModel::kColumnCount; ++c)
+            t << rank->list()->model()->headerData(c, Qt::Horizontal).toString();
+        t << rank->ageGroupFilter()->itemText(0) << link->text();
+        return t;
+    };
+    const auto names = [&] {
+        QStringList t;
+        for (QWidget* w : m_window->findChildren<QWidget*>())
+            t << w->objectName() + QLatin1Char('=') + w->accessibleName();
+        t.sort(); // scroll areas may rebuild their parts in another order
+        return t;
+    };
+    GuideWindow guide(m_window.get());
+    const QStringList english = shown() << guide.windowTitle();
+    const QStringList englishNames = names();
+    const QString englishLink = link->text();
+    ASSERT_FALSE(englishLink.isEmpty());
+    const auto inLanguage = [](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source);
+    };
+    for (const i18n::Language& l : i18n::shippedLanguages()) {
+        if (l.code == std::string(i18n::kSourceLanguage))
+            continue;
+        ASSERT_TRUE(m_command->apply(l.code)) << l.code;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_window->tabWindow()->tabText(0), inLanguage("CSorvDlg", "Event Order"))
+            << l.code;
+        EXPECT_EQ(area->button(ctl::kNext)->text(), inLanguage("ScoreArea", "Next")) << l.code;
+        EXPECT_EQ(area->button(ctl::kRoutineStart)->text(), inLanguage("ScoreArea", "Start"))
+            << l.code;
+        EXPECT_EQ(rank->list()->model()->headerData(2, Qt::Horizontal).toString(),
+                  inLanguage("RankModel", "First Name"))
+            << l.code;
+        EXPECT_EQ(rank->ageGroupFilter()->itemText(0), inLanguage("CSorvDlgRank", "All age groups"))
+            << l.code;
+        const QString execution = inLanguage(scoring::kCaptionContext, "Execution");
+        const QString technical = inLanguage(scoring::kCaptionContext, "Technical");
+        const QString panelButton = area->button(ctl::kShowTechnical)->text();
+        EXPECT_TRUE(panelButton == execution || panelButton == technical)
+            << l.code << " " << panelButton.toStdString();
+        EXPECT_NE(link->text(), englishLink) << l.code;
+        EXPECT_EQ(guide.windowTitle(), inLanguage("GuideWindow", "Operator's Guide")) << l.code;
+        EXPECT_NE(guide.windowTitle(), english.back()) << l.code;
+        EXPECT_NE(shown() << guide.windowTitle(), english) << l.code;
+        EXPECT_EQ(names(), englishNames) << l.code;
+    }
+    ASSERT_TRUE(m_command->apply("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown() << guide.windowTitle(), english);
+    EXPECT_EQ(names(), englishNames);
 }
 
 TEST_F(LanguagesAtTheDesk, TheMenuCommandAsksAndTheChoiceIsRememberedForTheNextStart)
