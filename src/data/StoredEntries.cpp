@@ -24,6 +24,8 @@ std::string entryRead()
 }
 
 const std::string kEntryRead = entryRead();
+const std::string kEntryCount = std::string("SELECT count(*) FROM ") + kDrawOrders + " WHERE " +
+                                kEventId + " = ? AND " + kEventType + " = ?";
 constexpr int kFirstJudgeAt = 14;
 
 bool readRow(VelRowQuery& q, tagDRAWREC& r)
@@ -44,6 +46,13 @@ bool readStoredEntries(CVelADOConnection& c, int eventId, int routine,
                        std::vector<audit::StoredEntry>& entries)
 {
     entries.clear();
+    // Counted first (from the index alone): the entries are never moved while read.
+    {
+        VelRowQuery count(c, kEntryCount, {eventId, routine});
+        int n = 0;
+        if (count.next() && count.get(0, n) && n > 0)
+            entries.reserve(static_cast<std::size_t>(n));
+    }
     VelRowQuery q(c, kEntryRead, {eventId, routine});
     if (!q.isOpen())
         return false;
