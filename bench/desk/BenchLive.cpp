@@ -81,12 +81,15 @@ void BM_AcceptWithLiveResults(benchmark::State& state)
     state.counters["bytes_per_phone"] = perPhone;
     desk::record("liveExtra", rows, extra);
     desk::record("liveAccept", rows, cpu[1] / n[1]);
+    desk::record("liveAcceptOff", rows, cpu[0] / n[0]);
     desk::record("spectatorBytes", rows, perPhone);
 }
+// Not at 50,000: the seeded meet puts 1,250 swimmers on each club's roster and every entry's
+// row lists its club's roster, so the live pages' views of that meet outgrow the memory of the
+// machine (about 8 GB at 10,000 already); the table says so.
 BENCHMARK(BM_AcceptWithLiveResults)
     ->Arg(1000)
     ->Arg(10000)
-    ->Arg(50000)
     ->Iterations(2 * kAcceptsEach)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -197,7 +197,10 @@ std::vector<Line> lines()
                            return {};
                        std::string s = over("liveExtra", rows, 5, "ms", "Live results' extra");
                        const Figure* extra = find("liveExtra", rows);
-                       const Figure* accept = find("accept", rows);
+                       // Accept without live results, measured beside it in the same run.
+                       const Figure* accept = find("liveAcceptOff", rows);
+                       if (!accept)
+                           accept = find("accept", rows);
                        if (s.empty() && extra && accept && extra->value > 0.05 * accept->value)
                            s = "200 spectators add " +
                                number(100 * extra->value / accept->value, "%")
@@ -282,6 +285,10 @@ int printTable(std::ostream& out)
         for (const std::string& m : missed)
             out << "- MISSED: " << m << "\n";
     }
+    if (find("liveExtra", 10000) && !find("liveExtra", 50000))
+        out << "- NOT MEASURED: live results at 50,000: every entry's row lists its club's whole "
+               "roster, and the pages' views of the seeded meet outgrow the machine's memory "
+               "(about 8 GB at 10,000).\n";
     out << std::endl;
     return static_cast<int>(missed.size());
 }
