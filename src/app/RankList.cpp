@@ -63,15 +63,11 @@ void RankList::refresh(CVelADOConnection& c, int eventId, const tagEventSetup& s
 {
     clear();
     m_table->affiliations = data::readAffiliations(c);
+    // The rows are weighed as read and let go once their parts are known: the only copy of
+    // them the list ever holds, and only while it builds.
     std::vector<scoring::RoutineRow> rows;
-    {
-        std::vector<data::RoutineDrawRec> stored;
-        if (!data::readRankedRows(c, eventId, stored))
-            return;
-        rows.reserve(stored.size());
-        for (data::RoutineDrawRec& r : stored)
-            rows.push_back({std::move(r.draw), r.routine});
-    }
+    if (!data::readRankedRows(c, eventId, rows))
+        return;
     scoring::RankBuild built = scoring::buildUnorderedRankRecords(rows, setup);
     m_followsRows = true;
     m_rowsOf.assign(built.records.size(), 0);
@@ -97,6 +93,7 @@ void RankList::refresh(CVelADOConnection& c, int eventId, const tagEventSetup& s
             ++m_rowsOf[static_cast<std::size_t>(built.parts[i].record)];
     }
     rows = {};
+    built.parts = {};
     // Rows added later are placed by their names: only when the rows came in that order.
     for (std::size_t b = 1; b < built.records.size() && m_followsRows; ++b)
         m_followsRows = compareNames(built.records[b - 1], built.records[b]) <= 0;

@@ -37,12 +37,6 @@ enum class RoutineRowOrder
 std::vector<tagDRAWREC> readRoutineRows(CVelADOConnection& c, int eventId, int routine,
                                         RoutineRowOrder order);
 
-// A row with the routine it belongs to (DRAW_ORDERS.EVENT_TYPE), which the record does not carry.
-struct RoutineDrawRec
-{
-    tagDRAWREC draw;
-    int routine = kTechRoutine;
-};
 // Every row of the event, both routines, by last name, first name and affiliation: the order the
 // overall ranking pairs them in. False, with no rows, when the table or any row cannot be read
 // (a ranking short of rows would rank wrongly).

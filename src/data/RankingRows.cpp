@@ -113,11 +113,24 @@ void sortRankedRows(std::vector<RoutineDrawRec>& rows)
         const int y = rows[b].draw.affilId;
         return x != y ? x < y : a < b;
     });
-    std::vector<RoutineDrawRec> sorted;
-    sorted.reserve(n);
-    for (const uint32_t k : order)
-        sorted.push_back(std::move(rows[k]));
-    rows = std::move(sorted);
+    last = {};
+    first = {};
+    // The rows move into their places in the vector they were read into, cycle by cycle: never
+    // a second vector of rows beside the first.
+    for (std::size_t start = 0; start < n; ++start) {
+        if (order[start] == start)
+            continue;
+        RoutineDrawRec held = std::move(rows[start]);
+        std::size_t at = start;
+        while (order[at] != start) {
+            const std::size_t from = order[at];
+            rows[at] = std::move(rows[from]);
+            order[at] = static_cast<uint32_t>(at);
+            at = from;
+        }
+        rows[at] = std::move(held);
+        order[at] = static_cast<uint32_t>(at);
+    }
 }
 
 // Reads every row of `q`; false, with no rows, when one cannot be read or the read fails.

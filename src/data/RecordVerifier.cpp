@@ -3,6 +3,7 @@
 #include "audit/RecordReplay.h"
 #include "data/DrawOrderTable.h"
 #include "data/MeetTable.h"
+#include "data/StoredEntries.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/NameCase.h"
 
@@ -37,11 +38,8 @@ bool readRoutines(CVelADOConnection& c, const std::set<std::pair<int, int>>& whi
 {
     out.clear();
     for (const auto& [eventId, routine] : which) {
-        std::vector<int> unreadable;
         audit::RoutineRows rows{eventId, routine, {}};
-        for (const tagDRAWREC& row : readDrawOrders(c, eventId, routine, &unreadable))
-            rows.rows.push_back(storedEntry(row));
-        if (!unreadable.empty())
+        if (!readStoredEntries(c, eventId, routine, rows.rows))
             return false;
         out.push_back(std::move(rows));
     }

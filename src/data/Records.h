@@ -157,3 +157,14 @@ struct MeetDetails
 
 // The members of each team entry's team, as the pages name them ("Nora Berg"), by AFFIL_ID.
 using TeamMembers = std::map<int, std::vector<std::string>>;
+
+namespace data {
+// A row with the routine it belongs to (DRAW_ORDERS.EVENT_TYPE), which the record does not carry.
+// The rankings read and weigh this one type, so that the rows they read are never copied into
+// another.
+struct RoutineDrawRec
+{
+    tagDRAWREC draw;
+    int routine = kTechRoutine;
+};
+} // namespace data

@@ -136,9 +136,15 @@ RankBuild buildUnorderedRankRecords(const std::vector<RoutineRow>& rows, const t
     RankBuild built;
     std::vector<tagRankRec>& records = built.records;
     built.parts.assign(rows.size(), RankPart{});
-    records.reserve(rows.size());
+    // The records are kept as built: room for exactly as many as they will be (a blank row
+    // makes none, a pair one), never one per row.
+    std::size_t competitors = 0;
+    for (const RoutineRow& row : rows)
+        if (!isBlank(row.draw))
+            ++competitors;
     if (singleRoutine(event)) {
         const bool free = event.freePct == 100;
+        records.reserve(competitors);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const RoutineRow& row = rows[i];
             if (isBlank(row.draw))
@@ -151,6 +157,10 @@ RankBuild buildUnorderedRankRecords(const std::vector<RoutineRow>& rows, const t
         }
     } else {
         const std::vector<int> partner = findPartners(rows);
+        for (const int p : partner)
+            if (p >= 0)
+                --competitors;
+        records.reserve(competitors);
         std::vector<bool> used(rows.size(), false);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (used[i] || isBlank(rows[i].draw))

@@ -12,12 +12,8 @@
 namespace scoring {
 
 // One DRAW_ORDERS row with its routine (DRAW_ORDERS.EVENT_TYPE: kTechRoutine or kFreeRoutine),
-// which the draw-order record does not carry.
-struct RoutineRow
-{
-    tagDRAWREC draw;
-    int routine = kTechRoutine;
-};
+// which the draw-order record does not carry: the type the rows are read in, weighed as read.
+using RoutineRow = data::RoutineDrawRec;
 
 // Sum of the three penalty texts (technical, time, team): each counts its leading number, an
 // empty text 0.

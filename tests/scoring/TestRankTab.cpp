@@ -344,4 +344,71 @@ INSTANTIATE_TEST_SUITE_P(Events, RankTabAgainstTheRule,
                              return std::string(info.param.name);
                          });
 
+// The records are kept as built for as long as the event is open: they take the room of one
+// record per competitor, not one per row read (a pair, a blank row and a row alone).
+struct RoomShape
+{
+    const char* name;
+    int techPct, freePct;
+    std::vector<std::pair<std::string, int>> rows; // first name ("" blank), routine
+};
+
+void PrintTo(const RoomShape& shape, std::ostream* out)
+{
+    *out << shape.name;
+}
+
+class RankTabRoom : public ::testing::TestWithParam<RoomShape>
+{
+};
+
+TEST_P(RankTabRoom, RecordsTakeTheRoomOfOneRecordPerCompetitor)
+{
+    const RoomShape& shape = GetParam();
+    tagEventSetup event;
+    event.techPct = shape.techPct;
+    event.freePct = shape.freePct;
+    std::vector<RoutineRow> rows;
+    for (const auto& [first, routine] : shape.rows) {
+        RoutineRow r;
+        r.routine = routine;
+        if (!first.empty()) {
+            r.draw.firstName = first;
+            r.draw.lastName = "Lee";
+            r.draw.affilId = 1;
+        }
+        r.draw.technical = 40.0;
+        r.draw.artistic = 40.0;
+        rows.push_back(r);
+    }
+    const RankBuild built = buildUnorderedRankRecords(rows, event);
+    EXPECT_EQ(built.records.size(), literalRanking(rows, event).size());
+    EXPECT_EQ(built.records.capacity(), built.records.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, RankTabRoom,
+    ::testing::Values(RoomShape{"PairsAndBlanks",
+                                50,
+                                50,
+                                {{"Ann", kTechRoutine},
+                                 {"Ann", kFreeRoutine},
+                                 {"", kTechRoutine},
+                                 {"Bea", kTechRoutine},
+                                 {"Cy", kFreeRoutine},
+                                 {"Cy", kTechRoutine}}},
+                      RoomShape{
+                          "ThreeRowsOfOneCompetitor",
+                          50,
+                          50,
+                          {{"Ann", kTechRoutine}, {"Ann", kFreeRoutine}, {"Ann", kTechRoutine}}},
+                      RoomShape{"FreeOnlyWithBlanks",
+                                0,
+                                100,
+                                {{"Ann", kFreeRoutine},
+                                 {"", kFreeRoutine},
+                                 {"Bea", kFreeRoutine},
+                                 {"", kTechRoutine}}}),
+    [](const ::testing::TestParamInfo<RoomShape>& info) { return std::string(info.param.name); });
+
 } // namespace
