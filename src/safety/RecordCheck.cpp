@@ -5,6 +5,7 @@
 #include "data/RecordVerifier.h"
 #include "data/Schema.h"
 #include "platform/velado/CVelADOConnection.h"
+#include "platform/velado/ReadSnapshot.h"
 
 #include <map>
 
@@ -53,26 +54,6 @@ RecordCheckResult notChecked(CVelADOConnection& c)
 
 RecordCheckResult resultOf(CVelADOConnection& c, const data::ChainCheck& check);
 
-// The window keeps writing while this thread reads the record and then the stored rows: one read
-// transaction gives the check a single snapshot of both, so a score accepted meanwhile is seen in
-// both or in neither (the file keeps a write-ahead log, so the writer is not held up).
-class ReadSnapshot
-{
-public:
-    explicit ReadSnapshot(CVelADOConnection& c) : m_c(c), m_begun(c.Execute("BEGIN") != 0) {}
-    ~ReadSnapshot()
-    {
-        if (m_begun)
-            m_c.Execute("COMMIT");
-    }
-    ReadSnapshot(const ReadSnapshot&) = delete;
-    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
-
-private:
-    CVelADOConnection& m_c;
-    bool m_begun;
-};
-
 } // namespace
 
 RecordCheckResult RecordCheck::run(const std::string& databasePath, data::RecordVerifier* verifier)
@@ -80,7 +61,8 @@ RecordCheckResult RecordCheck::run(const std::string& databasePath, data::Record
     CVelADOConnection c;
     if (!c.ConnectMSAccess(databasePath, 0, ""))
         return notChecked(c);
-    const ReadSnapshot snapshot(c);
+    // One snapshot of the record and the rows: the window writes meanwhile.
+    const velado::ReadSnapshot snapshot(c);
     const data::ChainCheck check = verifier ? verifier->checkFull(c) : data::checkRecord(c);
     RecordCheckResult result = resultOf(c, check);
     result.verified = data::verifiedHeadOf(check);
@@ -101,7 +83,8 @@ std::optional<RecordCheckResult> RecordCheck::runQuick(const std::string& databa
     CVelADOConnection c;
     if (!c.ConnectMSAccess(databasePath, 0, ""))
         return notChecked(c);
-    const ReadSnapshot snapshot(c);
+    // One snapshot of the record and the rows: the window writes meanwhile.
+    const velado::ReadSnapshot snapshot(c);
     if (!data::readVerifiedHead(c))
         return std::nullopt;
     RecordCheckResult result = resultOf(c, data::checkRecordSinceVerified(c));

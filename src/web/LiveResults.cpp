@@ -9,6 +9,7 @@
 
 #include "data/EventTable.h"
 #include "platform/velado/CVelADOConnection.h"
+#include "platform/velado/ReadSnapshot.h"
 
 #include <QDir>
 #include <algorithm>
@@ -206,9 +207,11 @@ void LiveResults::workerLoop()
         {
             // Opened for this rebuild only: between changes the station holds the file alone.
             CVelADOConnection c;
-            if (c.ConnectMSAccess(path, 0, ""))
+            if (c.ConnectMSAccess(path, 0, "")) {
+                // The rows and the record head a page prints come from one moment of the file.
+                const velado::ReadSnapshot snapshot(c);
                 build(c);
-            else
+            } else
                 QMetaObject::invokeMethod(
                     this, [this] { rebuildNow(); }, Qt::QueuedConnection);
         }
