@@ -168,6 +168,9 @@ TEST_F(LiveFlow, MarksAppearOnlyAfterAcceptWithTheDroppedOnesMarked)
     const int heard = notices();
     ASSERT_TRUE(c.scoring().flow().accept());
     ASSERT_TRUE(waitFor([&] { return notices() > heard; }));
+    // Pages are rebuilt on their own thread: the notice heard may close a rebuild begun before
+    // Accept, and the rebuild that follows it shows the score.
+    ASSERT_TRUE(waitFor([&] { return get(path)["routines"][0]["entries"][0]["scored"] == true; }));
     const Json after = get(path)["routines"][0]["entries"][0];
     EXPECT_TRUE(after["scored"].get<bool>());
     // Five judges: the highest and the lowest mark are left out.
