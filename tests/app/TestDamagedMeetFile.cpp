@@ -129,7 +129,8 @@ TEST_P(DamagedAtStart, RefusedAtStartOffersTheRestoreAndOpensTheChosenCopy)
     Prompts::queueAnswer(Prompts::Yes); // restore now?
     Prompts::queueAnswer(Prompts::Yes); // replace the damaged meet with the copy?
     int listed = 0;
-    whenModal(QStringLiteral("restoreDialog"), [&](QWidget* dialog) {
+    // A damaged page of rows is found on the start-up check's thread: the dialog comes when it is.
+    whenModalWithin(QStringLiteral("restoreDialog"), [&](QWidget* dialog) {
         auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("backupList"));
         listed = list ? list->topLevelItemCount() : -1;
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("restoreButton")),

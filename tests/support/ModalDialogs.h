@@ -35,6 +35,31 @@ inline void closeModals()
     }
 }
 
+// The same for a dialog that comes after work on another thread (a check after start): looks
+// every 10 ms for up to `ms` milliseconds, however fast the event loop turns meanwhile.
+inline void whenModalWithin(const QString& objectName, std::function<void(QWidget*)> step,
+                            int ms = 10000)
+{
+    const int generation = modalGeneration();
+    QTimer::singleShot(10, [=] {
+        if (generation != modalGeneration())
+            return;
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w->isVisible() && w->objectName() == objectName) {
+            step(w);
+            if (w->isVisible()) {
+                ADD_FAILURE() << objectName.toStdString() << " was left open";
+                w->close();
+            }
+            return;
+        }
+        if (ms > 10)
+            whenModalWithin(objectName, step, ms - 10);
+        else
+            closeModals();
+    });
+}
+
 // Runs `step` on the modal widget named `objectName` once its exec() shows it; the step must
 // close it. Gives up (and closes what is up) after a bounded number of event-loop turns.
 inline void whenModal(const QString& objectName, std::function<void(QWidget*)> step,
