@@ -10,6 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <utility>
 
 // Readable texts in failure output.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -35,13 +36,12 @@ inline void closeModals()
     }
 }
 
-// The same for a dialog that comes after work on another thread (a check after start): looks
-// every 10 ms for up to `ms` milliseconds, however fast the event loop turns meanwhile.
-inline void whenModalWithin(const QString& objectName, std::function<void(QWidget*)> step,
-                            int ms = 10000)
+// Looks for the modal widget named `objectName` every `intervalMs` (0: each event-loop turn),
+// `looks` times at most; runs `step` on it (the step must close it), else closes what is up.
+inline void driveModal(const QString& objectName, std::function<void(QWidget*)> step,
+                       int intervalMs, int looks, int generation)
 {
-    const int generation = modalGeneration();
-    QTimer::singleShot(10, [=] {
+    QTimer::singleShot(intervalMs, [=] {
         if (generation != modalGeneration())
             return;
         QWidget* w = QApplication::activeModalWidget();
@@ -53,8 +53,8 @@ inline void whenModalWithin(const QString& objectName, std::function<void(QWidge
             }
             return;
         }
-        if (ms > 10)
-            whenModalWithin(objectName, step, ms - 10);
+        if (looks > 0)
+            driveModal(objectName, step, intervalMs, looks - 1, generation);
         else
             closeModals();
     });
@@ -65,22 +65,13 @@ inline void whenModalWithin(const QString& objectName, std::function<void(QWidge
 inline void whenModal(const QString& objectName, std::function<void(QWidget*)> step,
                       int turns = 200)
 {
-    const int generation = modalGeneration();
-    QTimer::singleShot(0, [=] {
-        if (generation != modalGeneration())
-            return;
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w->isVisible() && w->objectName() == objectName) {
-            step(w);
-            if (w->isVisible()) {
-                ADD_FAILURE() << objectName.toStdString() << " was left open";
-                w->close();
-            }
-            return;
-        }
-        if (turns > 0)
-            whenModal(objectName, step, turns - 1);
-        else
-            closeModals();
-    });
+    driveModal(objectName, std::move(step), 0, turns, modalGeneration());
+}
+
+// The same for a dialog that comes after work on another thread (a check after start): looks
+// every 10 ms for up to `ms` milliseconds, however fast the event loop turns meanwhile.
+inline void whenModalWithin(const QString& objectName, std::function<void(QWidget*)> step,
+                            int ms = 10000)
+{
+    driveModal(objectName, std::move(step), 10, ms / 10, modalGeneration());
 }
