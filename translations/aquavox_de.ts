@@ -53,6 +53,13 @@
     </message>
 </context>
 <context>
+    <name>CEditJudgeScore</name>
+    <message>
+        <source>Refused: not a mark from 0 to 10, please re-enter</source>
+        <translation>Abgelehnt: keine Wertung von 0 bis 10, bitte neu eingeben</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -160,6 +167,80 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgDisplay</name>
+    <message>
+        <source>First Last</source>
+        <translation>Vorname Nachname</translation>
+    </message>
+    <message>
+        <source>Last, First</source>
+        <translation>Nachname, Vorname</translation>
+    </message>
+    <message>
+        <source>Last, Abbreviation.</source>
+        <translation>Nachname, Initiale.</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Voller Name</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Abkürzung</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>Anzeigeoptionen</translation>
+    </message>
+    <message>
+        <source>Display Output Options:</source>
+        <translation>Ausgabeoptionen der Anzeige:</translation>
+    </message>
+    <message>
+        <source>Swimmer Name:</source>
+        <translation>Name der Schwimmerin / des Schwimmers:</translation>
+    </message>
+    <message>
+        <source>Team Name:</source>
+        <translation>Vereinsname:</translation>
+    </message>
+    <message>
+        <source>Unable to save settings!</source>
+        <translation>Einstellungen können nicht gespeichert werden!</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditPenalties</name>
+    <message>
+        <source>Edit Penalties:</source>
+        <translation>Strafpunkte bearbeiten:</translation>
+    </message>
+    <message>
+        <source>Penalties — %1, %2</source>
+        <translation>Strafpunkte — %1, %2</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>Technik:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Team:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Grund:</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -175,6 +256,177 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgTest</name>
+    <message>
+        <source>Cycle On\Off</source>
+        <translation>Zyklus ein\aus</translation>
+    </message>
+    <message>
+        <source>Show Digit</source>
+        <translation>Ziffern zeigen</translation>
+    </message>
+    <message>
+        <source>Show Address</source>
+        <translation>Adresse zeigen</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>The scoreboard test functions are not driven by this station</source>
+        <translation>Die Testfunktionen der Anzeigetafel werden von dieser Station nicht gesteuert</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEditScores</name>
+    <message>
+        <source>Judge %1</source>
+        <translation>Kampfrichter %1</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Grund:</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Edit Score - Technical Score</source>
+        <translation>Wertung bearbeiten - Technische Wertung</translation>
+    </message>
+    <message>
+        <source>Edit Score - Artistic Score</source>
+        <translation>Wertung bearbeiten - Künstlerische Wertung</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>Technical Score — %1, %2</source>
+        <translation>Technische Wertung — %1, %2</translation>
+    </message>
+    <message>
+        <source>Artistic Score — %1, %2</source>
+        <translation>Künstlerische Wertung — %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>Wertung %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvPenComboBox</name>
+    <message>
+        <source>Refused &quot;%1&quot;: not a penalty from 0 to 10, please re-enter</source>
+        <translation>„%1“ abgelehnt: keine Strafpunkte von 0 bis 10, bitte neu eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvSettingsDlg</name>
+    <message>
+        <source>Choose settings:</source>
+        <translation>Einstellungen wählen:</translation>
+    </message>
+    <message>
+        <source>Warning: Settings between Aquavox and the Console are different, choose which to use:</source>
+        <translation>Achtung: Die Einstellungen von Aquavox und der Konsole unterscheiden sich, wählen Sie, welche gelten:</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Konsole</translation>
+    </message>
+    <message>
+        <source>Use the console&apos;s settings</source>
+        <translation>Die Einstellungen der Konsole verwenden</translation>
+    </message>
+    <message>
+        <source>Use the station&apos;s settings</source>
+        <translation>Die Einstellungen der Station verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvTimerDlg</name>
+    <message>
+        <source>Timer</source>
+        <translation>Zeitmessung</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save settings!</source>
+        <translation>FEHLER: Einstellungen können nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Numeric(Fixed-Digit)</source>
+        <translation>Numerisch (feste Stellen)</translation>
+    </message>
+    <message>
+        <source>Number of Lines:</source>
+        <translation>Anzahl Zeilen:</translation>
+    </message>
+    <message>
+        <source>TOD Mode:</source>
+        <translation>Tageszeit-Modus:</translation>
+    </message>
+    <message>
+        <source>Multisport Display:</source>
+        <translation>Multisport-Anzeige:</translation>
+    </message>
+    <message>
+        <source>Show Lead Swimmer:</source>
+        <translation>Führende Schwimmerin zeigen:</translation>
+    </message>
+    <message>
+        <source>Printer Logging</source>
+        <translation>Druckerprotokoll</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Timer Port Configurations</source>
+        <translation>Anschlüsse der Zeitmessung</translation>
+    </message>
+    <message>
+        <source>Meet Manager Port:</source>
+        <translation>Anschluss Veranstaltungsverwaltung:</translation>
+    </message>
+    <message>
+        <source>RTD Port:</source>
+        <translation>RTD-Anschluss:</translation>
+    </message>
+    <message>
+        <source>Scoreboard Port:</source>
+        <translation>Anschluss Anzeigetafel:</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -186,6 +438,37 @@
     <message>
         <source>The penalties could not be stored: %1</source>
         <translation>Die Strafpunkte konnten nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FrameListModel</name>
+    <message>
+        <source>discarded: %1</source>
+        <translation>verworfen: %1</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Bedeutung</translation>
     </message>
 </context>
 <context>
@@ -211,6 +494,160 @@
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
         <translation>Aquavox wirklich beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>text in the frame or its meaning</source>
+        <translation>Text im Rahmen oder in seiner Bedeutung</translation>
+    </message>
+    <message>
+        <source>Paused: 1 new frame held</source>
+        <translation>Angehalten: 1 neuer Rahmen zurückgehalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paused: %n new frames held</source>
+        <translation>
+            <numerusform>Angehalten: %n neuer Rahmen zurückgehalten</numerusform>
+            <numerusform>Angehalten: %n neue Rahmen zurückgehalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, 1 older one only in the log</source>
+        <translation>, 1 älterer nur im Protokoll</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n older ones only in the log</source>
+        <translation>
+            <numerusform>, %n älterer nur im Protokoll</numerusform>
+            <numerusform>, %n ältere nur im Protokoll</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The frame log %1 cannot be read.</source>
+        <translation>Das Rahmenprotokoll %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>1 unreadable line</source>
+        <translation>1 unlesbare Zeile</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable lines</source>
+        <translation>
+            <numerusform>%n unlesbare Zeile</numerusform>
+            <numerusform>%n unlesbare Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 overlong line</source>
+        <translation>1 überlange Zeile</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overlong lines</source>
+        <translation>
+            <numerusform>%n überlange Zeile</numerusform>
+            <numerusform>%n überlange Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out of the log: %1.</source>
+        <translation>Im Protokoll ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The last line is still being written and is not shown.</source>
+        <translation>Die letzte Zeile wird noch geschrieben und nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>Show &amp;heartbeats</source>
+        <translation>&amp;Heartbeats zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>Show Log</source>
+        <translation>Protokoll zeigen</translation>
+    </message>
+    <message>
+        <source>Load earlier lines</source>
+        <translation>Frühere Zeilen laden</translation>
+    </message>
+    <message>
+        <source>Log:</source>
+        <translation>Protokoll:</translation>
+    </message>
+</context>
+<context>
+    <name>PortSetupDialog</name>
+    <message>
+        <source>Setup</source>
+        <translation>Einrichten</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Ungerade</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Hardware (RTS/CTS)</source>
+        <translation>Hardware (RTS/CTS)</translation>
+    </message>
+    <message>
+        <source>Software (XON/XOFF)</source>
+        <translation>Software (XON/XOFF)</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Anschluss:</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>Baudrate:</translation>
+    </message>
+    <message>
+        <source>Data bits:</source>
+        <translation>Datenbits:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parität:</translation>
+    </message>
+    <message>
+        <source>Stop bits:</source>
+        <translation>Stoppbits:</translation>
+    </message>
+    <message>
+        <source>Flow control:</source>
+        <translation>Flusssteuerung:</translation>
     </message>
 </context>
 <context>
@@ -246,6 +683,25 @@
     <message>
         <source>Total Score</source>
         <translation>Gesamtwertung</translation>
+    </message>
+</context>
+<context>
+    <name>ReasonBox</name>
+    <message>
+        <source>Why the value is corrected (required)</source>
+        <translation>Warum der Wert korrigiert wird (Pflicht)</translation>
+    </message>
+    <message>
+        <source>Needed: the results are official</source>
+        <translation>Pflicht: die Ergebnisse sind offiziell</translation>
+    </message>
+    <message>
+        <source>A reason is needed: %1. The correction makes them unofficial again.</source>
+        <translation>Ein Grund ist nötig: %1. Die Korrektur macht sie wieder inoffiziell.</translation>
+    </message>
+    <message>
+        <source>A correction needs a reason: type in the Reason box why the value is changed.</source>
+        <translation>Eine Korrektur braucht einen Grund: Geben Sie im Feld Grund an, warum der Wert geändert wird.</translation>
     </message>
 </context>
 <context>
@@ -378,6 +834,17 @@ Die Bewertung bleibt offen.</translation>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>FEHLER: Es muss eine aktuelle Meldung geben!</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::Routine</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>Technische Kür</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Freie Kür</translation>
     </message>
 </context>
 <context>

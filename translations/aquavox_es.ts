@@ -53,6 +53,13 @@
     </message>
 </context>
 <context>
+    <name>CEditJudgeScore</name>
+    <message>
+        <source>Refused: not a mark from 0 to 10, please re-enter</source>
+        <translation>Rechazado: no es una nota de 0 a 10, vuelva a introducirla</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -160,6 +167,80 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgDisplay</name>
+    <message>
+        <source>First Last</source>
+        <translation>Nombre Apellido</translation>
+    </message>
+    <message>
+        <source>Last, First</source>
+        <translation>Apellido, Nombre</translation>
+    </message>
+    <message>
+        <source>Last, Abbreviation.</source>
+        <translation>Apellido, Inicial.</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Abreviatura</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>Opciones de pantalla</translation>
+    </message>
+    <message>
+        <source>Display Output Options:</source>
+        <translation>Opciones de salida de la pantalla:</translation>
+    </message>
+    <message>
+        <source>Swimmer Name:</source>
+        <translation>Nombre de la nadadora / del nadador:</translation>
+    </message>
+    <message>
+        <source>Team Name:</source>
+        <translation>Nombre del club:</translation>
+    </message>
+    <message>
+        <source>Unable to save settings!</source>
+        <translation>¡No se pueden guardar los ajustes!</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditPenalties</name>
+    <message>
+        <source>Edit Penalties:</source>
+        <translation>Editar penalizaciones:</translation>
+    </message>
+    <message>
+        <source>Penalties — %1, %2</source>
+        <translation>Penalizaciones — %1, %2</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>Técnica:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Tiempo:</translation>
+    </message>
+    <message>
+        <source>Team:</source>
+        <translation>Equipo:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Motivo:</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -175,6 +256,177 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgTest</name>
+    <message>
+        <source>Cycle On\Off</source>
+        <translation>Ciclo encendido\apagado</translation>
+    </message>
+    <message>
+        <source>Show Digit</source>
+        <translation>Mostrar dígitos</translation>
+    </message>
+    <message>
+        <source>Show Address</source>
+        <translation>Mostrar dirección</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>The scoreboard test functions are not driven by this station</source>
+        <translation>Las funciones de prueba del marcador no las maneja este puesto</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEditScores</name>
+    <message>
+        <source>Judge %1</source>
+        <translation>Juez %1</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Motivo:</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Edit Score - Technical Score</source>
+        <translation>Editar puntuación - Puntuación técnica</translation>
+    </message>
+    <message>
+        <source>Edit Score - Artistic Score</source>
+        <translation>Editar puntuación - Puntuación artística</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Technical Score — %1, %2</source>
+        <translation>Puntuación técnica — %1, %2</translation>
+    </message>
+    <message>
+        <source>Artistic Score — %1, %2</source>
+        <translation>Puntuación artística — %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>Puntuación de %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvPenComboBox</name>
+    <message>
+        <source>Refused &quot;%1&quot;: not a penalty from 0 to 10, please re-enter</source>
+        <translation>«%1» rechazado: no es una penalización de 0 a 10, vuelva a introducirla</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvSettingsDlg</name>
+    <message>
+        <source>Choose settings:</source>
+        <translation>Elegir ajustes:</translation>
+    </message>
+    <message>
+        <source>Warning: Settings between Aquavox and the Console are different, choose which to use:</source>
+        <translation>Atención: los ajustes de Aquavox y de la consola son distintos, elija cuáles usar:</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Consola</translation>
+    </message>
+    <message>
+        <source>Use the console&apos;s settings</source>
+        <translation>Usar los ajustes de la consola</translation>
+    </message>
+    <message>
+        <source>Use the station&apos;s settings</source>
+        <translation>Usar los ajustes del puesto</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvTimerDlg</name>
+    <message>
+        <source>Timer</source>
+        <translation>Cronómetro</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save settings!</source>
+        <translation>ERROR: ¡No se pueden guardar los ajustes!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Numeric(Fixed-Digit)</source>
+        <translation>Numérico (dígitos fijos)</translation>
+    </message>
+    <message>
+        <source>Number of Lines:</source>
+        <translation>Número de líneas:</translation>
+    </message>
+    <message>
+        <source>TOD Mode:</source>
+        <translation>Modo hora del día:</translation>
+    </message>
+    <message>
+        <source>Multisport Display:</source>
+        <translation>Pantalla multideporte:</translation>
+    </message>
+    <message>
+        <source>Show Lead Swimmer:</source>
+        <translation>Mostrar la nadadora en cabeza:</translation>
+    </message>
+    <message>
+        <source>Printer Logging</source>
+        <translation>Registro en impresora</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Timer Port Configurations</source>
+        <translation>Configuración de puertos del cronómetro</translation>
+    </message>
+    <message>
+        <source>Meet Manager Port:</source>
+        <translation>Puerto del gestor de competición:</translation>
+    </message>
+    <message>
+        <source>RTD Port:</source>
+        <translation>Puerto RTD:</translation>
+    </message>
+    <message>
+        <source>Scoreboard Port:</source>
+        <translation>Puerto del marcador:</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -186,6 +438,37 @@
     <message>
         <source>The penalties could not be stored: %1</source>
         <translation>No se pudieron guardar las penalizaciones: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FrameListModel</name>
+    <message>
+        <source>discarded: %1</source>
+        <translation>descartado: %1</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>entrada</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>salida</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sentido</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Trama</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Significado</translation>
     </message>
 </context>
 <context>
@@ -211,6 +494,160 @@
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
         <translation>¿Seguro que quiere salir de Aquavox?</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>text in the frame or its meaning</source>
+        <translation>texto de la trama o de su significado</translation>
+    </message>
+    <message>
+        <source>Paused: 1 new frame held</source>
+        <translation>En pausa: 1 trama nueva retenida</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paused: %n new frames held</source>
+        <translation>
+            <numerusform>En pausa: %n trama nueva retenida</numerusform>
+            <numerusform>En pausa: %n tramas nuevas retenidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, 1 older one only in the log</source>
+        <translation>, 1 más antigua solo en el registro</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n older ones only in the log</source>
+        <translation>
+            <numerusform>, %n más antigua solo en el registro</numerusform>
+            <numerusform>, %n más antiguas solo en el registro</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The frame log %1 cannot be read.</source>
+        <translation>No se puede leer el registro de tramas %1.</translation>
+    </message>
+    <message>
+        <source>1 unreadable line</source>
+        <translation>1 línea ilegible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable lines</source>
+        <translation>
+            <numerusform>%n línea ilegible</numerusform>
+            <numerusform>%n líneas ilegibles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 overlong line</source>
+        <translation>1 línea demasiado larga</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overlong lines</source>
+        <translation>
+            <numerusform>%n línea demasiado larga</numerusform>
+            <numerusform>%n líneas demasiado largas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out of the log: %1.</source>
+        <translation>Omitido del registro: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The last line is still being written and is not shown.</source>
+        <translation>La última línea aún se está escribiendo y no se muestra.</translation>
+    </message>
+    <message>
+        <source>Show &amp;heartbeats</source>
+        <translation>Mostrar &amp;latidos</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtro:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Show Log</source>
+        <translation>Mostrar registro</translation>
+    </message>
+    <message>
+        <source>Load earlier lines</source>
+        <translation>Cargar líneas anteriores</translation>
+    </message>
+    <message>
+        <source>Log:</source>
+        <translation>Registro:</translation>
+    </message>
+</context>
+<context>
+    <name>PortSetupDialog</name>
+    <message>
+        <source>Setup</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Hardware (RTS/CTS)</source>
+        <translation>Hardware (RTS/CTS)</translation>
+    </message>
+    <message>
+        <source>Software (XON/XOFF)</source>
+        <translation>Software (XON/XOFF)</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>Velocidad (baudios):</translation>
+    </message>
+    <message>
+        <source>Data bits:</source>
+        <translation>Bits de datos:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Paridad:</translation>
+    </message>
+    <message>
+        <source>Stop bits:</source>
+        <translation>Bits de parada:</translation>
+    </message>
+    <message>
+        <source>Flow control:</source>
+        <translation>Control de flujo:</translation>
     </message>
 </context>
 <context>
@@ -246,6 +683,25 @@
     <message>
         <source>Total Score</source>
         <translation>Puntuación total</translation>
+    </message>
+</context>
+<context>
+    <name>ReasonBox</name>
+    <message>
+        <source>Why the value is corrected (required)</source>
+        <translation>Por qué se corrige el valor (obligatorio)</translation>
+    </message>
+    <message>
+        <source>Needed: the results are official</source>
+        <translation>Obligatorio: los resultados son oficiales</translation>
+    </message>
+    <message>
+        <source>A reason is needed: %1. The correction makes them unofficial again.</source>
+        <translation>Se necesita un motivo: %1. La corrección los vuelve a hacer no oficiales.</translation>
+    </message>
+    <message>
+        <source>A correction needs a reason: type in the Reason box why the value is changed.</source>
+        <translation>Una corrección necesita un motivo: escriba en la casilla Motivo por qué cambia el valor.</translation>
     </message>
 </context>
 <context>
@@ -378,6 +834,17 @@ La puntuación sigue abierta.</translation>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>ERROR: ¡debe haber una nadadora o un nadador actual!</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::Routine</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>Rutina técnica</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Rutina libre</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,13 @@
     </message>
 </context>
 <context>
+    <name>CEditJudgeScore</name>
+    <message>
+        <source>Refused: not a mark from 0 to 10, please re-enter</source>
+        <translation>Refusé : ce n&apos;est pas une note de 0 à 10, veuillez la saisir à nouveau</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -160,6 +167,80 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgDisplay</name>
+    <message>
+        <source>First Last</source>
+        <translation>Prénom Nom</translation>
+    </message>
+    <message>
+        <source>Last, First</source>
+        <translation>Nom, Prénom</translation>
+    </message>
+    <message>
+        <source>Last, Abbreviation.</source>
+        <translation>Nom, Initiale.</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Nom complet</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Abréviation</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>Options d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Display Output Options:</source>
+        <translation>Options de sortie de l&apos;affichage :</translation>
+    </message>
+    <message>
+        <source>Swimmer Name:</source>
+        <translation>Nom de la nageuse / du nageur :</translation>
+    </message>
+    <message>
+        <source>Team Name:</source>
+        <translation>Nom du club :</translation>
+    </message>
+    <message>
+        <source>Unable to save settings!</source>
+        <translation>Impossible d&apos;enregistrer les réglages !</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditPenalties</name>
+    <message>
+        <source>Edit Penalties:</source>
+        <translation>Modifier les pénalités :</translation>
+    </message>
+    <message>
+        <source>Penalties — %1, %2</source>
+        <translation>Pénalités — %1, %2</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>Technique :</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Temps :</translation>
+    </message>
+    <message>
+        <source>Team:</source>
+        <translation>Équipe :</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Motif :</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -175,6 +256,177 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgTest</name>
+    <message>
+        <source>Cycle On\Off</source>
+        <translation>Cycle marche\arrêt</translation>
+    </message>
+    <message>
+        <source>Show Digit</source>
+        <translation>Afficher les chiffres</translation>
+    </message>
+    <message>
+        <source>Show Address</source>
+        <translation>Afficher l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>The scoreboard test functions are not driven by this station</source>
+        <translation>Les fonctions de test du tableau d&apos;affichage ne sont pas pilotées par ce poste</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEditScores</name>
+    <message>
+        <source>Judge %1</source>
+        <translation>Juge %1</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Motif :</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Edit Score - Technical Score</source>
+        <translation>Modifier la note - Note technique</translation>
+    </message>
+    <message>
+        <source>Edit Score - Artistic Score</source>
+        <translation>Modifier la note - Note artistique</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Technical Score — %1, %2</source>
+        <translation>Note technique — %1, %2</translation>
+    </message>
+    <message>
+        <source>Artistic Score — %1, %2</source>
+        <translation>Note artistique — %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>Note %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvPenComboBox</name>
+    <message>
+        <source>Refused &quot;%1&quot;: not a penalty from 0 to 10, please re-enter</source>
+        <translation>« %1 » refusé : ce n&apos;est pas une pénalité de 0 à 10, veuillez la saisir à nouveau</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvSettingsDlg</name>
+    <message>
+        <source>Choose settings:</source>
+        <translation>Choisir les réglages :</translation>
+    </message>
+    <message>
+        <source>Warning: Settings between Aquavox and the Console are different, choose which to use:</source>
+        <translation>Attention : les réglages d&apos;Aquavox et de la console diffèrent, choisissez lesquels utiliser :</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Console</translation>
+    </message>
+    <message>
+        <source>Use the console&apos;s settings</source>
+        <translation>Utiliser les réglages de la console</translation>
+    </message>
+    <message>
+        <source>Use the station&apos;s settings</source>
+        <translation>Utiliser les réglages du poste</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvTimerDlg</name>
+    <message>
+        <source>Timer</source>
+        <translation>Chronomètre</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save settings!</source>
+        <translation>ERREUR : impossible d&apos;enregistrer les réglages !</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Numeric(Fixed-Digit)</source>
+        <translation>Numérique (chiffres fixes)</translation>
+    </message>
+    <message>
+        <source>Number of Lines:</source>
+        <translation>Nombre de lignes :</translation>
+    </message>
+    <message>
+        <source>TOD Mode:</source>
+        <translation>Mode heure du jour :</translation>
+    </message>
+    <message>
+        <source>Multisport Display:</source>
+        <translation>Affichage multisport :</translation>
+    </message>
+    <message>
+        <source>Show Lead Swimmer:</source>
+        <translation>Afficher la nageuse en tête :</translation>
+    </message>
+    <message>
+        <source>Printer Logging</source>
+        <translation>Journal sur imprimante</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Timer Port Configurations</source>
+        <translation>Configuration des ports du chronomètre</translation>
+    </message>
+    <message>
+        <source>Meet Manager Port:</source>
+        <translation>Port du gestionnaire de compétition :</translation>
+    </message>
+    <message>
+        <source>RTD Port:</source>
+        <translation>Port RTD :</translation>
+    </message>
+    <message>
+        <source>Scoreboard Port:</source>
+        <translation>Port du tableau d&apos;affichage :</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Valider</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -186,6 +438,37 @@
     <message>
         <source>The penalties could not be stored: %1</source>
         <translation>Les pénalités n&apos;ont pas pu être enregistrées : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FrameListModel</name>
+    <message>
+        <source>discarded: %1</source>
+        <translation>rejeté : %1</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>entrée</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>sortie</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Trame</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Signification</translation>
     </message>
 </context>
 <context>
@@ -211,6 +494,160 @@
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
         <translation>Voulez-vous vraiment quitter Aquavox ?</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Monitor</source>
+        <translation>Moniteur</translation>
+    </message>
+    <message>
+        <source>text in the frame or its meaning</source>
+        <translation>texte de la trame ou de sa signification</translation>
+    </message>
+    <message>
+        <source>Paused: 1 new frame held</source>
+        <translation>En pause : 1 nouvelle trame retenue</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paused: %n new frames held</source>
+        <translation>
+            <numerusform>En pause : %n nouvelle trame retenue</numerusform>
+            <numerusform>En pause : %n nouvelles trames retenues</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, 1 older one only in the log</source>
+        <translation>, 1 plus ancienne seulement dans le journal</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n older ones only in the log</source>
+        <translation>
+            <numerusform>, %n plus ancienne seulement dans le journal</numerusform>
+            <numerusform>, %n plus anciennes seulement dans le journal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The frame log %1 cannot be read.</source>
+        <translation>Le journal des trames %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>1 unreadable line</source>
+        <translation>1 ligne illisible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable lines</source>
+        <translation>
+            <numerusform>%n ligne illisible</numerusform>
+            <numerusform>%n lignes illisibles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 overlong line</source>
+        <translation>1 ligne trop longue</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overlong lines</source>
+        <translation>
+            <numerusform>%n ligne trop longue</numerusform>
+            <numerusform>%n lignes trop longues</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out of the log: %1.</source>
+        <translation>Omis du journal : %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The last line is still being written and is not shown.</source>
+        <translation>La dernière ligne est encore en cours d&apos;écriture et n&apos;est pas affichée.</translation>
+    </message>
+    <message>
+        <source>Show &amp;heartbeats</source>
+        <translation>Afficher les &amp;battements</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtre :</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Show Log</source>
+        <translation>Afficher le journal</translation>
+    </message>
+    <message>
+        <source>Load earlier lines</source>
+        <translation>Charger les lignes précédentes</translation>
+    </message>
+    <message>
+        <source>Log:</source>
+        <translation>Journal :</translation>
+    </message>
+</context>
+<context>
+    <name>PortSetupDialog</name>
+    <message>
+        <source>Setup</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Paire</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Impaire</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Hardware (RTS/CTS)</source>
+        <translation>Matériel (RTS/CTS)</translation>
+    </message>
+    <message>
+        <source>Software (XON/XOFF)</source>
+        <translation>Logiciel (XON/XOFF)</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>Débit (bauds) :</translation>
+    </message>
+    <message>
+        <source>Data bits:</source>
+        <translation>Bits de données :</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parité :</translation>
+    </message>
+    <message>
+        <source>Stop bits:</source>
+        <translation>Bits d&apos;arrêt :</translation>
+    </message>
+    <message>
+        <source>Flow control:</source>
+        <translation>Contrôle de flux :</translation>
     </message>
 </context>
 <context>
@@ -246,6 +683,25 @@
     <message>
         <source>Total Score</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ReasonBox</name>
+    <message>
+        <source>Why the value is corrected (required)</source>
+        <translation>Pourquoi la valeur est corrigée (obligatoire)</translation>
+    </message>
+    <message>
+        <source>Needed: the results are official</source>
+        <translation>Obligatoire : les résultats sont officiels</translation>
+    </message>
+    <message>
+        <source>A reason is needed: %1. The correction makes them unofficial again.</source>
+        <translation>Un motif est nécessaire : %1. La correction les rend à nouveau non officiels.</translation>
+    </message>
+    <message>
+        <source>A correction needs a reason: type in the Reason box why the value is changed.</source>
+        <translation>Une correction demande un motif : indiquez dans la case Motif pourquoi la valeur change.</translation>
     </message>
 </context>
 <context>
@@ -378,6 +834,17 @@ La notation reste ouverte.</translation>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>ERREUR : il faut une nageuse ou un nageur en cours !</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::Routine</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>Ballet technique</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Ballet libre</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,13 @@
     </message>
 </context>
 <context>
+    <name>CEditJudgeScore</name>
+    <message>
+        <source>Refused: not a mark from 0 to 10, please re-enter</source>
+        <translation>却下: 0〜10 の得点ではありません。入力し直してください</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -160,6 +167,80 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgDisplay</name>
+    <message>
+        <source>First Last</source>
+        <translation>名 姓</translation>
+    </message>
+    <message>
+        <source>Last, First</source>
+        <translation>姓, 名</translation>
+    </message>
+    <message>
+        <source>Last, Abbreviation.</source>
+        <translation>姓, 名の頭文字</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>正式名</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>略称</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>表示オプション</translation>
+    </message>
+    <message>
+        <source>Display Output Options:</source>
+        <translation>表示出力オプション:</translation>
+    </message>
+    <message>
+        <source>Swimmer Name:</source>
+        <translation>選手名:</translation>
+    </message>
+    <message>
+        <source>Team Name:</source>
+        <translation>所属名:</translation>
+    </message>
+    <message>
+        <source>Unable to save settings!</source>
+        <translation>設定を保存できません。</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditPenalties</name>
+    <message>
+        <source>Edit Penalties:</source>
+        <translation>減点の編集:</translation>
+    </message>
+    <message>
+        <source>Penalties — %1, %2</source>
+        <translation>減点 — %1、%2</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>技術:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>時間:</translation>
+    </message>
+    <message>
+        <source>Team:</source>
+        <translation>チーム:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>理由:</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -175,6 +256,177 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgTest</name>
+    <message>
+        <source>Cycle On\Off</source>
+        <translation>サイクル オン\オフ</translation>
+    </message>
+    <message>
+        <source>Show Digit</source>
+        <translation>数字表示</translation>
+    </message>
+    <message>
+        <source>Show Address</source>
+        <translation>アドレス表示</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>The scoreboard test functions are not driven by this station</source>
+        <translation>スコアボードのテスト機能はこのステーションからは操作しません</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEditScores</name>
+    <message>
+        <source>Judge %1</source>
+        <translation>審判員 %1</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>理由:</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Edit Score - Technical Score</source>
+        <translation>得点の編集 - 技術点</translation>
+    </message>
+    <message>
+        <source>Edit Score - Artistic Score</source>
+        <translation>得点の編集 - 芸術点</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>Technical Score — %1, %2</source>
+        <translation>技術点 — %1、%2</translation>
+    </message>
+    <message>
+        <source>Artistic Score — %1, %2</source>
+        <translation>芸術点 — %1、%2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1、%2: %3</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>%1 得点</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvPenComboBox</name>
+    <message>
+        <source>Refused &quot;%1&quot;: not a penalty from 0 to 10, please re-enter</source>
+        <translation>「%1」は却下: 0〜10 の減点ではありません。入力し直してください</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvSettingsDlg</name>
+    <message>
+        <source>Choose settings:</source>
+        <translation>設定の選択:</translation>
+    </message>
+    <message>
+        <source>Warning: Settings between Aquavox and the Console are different, choose which to use:</source>
+        <translation>警告: Aquavox とコンソールの設定が異なります。どちらを使うか選んでください:</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>コンソール</translation>
+    </message>
+    <message>
+        <source>Use the console&apos;s settings</source>
+        <translation>コンソールの設定を使う</translation>
+    </message>
+    <message>
+        <source>Use the station&apos;s settings</source>
+        <translation>ステーションの設定を使う</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvTimerDlg</name>
+    <message>
+        <source>Timer</source>
+        <translation>タイマー</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save settings!</source>
+        <translation>エラー: 設定を保存できません。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Numeric(Fixed-Digit)</source>
+        <translation>数字 (固定桁)</translation>
+    </message>
+    <message>
+        <source>Number of Lines:</source>
+        <translation>行数:</translation>
+    </message>
+    <message>
+        <source>TOD Mode:</source>
+        <translation>時刻モード:</translation>
+    </message>
+    <message>
+        <source>Multisport Display:</source>
+        <translation>マルチスポーツ表示:</translation>
+    </message>
+    <message>
+        <source>Show Lead Swimmer:</source>
+        <translation>先頭の選手を表示:</translation>
+    </message>
+    <message>
+        <source>Printer Logging</source>
+        <translation>プリンター記録</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Timer Port Configurations</source>
+        <translation>タイマーのポート設定</translation>
+    </message>
+    <message>
+        <source>Meet Manager Port:</source>
+        <translation>大会管理ポート:</translation>
+    </message>
+    <message>
+        <source>RTD Port:</source>
+        <translation>RTD ポート:</translation>
+    </message>
+    <message>
+        <source>Scoreboard Port:</source>
+        <translation>スコアボード ポート:</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -186,6 +438,37 @@
     <message>
         <source>The penalties could not be stored: %1</source>
         <translation>減点を保存できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FrameListModel</name>
+    <message>
+        <source>discarded: %1</source>
+        <translation>破棄: %1</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>受信</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>意味</translation>
     </message>
 </context>
 <context>
@@ -211,6 +494,156 @@
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
         <translation>Aquavox を終了しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Monitor</source>
+        <translation>モニター</translation>
+    </message>
+    <message>
+        <source>text in the frame or its meaning</source>
+        <translation>フレームまたはその意味の文字</translation>
+    </message>
+    <message>
+        <source>Paused: 1 new frame held</source>
+        <translation>一時停止中: 新しいフレーム 1 件を保留</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paused: %n new frames held</source>
+        <translation>
+            <numerusform>一時停止中: 新しいフレーム %n 件を保留</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, 1 older one only in the log</source>
+        <translation>、古い 1 件はログのみ</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n older ones only in the log</source>
+        <translation>
+            <numerusform>、古い %n 件はログのみ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The frame log %1 cannot be read.</source>
+        <translation>フレームログ %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>1 unreadable line</source>
+        <translation>読めない行 1 行</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable lines</source>
+        <translation>
+            <numerusform>読めない行 %n 行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 overlong line</source>
+        <translation>長すぎる行 1 行</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overlong lines</source>
+        <translation>
+            <numerusform>長すぎる行 %n 行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out of the log: %1.</source>
+        <translation>ログから除外: %1。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>The last line is still being written and is not shown.</source>
+        <translation>最後の行はまだ書き込み中のため表示されません。</translation>
+    </message>
+    <message>
+        <source>Show &amp;heartbeats</source>
+        <translation>ハートビートを表示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>フィルター(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>一時停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Show Log</source>
+        <translation>ログを表示</translation>
+    </message>
+    <message>
+        <source>Load earlier lines</source>
+        <translation>前の行を読み込む</translation>
+    </message>
+    <message>
+        <source>Log:</source>
+        <translation>ログ:</translation>
+    </message>
+</context>
+<context>
+    <name>PortSetupDialog</name>
+    <message>
+        <source>Setup</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>偶数</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>奇数</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>マーク</translation>
+    </message>
+    <message>
+        <source>Hardware (RTS/CTS)</source>
+        <translation>ハードウェア (RTS/CTS)</translation>
+    </message>
+    <message>
+        <source>Software (XON/XOFF)</source>
+        <translation>ソフトウェア (XON/XOFF)</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>ポート(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>ボーレート:</translation>
+    </message>
+    <message>
+        <source>Data bits:</source>
+        <translation>データ ビット:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>パリティ:</translation>
+    </message>
+    <message>
+        <source>Stop bits:</source>
+        <translation>ストップ ビット:</translation>
+    </message>
+    <message>
+        <source>Flow control:</source>
+        <translation>フロー制御:</translation>
     </message>
 </context>
 <context>
@@ -246,6 +679,25 @@
     <message>
         <source>Total Score</source>
         <translation>合計得点</translation>
+    </message>
+</context>
+<context>
+    <name>ReasonBox</name>
+    <message>
+        <source>Why the value is corrected (required)</source>
+        <translation>値を修正する理由 (必須)</translation>
+    </message>
+    <message>
+        <source>Needed: the results are official</source>
+        <translation>必須: 結果は公式です</translation>
+    </message>
+    <message>
+        <source>A reason is needed: %1. The correction makes them unofficial again.</source>
+        <translation>理由が必要です: %1。修正すると再び非公式になります。</translation>
+    </message>
+    <message>
+        <source>A correction needs a reason: type in the Reason box why the value is changed.</source>
+        <translation>修正には理由が必要です。理由欄に値を変更する理由を入力してください。</translation>
     </message>
 </context>
 <context>
@@ -378,6 +830,17 @@ Scoring stays open.</source>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>エラー: 現在の選手が必要です!</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::Routine</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>テクニカルルーティン</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>フリールーティン</translation>
     </message>
 </context>
 <context>

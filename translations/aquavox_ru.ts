@@ -53,6 +53,13 @@
     </message>
 </context>
 <context>
+    <name>CEditJudgeScore</name>
+    <message>
+        <source>Refused: not a mark from 0 to 10, please re-enter</source>
+        <translation>Отклонено: это не оценка от 0 до 10, введите снова</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -160,6 +167,80 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgDisplay</name>
+    <message>
+        <source>First Last</source>
+        <translation>Имя Фамилия</translation>
+    </message>
+    <message>
+        <source>Last, First</source>
+        <translation>Фамилия, Имя</translation>
+    </message>
+    <message>
+        <source>Last, Abbreviation.</source>
+        <translation>Фамилия, Инициал.</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Полное название</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Сокращение</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>Параметры отображения</translation>
+    </message>
+    <message>
+        <source>Display Output Options:</source>
+        <translation>Параметры вывода на табло:</translation>
+    </message>
+    <message>
+        <source>Swimmer Name:</source>
+        <translation>Имя спортсменки / спортсмена:</translation>
+    </message>
+    <message>
+        <source>Team Name:</source>
+        <translation>Название организации:</translation>
+    </message>
+    <message>
+        <source>Unable to save settings!</source>
+        <translation>Не удалось сохранить настройки!</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditPenalties</name>
+    <message>
+        <source>Edit Penalties:</source>
+        <translation>Изменить штрафные баллы:</translation>
+    </message>
+    <message>
+        <source>Penalties — %1, %2</source>
+        <translation>Штрафные баллы — %1, %2</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>Технические:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Время:</translation>
+    </message>
+    <message>
+        <source>Team:</source>
+        <translation>Группа:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Причина:</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -175,6 +256,177 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgTest</name>
+    <message>
+        <source>Cycle On\Off</source>
+        <translation>Цикл вкл.\выкл.</translation>
+    </message>
+    <message>
+        <source>Show Digit</source>
+        <translation>Показать цифры</translation>
+    </message>
+    <message>
+        <source>Show Address</source>
+        <translation>Показать адрес</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>The scoreboard test functions are not driven by this station</source>
+        <translation>Функции проверки табло этой станцией не управляются</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEditScores</name>
+    <message>
+        <source>Judge %1</source>
+        <translation>Судья %1</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Причина:</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Edit Score - Technical Score</source>
+        <translation>Изменить оценку - Техническая оценка</translation>
+    </message>
+    <message>
+        <source>Edit Score - Artistic Score</source>
+        <translation>Изменить оценку - Артистическая оценка</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Technical Score — %1, %2</source>
+        <translation>Техническая оценка — %1, %2</translation>
+    </message>
+    <message>
+        <source>Artistic Score — %1, %2</source>
+        <translation>Артистическая оценка — %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>Оценка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvPenComboBox</name>
+    <message>
+        <source>Refused &quot;%1&quot;: not a penalty from 0 to 10, please re-enter</source>
+        <translation>«%1» отклонено: это не штраф от 0 до 10, введите снова</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvSettingsDlg</name>
+    <message>
+        <source>Choose settings:</source>
+        <translation>Выберите настройки:</translation>
+    </message>
+    <message>
+        <source>Warning: Settings between Aquavox and the Console are different, choose which to use:</source>
+        <translation>Внимание: настройки Aquavox и пульта различаются, выберите, какие использовать:</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Пульт</translation>
+    </message>
+    <message>
+        <source>Use the console&apos;s settings</source>
+        <translation>Использовать настройки пульта</translation>
+    </message>
+    <message>
+        <source>Use the station&apos;s settings</source>
+        <translation>Использовать настройки станции</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvTimerDlg</name>
+    <message>
+        <source>Timer</source>
+        <translation>Секундомер</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save settings!</source>
+        <translation>ОШИБКА: не удалось сохранить настройки!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Numeric(Fixed-Digit)</source>
+        <translation>Цифровое (фикс. разряды)</translation>
+    </message>
+    <message>
+        <source>Number of Lines:</source>
+        <translation>Число строк:</translation>
+    </message>
+    <message>
+        <source>TOD Mode:</source>
+        <translation>Режим времени суток:</translation>
+    </message>
+    <message>
+        <source>Multisport Display:</source>
+        <translation>Многоспортивное табло:</translation>
+    </message>
+    <message>
+        <source>Show Lead Swimmer:</source>
+        <translation>Показывать лидера:</translation>
+    </message>
+    <message>
+        <source>Printer Logging</source>
+        <translation>Журнал на принтер</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Timer Port Configurations</source>
+        <translation>Настройка портов секундомера</translation>
+    </message>
+    <message>
+        <source>Meet Manager Port:</source>
+        <translation>Порт управления соревнованиями:</translation>
+    </message>
+    <message>
+        <source>RTD Port:</source>
+        <translation>Порт RTD:</translation>
+    </message>
+    <message>
+        <source>Scoreboard Port:</source>
+        <translation>Порт табло:</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -186,6 +438,37 @@
     <message>
         <source>The penalties could not be stored: %1</source>
         <translation>Не удалось сохранить штрафные баллы: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FrameListModel</name>
+    <message>
+        <source>discarded: %1</source>
+        <translation>отброшено: %1</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>вход</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>выход</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Кадр</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Значение</translation>
     </message>
 </context>
 <context>
@@ -211,6 +494,164 @@
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
         <translation>Действительно выйти из Aquavox?</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Monitor</source>
+        <translation>Монитор</translation>
+    </message>
+    <message>
+        <source>text in the frame or its meaning</source>
+        <translation>текст кадра или его значения</translation>
+    </message>
+    <message>
+        <source>Paused: 1 new frame held</source>
+        <translation>Пауза: задержан 1 новый кадр</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paused: %n new frames held</source>
+        <translation>
+            <numerusform>Пауза: задержан %n новый кадр</numerusform>
+            <numerusform>Пауза: задержано %n новых кадра</numerusform>
+            <numerusform>Пауза: задержано %n новых кадров</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, 1 older one only in the log</source>
+        <translation>, 1 более ранний только в журнале</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n older ones only in the log</source>
+        <translation>
+            <numerusform>, %n более ранний только в журнале</numerusform>
+            <numerusform>, %n более ранних только в журнале</numerusform>
+            <numerusform>, %n более ранних только в журнале</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The frame log %1 cannot be read.</source>
+        <translation>Не удаётся прочитать журнал кадров %1.</translation>
+    </message>
+    <message>
+        <source>1 unreadable line</source>
+        <translation>1 нечитаемая строка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable lines</source>
+        <translation>
+            <numerusform>%n нечитаемая строка</numerusform>
+            <numerusform>%n нечитаемые строки</numerusform>
+            <numerusform>%n нечитаемых строк</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 overlong line</source>
+        <translation>1 слишком длинная строка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overlong lines</source>
+        <translation>
+            <numerusform>%n слишком длинная строка</numerusform>
+            <numerusform>%n слишком длинные строки</numerusform>
+            <numerusform>%n слишком длинных строк</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out of the log: %1.</source>
+        <translation>Пропущено в журнале: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The last line is still being written and is not shown.</source>
+        <translation>Последняя строка ещё записывается и не показана.</translation>
+    </message>
+    <message>
+        <source>Show &amp;heartbeats</source>
+        <translation>Показывать &amp;пульс</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Фильтр:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>П&amp;ауза</translation>
+    </message>
+    <message>
+        <source>Show Log</source>
+        <translation>Показать журнал</translation>
+    </message>
+    <message>
+        <source>Load earlier lines</source>
+        <translation>Загрузить предыдущие строки</translation>
+    </message>
+    <message>
+        <source>Log:</source>
+        <translation>Журнал:</translation>
+    </message>
+</context>
+<context>
+    <name>PortSetupDialog</name>
+    <message>
+        <source>Setup</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Чётная</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Нечётная</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел (0)</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Маркер (1)</translation>
+    </message>
+    <message>
+        <source>Hardware (RTS/CTS)</source>
+        <translation>Аппаратное (RTS/CTS)</translation>
+    </message>
+    <message>
+        <source>Software (XON/XOFF)</source>
+        <translation>Программное (XON/XOFF)</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Порт:</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>Скорость (бод):</translation>
+    </message>
+    <message>
+        <source>Data bits:</source>
+        <translation>Биты данных:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Чётность:</translation>
+    </message>
+    <message>
+        <source>Stop bits:</source>
+        <translation>Стоповые биты:</translation>
+    </message>
+    <message>
+        <source>Flow control:</source>
+        <translation>Управление потоком:</translation>
     </message>
 </context>
 <context>
@@ -246,6 +687,25 @@
     <message>
         <source>Total Score</source>
         <translation>Сумма баллов</translation>
+    </message>
+</context>
+<context>
+    <name>ReasonBox</name>
+    <message>
+        <source>Why the value is corrected (required)</source>
+        <translation>Почему значение исправлено (обязательно)</translation>
+    </message>
+    <message>
+        <source>Needed: the results are official</source>
+        <translation>Обязательно: результаты официальные</translation>
+    </message>
+    <message>
+        <source>A reason is needed: %1. The correction makes them unofficial again.</source>
+        <translation>Нужна причина: %1. Исправление снова делает их неофициальными.</translation>
+    </message>
+    <message>
+        <source>A correction needs a reason: type in the Reason box why the value is changed.</source>
+        <translation>Для исправления нужна причина: укажите в поле «Причина», почему значение изменено.</translation>
     </message>
 </context>
 <context>
@@ -378,6 +838,17 @@ Scoring stays open.</source>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>ОШИБКА: нужна текущая заявка!</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::Routine</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>Техническая программа</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Произвольная программа</translation>
     </message>
 </context>
 <context>

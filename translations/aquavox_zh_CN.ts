@@ -53,6 +53,13 @@
     </message>
 </context>
 <context>
+    <name>CEditJudgeScore</name>
+    <message>
+        <source>Refused: not a mark from 0 to 10, please re-enter</source>
+        <translation>已拒绝：不是 0 到 10 的分数，请重新输入</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -160,6 +167,80 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgDisplay</name>
+    <message>
+        <source>First Last</source>
+        <translation>名 姓</translation>
+    </message>
+    <message>
+        <source>Last, First</source>
+        <translation>姓, 名</translation>
+    </message>
+    <message>
+        <source>Last, Abbreviation.</source>
+        <translation>姓, 名缩写</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>全称</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>简称</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>显示选项</translation>
+    </message>
+    <message>
+        <source>Display Output Options:</source>
+        <translation>显示输出选项：</translation>
+    </message>
+    <message>
+        <source>Swimmer Name:</source>
+        <translation>运动员姓名：</translation>
+    </message>
+    <message>
+        <source>Team Name:</source>
+        <translation>所属单位名称：</translation>
+    </message>
+    <message>
+        <source>Unable to save settings!</source>
+        <translation>无法保存设置！</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditPenalties</name>
+    <message>
+        <source>Edit Penalties:</source>
+        <translation>编辑罚分：</translation>
+    </message>
+    <message>
+        <source>Penalties — %1, %2</source>
+        <translation>罚分 — %1，%2</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>技术：</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Team:</source>
+        <translation>集体：</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>原因：</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -175,6 +256,177 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgTest</name>
+    <message>
+        <source>Cycle On\Off</source>
+        <translation>循环 开\关</translation>
+    </message>
+    <message>
+        <source>Show Digit</source>
+        <translation>显示数字</translation>
+    </message>
+    <message>
+        <source>Show Address</source>
+        <translation>显示地址</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>信号源</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>级别</translation>
+    </message>
+    <message>
+        <source>The scoreboard test functions are not driven by this station</source>
+        <translation>本工作站不控制记分牌的测试功能</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEditScores</name>
+    <message>
+        <source>Judge %1</source>
+        <translation>裁判员 %1</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>原因：</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Edit Score - Technical Score</source>
+        <translation>编辑分数 - 技术分</translation>
+    </message>
+    <message>
+        <source>Edit Score - Artistic Score</source>
+        <translation>编辑分数 - 艺术分</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>分数</translation>
+    </message>
+    <message>
+        <source>Technical Score — %1, %2</source>
+        <translation>技术分 — %1，%2</translation>
+    </message>
+    <message>
+        <source>Artistic Score — %1, %2</source>
+        <translation>艺术分 — %1，%2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1，%2：%3</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>%1 分数</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvPenComboBox</name>
+    <message>
+        <source>Refused &quot;%1&quot;: not a penalty from 0 to 10, please re-enter</source>
+        <translation>已拒绝“%1”：不是 0 到 10 的罚分，请重新输入</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvSettingsDlg</name>
+    <message>
+        <source>Choose settings:</source>
+        <translation>选择设置：</translation>
+    </message>
+    <message>
+        <source>Warning: Settings between Aquavox and the Console are different, choose which to use:</source>
+        <translation>警告：Aquavox 与控制台的设置不同，请选择使用哪一个：</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>控制台</translation>
+    </message>
+    <message>
+        <source>Use the console&apos;s settings</source>
+        <translation>使用控制台的设置</translation>
+    </message>
+    <message>
+        <source>Use the station&apos;s settings</source>
+        <translation>使用工作站的设置</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvTimerDlg</name>
+    <message>
+        <source>Timer</source>
+        <translation>计时器</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save settings!</source>
+        <translation>错误：无法保存设置！</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Numeric(Fixed-Digit)</source>
+        <translation>数字（固定位数）</translation>
+    </message>
+    <message>
+        <source>Number of Lines:</source>
+        <translation>行数：</translation>
+    </message>
+    <message>
+        <source>TOD Mode:</source>
+        <translation>时钟模式：</translation>
+    </message>
+    <message>
+        <source>Multisport Display:</source>
+        <translation>多项目显示：</translation>
+    </message>
+    <message>
+        <source>Show Lead Swimmer:</source>
+        <translation>显示领先运动员：</translation>
+    </message>
+    <message>
+        <source>Printer Logging</source>
+        <translation>打印机记录</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Timer Port Configurations</source>
+        <translation>计时器端口设置</translation>
+    </message>
+    <message>
+        <source>Meet Manager Port:</source>
+        <translation>比赛管理端口：</translation>
+    </message>
+    <message>
+        <source>RTD Port:</source>
+        <translation>RTD 端口：</translation>
+    </message>
+    <message>
+        <source>Scoreboard Port:</source>
+        <translation>记分牌端口：</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>确认</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -186,6 +438,37 @@
     <message>
         <source>The penalties could not be stored: %1</source>
         <translation>无法保存罚分：%1</translation>
+    </message>
+</context>
+<context>
+    <name>FrameListModel</name>
+    <message>
+        <source>discarded: %1</source>
+        <translation>已丢弃：%1</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>收</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>发</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>帧</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>含义</translation>
     </message>
 </context>
 <context>
@@ -211,6 +494,156 @@
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
         <translation>确定要退出 Aquavox 吗？</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Monitor</source>
+        <translation>监视</translation>
+    </message>
+    <message>
+        <source>text in the frame or its meaning</source>
+        <translation>帧或其含义中的文字</translation>
+    </message>
+    <message>
+        <source>Paused: 1 new frame held</source>
+        <translation>已暂停：保留 1 个新帧</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paused: %n new frames held</source>
+        <translation>
+            <numerusform>已暂停：保留 %n 个新帧</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, 1 older one only in the log</source>
+        <translation>，较早的 1 个仅在日志中</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n older ones only in the log</source>
+        <translation>
+            <numerusform>，较早的 %n 个仅在日志中</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The frame log %1 cannot be read.</source>
+        <translation>无法读取帧日志 %1。</translation>
+    </message>
+    <message>
+        <source>1 unreadable line</source>
+        <translation>1 行无法读取</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable lines</source>
+        <translation>
+            <numerusform>%n 行无法读取</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 overlong line</source>
+        <translation>1 行过长</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overlong lines</source>
+        <translation>
+            <numerusform>%n 行过长</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out of the log: %1.</source>
+        <translation>日志中略去：%1。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>The last line is still being written and is not shown.</source>
+        <translation>最后一行仍在写入，未显示。</translation>
+    </message>
+    <message>
+        <source>Show &amp;heartbeats</source>
+        <translation>显示心跳(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>过滤(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Show Log</source>
+        <translation>显示日志</translation>
+    </message>
+    <message>
+        <source>Load earlier lines</source>
+        <translation>加载更早的行</translation>
+    </message>
+    <message>
+        <source>Log:</source>
+        <translation>日志：</translation>
+    </message>
+</context>
+<context>
+    <name>PortSetupDialog</name>
+    <message>
+        <source>Setup</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>偶校验</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>奇校验</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Hardware (RTS/CTS)</source>
+        <translation>硬件 (RTS/CTS)</translation>
+    </message>
+    <message>
+        <source>Software (XON/XOFF)</source>
+        <translation>软件 (XON/XOFF)</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>端口(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>波特率：</translation>
+    </message>
+    <message>
+        <source>Data bits:</source>
+        <translation>数据位：</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>校验：</translation>
+    </message>
+    <message>
+        <source>Stop bits:</source>
+        <translation>停止位：</translation>
+    </message>
+    <message>
+        <source>Flow control:</source>
+        <translation>流控制：</translation>
     </message>
 </context>
 <context>
@@ -246,6 +679,25 @@
     <message>
         <source>Total Score</source>
         <translation>总分</translation>
+    </message>
+</context>
+<context>
+    <name>ReasonBox</name>
+    <message>
+        <source>Why the value is corrected (required)</source>
+        <translation>更正该值的原因（必填）</translation>
+    </message>
+    <message>
+        <source>Needed: the results are official</source>
+        <translation>必填：成绩已正式公布</translation>
+    </message>
+    <message>
+        <source>A reason is needed: %1. The correction makes them unofficial again.</source>
+        <translation>需要原因：%1。更正将使其重新成为非正式成绩。</translation>
+    </message>
+    <message>
+        <source>A correction needs a reason: type in the Reason box why the value is changed.</source>
+        <translation>更正需要原因：请在“原因”框中填写更改该值的原因。</translation>
     </message>
 </context>
 <context>
@@ -378,6 +830,17 @@ Scoring stays open.</source>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>错误：必须有当前运动员！</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::Routine</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>技术自选</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>自由自选</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "dialogs/CEditJudgeScore.h"
 
+#include <QEvent>
+
 CEditJudgeScore::CEditJudgeScore(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignCenter);
@@ -17,12 +19,24 @@ void CEditJudgeScore::showRefused(bool refused)
     if (refused == m_refused)
         return;
     m_refused = refused;
-    const QString why =
-        refused ? QStringLiteral("Refused: not a mark from 0 to 10, please re-enter") : QString();
     setStyleSheet(refused ? QStringLiteral("CEditJudgeScore { border: 2px solid red; }")
                           : QString());
+    sayRefused();
+}
+
+void CEditJudgeScore::sayRefused()
+{
+    const QString why =
+        m_refused ? tr("Refused: not a mark from 0 to 10, please re-enter") : QString();
     setToolTip(why);
     setAccessibleDescription(why);
+}
+
+void CEditJudgeScore::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_refused)
+        sayRefused();
+    QLineEdit::changeEvent(event);
 }
 
 void CEditJudgeScore::clearScore()

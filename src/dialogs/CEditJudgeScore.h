@@ -39,9 +39,12 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showRefused(bool refused);
+    // The tooltip and accessible description of a refused box, in the language now installed.
+    void sayRefused();
 
     double m_value = -1.0;
     Rule m_rule = MarkRule;

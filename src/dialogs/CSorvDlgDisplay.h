@@ -5,6 +5,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QGroupBox;
 
 class CSorvDlgDisplay : public QDialog
 {
@@ -20,10 +21,18 @@ public:
     int nameDisplay() const;
     int teamDisplay() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void accept() override;
+    // Every text in the language now installed.
+    void retranslate();
 
     SaveFn m_save;
+    QGroupBox* m_outer = nullptr;
+    QGroupBox* m_names = nullptr;
+    QGroupBox* m_teams = nullptr;
     QButtonGroup* m_name = nullptr;
     QButtonGroup* m_team = nullptr;
 };

@@ -2,11 +2,13 @@
 
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/ReasonBox.h"
-#include "scoring/EntryNames.h"
+#include "dialogs/RoutineWords.h"
 #include "scoring/MarkText.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 #include <cstdio>
@@ -17,9 +19,7 @@ CSorvDlgEditPenalties::CSorvDlgEditPenalties(double tech, double time, double te
     : QDialog(parent), m_values{tech, time, team}
 {
     setObjectName(QStringLiteral("editPenaltiesDialog"));
-    setWindowTitle(QStringLiteral("Edit Penalties:"));
     auto* form = new QFormLayout(this);
-    const char* const labels[] = {"Technical:", "Time:", "Team:"};
     const char* const names[] = {"Technical penalty", "Time penalty", "Team penalty"};
     for (int i = 0; i < 3; ++i) {
         auto* box = new CSorvEditJudgeScore(this);
@@ -32,12 +32,16 @@ CSorvDlgEditPenalties::CSorvDlgEditPenalties(double tech, double time, double te
         box->setValue(shown.value);
         // Leaving a box shows its penalty by the mark rule, as the main window's lists do.
         connect(box, &CEditJudgeScore::committed, this, [this, i] { normalize(i); });
-        form->addRow(QString::fromLatin1(labels[i]), box);
+        m_labels[i] = new QLabel(this);
+        m_labels[i]->setBuddy(box);
+        form->addRow(m_labels[i], box);
         m_boxes[i] = box;
     }
     m_boxes[2]->setEnabled(teamEnabled);
     m_reason = new ReasonBox(this);
-    form->addRow(QStringLiteral("Reason:"), m_reason);
+    m_labels[3] = new QLabel(this);
+    m_labels[3]->setBuddy(m_reason);
+    form->addRow(m_labels[3], m_reason);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));
@@ -46,12 +50,33 @@ CSorvDlgEditPenalties::CSorvDlgEditPenalties(double tech, double time, double te
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     m_boxes[0]->setFocus();
     m_boxes[0]->selectAll();
+    retranslate();
 }
 
 void CSorvDlgEditPenalties::setSubject(const QString& entry, int routine)
 {
-    setWindowTitle(QStringLiteral("Penalties \u2014 ") + entry + QStringLiteral(", ") +
-                   QString::fromLatin1(scoring::routineName(routine)));
+    m_entry = entry;
+    m_routine = routine;
+    retranslate();
+}
+
+void CSorvDlgEditPenalties::retranslate()
+{
+    if (m_routine < 0)
+        setWindowTitle(tr("Edit Penalties:"));
+    else
+        setWindowTitle(tr("Penalties — %1, %2").arg(m_entry, dialogs::routineText(m_routine)));
+    m_labels[0]->setText(tr("Technical:"));
+    m_labels[1]->setText(tr("Time:"));
+    m_labels[2]->setText(tr("Team:"));
+    m_labels[3]->setText(tr("Reason:"));
+}
+
+void CSorvDlgEditPenalties::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 std::string CSorvDlgEditPenalties::reason() const

@@ -7,6 +7,7 @@
 #include <string>
 
 class CSorvEditJudgeScore;
+class QLabel;
 class ReasonBox;
 
 class CSorvDlgEditPenalties : public QDialog
@@ -31,11 +32,19 @@ public:
 
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     // Box i through the mark rule; false when its text is refused.
     bool normalize(int i);
+    // Every text in the language now installed.
+    void retranslate();
 
     CSorvEditJudgeScore* m_boxes[3] = {};
+    QLabel* m_labels[4] = {}; // the three penalties' and the reason's
+    QString m_entry;          // whose penalties, once named
+    int m_routine = -1;
     double m_values[3] = {};
     ReasonBox* m_reason = nullptr;
 };

@@ -4,9 +4,23 @@
 
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+
 class CSorvDlgTest : public QWidget
 {
     Q_OBJECT
 public:
     explicit CSorvDlgTest(QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Every text in the language now installed.
+    void retranslate();
+
+    QLabel* m_source = nullptr;
+    QLabel* m_level = nullptr;
+    QPushButton* m_buttons[3] = {};
 };

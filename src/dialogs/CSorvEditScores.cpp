@@ -2,12 +2,14 @@
 
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/ReasonBox.h"
-#include "scoring/EntryNames.h"
+#include "dialogs/RoutineWords.h"
 #include "scoring/MarkText.h"
 #include "scoring/Numbers.h"
 #include "scoring/PanelCaptions.h"
 #include "scoring/PanelScore.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -20,8 +22,6 @@ CSorvEditScores::CSorvEditScores(int panel, int judges, const std::optional<Valu
     : QDialog(parent), m_panel(panel), m_judges(judges), m_store(std::move(store))
 {
     setObjectName(QStringLiteral("editScoresDialog"));
-    setWindowTitle(panel == 0 ? QStringLiteral("Edit Score - Technical Score")
-                              : QStringLiteral("Edit Score - Artistic Score"));
     auto* outer = new QVBoxLayout(this);
     m_subject = new QLabel(this);
     m_subject->setObjectName(QStringLiteral("correctionSubject"));
@@ -31,7 +31,8 @@ CSorvEditScores::CSorvEditScores(int panel, int judges, const std::optional<Valu
     auto* grid = new QGridLayout;
     outer->addLayout(grid);
     for (int j = 1; j <= kMaxJudges; ++j) {
-        auto* caption = new QLabel(QStringLiteral("Judge %1").arg(j), this);
+        auto* caption = new QLabel(this);
+        m_judgeCaptions[static_cast<size_t>(j - 1)] = caption;
         auto* box = new CSorvEditJudgeScore(this);
         caption->setBuddy(box);
         box->setObjectName(QStringLiteral("judge%1").arg(j));
@@ -46,7 +47,7 @@ CSorvEditScores::CSorvEditScores(int panel, int judges, const std::optional<Valu
         grid->addWidget(box, 1, j - 1);
         m_marks[static_cast<size_t>(j - 1)] = box;
     }
-    auto* scoreCaption = new QLabel(QStringLiteral("Score"), this);
+    auto* scoreCaption = new QLabel(this);
     m_scoreCaption = scoreCaption;
     m_score = new CSorvEditJudgeScore(this);
     scoreCaption->setBuddy(m_score);
@@ -60,15 +61,18 @@ CSorvEditScores::CSorvEditScores(int panel, int judges, const std::optional<Valu
     connect(m_score, &CEditJudgeScore::committed, this, &CSorvEditScores::recompute);
     grid->addWidget(scoreCaption, 2, 0, 1, 2);
     grid->addWidget(m_score, 2, 2, 1, 3);
-    auto* accept = new QPushButton(QStringLiteral("Accept"), this);
+    auto* accept = new QPushButton(this);
+    m_accept = accept;
     accept->setObjectName(QStringLiteral("acceptButton"));
     accept->setAccessibleName(QStringLiteral("Accept"));
     accept->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(this);
+    m_cancel = cancel;
     cancel->setObjectName(QStringLiteral("cancelButton"));
     cancel->setAccessibleName(QStringLiteral("Cancel"));
     cancel->setAutoDefault(false);
-    auto* reasonCaption = new QLabel(QStringLiteral("Reason:"), this);
+    auto* reasonCaption = new QLabel(this);
+    m_reasonCaption = reasonCaption;
     m_reason = new ReasonBox(this);
     reasonCaption->setBuddy(m_reason);
     grid->addWidget(reasonCaption, 3, 0, 1, 2);
@@ -96,21 +100,49 @@ CSorvEditScores::CSorvEditScores(int panel, int judges, const std::optional<Valu
     }
     m_marks[0]->setFocus();
     m_marks[0]->selectAll();
+    retranslate();
 }
 
 void CSorvEditScores::setSubject(const QString& entry, int routine)
 {
-    const QString routineText = QString::fromLatin1(scoring::routineName(routine));
-    const QString panel = QString::fromLatin1(scoring::panelCaption(routine, m_panel));
+    m_entry = entry;
+    m_routine = routine;
+    // The panel's own name in English, for what finds the box by it.
+    m_score->setAccessibleName(QString::fromLatin1(scoring::panelCaption(routine, m_panel)) +
+                               QStringLiteral(" score"));
+    m_subject->show();
+    retranslate();
+}
+
+void CSorvEditScores::retranslate()
+{
+    for (int j = 1; j <= kMaxJudges; ++j)
+        m_judgeCaptions[static_cast<size_t>(j - 1)]->setText(tr("Judge %1").arg(j));
+    m_reasonCaption->setText(tr("Reason:"));
+    m_accept->setText(tr("Accept"));
+    m_cancel->setText(tr("Cancel"));
+    if (m_routine < 0) {
+        setWindowTitle(m_panel == 0 ? tr("Edit Score - Technical Score")
+                                    : tr("Edit Score - Artistic Score"));
+        m_scoreCaption->setText(tr("Score"));
+        return;
+    }
+    const QString routineText = dialogs::routineText(m_routine);
+    const QString panel = QCoreApplication::translate(scoring::kCaptionContext,
+                                                      scoring::panelCaption(m_routine, m_panel));
     // The header of the main window keeps naming the entry being judged: the dialog says whose
     // score it changes.
-    setWindowTitle(
-        (m_panel == 0 ? QStringLiteral("Technical Score") : QStringLiteral("Artistic Score")) +
-        QStringLiteral(" \u2014 ") + entry + QStringLiteral(", ") + routineText);
-    m_subject->setText(entry + QStringLiteral(", ") + routineText + QStringLiteral(": ") + panel);
-    m_subject->show();
-    m_scoreCaption->setText(panel + QStringLiteral(" score"));
-    m_score->setAccessibleName(panel + QStringLiteral(" score"));
+    setWindowTitle((m_panel == 0 ? tr("Technical Score — %1, %2") : tr("Artistic Score — %1, %2"))
+                       .arg(m_entry, routineText));
+    m_subject->setText(tr("%1, %2: %3").arg(m_entry, routineText, panel));
+    m_scoreCaption->setText(tr("%1 score").arg(panel));
+}
+
+void CSorvEditScores::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void CSorvEditScores::recompute()

@@ -13,6 +13,7 @@
 
 class CSorvEditJudgeScore;
 class QLabel;
+class QPushButton;
 class ReasonBox;
 
 class CSorvEditScores : public QDialog
@@ -43,7 +44,12 @@ public:
     CSorvEditJudgeScore* scoreBox() const { return m_score; }
     ReasonBox* reasonBox() const { return m_reason; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text in the language now installed.
+    void retranslate();
     void recompute();
     void normalize(CSorvEditJudgeScore* box);
     void acceptScores();
@@ -53,6 +59,12 @@ private:
     Store m_store;
     QLabel* m_subject = nullptr;      // whose score, above the boxes
     QLabel* m_scoreCaption = nullptr; // "<panel> score"
+    QLabel* m_reasonCaption = nullptr;
+    std::array<QLabel*, kMaxJudges> m_judgeCaptions{};
+    QPushButton* m_accept = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QString m_entry; // whose score, once named
+    int m_routine = -1;
     std::array<CSorvEditJudgeScore*, kMaxJudges> m_marks{};
     CSorvEditJudgeScore* m_score = nullptr;
     ReasonBox* m_reason = nullptr;

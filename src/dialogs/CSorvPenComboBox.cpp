@@ -3,6 +3,7 @@
 #include "scoring/MarkText.h"
 #include "scoring/Numbers.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 #include <cstdio>
@@ -36,16 +37,22 @@ void CSorvPenComboBox::showRefused(const QString& typed)
 {
     const bool refused = !typed.isEmpty();
     const QString why =
-        refused ? QStringLiteral("Refused \"%1\": not a penalty from 0 to 10, please re-enter")
-                      .arg(typed)
+        refused ? tr("Refused \"%1\": not a penalty from 0 to 10, please re-enter").arg(typed)
                 : QString();
-    if (why == m_refusedText)
+    if (typed == m_refusedText && toolTip() == why)
         return;
-    m_refusedText = why;
+    m_refusedText = typed;
     setStyleSheet(refused ? QStringLiteral("CSorvPenComboBox { border: 2px solid red; }")
                           : QString());
     setToolTip(why);
     setAccessibleDescription(why);
+}
+
+void CSorvPenComboBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && isRefused())
+        showRefused(m_refusedText);
+    QComboBox::changeEvent(event);
 }
 
 void CSorvPenComboBox::focusOutEvent(QFocusEvent* event)

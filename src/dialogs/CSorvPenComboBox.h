@@ -24,11 +24,12 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Marks the list as refusing `typed` (red frame, tooltip, accessible description); an empty
     // text clears the mark.
     void showRefused(const QString& typed);
 
-    QString m_refusedText;
+    QString m_refusedText; // the text refused, as typed
 };

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
+
 class CSorvSettingsDlg : public QDialog
 {
     Q_OBJECT
@@ -12,4 +15,15 @@ public:
     static constexpr int kConsole = 2; // "Console"
 
     explicit CSorvSettingsDlg(QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Every text in the language now installed.
+    void retranslate();
+
+    QLabel* m_warning = nullptr;
+    QPushButton* m_console = nullptr;
+    QPushButton* m_station = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,20 +28,20 @@ QComboBox* listBox(QWidget* parent, const QString& name, const QStringList& item
     return box;
 }
 
-// A Yes/No pair; "Yes" has id 1, "No" id 0.
-QButtonGroup* yesNo(QWidget* parent, QGridLayout* grid, int row, const QString& label,
-                    const QString& name)
+// A Yes/No pair; "Yes" has id 1, "No" id 0. `label` a source text of the dialog's context.
+QButtonGroup* yesNo(QWidget* parent, QGridLayout* grid, int row, const char* label,
+                    const QString& name, dialogs::ShownTexts& texts)
 {
     auto* group = new QButtonGroup(parent);
-    auto* yes = new QRadioButton(QStringLiteral("Yes"), parent);
-    auto* no = new QRadioButton(QStringLiteral("No"), parent);
+    auto* yes = texts.add(new QRadioButton(parent), QT_TRANSLATE_NOOP("CSorvTimerDlg", "Yes"));
+    auto* no = texts.add(new QRadioButton(parent), QT_TRANSLATE_NOOP("CSorvTimerDlg", "No"));
     yes->setObjectName(name + QStringLiteral("Yes"));
     no->setObjectName(name + QStringLiteral("No"));
-    yes->setAccessibleName(label + QStringLiteral(" Yes"));
-    no->setAccessibleName(label + QStringLiteral(" No"));
+    yes->setAccessibleName(QString::fromLatin1(label) + QStringLiteral(" Yes"));
+    no->setAccessibleName(QString::fromLatin1(label) + QStringLiteral(" No"));
     group->addButton(yes, kYes);
     group->addButton(no, kNo);
-    grid->addWidget(new QLabel(label, parent), row, 0);
+    grid->addWidget(texts.add(new QLabel(parent), label), row, 0);
     grid->addWidget(yes, row, 1);
     grid->addWidget(no, row, 2);
     return group;
@@ -57,31 +58,35 @@ CSorvTimerDlg::CSorvTimerDlg(const std::optional<TimerSettings>& row, SaveFn sav
     : QDialog(parent), m_save(std::move(save))
 {
     setObjectName(QStringLiteral("timerDialog"));
-    setWindowTitle(QStringLiteral("Timer"));
     auto* layout = new QHBoxLayout(this);
 
-    auto* display = new QGroupBox(QStringLiteral("Numeric(Fixed-Digit)"), this);
+    auto* display = m_texts.add(new QGroupBox(this),
+                                QT_TRANSLATE_NOOP("CSorvTimerDlg", "Numeric(Fixed-Digit)"));
     auto* grid = new QGridLayout(display);
     QStringList lines;
     for (int i = 1; i <= 10; ++i)
         lines << QString::number(i);
     m_lines = listBox(display, QStringLiteral("numLinesBox"), lines);
     m_lines->setAccessibleName(QStringLiteral("Number of Lines"));
-    grid->addWidget(new QLabel(QStringLiteral("Number of Lines:"), display), 0, 0);
+    grid->addWidget(
+        m_texts.add(new QLabel(display), QT_TRANSLATE_NOOP("CSorvTimerDlg", "Number of Lines:")), 0,
+        0);
     grid->addWidget(m_lines, 0, 1, 1, 2);
     // Time-of-day mode and brightness are carried by the row but not set from here.
     auto* tod12 = new QRadioButton(QStringLiteral("0-12"), display);
     auto* tod24 = new QRadioButton(QStringLiteral("1-24"), display);
-    grid->addWidget(new QLabel(QStringLiteral("TOD Mode:"), display), 1, 0);
+    grid->addWidget(
+        m_texts.add(new QLabel(display), QT_TRANSLATE_NOOP("CSorvTimerDlg", "TOD Mode:")), 1, 0);
     grid->addWidget(tod12, 1, 1);
     grid->addWidget(tod24, 1, 2);
-    m_multi = yesNo(display, grid, 2, QStringLiteral("Multisport Display:"),
-                    QStringLiteral("multiDisplay"));
-    m_lead =
-        yesNo(display, grid, 3, QStringLiteral("Show Lead Swimmer:"), QStringLiteral("showLead"));
-    m_logging =
-        yesNo(display, grid, 4, QStringLiteral("Printer Logging"), QStringLiteral("logging"));
-    grid->addWidget(new QLabel(QStringLiteral("Brightness"), display), 5, 0);
+    m_multi = yesNo(display, grid, 2, QT_TRANSLATE_NOOP("CSorvTimerDlg", "Multisport Display:"),
+                    QStringLiteral("multiDisplay"), m_texts);
+    m_lead = yesNo(display, grid, 3, QT_TRANSLATE_NOOP("CSorvTimerDlg", "Show Lead Swimmer:"),
+                   QStringLiteral("showLead"), m_texts);
+    m_logging = yesNo(display, grid, 4, QT_TRANSLATE_NOOP("CSorvTimerDlg", "Printer Logging"),
+                      QStringLiteral("logging"), m_texts);
+    grid->addWidget(
+        m_texts.add(new QLabel(display), QT_TRANSLATE_NOOP("CSorvTimerDlg", "Brightness")), 5, 0);
     auto* brightness = new QHBoxLayout;
     for (const char* b : {"1", "2", "3"}) {
         auto* r = new QRadioButton(QString::fromLatin1(b), display);
@@ -96,7 +101,8 @@ CSorvTimerDlg::CSorvTimerDlg(const std::optional<TimerSettings>& row, SaveFn sav
     }
     layout->addWidget(display);
 
-    auto* ports = new QGroupBox(QStringLiteral("Timer Port Configurations"), this);
+    auto* ports = m_texts.add(new QGroupBox(this),
+                              QT_TRANSLATE_NOOP("CSorvTimerDlg", "Timer Port Configurations"));
     auto* pgrid = new QGridLayout(ports);
     m_meet = listBox(
         ports, QStringLiteral("meetPortBox"),
@@ -109,13 +115,19 @@ CSorvTimerDlg::CSorvTimerDlg(const std::optional<TimerSettings>& row, SaveFn sav
         ports, QStringLiteral("scorePortBox"),
         {QStringLiteral("Multidrop"), QStringLiteral("Multiline"), QStringLiteral("Omega")});
     m_score->setAccessibleName(QStringLiteral("Scoreboard Port"));
-    pgrid->addWidget(new QLabel(QStringLiteral("Meet Manager Port:"), ports), 0, 0);
+    pgrid->addWidget(
+        m_texts.add(new QLabel(ports), QT_TRANSLATE_NOOP("CSorvTimerDlg", "Meet Manager Port:")), 0,
+        0);
     pgrid->addWidget(m_meet, 0, 1);
-    pgrid->addWidget(new QLabel(QStringLiteral("RTD Port:"), ports), 1, 0);
+    pgrid->addWidget(
+        m_texts.add(new QLabel(ports), QT_TRANSLATE_NOOP("CSorvTimerDlg", "RTD Port:")), 1, 0);
     pgrid->addWidget(m_rtd, 1, 1);
-    pgrid->addWidget(new QLabel(QStringLiteral("Scoreboard Port:"), ports), 2, 0);
+    pgrid->addWidget(
+        m_texts.add(new QLabel(ports), QT_TRANSLATE_NOOP("CSorvTimerDlg", "Scoreboard Port:")), 2,
+        0);
     pgrid->addWidget(m_score, 2, 1);
-    auto* acceptButton = new QPushButton(QStringLiteral("Accept"), ports);
+    auto* acceptButton =
+        m_texts.add(new QPushButton(ports), QT_TRANSLATE_NOOP("CSorvTimerDlg", "Accept"));
     acceptButton->setObjectName(QStringLiteral("acceptButton"));
     acceptButton->setAccessibleName(QStringLiteral("Accept"));
     acceptButton->setDefault(true);
@@ -132,6 +144,17 @@ CSorvTimerDlg::CSorvTimerDlg(const std::optional<TimerSettings>& row, SaveFn sav
         check(m_lead, row->showLead);
         check(m_logging, row->logging);
     }
+    setWindowTitle(tr("Timer"));
+    m_texts.show("CSorvTimerDlg");
+}
+
+void CSorvTimerDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr("Timer"));
+        m_texts.show("CSorvTimerDlg");
+    }
+    QDialog::changeEvent(event);
 }
 
 TimerDialogFields CSorvTimerDlg::fields() const
@@ -158,7 +181,7 @@ void CSorvTimerDlg::accept()
     case TimerSave::NoTable:
         return;
     case TimerSave::NoRow:
-        Prompts::message(this, QStringLiteral("ERROR: Unable to save settings!"));
+        Prompts::message(this, tr("ERROR: Unable to save settings!"));
         break;
     case TimerSave::Saved:
         break;

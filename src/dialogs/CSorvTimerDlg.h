@@ -4,6 +4,7 @@
 // table could not be opened at all.
 
 #include "data/Records.h"
+#include "dialogs/ShownTexts.h"
 
 #include <QDialog>
 #include <functional>
@@ -43,10 +44,14 @@ public:
 
     TimerDialogFields fields() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void accept() override;
 
     SaveFn m_save;
+    dialogs::ShownTexts m_texts;
     QComboBox* m_lines = nullptr;
     QComboBox* m_meet = nullptr;
     QComboBox* m_rtd = nullptr;

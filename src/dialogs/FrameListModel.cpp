@@ -35,8 +35,8 @@ const QString& FrameListModel::shownOf(const Kept& k) const
         if (r.count > 1)
             k.shown += QStringLiteral("   (x%1)").arg(r.count);
         if (!r.discarded.empty())
-            k.shown +=
-                QStringLiteral("   [discarded: %1]").arg(QString::fromStdString(r.discarded));
+            k.shown += QStringLiteral("   [%1]").arg(
+                tr("discarded: %1").arg(QString::fromStdString(r.discarded)));
         k.hasShown = true;
     }
     return k.shown;
@@ -69,8 +69,7 @@ QVariant FrameListModel::data(const QModelIndex& index, int role) const
     case TimeColumn:
         return QString::fromStdString(k.frame.record.wallTime);
     case DirectionColumn:
-        return k.frame.record.direction == consolelink::FrameDirection::In ? QStringLiteral("in")
-                                                                           : QStringLiteral("out");
+        return k.frame.record.direction == consolelink::FrameDirection::In ? tr("in") : tr("out");
     case FrameColumn:
         return shownOf(k);
     case MeaningColumn:
@@ -86,15 +85,31 @@ QVariant FrameListModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case TimeColumn:
-        return QStringLiteral("Time");
+        return tr("Time");
     case DirectionColumn:
-        return QStringLiteral("Direction");
+        return tr("Direction");
     case FrameColumn:
-        return QStringLiteral("Frame");
+        return tr("Frame");
     case MeaningColumn:
-        return QStringLiteral("Meaning");
+        return tr("Meaning");
     default:
         return {};
+    }
+}
+
+void FrameListModel::retranslate()
+{
+    for (const Kept& k : m_frames)
+        if (!k.frame.record.discarded.empty())
+            k.hasShown = false;
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (!m_text.isEmpty()) {
+        // The words the filter looks for may have changed.
+        beginResetModel();
+        rebuildListed();
+        endResetModel();
+    } else if (!m_listed.empty()) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
     }
 }
 

@@ -55,6 +55,9 @@ public:
     void setFilter(bool showHeartbeats, const QString& text);
     // From now on the Meaning column says what each frame means.
     void setDescribing(bool describing);
+    // The headings and the station's own words beside the bytes in the language now installed
+    // (the bytes and the console's words are as they came).
+    void retranslate();
 
     // Kept frames (listed or not).
     std::size_t frameCount() const { return m_frames.size(); }

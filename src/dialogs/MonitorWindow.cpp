@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -14,13 +15,10 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace {
-
-QString unreadableLog(const std::string& path)
-{
-    return QStringLiteral("The frame log %1 cannot be read.").arg(QString::fromStdString(path));
-}
 
 // A page of log lines as frames, each with the offset of its line; blank lines are no frames,
 // other lines that do not parse are counted.
@@ -48,7 +46,6 @@ std::vector<FrameListModel::Frame> framesOfPage(const consolelink::LinePage& pag
 MonitorWindow::MonitorWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("monitorWindow"));
-    setWindowTitle(QStringLiteral("Monitor"));
     m_model = new FrameListModel(kMaxRows, this);
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("framesList"));
@@ -67,11 +64,9 @@ MonitorWindow::MonitorWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     rows->setDefaultSectionSize(QFontMetrics(m_view->font()).height() + 4);
     m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_view->setColumnWidth(TimeColumn, 110);
-    m_view->setColumnWidth(DirectionColumn, 70);
-    m_view->setColumnWidth(FrameColumn, 360);
 
-    m_showHeartbeats = new QCheckBox(QStringLiteral("Show &heartbeats"), this);
+    m_showHeartbeats =
+        m_texts.add(new QCheckBox(this), QT_TRANSLATE_NOOP("MonitorWindow", "Show &heartbeats"));
     m_showHeartbeats->setObjectName(QStringLiteral("showHeartbeatsBox"));
     m_showHeartbeats->setAccessibleName(
         QStringLiteral("Show heartbeats and their acknowledgements"));
@@ -79,12 +74,12 @@ MonitorWindow::MonitorWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("filterEdit"));
     m_filter->setAccessibleName(QStringLiteral("Show only frames containing"));
-    m_filter->setPlaceholderText(QStringLiteral("text in the frame or its meaning"));
     m_filter->setClearButtonEnabled(true);
     connect(m_filter, &QLineEdit::textChanged, this, [this] { refilter(); });
-    auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), this);
+    auto* filterLabel =
+        m_texts.add(new QLabel(this), QT_TRANSLATE_NOOP("MonitorWindow", "&Filter:"));
     filterLabel->setBuddy(m_filter);
-    m_pause = new QPushButton(QStringLiteral("&Pause"), this);
+    m_pause = m_texts.add(new QPushButton(this), QT_TRANSLATE_NOOP("MonitorWindow", "&Pause"));
     m_pause->setObjectName(QStringLiteral("pauseButton"));
     m_pause->setAccessibleName(QStringLiteral("Pause the list"));
     m_pause->setCheckable(true);
@@ -102,14 +97,15 @@ MonitorWindow::MonitorWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_logs = new QComboBox(this);
     m_logs->setObjectName(QStringLiteral("logBox"));
     m_logs->setAccessibleName(QStringLiteral("Frame log"));
-    auto* show = new QPushButton(QStringLiteral("Show Log"), this);
+    auto* show = m_texts.add(new QPushButton(this), QT_TRANSLATE_NOOP("MonitorWindow", "Show Log"));
     show->setObjectName(QStringLiteral("showLogButton"));
     show->setAccessibleName(QStringLiteral("Show the chosen frame log"));
     connect(show, &QPushButton::clicked, this, [this] {
         if (m_logs->currentIndex() >= 0)
             showLog(m_logs->currentData().toString().toStdString());
     });
-    m_loadEarlier = new QPushButton(QStringLiteral("Load earlier lines"), this);
+    m_loadEarlier = m_texts.add(new QPushButton(this),
+                                QT_TRANSLATE_NOOP("MonitorWindow", "Load earlier lines"));
     m_loadEarlier->setObjectName(QStringLiteral("loadEarlierButton"));
     m_loadEarlier->setAccessibleName(QStringLiteral("Load earlier lines of the frame log"));
     m_loadEarlier->setEnabled(false);
@@ -118,7 +114,7 @@ MonitorWindow::MonitorWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_logNote->setObjectName(QStringLiteral("logNote"));
     m_logNote->setAccessibleName(QStringLiteral("Lines of the frame log left out"));
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("Log:"), this));
+    bar->addWidget(m_texts.add(new QLabel(this), QT_TRANSLATE_NOOP("MonitorWindow", "Log:")));
     bar->addWidget(m_logs, 1);
     bar->addWidget(show);
     bar->addWidget(m_loadEarlier);
@@ -136,7 +132,31 @@ MonitorWindow::MonitorWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         m_view->setUpdatesEnabled(true);
         m_view->scrollToBottom();
     });
+    retranslate();
     resize(1000, 420);
+}
+
+void MonitorWindow::retranslate()
+{
+    setWindowTitle(tr("Monitor"));
+    m_texts.show("MonitorWindow");
+    m_filter->setPlaceholderText(tr("text in the frame or its meaning"));
+    m_model->retranslate();
+    // Each column as wide as it always was, or as its heading in this language.
+    const std::pair<int, int> widths[] = {
+        {TimeColumn, 110}, {DirectionColumn, 70}, {FrameColumn, 360}};
+    for (const auto& [column, width] : widths)
+        m_view->setColumnWidth(
+            column, std::max(width, m_view->horizontalHeader()->sectionSizeHint(column)));
+    sayPauseNote();
+    sayLogNote();
+}
+
+void MonitorWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 bool MonitorWindow::paused() const
@@ -162,11 +182,23 @@ void MonitorWindow::addFrame(const consolelink::FrameLogRecord& r)
         m_held.pop_front();
         ++m_heldDropped;
     }
-    QString note = (m_held.size() == 1 ? QStringLiteral("Paused: %1 new frame held")
-                                       : QStringLiteral("Paused: %1 new frames held"))
-                       .arg(m_held.size());
-    if (m_heldDropped > 0)
-        note += QStringLiteral(", %1 older ones only in the log").arg(m_heldDropped);
+    sayPauseNote();
+}
+
+void MonitorWindow::sayPauseNote()
+{
+    if (m_held.empty()) {
+        m_pauseNote->clear();
+        return;
+    }
+    const int held = static_cast<int>(m_held.size());
+    // One form for one, the language's plural forms for any other number.
+    QString note = held == 1 ? tr("Paused: 1 new frame held")
+                             : tr("Paused: %n new frames held", nullptr, held);
+    const int dropped = static_cast<int>(m_heldDropped);
+    if (dropped > 0)
+        note += dropped == 1 ? tr(", 1 older one only in the log")
+                             : tr(", %n older ones only in the log", nullptr, dropped);
     m_pauseNote->setText(note);
 }
 
@@ -224,6 +256,7 @@ void MonitorWindow::setFrames(const std::vector<consolelink::FrameLogRecord>& re
     }
     m_model->reset(std::move(frames));
     m_logPath.clear();
+    m_unreadableLog.clear();
     sayLogNote();
     updateEarlierButton();
     m_view->scrollToBottom();
@@ -242,9 +275,11 @@ bool MonitorWindow::showLog(const std::string& path)
     const std::optional<consolelink::LinePage> page =
         consolelink::readLinePage(path, consolelink::kFileEnd, kMaxRows);
     if (!page) {
-        m_logNote->setText(unreadableLog(path));
+        m_unreadableLog = path;
+        sayLogNote();
         return false;
     }
+    m_unreadableLog.clear();
     m_traffic = {};
     m_logUnreadable = 0;
     m_model->reset(framesOfPage(*page, m_traffic, m_logUnreadable));
@@ -267,7 +302,8 @@ bool MonitorWindow::loadEarlierLines()
         consolelink::readLinePage(m_logPath, m_logBegin, kMaxRows);
     if (!page) {
         // Gone meanwhile (a day's log is pruned after some weeks): what is listed stays.
-        m_logNote->setText(unreadableLog(m_logPath));
+        m_unreadableLog = m_logPath;
+        sayLogNote();
         m_loadEarlier->setEnabled(false);
         return false;
     }
@@ -311,24 +347,29 @@ void MonitorWindow::updateEarlierButton()
 
 void MonitorWindow::sayLogNote()
 {
+    if (!m_unreadableLog.empty()) {
+        m_logNote->setText(
+            tr("The frame log %1 cannot be read.").arg(QString::fromStdString(m_unreadableLog)));
+        return;
+    }
     QStringList parts;
     if (!m_logPath.empty()) {
         if (m_logUnreadable > 0)
-            parts << QStringLiteral("%1 unreadable line%2")
-                         .arg(m_logUnreadable)
-                         .arg(m_logUnreadable == 1 ? "" : "s");
+            parts << (m_logUnreadable == 1
+                          ? tr("1 unreadable line")
+                          : tr("%n unreadable lines", nullptr, static_cast<int>(m_logUnreadable)));
         if (m_logOverlong > 0)
-            parts << QStringLiteral("%1 overlong line%2")
-                         .arg(m_logOverlong)
-                         .arg(m_logOverlong == 1 ? "" : "s");
+            parts << (m_logOverlong == 1
+                          ? tr("1 overlong line")
+                          : tr("%n overlong lines", nullptr, static_cast<int>(m_logOverlong)));
     }
     QString note;
     if (!parts.isEmpty())
-        note = QStringLiteral("Left out of the log: %1.").arg(parts.join(QStringLiteral(", ")));
+        note = tr("Left out of the log: %1.").arg(parts.join(tr(", ")));
     if (!m_logPath.empty() && m_logUnfinished) {
         if (!note.isEmpty())
             note += QLatin1Char(' ');
-        note += QStringLiteral("The last line is still being written and is not shown.");
+        note += tr("The last line is still being written and is not shown.");
     }
     m_logNote->setText(note);
 }

@@ -5,6 +5,7 @@
 // filter narrows the list; "Pause" holds new frames back until it is released.
 
 #include "dialogs/FrameListModel.h"
+#include "dialogs/ShownTexts.h"
 #include "link/FrameLog.h"
 #include "link/FrameWords.h"
 
@@ -65,8 +66,12 @@ protected:
     // From the first show on, the Meaning column says what each frame means, put in words when
     // its row is drawn: a monitor nobody looks at costs the link no decoding.
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Every text in the language now installed.
+    void retranslate();
+    void sayPauseNote();
     void append(const consolelink::FrameLogRecord& record, bool heartbeat);
     void refilter();
     void setPaused(bool paused);
@@ -84,6 +89,9 @@ private:
     QPushButton* m_loadEarlier = nullptr;
     QLabel* m_logNote = nullptr;
     QTimer* m_repaint = nullptr;
+    dialogs::ShownTexts m_texts;
+    // The log that could not be read, when the log note says so.
+    std::string m_unreadableLog;
     // The log shown, and what its pages left out so far.
     std::string m_logPath;
     std::uint64_t m_logBegin = 0; // where the lines read so far start

@@ -3,14 +3,41 @@
 #include "platform/SerialPorts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
 #include <QVBoxLayout>
 
 namespace {
+
+// The choices that are words (the numbers stay as they are), in English.
+const char* const kParities[] = {
+    QT_TRANSLATE_NOOP("PortSetupDialog", "None"), QT_TRANSLATE_NOOP("PortSetupDialog", "Even"),
+    QT_TRANSLATE_NOOP("PortSetupDialog", "Odd"), QT_TRANSLATE_NOOP("PortSetupDialog", "Space"),
+    QT_TRANSLATE_NOOP("PortSetupDialog", "Mark")};
+const char* const kFlows[] = {QT_TRANSLATE_NOOP("PortSetupDialog", "None"),
+                              QT_TRANSLATE_NOOP("PortSetupDialog", "Hardware (RTS/CTS)"),
+                              QT_TRANSLATE_NOOP("PortSetupDialog", "Software (XON/XOFF)")};
+
+template <std::size_t N> QStringList english(const char* const (&texts)[N])
+{
+    QStringList out;
+    for (const char* t : texts)
+        out << QString::fromLatin1(t);
+    return out;
+}
+
+template <std::size_t N> void showItems(QComboBox* box, const char* const (&texts)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        box->setItemText(static_cast<int>(i),
+                         QCoreApplication::translate("PortSetupDialog", texts[i]));
+}
 
 QComboBox* choice(QWidget* parent, const QString& name, const QString& accessible,
                   const QStringList& items, int current)
@@ -29,7 +56,6 @@ PortSetupDialog::PortSetupDialog(const streams::PortSettings& initial, QWidget* 
     : QDialog(parent), m_initial(initial)
 {
     setObjectName(QStringLiteral("portSetupDialog"));
-    setWindowTitle(QStringLiteral("Setup"));
     auto* form = new QFormLayout;
 
     m_port = new QComboBox(this);
@@ -48,7 +74,8 @@ PortSetupDialog::PortSetupDialog(const streams::PortSettings& initial, QWidget* 
     m_port->addItems(ports);
     m_port->lineEdit()->setPlaceholderText(QStringLiteral("/dev/ttyUSB0"));
     m_port->setEditText(QString::fromStdString(initial.path));
-    form->addRow(QStringLiteral("&Port:"), m_port);
+    form->addRow(m_texts.add(new QLabel(this), QT_TRANSLATE_NOOP("PortSetupDialog", "&Port:")),
+                 m_port);
 
     m_baud = new QComboBox(this);
     m_baud->setObjectName(QStringLiteral("baudBox"));
@@ -57,27 +84,29 @@ PortSetupDialog::PortSetupDialog(const streams::PortSettings& initial, QWidget* 
     for (int b : {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200})
         m_baud->addItem(QString::number(b));
     m_baud->setEditText(QString::number(initial.baudRate));
-    form->addRow(QStringLiteral("Baud rate:"), m_baud);
+    form->addRow(m_texts.add(new QLabel(this), QT_TRANSLATE_NOOP("PortSetupDialog", "Baud rate:")),
+                 m_baud);
 
     m_dataBits =
         choice(this, QStringLiteral("dataBitsBox"), QStringLiteral("Data bits"),
                {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")},
                initial.dataBits - 5);
-    form->addRow(QStringLiteral("Data bits:"), m_dataBits);
+    form->addRow(m_texts.add(new QLabel(this), QT_TRANSLATE_NOOP("PortSetupDialog", "Data bits:")),
+                 m_dataBits);
     m_parity = choice(this, QStringLiteral("parityBox"), QStringLiteral("Parity"),
-                      {QStringLiteral("None"), QStringLiteral("Even"), QStringLiteral("Odd"),
-                       QStringLiteral("Space"), QStringLiteral("Mark")},
-                      static_cast<int>(initial.parity));
-    form->addRow(QStringLiteral("Parity:"), m_parity);
+                      english(kParities), static_cast<int>(initial.parity));
+    form->addRow(m_texts.add(new QLabel(this), QT_TRANSLATE_NOOP("PortSetupDialog", "Parity:")),
+                 m_parity);
     m_stopBits = choice(this, QStringLiteral("stopBitsBox"), QStringLiteral("Stop bits"),
                         {QStringLiteral("1"), QStringLiteral("1.5"), QStringLiteral("2")},
                         static_cast<int>(initial.stopBits));
-    form->addRow(QStringLiteral("Stop bits:"), m_stopBits);
+    form->addRow(m_texts.add(new QLabel(this), QT_TRANSLATE_NOOP("PortSetupDialog", "Stop bits:")),
+                 m_stopBits);
     m_flow = choice(this, QStringLiteral("flowBox"), QStringLiteral("Flow control"),
-                    {QStringLiteral("None"), QStringLiteral("Hardware (RTS/CTS)"),
-                     QStringLiteral("Software (XON/XOFF)")},
-                    static_cast<int>(initial.flow));
-    form->addRow(QStringLiteral("Flow control:"), m_flow);
+                    english(kFlows), static_cast<int>(initial.flow));
+    form->addRow(
+        m_texts.add(new QLabel(this), QT_TRANSLATE_NOOP("PortSetupDialog", "Flow control:")),
+        m_flow);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
@@ -86,6 +115,26 @@ PortSetupDialog::PortSetupDialog(const streams::PortSettings& initial, QWidget* 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // Each caption names the box after it (its & key goes there).
+    for (QComboBox* box : {m_port, m_baud, m_dataBits, m_parity, m_stopBits, m_flow})
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(box)))
+            label->setBuddy(box);
+    retranslate();
+}
+
+void PortSetupDialog::retranslate()
+{
+    setWindowTitle(tr("Setup"));
+    m_texts.show("PortSetupDialog");
+    showItems(m_parity, kParities);
+    showItems(m_flow, kFlows);
+}
+
+void PortSetupDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 streams::PortSettings PortSetupDialog::settings() const

@@ -11,8 +11,9 @@ class ReasonBox : public QLineEdit
     Q_OBJECT
 public:
     static constexpr int kMaxLength = 200;
-    static constexpr const char* kMsgNoReason =
-        "A correction needs a reason: type in the Reason box why the value is changed.";
+    static constexpr const char* kMsgNoReason = QT_TRANSLATE_NOOP(
+        "ReasonBox",
+        "A correction needs a reason: type in the Reason box why the value is changed.");
 
     explicit ReasonBox(QWidget* parent = nullptr);
 
@@ -27,6 +28,12 @@ public:
     void require(const QString& why);
     bool required() const { return !m_why.isEmpty(); }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text in the language now installed.
+    void retranslate();
+
     QString m_why;
 };

@@ -16,7 +16,12 @@
 #include "controls/CSorvTabWnd.h"
 #include "controls/MenuLookup.h"
 #include "dialogs/CSorvDlgDisplay.h"
+#include "dialogs/CSorvDlgEditPenalties.h"
+#include "dialogs/CSorvDlgTest.h"
+#include "dialogs/CSorvEditScores.h"
+#include "dialogs/CSorvSettingsDlg.h"
 #include "dialogs/CSorvTimerDlg.h"
+#include "dialogs/MonitorWindow.h"
 #include "dialogs/PortSetupDialog.h"
 #include "i18n/LanguageChoice.h"
 #include "i18n/LanguageDialog.h"
@@ -353,6 +358,40 @@ const WindowCase kWindows[] = {
     {"PortSetup",
      [](CSorvDlg& main) {
          return std::make_unique<PortSetupDialog>(streams::PortSettings{}, &main);
+     }},
+    // src/dialogs
+    {"EditPenalties",
+     [](CSorvDlg& main) {
+         auto d = std::make_unique<CSorvDlgEditPenalties>(0.5, 0.0, 0.0, true, &main);
+         d->setSubject(QStringLiteral("3. Emma Lindahl (Velmora Aquatics)"), kFreeRoutine);
+         return d;
+     }},
+    {"EditScores",
+     [](CSorvDlg& main) {
+         auto d = std::make_unique<CSorvEditScores>(
+             1, 7, std::nullopt, [](const CSorvEditScores::Values&) { return true; }, &main);
+         d->setSubject(QStringLiteral("3. Emma Lindahl (Velmora Aquatics)"), kFreeRoutine);
+         return d;
+     }},
+    {"EditScoresUnnamed",
+     [](CSorvDlg& main) {
+         return std::make_unique<CSorvEditScores>(
+             0, 5, std::nullopt, [](const CSorvEditScores::Values&) { return true; }, &main);
+     }},
+    {"ScoreboardTest", [](CSorvDlg&) { return std::make_unique<CSorvDlgTest>(); }},
+    {"ChooseSettings", [](CSorvDlg& main) { return std::make_unique<CSorvSettingsDlg>(&main); }},
+    {"Monitor",
+     [](CSorvDlg&) {
+         auto w = std::make_unique<MonitorWindow>();
+         consolelink::FrameLogRecord in;
+         in.wallTime = "14:15:03.120";
+         in.frame = std::string("\x01"
+                                "0065 12 5.5\x04");
+         consolelink::FrameLogRecord dropped = in;
+         dropped.direction = consolelink::FrameDirection::Out;
+         dropped.discarded = "no event open";
+         w->setFrames({in, dropped});
+         return w;
      }},
 };
 

@@ -1,0 +1,279 @@
+// The desk's dialogs in other languages: every caption a person reads is
+// translated (the pseudo-language marks each one), an open window follows a change of language
+// at once, the names tests and tools find its parts by stay English, and English comes back
+// byte for byte. Plural notes take the language's own forms.
+#include "dialogs/CEditJudgeScore.h"
+#include "dialogs/CSorvDlgDisplay.h"
+#include "dialogs/CSorvDlgEditPenalties.h"
+#include "dialogs/CSorvDlgTest.h"
+#include "dialogs/CSorvEditScores.h"
+#include "dialogs/CSorvPenComboBox.h"
+#include "dialogs/CSorvSettingsDlg.h"
+#include "dialogs/CSorvTimerDlg.h"
+#include "dialogs/MonitorWindow.h"
+#include "dialogs/PortSetupDialog.h"
+#include "i18n/Languages.h"
+#include "i18n/Translators.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString kEntry = QStringLiteral("3. Emma Lindahl (Velmora Aquatics)");
+
+// What a person reads in `w`: its title, captions, headings, tooltips and placeholders (the
+// contents of lists and boxes, typed or stored, are not the window's own words).
+QStringList shownTexts(QWidget* w)
+{
+    QStringList t{w->windowTitle()};
+    for (QLabel* l : w->findChildren<QLabel*>())
+        t << l->text();
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        t << b->text() << b->toolTip() << b->accessibleDescription();
+    for (QGroupBox* g : w->findChildren<QGroupBox*>())
+        t << g->title();
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        t << e->placeholderText() << e->toolTip() << e->accessibleDescription();
+    for (QComboBox* c : w->findChildren<QComboBox*>())
+        t << c->toolTip() << c->accessibleDescription();
+    for (QHeaderView* h : w->findChildren<QHeaderView*>()) {
+        if (h->orientation() != Qt::Horizontal || h->isHidden())
+            continue;
+        for (int i = 0; i < h->count(); ++i)
+            t << h->model()->headerData(i, Qt::Horizontal).toString();
+    }
+    t.removeAll(QString());
+    return t;
+}
+
+// The names tests and tools find the parts by, one a line.
+std::string names(QWidget* w)
+{
+    QStringList t;
+    for (QWidget* c : w->findChildren<QWidget*>())
+        t << c->objectName() + QLatin1Char('=') + c->accessibleName();
+    return t.join(QLatin1Char('\n')).toStdString();
+}
+
+struct WindowCase
+{
+    const char* name;
+    std::function<std::unique_ptr<QWidget>()> open;
+    // Shown as they are in every language: names, device names, numbers.
+    QStringList kept;
+};
+
+std::unique_ptr<QWidget> penalties()
+{
+    auto d = std::make_unique<CSorvDlgEditPenalties>(0.5, 0.0, 0.0, true);
+    d->setSubject(kEntry, kFreeRoutine);
+    // A refused mark says why in the window's language too.
+    d->box(1)->setText(QStringLiteral("abc"));
+    d->box(1)->setValue(-1.0);
+    return d;
+}
+
+std::unique_ptr<QWidget> scores(bool named)
+{
+    auto d = std::make_unique<CSorvEditScores>(1, 7, std::nullopt,
+                                               [](const CSorvEditScores::Values&) { return true; });
+    if (named)
+        d->setSubject(kEntry, kTechRoutine);
+    return d;
+}
+
+// A penalty list that refused what was typed into it, keys and all.
+std::unique_ptr<QWidget> refusedPenalty()
+{
+    auto w = std::make_unique<QWidget>();
+    auto* box = new CSorvPenComboBox(w.get());
+    new QVBoxLayout(w.get());
+    w->layout()->addWidget(box);
+    w->show();
+    box->lineEdit()->setFocus();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("12.5x"));
+    box->commitEdit();
+    EXPECT_TRUE(box->isRefused());
+    return w;
+}
+
+std::unique_ptr<QWidget> monitor()
+{
+    auto w = std::make_unique<MonitorWindow>();
+    consolelink::FrameLogRecord in;
+    in.wallTime = "14:15:03.120";
+    in.frame = "\x01"
+               "0065 12 5.5\x04";
+    consolelink::FrameLogRecord dropped = in;
+    dropped.direction = consolelink::FrameDirection::Out;
+    dropped.discarded = "no event open";
+    w->setFrames({in, dropped});
+    return w;
+}
+
+const QStringList kNone;
+// The standard buttons' words come from Qt's own translations, which the pseudo-language has not.
+const QStringList kQtButtons{QStringLiteral("OK"), QStringLiteral("&OK"), QStringLiteral("Cancel"),
+                             QStringLiteral("&Cancel")};
+
+const WindowCase kWindows[] = {
+    {"EditPenalties", penalties, kNone},
+    {"EditScores", [] { return scores(true); }, kNone},
+    {"EditScoresUnnamed", [] { return scores(false); }, kNone},
+    {"RefusedPenalty", refusedPenalty, kNone},
+    {"DisplayOptions",
+     [] { return std::make_unique<CSorvDlgDisplay>(1, 0, [](int, int) { return true; }); }, kNone},
+    {"Timer",
+     [] {
+         return std::make_unique<CSorvTimerDlg>(
+             std::nullopt, [](const TimerDialogFields&) { return TimerSave::Saved; });
+     },
+     {"0-12", "1-24", "1", "2", "3"}},
+    {"PortSetup",
+     [] { return std::make_unique<PortSetupDialog>(streams::PortSettings{}); },
+     {"/dev/ttyUSB0"}},
+    {"ChooseSettings", [] { return std::make_unique<CSorvSettingsDlg>(); }, {"Vov Arivodod"}},
+    {"ScoreboardTest", [] { return std::make_unique<CSorvDlgTest>(); }, kNone},
+    {"Monitor", monitor, kNone},
+};
+
+class DialogLanguages : public testing::TestWithParam<WindowCase>
+{
+protected:
+    void TearDown() override
+    {
+        m_translators.install("en");
+        QCoreApplication::processEvents();
+    }
+    void install(const std::string& code)
+    {
+        ASSERT_TRUE(m_translators.install(code)) << code;
+        QCoreApplication::processEvents(); // the windows hear of it
+    }
+
+    i18n::Translators m_translators;
+};
+
+// In the pseudo-language every text is bracketed: a caption still in plain English was never
+// wrapped, or its window did not show it again on the change.
+TEST_P(DialogLanguages, EveryCaptionIsTranslatedWhileTheWindowIsOpen)
+{
+    std::unique_ptr<QWidget> w = GetParam().open();
+    w->show();
+    QCoreApplication::processEvents();
+    const QStringList english = shownTexts(w.get());
+    ASSERT_FALSE(english.isEmpty()) << GetParam().name;
+    install(i18n::kPseudoLanguage);
+    for (const QString& text : shownTexts(w.get())) {
+        if (GetParam().kept.contains(text) || kQtButtons.contains(text))
+            continue;
+        EXPECT_TRUE(text.startsWith(QLatin1Char('[')))
+            << GetParam().name << ": \"" << text.toStdString() << "\" is not translated";
+    }
+}
+
+// Each shipped language in turn while the window stays open: most words change, the names stay;
+// English comes back as it was.
+TEST_P(DialogLanguages, FollowsEachLanguageAndComesBackToEnglish)
+{
+    std::unique_ptr<QWidget> w = GetParam().open();
+    w->show();
+    QCoreApplication::processEvents();
+    const QStringList english = shownTexts(w.get());
+    const std::string englishNames = names(w.get());
+    for (const i18n::Language& l : i18n::shippedLanguages()) {
+        if (l.code == std::string(i18n::kSourceLanguage))
+            continue;
+        install(l.code);
+        const QStringList shown = shownTexts(w.get());
+        ASSERT_EQ(shown.size(), english.size()) << GetParam().name << " " << l.code;
+        int changed = 0;
+        int words = 0;
+        for (int i = 0; i < shown.size(); ++i) {
+            if (GetParam().kept.contains(english[i]) || kQtButtons.contains(english[i]))
+                continue;
+            ++words;
+            changed += shown[i] != english[i];
+        }
+        // A word or two may be the same in a language ("Test", "Monitor", "Source").
+        EXPECT_GE(changed * 4, words * 3) << GetParam().name << " " << l.code;
+        EXPECT_EQ(names(w.get()), englishNames) << GetParam().name << " " << l.code;
+    }
+    install("en");
+    EXPECT_EQ(shownTexts(w.get()), english) << GetParam().name;
+    EXPECT_EQ(names(w.get()), englishNames) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DialogLanguages, testing::ValuesIn(kWindows),
+                         [](const testing::TestParamInfo<WindowCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The correction dialog's title and caption put the entry, the routine and the panel in the
+// language's order, with the routine and panel in its words.
+TEST_F(DialogLanguages, TheCorrectionTitleNamesTheRoutineInTheLanguage)
+{
+    CSorvEditScores d(0, 5, std::nullopt, [](const CSorvEditScores::Values&) { return true; });
+    d.setSubject(kEntry, kFreeRoutine);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Technical Score \u2014 ") + kEntry +
+                                   QStringLiteral(", Free routine"));
+    EXPECT_EQ(d.subjectLabel()->text(), kEntry + QStringLiteral(", Free routine: Technical Merit"));
+    for (const char* code : {"fr", "ja"}) {
+        install(code);
+        const QString routine = QCoreApplication::translate("dialogs::Routine", "Free routine");
+        const QString panel = QCoreApplication::translate("scoring", "Technical Merit");
+        ASSERT_NE(routine, QStringLiteral("Free routine")) << code;
+        ASSERT_NE(panel, QStringLiteral("Technical Merit")) << code;
+        EXPECT_TRUE(d.windowTitle().contains(kEntry)) << code;
+        EXPECT_TRUE(d.windowTitle().contains(routine)) << code;
+        EXPECT_TRUE(d.subjectLabel()->text().contains(routine)) << code;
+        EXPECT_TRUE(d.subjectLabel()->text().contains(panel)) << code;
+        // The box keeps its English name for whatever finds it.
+        EXPECT_EQ(d.scoreBox()->accessibleName(), QStringLiteral("Technical Merit score")) << code;
+    }
+}
+
+// The monitor's pause note counts in the language's plural forms (Russian has three), and in
+// English says "frame" for one and "frames" for more, as it always did.
+TEST_F(DialogLanguages, ThePauseNoteTakesTheLanguagesPluralForms)
+{
+    const auto noteAfter = [](int held) {
+        MonitorWindow w;
+        w.findChild<QAbstractButton*>(QStringLiteral("pauseButton"))->click();
+        for (int i = 0; i < held; ++i) {
+            consolelink::FrameLogRecord r;
+            r.wallTime = "10:00:00.000";
+            r.frame = "\x01"
+                      "0027 03 5 7.5\x04";
+            r.sequence = static_cast<unsigned long long>(i + 1);
+            w.addFrame(r);
+        }
+        return w.findChild<QLabel*>(QStringLiteral("pauseNote"))->text();
+    };
+    EXPECT_EQ(noteAfter(1), QStringLiteral("Paused: 1 new frame held"));
+    EXPECT_EQ(noteAfter(3), QStringLiteral("Paused: 3 new frames held"));
+    install("ru");
+    const QString one = noteAfter(1), three = noteAfter(3), five = noteAfter(5),
+                  twentyOne = noteAfter(21);
+    EXPECT_TRUE(one.contains(QStringLiteral("1 новый кадр"))) << one.toStdString();
+    EXPECT_TRUE(three.contains(QStringLiteral("3 новых кадра"))) << three.toStdString();
+    EXPECT_TRUE(five.contains(QStringLiteral("5 новых кадров"))) << five.toStdString();
+    EXPECT_TRUE(twentyOne.contains(QStringLiteral("21 новый кадр"))) << twentyOne.toStdString();
+}
+
+} // namespace
