@@ -900,6 +900,251 @@ Die Bewertung bleibt offen.</translation>
     </message>
 </context>
 <context>
+    <name>safety::BackupFeature</name>
+    <message>
+        <source>&amp;Back Up Now</source>
+        <translation>Jetzt &amp;sichern</translation>
+    </message>
+    <message>
+        <source>Backup &amp;Settings...</source>
+        <translation>Sicherungs&amp;einstellungen...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore from Backup...</source>
+        <translation>Aus Sicherung &amp;wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>No backup was taken: %1</source>
+        <translation>Es wurde keine Sicherung angelegt: %1</translation>
+    </message>
+    <message>
+        <source>The meet was backed up to %1</source>
+        <translation>Die Veranstaltung wurde gesichert nach %1</translation>
+    </message>
+    <message>
+        <source>There is no backup in %1</source>
+        <translation>In %1 gibt es keine Sicherung</translation>
+    </message>
+</context>
+<context>
+    <name>safety::BackupService</name>
+    <message>
+        <source>A backup of the meet could not be taken (%1). Scoring goes on; check the backup folder in File &gt; Backup Settings...</source>
+        <translation>Eine Sicherung der Veranstaltung konnte nicht angelegt werden (%1). Die Bewertung geht weiter; prüfen Sie den Sicherungsordner unter Datei &gt; Sicherungseinstellungen...</translation>
+    </message>
+</context>
+<context>
+    <name>safety::BackupSettingsDialog</name>
+    <message>
+        <source>Backup folder</source>
+        <translation>Sicherungsordner</translation>
+    </message>
+    <message>
+        <source>Backup Settings</source>
+        <translation>Sicherungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Backup folder:</source>
+        <translation>Sicherungsordner:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>A copy of the meet is taken within 10 seconds of every accepted score and every change; the last 20 and one per hour are kept.</source>
+        <translation>Innerhalb von 10 Sekunden nach jeder übernommenen Wertung und jeder Änderung wird eine Kopie der Veranstaltung angelegt; die letzten 20 und eine pro Stunde werden aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>safety::DamagedMeet</name>
+    <message>
+        <source>
+
+There is no backup of the meet in %1.</source>
+        <translation>
+
+In %1 gibt es keine Sicherung der Veranstaltung.</translation>
+    </message>
+    <message>
+        <source>
+
+The latest backup is %1. Choose a backup to put in place now? The damaged file is saved aside first. (Without the window: quit and run aquavox restore &quot;%1&quot;)</source>
+        <translation>
+
+Die neueste Sicherung ist %1. Jetzt eine Sicherung an ihre Stelle setzen? Die beschädigte Datei wird vorher beiseitegelegt. (Ohne Fenster: beenden und aquavox restore &quot;%1&quot; ausführen)</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is damaged: %2. No more scores are stored in it.</source>
+        <translation>Die Veranstaltungsdatei %1 ist beschädigt: %2. Es werden keine Wertungen mehr darin gespeichert.</translation>
+    </message>
+    <message>
+        <source>
+
+The latest backup is %1. File &gt; Restore from Backup... puts a backup in place; the damaged file is saved aside first.</source>
+        <translation>
+
+Die neueste Sicherung ist %1. Datei &gt; Aus Sicherung wiederherstellen... setzt eine Sicherung an ihre Stelle; die beschädigte Datei wird vorher beiseitegelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>safety::LostMeetFile</name>
+    <message>
+        <source>Scoring stopped: %1. </source>
+        <translation>Bewertung angehalten: %1. </translation>
+    </message>
+    <message>
+        <source>The station could not put the meet back (%1), so it stores nothing more. Do not close the station: it still holds every accepted score. Free the data folder and choose File &gt; Back Up Now.</source>
+        <translation>Die Station konnte die Veranstaltung nicht zurücklegen (%1) und speichert daher nichts mehr. Schließen Sie die Station nicht: Sie hält noch jede übernommene Wertung. Geben Sie den Datenordner frei und wählen Sie Datei &gt; Jetzt sichern.</translation>
+    </message>
+    <message>
+        <source>The meet as this station held it, with every accepted score, is back at %1.</source>
+        <translation>Die Veranstaltung, wie diese Station sie hielt, mit jeder übernommenen Wertung, liegt wieder unter %1.</translation>
+    </message>
+    <message>
+        <source> The file that was found there is kept as %1.</source>
+        <translation> Die dort gefundene Datei wird als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source> The last change was not stored: do it again (press Accept again, or repeat the command).</source>
+        <translation> Die letzte Änderung wurde nicht gespeichert: Wiederholen Sie sie (erneut Übernehmen drücken oder den Befehl wiederholen).</translation>
+    </message>
+</context>
+<context>
+    <name>safety::MeetFileAtStart</name>
+    <message>
+        <source>The meet&apos;s files were readable by other users and are now the user&apos;s alone (folder 0700, files 0600): %1</source>
+        <translation>Die Dateien der Veranstaltung waren für andere Benutzer lesbar und gehören jetzt allein dem Benutzer (Ordner 0700, Dateien 0600): %1</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is missing, but the backup folder %2 holds copies of a meet.
+
+Put the newest sound copy (%3) in place? Yes restores it; No starts a new, empty meet.</source>
+        <translation>Die Veranstaltungsdatei %1 fehlt, aber der Sicherungsordner %2 enthält Kopien einer Veranstaltung.
+
+Die neueste fehlerfreie Kopie (%3) an ihre Stelle setzen? Ja stellt sie wieder her; Nein beginnt eine neue, leere Veranstaltung.</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is empty, but the backup folder %2 holds copies of a meet.
+
+Put the newest sound copy (%3) in place? Yes restores it; No starts a new, empty meet.</source>
+        <translation>Die Veranstaltungsdatei %1 ist leer, aber der Sicherungsordner %2 enthält Kopien einer Veranstaltung.
+
+Die neueste fehlerfreie Kopie (%3) an ihre Stelle setzen? Ja stellt sie wieder her; Nein beginnt eine neue, leere Veranstaltung.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1</source>
+        <translation>Die Sicherung wurde nicht wiederhergestellt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>safety::RecordCheck</name>
+    <message>
+        <source>Change record: not checked (%1)</source>
+        <translation>Änderungsprotokoll: nicht geprüft (%1)</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s change record could not be checked: %1</source>
+        <translation>Das Änderungsprotokoll der Veranstaltung konnte nicht geprüft werden: %1</translation>
+    </message>
+    <message>
+        <source>Change record: %1, head %2</source>
+        <translation>Änderungsprotokoll: %1, Kopf %2</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>Änderungsprotokoll: %1</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s change record does not hold: %1. Results printed from this meet cannot be proved by it; aquavox check says more.</source>
+        <translation>Das Änderungsprotokoll der Veranstaltung ist nicht schlüssig: %1. Aus dieser Veranstaltung gedruckte Ergebnisse lassen sich damit nicht belegen; aquavox check sagt mehr.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>free routine</source>
+        <translation>Freie Kür</translation>
+    </message>
+    <message>
+        <source>technical routine</source>
+        <translation>Technische Kür</translation>
+    </message>
+    <message>
+        <source>1 value differs</source>
+        <translation>1 Wert weicht ab</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values differ</source>
+        <translation>
+            <numerusform>%n Wert weicht ab</numerusform>
+            <numerusform>%n Werte weichen ab</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The stored scores do not match the meet&apos;s change record: %1, the first in %2 (%3), %4: %5 is %6, the record says %7. The meet file was changed outside the station; aquavox check lists every value.</source>
+        <translation>Die gespeicherten Wertungen passen nicht zum Änderungsprotokoll der Veranstaltung: %1, der erste in %2 (%3), %4: %5 ist %6, das Protokoll sagt %7. Die Veranstaltungsdatei wurde außerhalb der Station geändert; aquavox check listet jeden Wert.</translation>
+    </message>
+</context>
+<context>
+    <name>safety::RestoreDialog</name>
+    <message>
+        <source>none (there is no meet file)</source>
+        <translation>keine (es gibt keine Veranstaltungsdatei)</translation>
+    </message>
+    <message>
+        <source>unknown (the file cannot be read)</source>
+        <translation>unbekannt (die Datei kann nicht gelesen werden)</translation>
+    </message>
+    <message>
+        <source>Replace the meet with the backup of %1?
+Entries scored in the backup: %2
+Entries scored in the meet now: %3
+The current meet file is saved aside first.</source>
+        <translation>Die Veranstaltung durch die Sicherung vom %1 ersetzen?
+Bewertete Meldungen in der Sicherung: %2
+Bewertete Meldungen jetzt in der Veranstaltung: %3
+Die aktuelle Veranstaltungsdatei wird vorher beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Wettkämpfe</translation>
+    </message>
+    <message>
+        <source>Entries scored</source>
+        <translation>Bewertete Meldungen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The current meet file is saved aside first; nothing is deleted.</source>
+        <translation>Die aktuelle Veranstaltungsdatei wird vorher beiseitegelegt; nichts wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>The backup %1 is a copy of another meet, not of the meet in %2. Put it in place all the same? The current meet file is saved aside first.</source>
+        <translation>Die Sicherung %1 ist eine Kopie einer anderen Veranstaltung, nicht der in %2. Trotzdem an ihre Stelle setzen? Die aktuelle Veranstaltungsdatei wird vorher beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1</source>
+        <translation>Die Sicherung wurde nicht wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>The meet was restored from %1. The file it replaced is kept as %2</source>
+        <translation>Die Veranstaltung wurde aus %1 wiederhergestellt. Die ersetzte Datei wird als %2 aufbewahrt</translation>
+    </message>
+</context>
+<context>
     <name>scoring</name>
     <message>
         <source>Execution</source>

@@ -900,6 +900,251 @@ La puntuación sigue abierta.</translation>
     </message>
 </context>
 <context>
+    <name>safety::BackupFeature</name>
+    <message>
+        <source>&amp;Back Up Now</source>
+        <translation>&amp;Hacer copia ahora</translation>
+    </message>
+    <message>
+        <source>Backup &amp;Settings...</source>
+        <translation>&amp;Ajustes de copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore from Backup...</source>
+        <translation>Res&amp;taurar copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>No backup was taken: %1</source>
+        <translation>No se hizo ninguna copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>The meet was backed up to %1</source>
+        <translation>La competición se copió en %1</translation>
+    </message>
+    <message>
+        <source>There is no backup in %1</source>
+        <translation>No hay ninguna copia de seguridad en %1</translation>
+    </message>
+</context>
+<context>
+    <name>safety::BackupService</name>
+    <message>
+        <source>A backup of the meet could not be taken (%1). Scoring goes on; check the backup folder in File &gt; Backup Settings...</source>
+        <translation>No se pudo hacer una copia de seguridad de la competición (%1). La puntuación continúa; revise la carpeta de copias en Archivo &gt; Ajustes de copia de seguridad...</translation>
+    </message>
+</context>
+<context>
+    <name>safety::BackupSettingsDialog</name>
+    <message>
+        <source>Backup folder</source>
+        <translation>Carpeta de copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Backup Settings</source>
+        <translation>Ajustes de copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Backup folder:</source>
+        <translation>Carpeta de copias de seguridad:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>A copy of the meet is taken within 10 seconds of every accepted score and every change; the last 20 and one per hour are kept.</source>
+        <translation>Se hace una copia de la competición en los 10 segundos siguientes a cada puntuación aceptada y a cada cambio; se guardan las 20 últimas y una por hora.</translation>
+    </message>
+</context>
+<context>
+    <name>safety::DamagedMeet</name>
+    <message>
+        <source>
+
+There is no backup of the meet in %1.</source>
+        <translation>
+
+No hay ninguna copia de seguridad de la competición en %1.</translation>
+    </message>
+    <message>
+        <source>
+
+The latest backup is %1. Choose a backup to put in place now? The damaged file is saved aside first. (Without the window: quit and run aquavox restore &quot;%1&quot;)</source>
+        <translation>
+
+La última copia de seguridad es %1. ¿Elegir ahora una copia para ponerla en su lugar? Antes se aparta el archivo dañado. (Sin la ventana: salga y ejecute aquavox restore &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is damaged: %2. No more scores are stored in it.</source>
+        <translation>El archivo de la competición %1 está dañado: %2. Ya no se guardan puntuaciones en él.</translation>
+    </message>
+    <message>
+        <source>
+
+The latest backup is %1. File &gt; Restore from Backup... puts a backup in place; the damaged file is saved aside first.</source>
+        <translation>
+
+La última copia de seguridad es %1. Archivo &gt; Restaurar copia de seguridad... pone una copia en su lugar; antes se aparta el archivo dañado.</translation>
+    </message>
+</context>
+<context>
+    <name>safety::LostMeetFile</name>
+    <message>
+        <source>Scoring stopped: %1. </source>
+        <translation>Puntuación detenida: %1. </translation>
+    </message>
+    <message>
+        <source>The station could not put the meet back (%1), so it stores nothing more. Do not close the station: it still holds every accepted score. Free the data folder and choose File &gt; Back Up Now.</source>
+        <translation>El puesto no pudo volver a poner la competición en su lugar (%1), así que ya no guarda nada. No cierre el puesto: aún conserva todas las puntuaciones aceptadas. Libere la carpeta de datos y elija Archivo &gt; Hacer copia ahora.</translation>
+    </message>
+    <message>
+        <source>The meet as this station held it, with every accepted score, is back at %1.</source>
+        <translation>La competición tal como la tenía este puesto, con todas las puntuaciones aceptadas, vuelve a estar en %1.</translation>
+    </message>
+    <message>
+        <source> The file that was found there is kept as %1.</source>
+        <translation> El archivo que se encontró allí se guarda como %1.</translation>
+    </message>
+    <message>
+        <source> The last change was not stored: do it again (press Accept again, or repeat the command).</source>
+        <translation> El último cambio no se guardó: vuelva a hacerlo (pulse de nuevo Aceptar o repita la orden).</translation>
+    </message>
+</context>
+<context>
+    <name>safety::MeetFileAtStart</name>
+    <message>
+        <source>The meet&apos;s files were readable by other users and are now the user&apos;s alone (folder 0700, files 0600): %1</source>
+        <translation>Otros usuarios podían leer los archivos de la competición; ahora son solo del usuario (carpeta 0700, archivos 0600): %1</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is missing, but the backup folder %2 holds copies of a meet.
+
+Put the newest sound copy (%3) in place? Yes restores it; No starts a new, empty meet.</source>
+        <translation>Falta el archivo de la competición %1, pero la carpeta de copias %2 contiene copias de una competición.
+
+¿Poner en su lugar la copia sana más reciente (%3)? Sí la restaura; No empieza una competición nueva y vacía.</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is empty, but the backup folder %2 holds copies of a meet.
+
+Put the newest sound copy (%3) in place? Yes restores it; No starts a new, empty meet.</source>
+        <translation>El archivo de la competición %1 está vacío, pero la carpeta de copias %2 contiene copias de una competición.
+
+¿Poner en su lugar la copia sana más reciente (%3)? Sí la restaura; No empieza una competición nueva y vacía.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1</source>
+        <translation>La copia de seguridad no se restauró: %1</translation>
+    </message>
+</context>
+<context>
+    <name>safety::RecordCheck</name>
+    <message>
+        <source>Change record: not checked (%1)</source>
+        <translation>Registro de cambios: sin comprobar (%1)</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s change record could not be checked: %1</source>
+        <translation>No se pudo comprobar el registro de cambios de la competición: %1</translation>
+    </message>
+    <message>
+        <source>Change record: %1, head %2</source>
+        <translation>Registro de cambios: %1, cabeza %2</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>Registro de cambios: %1</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s change record does not hold: %1. Results printed from this meet cannot be proved by it; aquavox check says more.</source>
+        <translation>El registro de cambios de la competición no es íntegro: %1. Los resultados impresos de esta competición no se pueden probar con él; aquavox check da más detalles.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>free routine</source>
+        <translation>rutina libre</translation>
+    </message>
+    <message>
+        <source>technical routine</source>
+        <translation>rutina técnica</translation>
+    </message>
+    <message>
+        <source>1 value differs</source>
+        <translation>1 valor difiere</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values differ</source>
+        <translation>
+            <numerusform>%n valor difiere</numerusform>
+            <numerusform>%n valores difieren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The stored scores do not match the meet&apos;s change record: %1, the first in %2 (%3), %4: %5 is %6, the record says %7. The meet file was changed outside the station; aquavox check lists every value.</source>
+        <translation>Las puntuaciones guardadas no coinciden con el registro de cambios de la competición: %1, el primero en %2 (%3), %4: %5 es %6, el registro dice %7. El archivo de la competición se cambió fuera del puesto; aquavox check enumera cada valor.</translation>
+    </message>
+</context>
+<context>
+    <name>safety::RestoreDialog</name>
+    <message>
+        <source>none (there is no meet file)</source>
+        <translation>ninguna (no hay archivo de la competición)</translation>
+    </message>
+    <message>
+        <source>unknown (the file cannot be read)</source>
+        <translation>desconocido (no se puede leer el archivo)</translation>
+    </message>
+    <message>
+        <source>Replace the meet with the backup of %1?
+Entries scored in the backup: %2
+Entries scored in the meet now: %3
+The current meet file is saved aside first.</source>
+        <translation>¿Sustituir la competición por la copia de seguridad del %1?
+Inscripciones puntuadas en la copia: %2
+Inscripciones puntuadas ahora en la competición: %3
+Antes se aparta el archivo actual de la competición.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Pruebas</translation>
+    </message>
+    <message>
+        <source>Entries scored</source>
+        <translation>Inscripciones puntuadas</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>The current meet file is saved aside first; nothing is deleted.</source>
+        <translation>Antes se aparta el archivo actual de la competición; no se borra nada.</translation>
+    </message>
+    <message>
+        <source>The backup %1 is a copy of another meet, not of the meet in %2. Put it in place all the same? The current meet file is saved aside first.</source>
+        <translation>La copia de seguridad %1 es de otra competición, no de la de %2. ¿Ponerla en su lugar de todos modos? Antes se aparta el archivo actual de la competición.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1</source>
+        <translation>La copia de seguridad no se restauró: %1</translation>
+    </message>
+    <message>
+        <source>The meet was restored from %1. The file it replaced is kept as %2</source>
+        <translation>La competición se restauró desde %1. El archivo sustituido se guarda como %2</translation>
+    </message>
+</context>
+<context>
     <name>scoring</name>
     <message>
         <source>Execution</source>

@@ -900,6 +900,251 @@ La notation reste ouverte.</translation>
     </message>
 </context>
 <context>
+    <name>safety::BackupFeature</name>
+    <message>
+        <source>&amp;Back Up Now</source>
+        <translation>&amp;Sauvegarder maintenant</translation>
+    </message>
+    <message>
+        <source>Backup &amp;Settings...</source>
+        <translation>&amp;Réglages de sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore from Backup...</source>
+        <translation>Res&amp;taurer une sauvegarde...</translation>
+    </message>
+    <message>
+        <source>No backup was taken: %1</source>
+        <translation>Aucune sauvegarde n&apos;a été faite : %1</translation>
+    </message>
+    <message>
+        <source>The meet was backed up to %1</source>
+        <translation>La compétition a été sauvegardée dans %1</translation>
+    </message>
+    <message>
+        <source>There is no backup in %1</source>
+        <translation>Il n&apos;y a aucune sauvegarde dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>safety::BackupService</name>
+    <message>
+        <source>A backup of the meet could not be taken (%1). Scoring goes on; check the backup folder in File &gt; Backup Settings...</source>
+        <translation>Une sauvegarde de la compétition n&apos;a pas pu être faite (%1). La notation continue ; vérifiez le dossier de sauvegarde dans Fichier &gt; Réglages de sauvegarde...</translation>
+    </message>
+</context>
+<context>
+    <name>safety::BackupSettingsDialog</name>
+    <message>
+        <source>Backup folder</source>
+        <translation>Dossier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Backup Settings</source>
+        <translation>Réglages de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Backup folder:</source>
+        <translation>Dossier de sauvegarde :</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>A copy of the meet is taken within 10 seconds of every accepted score and every change; the last 20 and one per hour are kept.</source>
+        <translation>Une copie de la compétition est faite dans les 10 secondes qui suivent chaque note validée et chaque modification ; les 20 dernières et une par heure sont conservées.</translation>
+    </message>
+</context>
+<context>
+    <name>safety::DamagedMeet</name>
+    <message>
+        <source>
+
+There is no backup of the meet in %1.</source>
+        <translation>
+
+Il n&apos;y a aucune sauvegarde de la compétition dans %1.</translation>
+    </message>
+    <message>
+        <source>
+
+The latest backup is %1. Choose a backup to put in place now? The damaged file is saved aside first. (Without the window: quit and run aquavox restore &quot;%1&quot;)</source>
+        <translation>
+
+La dernière sauvegarde est %1. Choisir maintenant une sauvegarde à remettre en place ? Le fichier endommagé est d&apos;abord mis de côté. (Sans la fenêtre : quittez et lancez aquavox restore &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is damaged: %2. No more scores are stored in it.</source>
+        <translation>Le fichier de compétition %1 est endommagé : %2. Plus aucune note n&apos;y est enregistrée.</translation>
+    </message>
+    <message>
+        <source>
+
+The latest backup is %1. File &gt; Restore from Backup... puts a backup in place; the damaged file is saved aside first.</source>
+        <translation>
+
+La dernière sauvegarde est %1. Fichier &gt; Restaurer une sauvegarde... remet une sauvegarde en place ; le fichier endommagé est d&apos;abord mis de côté.</translation>
+    </message>
+</context>
+<context>
+    <name>safety::LostMeetFile</name>
+    <message>
+        <source>Scoring stopped: %1. </source>
+        <translation>Notation arrêtée : %1. </translation>
+    </message>
+    <message>
+        <source>The station could not put the meet back (%1), so it stores nothing more. Do not close the station: it still holds every accepted score. Free the data folder and choose File &gt; Back Up Now.</source>
+        <translation>Le poste n&apos;a pas pu remettre la compétition en place (%1) ; il n&apos;enregistre donc plus rien. Ne fermez pas le poste : il détient encore toutes les notes validées. Libérez le dossier de données et choisissez Fichier &gt; Sauvegarder maintenant.</translation>
+    </message>
+    <message>
+        <source>The meet as this station held it, with every accepted score, is back at %1.</source>
+        <translation>La compétition telle que ce poste la détenait, avec toutes les notes validées, est de retour dans %1.</translation>
+    </message>
+    <message>
+        <source> The file that was found there is kept as %1.</source>
+        <translation> Le fichier qui s&apos;y trouvait est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source> The last change was not stored: do it again (press Accept again, or repeat the command).</source>
+        <translation> La dernière modification n&apos;a pas été enregistrée : refaites-la (appuyez de nouveau sur Valider ou répétez la commande).</translation>
+    </message>
+</context>
+<context>
+    <name>safety::MeetFileAtStart</name>
+    <message>
+        <source>The meet&apos;s files were readable by other users and are now the user&apos;s alone (folder 0700, files 0600): %1</source>
+        <translation>Les fichiers de la compétition étaient lisibles par d&apos;autres utilisateurs et n&apos;appartiennent plus qu&apos;à l&apos;utilisateur (dossier 0700, fichiers 0600) : %1</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is missing, but the backup folder %2 holds copies of a meet.
+
+Put the newest sound copy (%3) in place? Yes restores it; No starts a new, empty meet.</source>
+        <translation>Le fichier de compétition %1 est absent, mais le dossier de sauvegarde %2 contient des copies d&apos;une compétition.
+
+Remettre en place la copie saine la plus récente (%3) ? Oui la restaure ; Non démarre une nouvelle compétition vide.</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is empty, but the backup folder %2 holds copies of a meet.
+
+Put the newest sound copy (%3) in place? Yes restores it; No starts a new, empty meet.</source>
+        <translation>Le fichier de compétition %1 est vide, mais le dossier de sauvegarde %2 contient des copies d&apos;une compétition.
+
+Remettre en place la copie saine la plus récente (%3) ? Oui la restaure ; Non démarre une nouvelle compétition vide.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1</source>
+        <translation>La sauvegarde n&apos;a pas été restaurée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>safety::RecordCheck</name>
+    <message>
+        <source>Change record: not checked (%1)</source>
+        <translation>Registre des modifications : non vérifié (%1)</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s change record could not be checked: %1</source>
+        <translation>Le registre des modifications de la compétition n&apos;a pas pu être vérifié : %1</translation>
+    </message>
+    <message>
+        <source>Change record: %1, head %2</source>
+        <translation>Registre des modifications : %1, tête %2</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>Registre des modifications : %1</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s change record does not hold: %1. Results printed from this meet cannot be proved by it; aquavox check says more.</source>
+        <translation>Le registre des modifications de la compétition n&apos;est pas intègre : %1. Les résultats imprimés depuis cette compétition ne peuvent pas être prouvés par lui ; aquavox check en dit plus.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>free routine</source>
+        <translation>ballet libre</translation>
+    </message>
+    <message>
+        <source>technical routine</source>
+        <translation>ballet technique</translation>
+    </message>
+    <message>
+        <source>1 value differs</source>
+        <translation>1 valeur diffère</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values differ</source>
+        <translation>
+            <numerusform>%n valeur diffère</numerusform>
+            <numerusform>%n valeurs diffèrent</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The stored scores do not match the meet&apos;s change record: %1, the first in %2 (%3), %4: %5 is %6, the record says %7. The meet file was changed outside the station; aquavox check lists every value.</source>
+        <translation>Les notes enregistrées ne correspondent pas au registre des modifications de la compétition : %1, la première dans %2 (%3), %4 : %5 vaut %6, le registre indique %7. Le fichier de compétition a été modifié en dehors du poste ; aquavox check liste chaque valeur.</translation>
+    </message>
+</context>
+<context>
+    <name>safety::RestoreDialog</name>
+    <message>
+        <source>none (there is no meet file)</source>
+        <translation>aucune (il n&apos;y a pas de fichier de compétition)</translation>
+    </message>
+    <message>
+        <source>unknown (the file cannot be read)</source>
+        <translation>inconnu (le fichier ne peut pas être lu)</translation>
+    </message>
+    <message>
+        <source>Replace the meet with the backup of %1?
+Entries scored in the backup: %2
+Entries scored in the meet now: %3
+The current meet file is saved aside first.</source>
+        <translation>Remplacer la compétition par la sauvegarde du %1 ?
+Engagements notés dans la sauvegarde : %2
+Engagements notés dans la compétition actuelle : %3
+Le fichier de compétition actuel est d&apos;abord mis de côté.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Épreuves</translation>
+    </message>
+    <message>
+        <source>Entries scored</source>
+        <translation>Engagements notés</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>The current meet file is saved aside first; nothing is deleted.</source>
+        <translation>Le fichier de compétition actuel est d&apos;abord mis de côté ; rien n&apos;est supprimé.</translation>
+    </message>
+    <message>
+        <source>The backup %1 is a copy of another meet, not of the meet in %2. Put it in place all the same? The current meet file is saved aside first.</source>
+        <translation>La sauvegarde %1 est une copie d&apos;une autre compétition, pas de celle de %2. La mettre en place malgré tout ? Le fichier de compétition actuel est d&apos;abord mis de côté.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1</source>
+        <translation>La sauvegarde n&apos;a pas été restaurée : %1</translation>
+    </message>
+    <message>
+        <source>The meet was restored from %1. The file it replaced is kept as %2</source>
+        <translation>La compétition a été restaurée depuis %1. Le fichier remplacé est conservé sous %2</translation>
+    </message>
+</context>
+<context>
     <name>scoring</name>
     <message>
         <source>Execution</source>

@@ -900,6 +900,251 @@ La valutazione resta aperta.</translation>
     </message>
 </context>
 <context>
+    <name>safety::BackupFeature</name>
+    <message>
+        <source>&amp;Back Up Now</source>
+        <translation>Esegui &amp;backup ora</translation>
+    </message>
+    <message>
+        <source>Backup &amp;Settings...</source>
+        <translation>Impo&amp;stazioni backup...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore from Backup...</source>
+        <translation>Ripris&amp;tina da backup...</translation>
+    </message>
+    <message>
+        <source>No backup was taken: %1</source>
+        <translation>Nessun backup eseguito: %1</translation>
+    </message>
+    <message>
+        <source>The meet was backed up to %1</source>
+        <translation>Backup della manifestazione eseguito in %1</translation>
+    </message>
+    <message>
+        <source>There is no backup in %1</source>
+        <translation>Non c&apos;è nessun backup in %1</translation>
+    </message>
+</context>
+<context>
+    <name>safety::BackupService</name>
+    <message>
+        <source>A backup of the meet could not be taken (%1). Scoring goes on; check the backup folder in File &gt; Backup Settings...</source>
+        <translation>Non è stato possibile eseguire un backup della manifestazione (%1). La valutazione continua; controllare la cartella dei backup in File &gt; Impostazioni backup...</translation>
+    </message>
+</context>
+<context>
+    <name>safety::BackupSettingsDialog</name>
+    <message>
+        <source>Backup folder</source>
+        <translation>Cartella dei backup</translation>
+    </message>
+    <message>
+        <source>Backup Settings</source>
+        <translation>Impostazioni backup</translation>
+    </message>
+    <message>
+        <source>Backup folder:</source>
+        <translation>Cartella dei backup:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>A copy of the meet is taken within 10 seconds of every accepted score and every change; the last 20 and one per hour are kept.</source>
+        <translation>Una copia della manifestazione viene eseguita entro 10 secondi da ogni punteggio confermato e da ogni modifica; si conservano le ultime 20 e una all&apos;ora.</translation>
+    </message>
+</context>
+<context>
+    <name>safety::DamagedMeet</name>
+    <message>
+        <source>
+
+There is no backup of the meet in %1.</source>
+        <translation>
+
+Non c&apos;è nessun backup della manifestazione in %1.</translation>
+    </message>
+    <message>
+        <source>
+
+The latest backup is %1. Choose a backup to put in place now? The damaged file is saved aside first. (Without the window: quit and run aquavox restore &quot;%1&quot;)</source>
+        <translation>
+
+L&apos;ultimo backup è %1. Scegliere ora un backup da rimettere al suo posto? Il file danneggiato viene prima messo da parte. (Senza la finestra: uscire ed eseguire aquavox restore &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is damaged: %2. No more scores are stored in it.</source>
+        <translation>Il file della manifestazione %1 è danneggiato: %2. Non vi si salvano più punteggi.</translation>
+    </message>
+    <message>
+        <source>
+
+The latest backup is %1. File &gt; Restore from Backup... puts a backup in place; the damaged file is saved aside first.</source>
+        <translation>
+
+L&apos;ultimo backup è %1. File &gt; Ripristina da backup... rimette un backup al suo posto; il file danneggiato viene prima messo da parte.</translation>
+    </message>
+</context>
+<context>
+    <name>safety::LostMeetFile</name>
+    <message>
+        <source>Scoring stopped: %1. </source>
+        <translation>Valutazione interrotta: %1. </translation>
+    </message>
+    <message>
+        <source>The station could not put the meet back (%1), so it stores nothing more. Do not close the station: it still holds every accepted score. Free the data folder and choose File &gt; Back Up Now.</source>
+        <translation>La postazione non ha potuto rimettere a posto la manifestazione (%1), quindi non salva più nulla. Non chiudere la postazione: contiene ancora tutti i punteggi confermati. Liberare la cartella dei dati e scegliere File &gt; Esegui backup ora.</translation>
+    </message>
+    <message>
+        <source>The meet as this station held it, with every accepted score, is back at %1.</source>
+        <translation>La manifestazione come la conservava questa postazione, con tutti i punteggi confermati, è di nuovo in %1.</translation>
+    </message>
+    <message>
+        <source> The file that was found there is kept as %1.</source>
+        <translation> Il file trovato lì è conservato come %1.</translation>
+    </message>
+    <message>
+        <source> The last change was not stored: do it again (press Accept again, or repeat the command).</source>
+        <translation> L&apos;ultima modifica non è stata salvata: ripeterla (premere di nuovo Conferma o ripetere il comando).</translation>
+    </message>
+</context>
+<context>
+    <name>safety::MeetFileAtStart</name>
+    <message>
+        <source>The meet&apos;s files were readable by other users and are now the user&apos;s alone (folder 0700, files 0600): %1</source>
+        <translation>I file della manifestazione erano leggibili da altri utenti e ora sono solo dell&apos;utente (cartella 0700, file 0600): %1</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is missing, but the backup folder %2 holds copies of a meet.
+
+Put the newest sound copy (%3) in place? Yes restores it; No starts a new, empty meet.</source>
+        <translation>Il file della manifestazione %1 manca, ma la cartella dei backup %2 contiene copie di una manifestazione.
+
+Rimettere al suo posto la copia integra più recente (%3)? Sì la ripristina; No avvia una nuova manifestazione vuota.</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is empty, but the backup folder %2 holds copies of a meet.
+
+Put the newest sound copy (%3) in place? Yes restores it; No starts a new, empty meet.</source>
+        <translation>Il file della manifestazione %1 è vuoto, ma la cartella dei backup %2 contiene copie di una manifestazione.
+
+Rimettere al suo posto la copia integra più recente (%3)? Sì la ripristina; No avvia una nuova manifestazione vuota.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1</source>
+        <translation>Il backup non è stato ripristinato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>safety::RecordCheck</name>
+    <message>
+        <source>Change record: not checked (%1)</source>
+        <translation>Registro delle modifiche: non verificato (%1)</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s change record could not be checked: %1</source>
+        <translation>Non è stato possibile verificare il registro delle modifiche della manifestazione: %1</translation>
+    </message>
+    <message>
+        <source>Change record: %1, head %2</source>
+        <translation>Registro delle modifiche: %1, testa %2</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>Registro delle modifiche: %1</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s change record does not hold: %1. Results printed from this meet cannot be proved by it; aquavox check says more.</source>
+        <translation>Il registro delle modifiche della manifestazione non è integro: %1. La classifica stampata da questa manifestazione non può essere provata con esso; aquavox check dice di più.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>free routine</source>
+        <translation>esercizio libero</translation>
+    </message>
+    <message>
+        <source>technical routine</source>
+        <translation>esercizio tecnico</translation>
+    </message>
+    <message>
+        <source>1 value differs</source>
+        <translation>1 valore è diverso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values differ</source>
+        <translation>
+            <numerusform>%n valore è diverso</numerusform>
+            <numerusform>%n valori sono diversi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The stored scores do not match the meet&apos;s change record: %1, the first in %2 (%3), %4: %5 is %6, the record says %7. The meet file was changed outside the station; aquavox check lists every value.</source>
+        <translation>I punteggi salvati non corrispondono al registro delle modifiche della manifestazione: %1, il primo in %2 (%3), %4: %5 è %6, il registro dice %7. Il file della manifestazione è stato modificato fuori dalla postazione; aquavox check elenca ogni valore.</translation>
+    </message>
+</context>
+<context>
+    <name>safety::RestoreDialog</name>
+    <message>
+        <source>none (there is no meet file)</source>
+        <translation>nessuna (non c&apos;è il file della manifestazione)</translation>
+    </message>
+    <message>
+        <source>unknown (the file cannot be read)</source>
+        <translation>sconosciuto (il file non può essere letto)</translation>
+    </message>
+    <message>
+        <source>Replace the meet with the backup of %1?
+Entries scored in the backup: %2
+Entries scored in the meet now: %3
+The current meet file is saved aside first.</source>
+        <translation>Sostituire la manifestazione con il backup del %1?
+Iscrizioni valutate nel backup: %2
+Iscrizioni valutate ora nella manifestazione: %3
+Il file attuale della manifestazione viene prima messo da parte.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Ripristina da backup</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Gare</translation>
+    </message>
+    <message>
+        <source>Entries scored</source>
+        <translation>Iscrizioni valutate</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>The current meet file is saved aside first; nothing is deleted.</source>
+        <translation>Il file attuale della manifestazione viene prima messo da parte; non si cancella nulla.</translation>
+    </message>
+    <message>
+        <source>The backup %1 is a copy of another meet, not of the meet in %2. Put it in place all the same? The current meet file is saved aside first.</source>
+        <translation>Il backup %1 è una copia di un&apos;altra manifestazione, non di quella in %2. Rimetterlo comunque al suo posto? Il file attuale della manifestazione viene prima messo da parte.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1</source>
+        <translation>Il backup non è stato ripristinato: %1</translation>
+    </message>
+    <message>
+        <source>The meet was restored from %1. The file it replaced is kept as %2</source>
+        <translation>La manifestazione è stata ripristinata da %1. Il file sostituito è conservato come %2</translation>
+    </message>
+</context>
+<context>
     <name>scoring</name>
     <message>
         <source>Execution</source>

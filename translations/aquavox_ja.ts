@@ -896,6 +896,250 @@ Scoring stays open.</source>
     </message>
 </context>
 <context>
+    <name>safety::BackupFeature</name>
+    <message>
+        <source>&amp;Back Up Now</source>
+        <translation>今すぐバックアップ(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Backup &amp;Settings...</source>
+        <translation>バックアップ設定(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore from Backup...</source>
+        <translation>バックアップから復元(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>No backup was taken: %1</source>
+        <translation>バックアップは作成されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The meet was backed up to %1</source>
+        <translation>大会を %1 にバックアップしました</translation>
+    </message>
+    <message>
+        <source>There is no backup in %1</source>
+        <translation>%1 にバックアップはありません</translation>
+    </message>
+</context>
+<context>
+    <name>safety::BackupService</name>
+    <message>
+        <source>A backup of the meet could not be taken (%1). Scoring goes on; check the backup folder in File &gt; Backup Settings...</source>
+        <translation>大会のバックアップを作成できませんでした (%1)。採点は続行します。ファイル &gt; バックアップ設定... でバックアップ フォルダーを確認してください</translation>
+    </message>
+</context>
+<context>
+    <name>safety::BackupSettingsDialog</name>
+    <message>
+        <source>Backup folder</source>
+        <translation>バックアップ フォルダー</translation>
+    </message>
+    <message>
+        <source>Backup Settings</source>
+        <translation>バックアップ設定</translation>
+    </message>
+    <message>
+        <source>Backup folder:</source>
+        <translation>バックアップ フォルダー:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>A copy of the meet is taken within 10 seconds of every accepted score and every change; the last 20 and one per hour are kept.</source>
+        <translation>採点の確定や変更のたびに 10 秒以内に大会のコピーを作成します。直近の 20 件と 1 時間ごとに 1 件を保存します。</translation>
+    </message>
+</context>
+<context>
+    <name>safety::DamagedMeet</name>
+    <message>
+        <source>
+
+There is no backup of the meet in %1.</source>
+        <translation>
+
+%1 に大会のバックアップはありません。</translation>
+    </message>
+    <message>
+        <source>
+
+The latest backup is %1. Choose a backup to put in place now? The damaged file is saved aside first. (Without the window: quit and run aquavox restore &quot;%1&quot;)</source>
+        <translation>
+
+最新のバックアップは %1 です。今すぐ元に戻すバックアップを選びますか? 破損したファイルは先に別の場所へ保存されます。(ウィンドウを使わない場合: 終了して aquavox restore &quot;%1&quot; を実行)</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is damaged: %2. No more scores are stored in it.</source>
+        <translation>大会ファイル %1 が破損しています: %2。これ以上得点は保存されません。</translation>
+    </message>
+    <message>
+        <source>
+
+The latest backup is %1. File &gt; Restore from Backup... puts a backup in place; the damaged file is saved aside first.</source>
+        <translation>
+
+最新のバックアップは %1 です。ファイル &gt; バックアップから復元... でバックアップを元に戻せます。破損したファイルは先に別の場所へ保存されます。</translation>
+    </message>
+</context>
+<context>
+    <name>safety::LostMeetFile</name>
+    <message>
+        <source>Scoring stopped: %1. </source>
+        <translation>採点を停止しました: %1。</translation>
+    </message>
+    <message>
+        <source>The station could not put the meet back (%1), so it stores nothing more. Do not close the station: it still holds every accepted score. Free the data folder and choose File &gt; Back Up Now.</source>
+        <translation>ステーションは大会を元に戻せませんでした (%1)。このため、これ以上何も保存しません。ステーションを閉じないでください。確定した得点はすべてまだ保持しています。データ フォルダーを空けて、ファイル &gt; 今すぐバックアップ を選んでください。</translation>
+    </message>
+    <message>
+        <source>The meet as this station held it, with every accepted score, is back at %1.</source>
+        <translation>このステーションが保持していた大会 (確定した得点をすべて含む) を %1 に戻しました。</translation>
+    </message>
+    <message>
+        <source> The file that was found there is kept as %1.</source>
+        <translation> そこにあったファイルは %1 として保存しました。</translation>
+    </message>
+    <message>
+        <source> The last change was not stored: do it again (press Accept again, or repeat the command).</source>
+        <translation> 最後の変更は保存されていません。もう一度行ってください (確定 をもう一度押すか、コマンドを繰り返してください)。</translation>
+    </message>
+</context>
+<context>
+    <name>safety::MeetFileAtStart</name>
+    <message>
+        <source>The meet&apos;s files were readable by other users and are now the user&apos;s alone (folder 0700, files 0600): %1</source>
+        <translation>大会のファイルは他のユーザーから読める状態でしたが、現在はこのユーザー専用です (フォルダー 0700、ファイル 0600): %1</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is missing, but the backup folder %2 holds copies of a meet.
+
+Put the newest sound copy (%3) in place? Yes restores it; No starts a new, empty meet.</source>
+        <translation>大会ファイル %1 がありませんが、バックアップ フォルダー %2 には大会のコピーがあります。
+
+最新の正常なコピー (%3) を元に戻しますか? はい で復元し、いいえ で新しい空の大会を始めます。</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is empty, but the backup folder %2 holds copies of a meet.
+
+Put the newest sound copy (%3) in place? Yes restores it; No starts a new, empty meet.</source>
+        <translation>大会ファイル %1 は空ですが、バックアップ フォルダー %2 には大会のコピーがあります。
+
+最新の正常なコピー (%3) を元に戻しますか? はい で復元し、いいえ で新しい空の大会を始めます。</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1</source>
+        <translation>バックアップは復元されませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>safety::RecordCheck</name>
+    <message>
+        <source>Change record: not checked (%1)</source>
+        <translation>変更記録: 未確認 (%1)</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s change record could not be checked: %1</source>
+        <translation>大会の変更記録を確認できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Change record: %1, head %2</source>
+        <translation>変更記録: %1、先頭 %2</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>変更記録: %1</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s change record does not hold: %1. Results printed from this meet cannot be proved by it; aquavox check says more.</source>
+        <translation>大会の変更記録が整合していません: %1。この大会から印刷した結果はこの記録で証明できません。詳しくは aquavox check を実行してください。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>free routine</source>
+        <translation>フリールーティン</translation>
+    </message>
+    <message>
+        <source>technical routine</source>
+        <translation>テクニカルルーティン</translation>
+    </message>
+    <message>
+        <source>1 value differs</source>
+        <translation>1 件の値が異なります</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values differ</source>
+        <translation>
+            <numerusform>%n 件の値が異なります</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The stored scores do not match the meet&apos;s change record: %1, the first in %2 (%3), %4: %5 is %6, the record says %7. The meet file was changed outside the station; aquavox check lists every value.</source>
+        <translation>保存されている得点が大会の変更記録と一致しません: %1。最初は %2 (%3)、%4: %5 は %6 ですが、記録では %7 です。大会ファイルがステーションの外で変更されました。aquavox check ですべての値を一覧できます。</translation>
+    </message>
+</context>
+<context>
+    <name>safety::RestoreDialog</name>
+    <message>
+        <source>none (there is no meet file)</source>
+        <translation>なし (大会ファイルがありません)</translation>
+    </message>
+    <message>
+        <source>unknown (the file cannot be read)</source>
+        <translation>不明 (ファイルを読み込めません)</translation>
+    </message>
+    <message>
+        <source>Replace the meet with the backup of %1?
+Entries scored in the backup: %2
+Entries scored in the meet now: %3
+The current meet file is saved aside first.</source>
+        <translation>大会を %1 のバックアップに置き換えますか?
+バックアップで採点済みのエントリー: %2
+現在の大会で採点済みのエントリー: %3
+現在の大会ファイルは先に別の場所へ保存されます。</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>バックアップから復元</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>種目</translation>
+    </message>
+    <message>
+        <source>Entries scored</source>
+        <translation>採点済みエントリー</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>The current meet file is saved aside first; nothing is deleted.</source>
+        <translation>現在の大会ファイルは先に別の場所へ保存されます。何も削除されません。</translation>
+    </message>
+    <message>
+        <source>The backup %1 is a copy of another meet, not of the meet in %2. Put it in place all the same? The current meet file is saved aside first.</source>
+        <translation>バックアップ %1 は別の大会のコピーで、%2 の大会のものではありません。それでも元に戻しますか? 現在の大会ファイルは先に別の場所へ保存されます。</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1</source>
+        <translation>バックアップは復元されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The meet was restored from %1. The file it replaced is kept as %2</source>
+        <translation>大会を %1 から復元しました。置き換えたファイルは %2 として保存しています</translation>
+    </message>
+</context>
+<context>
     <name>scoring</name>
     <message>
         <source>Execution</source>

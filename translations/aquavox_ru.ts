@@ -904,6 +904,252 @@ Scoring stays open.</source>
     </message>
 </context>
 <context>
+    <name>safety::BackupFeature</name>
+    <message>
+        <source>&amp;Back Up Now</source>
+        <translation>&amp;Создать резервную копию</translation>
+    </message>
+    <message>
+        <source>Backup &amp;Settings...</source>
+        <translation>&amp;Настройки резервного копирования...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore from Backup...</source>
+        <translation>&amp;Восстановить из резервной копии...</translation>
+    </message>
+    <message>
+        <source>No backup was taken: %1</source>
+        <translation>Резервная копия не создана: %1</translation>
+    </message>
+    <message>
+        <source>The meet was backed up to %1</source>
+        <translation>Резервная копия соревнований сохранена в %1</translation>
+    </message>
+    <message>
+        <source>There is no backup in %1</source>
+        <translation>В %1 нет резервных копий</translation>
+    </message>
+</context>
+<context>
+    <name>safety::BackupService</name>
+    <message>
+        <source>A backup of the meet could not be taken (%1). Scoring goes on; check the backup folder in File &gt; Backup Settings...</source>
+        <translation>Не удалось создать резервную копию соревнований (%1). Оценивание продолжается; проверьте папку резервных копий в меню Файл &gt; Настройки резервного копирования...</translation>
+    </message>
+</context>
+<context>
+    <name>safety::BackupSettingsDialog</name>
+    <message>
+        <source>Backup folder</source>
+        <translation>Папка резервных копий</translation>
+    </message>
+    <message>
+        <source>Backup Settings</source>
+        <translation>Настройки резервного копирования</translation>
+    </message>
+    <message>
+        <source>Backup folder:</source>
+        <translation>Папка резервных копий:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>A copy of the meet is taken within 10 seconds of every accepted score and every change; the last 20 and one per hour are kept.</source>
+        <translation>Копия соревнований создаётся в течение 10 секунд после каждой принятой оценки и каждого изменения; хранятся последние 20 и по одной за каждый час.</translation>
+    </message>
+</context>
+<context>
+    <name>safety::DamagedMeet</name>
+    <message>
+        <source>
+
+There is no backup of the meet in %1.</source>
+        <translation>
+
+В %1 нет резервных копий соревнований.</translation>
+    </message>
+    <message>
+        <source>
+
+The latest backup is %1. Choose a backup to put in place now? The damaged file is saved aside first. (Without the window: quit and run aquavox restore &quot;%1&quot;)</source>
+        <translation>
+
+Последняя резервная копия: %1. Выбрать резервную копию и поставить её на место сейчас? Повреждённый файл сначала сохраняется отдельно. (Без окна: выйдите и выполните aquavox restore &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is damaged: %2. No more scores are stored in it.</source>
+        <translation>Файл соревнований %1 повреждён: %2. Оценки в него больше не записываются.</translation>
+    </message>
+    <message>
+        <source>
+
+The latest backup is %1. File &gt; Restore from Backup... puts a backup in place; the damaged file is saved aside first.</source>
+        <translation>
+
+Последняя резервная копия: %1. Файл &gt; Восстановить из резервной копии... ставит резервную копию на место; повреждённый файл сначала сохраняется отдельно.</translation>
+    </message>
+</context>
+<context>
+    <name>safety::LostMeetFile</name>
+    <message>
+        <source>Scoring stopped: %1. </source>
+        <translation>Оценивание остановлено: %1. </translation>
+    </message>
+    <message>
+        <source>The station could not put the meet back (%1), so it stores nothing more. Do not close the station: it still holds every accepted score. Free the data folder and choose File &gt; Back Up Now.</source>
+        <translation>Станции не удалось вернуть соревнования на место (%1), поэтому она больше ничего не сохраняет. Не закрывайте станцию: в ней ещё хранятся все принятые оценки. Освободите папку данных и выберите Файл &gt; Создать резервную копию.</translation>
+    </message>
+    <message>
+        <source>The meet as this station held it, with every accepted score, is back at %1.</source>
+        <translation>Соревнования в том виде, в каком их хранила эта станция, со всеми принятыми оценками, снова находятся в %1.</translation>
+    </message>
+    <message>
+        <source> The file that was found there is kept as %1.</source>
+        <translation> Найденный там файл сохранён как %1.</translation>
+    </message>
+    <message>
+        <source> The last change was not stored: do it again (press Accept again, or repeat the command).</source>
+        <translation> Последнее изменение не сохранено: повторите его (снова нажмите «Принять» или повторите команду).</translation>
+    </message>
+</context>
+<context>
+    <name>safety::MeetFileAtStart</name>
+    <message>
+        <source>The meet&apos;s files were readable by other users and are now the user&apos;s alone (folder 0700, files 0600): %1</source>
+        <translation>Файлы соревнований были доступны для чтения другим пользователям; теперь они доступны только владельцу (папка 0700, файлы 0600): %1</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is missing, but the backup folder %2 holds copies of a meet.
+
+Put the newest sound copy (%3) in place? Yes restores it; No starts a new, empty meet.</source>
+        <translation>Файл соревнований %1 отсутствует, но в папке резервных копий %2 есть копии соревнований.
+
+Поставить на место самую новую исправную копию (%3)? «Да» восстанавливает её; «Нет» начинает новые, пустые соревнования.</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is empty, but the backup folder %2 holds copies of a meet.
+
+Put the newest sound copy (%3) in place? Yes restores it; No starts a new, empty meet.</source>
+        <translation>Файл соревнований %1 пуст, но в папке резервных копий %2 есть копии соревнований.
+
+Поставить на место самую новую исправную копию (%3)? «Да» восстанавливает её; «Нет» начинает новые, пустые соревнования.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1</source>
+        <translation>Резервная копия не восстановлена: %1</translation>
+    </message>
+</context>
+<context>
+    <name>safety::RecordCheck</name>
+    <message>
+        <source>Change record: not checked (%1)</source>
+        <translation>Журнал изменений: не проверен (%1)</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s change record could not be checked: %1</source>
+        <translation>Не удалось проверить журнал изменений соревнований: %1</translation>
+    </message>
+    <message>
+        <source>Change record: %1, head %2</source>
+        <translation>Журнал изменений: %1, вершина %2</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>Журнал изменений: %1</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s change record does not hold: %1. Results printed from this meet cannot be proved by it; aquavox check says more.</source>
+        <translation>Журнал изменений соревнований нарушен: %1. Результаты, напечатанные из этих соревнований, нельзя подтвердить по нему; подробнее — aquavox check.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>free routine</source>
+        <translation>произвольная программа</translation>
+    </message>
+    <message>
+        <source>technical routine</source>
+        <translation>техническая программа</translation>
+    </message>
+    <message>
+        <source>1 value differs</source>
+        <translation>1 значение отличается</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values differ</source>
+        <translation>
+            <numerusform>%n значение отличается</numerusform>
+            <numerusform>%n значения отличаются</numerusform>
+            <numerusform>%n значений отличаются</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The stored scores do not match the meet&apos;s change record: %1, the first in %2 (%3), %4: %5 is %6, the record says %7. The meet file was changed outside the station; aquavox check lists every value.</source>
+        <translation>Сохранённые оценки не совпадают с журналом изменений соревнований: %1, первое — в %2 (%3), %4: %5 равно %6, журнал говорит %7. Файл соревнований был изменён вне станции; aquavox check перечисляет все значения.</translation>
+    </message>
+</context>
+<context>
+    <name>safety::RestoreDialog</name>
+    <message>
+        <source>none (there is no meet file)</source>
+        <translation>нет (файла соревнований нет)</translation>
+    </message>
+    <message>
+        <source>unknown (the file cannot be read)</source>
+        <translation>неизвестно (файл не читается)</translation>
+    </message>
+    <message>
+        <source>Replace the meet with the backup of %1?
+Entries scored in the backup: %2
+Entries scored in the meet now: %3
+The current meet file is saved aside first.</source>
+        <translation>Заменить соревнования резервной копией от %1?
+Оценённых заявок в копии: %2
+Оценённых заявок в соревнованиях сейчас: %3
+Текущий файл соревнований сначала сохраняется отдельно.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Восстановить из резервной копии</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Виды программы</translation>
+    </message>
+    <message>
+        <source>Entries scored</source>
+        <translation>Оценённые заявки</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>The current meet file is saved aside first; nothing is deleted.</source>
+        <translation>Текущий файл соревнований сначала сохраняется отдельно; ничего не удаляется.</translation>
+    </message>
+    <message>
+        <source>The backup %1 is a copy of another meet, not of the meet in %2. Put it in place all the same? The current meet file is saved aside first.</source>
+        <translation>Резервная копия %1 относится к другим соревнованиям, а не к соревнованиям в %2. Всё равно поставить её на место? Текущий файл соревнований сначала сохраняется отдельно.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1</source>
+        <translation>Резервная копия не восстановлена: %1</translation>
+    </message>
+    <message>
+        <source>The meet was restored from %1. The file it replaced is kept as %2</source>
+        <translation>Соревнования восстановлены из %1. Заменённый файл сохранён как %2</translation>
+    </message>
+</context>
+<context>
     <name>scoring</name>
     <message>
         <source>Execution</source>

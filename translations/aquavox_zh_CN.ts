@@ -896,6 +896,250 @@ Scoring stays open.</source>
     </message>
 </context>
 <context>
+    <name>safety::BackupFeature</name>
+    <message>
+        <source>&amp;Back Up Now</source>
+        <translation>立即备份(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Backup &amp;Settings...</source>
+        <translation>备份设置(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore from Backup...</source>
+        <translation>从备份恢复(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>No backup was taken: %1</source>
+        <translation>未进行备份：%1</translation>
+    </message>
+    <message>
+        <source>The meet was backed up to %1</source>
+        <translation>比赛已备份到 %1</translation>
+    </message>
+    <message>
+        <source>There is no backup in %1</source>
+        <translation>%1 中没有备份</translation>
+    </message>
+</context>
+<context>
+    <name>safety::BackupService</name>
+    <message>
+        <source>A backup of the meet could not be taken (%1). Scoring goes on; check the backup folder in File &gt; Backup Settings...</source>
+        <translation>无法备份比赛（%1）。评分继续进行；请在 文件 &gt; 备份设置... 中检查备份文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>safety::BackupSettingsDialog</name>
+    <message>
+        <source>Backup folder</source>
+        <translation>备份文件夹</translation>
+    </message>
+    <message>
+        <source>Backup Settings</source>
+        <translation>备份设置</translation>
+    </message>
+    <message>
+        <source>Backup folder:</source>
+        <translation>备份文件夹：</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>A copy of the meet is taken within 10 seconds of every accepted score and every change; the last 20 and one per hour are kept.</source>
+        <translation>每次确认分数或做出更改后 10 秒内都会复制一份比赛；保留最近 20 份以及每小时一份。</translation>
+    </message>
+</context>
+<context>
+    <name>safety::DamagedMeet</name>
+    <message>
+        <source>
+
+There is no backup of the meet in %1.</source>
+        <translation>
+
+%1 中没有该比赛的备份。</translation>
+    </message>
+    <message>
+        <source>
+
+The latest backup is %1. Choose a backup to put in place now? The damaged file is saved aside first. (Without the window: quit and run aquavox restore &quot;%1&quot;)</source>
+        <translation>
+
+最新的备份是 %1。现在选择一个备份放回原处吗？损坏的文件会先另存。（不使用窗口：退出后运行 aquavox restore &quot;%1&quot;）</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is damaged: %2. No more scores are stored in it.</source>
+        <translation>比赛文件 %1 已损坏：%2。不再向其中保存分数。</translation>
+    </message>
+    <message>
+        <source>
+
+The latest backup is %1. File &gt; Restore from Backup... puts a backup in place; the damaged file is saved aside first.</source>
+        <translation>
+
+最新的备份是 %1。文件 &gt; 从备份恢复... 可将备份放回原处；损坏的文件会先另存。</translation>
+    </message>
+</context>
+<context>
+    <name>safety::LostMeetFile</name>
+    <message>
+        <source>Scoring stopped: %1. </source>
+        <translation>评分已停止：%1。</translation>
+    </message>
+    <message>
+        <source>The station could not put the meet back (%1), so it stores nothing more. Do not close the station: it still holds every accepted score. Free the data folder and choose File &gt; Back Up Now.</source>
+        <translation>工作站无法将比赛放回原处（%1），因此不再保存任何内容。请不要关闭工作站：它仍保留着所有已确认的分数。请腾出数据文件夹，然后选择 文件 &gt; 立即备份。</translation>
+    </message>
+    <message>
+        <source>The meet as this station held it, with every accepted score, is back at %1.</source>
+        <translation>本工作站保存的比赛（含所有已确认的分数）已放回 %1。</translation>
+    </message>
+    <message>
+        <source> The file that was found there is kept as %1.</source>
+        <translation> 在该位置发现的文件已保存为 %1。</translation>
+    </message>
+    <message>
+        <source> The last change was not stored: do it again (press Accept again, or repeat the command).</source>
+        <translation> 最后一次更改未保存：请重做（再次按“确认”，或重复该命令）。</translation>
+    </message>
+</context>
+<context>
+    <name>safety::MeetFileAtStart</name>
+    <message>
+        <source>The meet&apos;s files were readable by other users and are now the user&apos;s alone (folder 0700, files 0600): %1</source>
+        <translation>比赛文件曾可被其他用户读取，现已仅归当前用户所有（文件夹 0700，文件 0600）：%1</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is missing, but the backup folder %2 holds copies of a meet.
+
+Put the newest sound copy (%3) in place? Yes restores it; No starts a new, empty meet.</source>
+        <translation>比赛文件 %1 不存在，但备份文件夹 %2 中有比赛的副本。
+
+要将最新的完好副本（%3）放回原处吗？选“是”恢复它；选“否”开始一个新的空比赛。</translation>
+    </message>
+    <message>
+        <source>The meet file %1 is empty, but the backup folder %2 holds copies of a meet.
+
+Put the newest sound copy (%3) in place? Yes restores it; No starts a new, empty meet.</source>
+        <translation>比赛文件 %1 为空，但备份文件夹 %2 中有比赛的副本。
+
+要将最新的完好副本（%3）放回原处吗？选“是”恢复它；选“否”开始一个新的空比赛。</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1</source>
+        <translation>备份未恢复：%1</translation>
+    </message>
+</context>
+<context>
+    <name>safety::RecordCheck</name>
+    <message>
+        <source>Change record: not checked (%1)</source>
+        <translation>更改记录：未检查（%1）</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s change record could not be checked: %1</source>
+        <translation>无法检查比赛的更改记录：%1</translation>
+    </message>
+    <message>
+        <source>Change record: %1, head %2</source>
+        <translation>更改记录：%1，头部 %2</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>更改记录：%1</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s change record does not hold: %1. Results printed from this meet cannot be proved by it; aquavox check says more.</source>
+        <translation>比赛的更改记录不完整：%1。由此比赛打印的成绩无法用它证明；详情请运行 aquavox check。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>free routine</source>
+        <translation>自由自选</translation>
+    </message>
+    <message>
+        <source>technical routine</source>
+        <translation>技术自选</translation>
+    </message>
+    <message>
+        <source>1 value differs</source>
+        <translation>1 个值不同</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values differ</source>
+        <translation>
+            <numerusform>%n 个值不同</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The stored scores do not match the meet&apos;s change record: %1, the first in %2 (%3), %4: %5 is %6, the record says %7. The meet file was changed outside the station; aquavox check lists every value.</source>
+        <translation>保存的分数与比赛的更改记录不符：%1，第一处在 %2（%3），%4：%5 为 %6，记录为 %7。比赛文件在工作站之外被更改；aquavox check 会列出每个值。</translation>
+    </message>
+</context>
+<context>
+    <name>safety::RestoreDialog</name>
+    <message>
+        <source>none (there is no meet file)</source>
+        <translation>无（没有比赛文件）</translation>
+    </message>
+    <message>
+        <source>unknown (the file cannot be read)</source>
+        <translation>未知（无法读取文件）</translation>
+    </message>
+    <message>
+        <source>Replace the meet with the backup of %1?
+Entries scored in the backup: %2
+Entries scored in the meet now: %3
+The current meet file is saved aside first.</source>
+        <translation>要用 %1 的备份替换比赛吗？
+备份中已评分的报名：%2
+当前比赛中已评分的报名：%3
+当前比赛文件会先另存。</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>从备份恢复</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Entries scored</source>
+        <translation>已评分报名</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>The current meet file is saved aside first; nothing is deleted.</source>
+        <translation>当前比赛文件会先另存；不会删除任何内容。</translation>
+    </message>
+    <message>
+        <source>The backup %1 is a copy of another meet, not of the meet in %2. Put it in place all the same? The current meet file is saved aside first.</source>
+        <translation>备份 %1 是另一个比赛的副本，而不是 %2 中比赛的副本。仍要将其放回原处吗？当前比赛文件会先另存。</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1</source>
+        <translation>备份未恢复：%1</translation>
+    </message>
+    <message>
+        <source>The meet was restored from %1. The file it replaced is kept as %2</source>
+        <translation>比赛已从 %1 恢复。被替换的文件保存为 %2</translation>
+    </message>
+</context>
+<context>
     <name>scoring</name>
     <message>
         <source>Execution</source>

@@ -1,18 +1,14 @@
 #include "safety/BackupFeature.h"
 
 #include "controls/MenuLookup.h"
+#include "i18n/TranslatedText.h"
 #include "platform/prompts/Prompts.h"
+#include "safety/BackupSettingsDialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QFileDialog>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace safety {
 
@@ -21,6 +17,8 @@ QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
 }
+
+constexpr const char* kContext = "safety::BackupFeature";
 } // namespace
 
 BackupFeature::BackupFeature(std::string databasePath, QWidget* window, ReopenMeet reopen)
@@ -53,15 +51,19 @@ void BackupFeature::addMenuCommands()
         return;
     // Before "Exit", the last command of the menu.
     QAction* before = file->actions().isEmpty() ? nullptr : file->actions().last();
-    const auto add = [&](const char* name, const QString& text, void (BackupFeature::*slot)()) {
-        auto* a = new QAction(text, file);
+    const auto add = [&](const char* name, const char* text, void (BackupFeature::*slot)()) {
+        auto* a = new QAction(file);
         a->setObjectName(QLatin1String(name));
+        // The window shows it in the language installed, now and after every change.
+        i18n::setTranslatedText(a, kContext, text);
         file->insertAction(before, a);
         connect(a, &QAction::triggered, this, slot);
     };
-    add("backUpNow", QStringLiteral("&Back Up Now"), &BackupFeature::backUpNow);
-    add("backupSettings", QStringLiteral("Backup &Settings..."), &BackupFeature::backupSettings);
-    add("restoreFromBackup", QStringLiteral("Res&tore from Backup..."),
+    add("backUpNow", QT_TRANSLATE_NOOP("safety::BackupFeature", "&Back Up Now"),
+        &BackupFeature::backUpNow);
+    add("backupSettings", QT_TRANSLATE_NOOP("safety::BackupFeature", "Backup &Settings..."),
+        &BackupFeature::backupSettings);
+    add("restoreFromBackup", QT_TRANSLATE_NOOP("safety::BackupFeature", "Res&tore from Backup..."),
         &BackupFeature::restoreFromBackup);
     file->insertSeparator(before);
 }
@@ -72,51 +74,25 @@ void BackupFeature::backUpNow()
     std::string error;
     const std::string path = m_service.backupNow(error);
     if (path.empty())
-        Prompts::message(m_window, QStringLiteral("No backup was taken: ") + qs(error),
-                         Prompts::Critical);
+        Prompts::message(
+            m_window,
+            QCoreApplication::translate("safety::BackupFeature", "No backup was taken: %1")
+                .arg(qs(error)),
+            Prompts::Critical);
     else
-        Prompts::message(m_window, QStringLiteral("The meet was backed up to ") + qs(path),
-                         Prompts::Information);
+        Prompts::message(
+            m_window,
+            QCoreApplication::translate("safety::BackupFeature", "The meet was backed up to %1")
+                .arg(qs(path)),
+            Prompts::Information);
 }
 
 void BackupFeature::backupSettings()
 {
-    QDialog dialog(m_window);
-    dialog.setObjectName(QStringLiteral("backupSettingsDialog"));
-    dialog.setWindowTitle(QStringLiteral("Backup Settings"));
-    auto* edit = new QLineEdit(qs(m_service.folder()), &dialog);
-    edit->setObjectName(QStringLiteral("backupFolderEdit"));
-    edit->setAccessibleName(QStringLiteral("Backup folder"));
-    auto* browse = new QPushButton(QStringLiteral("Browse..."), &dialog);
-    browse->setObjectName(QStringLiteral("backupFolderBrowse"));
-    browse->setAccessibleName(QStringLiteral("Choose the backup folder"));
-    connect(browse, &QPushButton::clicked, &dialog, [&] {
-        const QString dir = QFileDialog::getExistingDirectory(&dialog,
-                                                              QStringLiteral("Backup "
-                                                                             "folder"),
-                                                              edit->text());
-        if (!dir.isEmpty())
-            edit->setText(dir);
-    });
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Backup folder:"), &dialog));
-    row->addWidget(edit, 1);
-    row->addWidget(browse);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addLayout(row);
-    layout->addWidget(new QLabel(QStringLiteral("A copy of the meet is taken within 10 seconds of "
-                                                "every accepted score and every change; the last "
-                                                "20 and one per hour are kept."),
-                                 &dialog));
-    layout->addWidget(buttons);
+    BackupSettingsDialog dialog(m_service.folder(), m_window);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::string folder = edit->text().trimmed().toStdString();
+    const std::string folder = dialog.folder();
     if (folder.empty())
         return;
     m_service.setFolder(folder);
@@ -128,9 +104,11 @@ void BackupFeature::restoreFromBackup()
     m_service.waitIdle();
     const std::vector<BackupInfo> copies = m_service.list();
     if (copies.empty()) {
-        Prompts::message(m_window,
-                         QStringLiteral("There is no backup in ") + qs(m_service.folder()),
-                         Prompts::Information);
+        Prompts::message(
+            m_window,
+            QCoreApplication::translate("safety::BackupFeature", "There is no backup in %1")
+                .arg(qs(m_service.folder())),
+            Prompts::Information);
         return;
     }
     runRestoreDialog(m_window, copies, m_service.databasePath(), m_service.folder(), m_reopen);

@@ -10,6 +10,7 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "safety/BackupPolicy.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSettings>
 #include <algorithm>
@@ -212,9 +213,13 @@ void BackupService::run()
         const bool ok = !backupNow(error).empty();
         m_window.post([this, ok, error] {
             if (!ok && !m_failing && m_noticeListener)
-                m_noticeListener("A backup of the meet could not be taken (" + error +
-                                 "). Scoring goes on; check the backup folder in File > Backup "
-                                 "Settings...");
+                // Said in the window, in the language installed (the reason stays as found).
+                m_noticeListener(QCoreApplication::translate(
+                                     "safety::BackupService",
+                                     "A backup of the meet could not be taken (%1). Scoring goes "
+                                     "on; check the backup folder in File > Backup Settings...")
+                                     .arg(QString::fromStdString(error))
+                                     .toStdString());
             m_failing = !ok;
             if (m_finishedListener)
                 m_finishedListener(ok);

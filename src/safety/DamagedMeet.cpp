@@ -3,6 +3,7 @@
 #include "platform/prompts/Prompts.h"
 #include "safety/BackupService.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace safety {
@@ -12,6 +13,18 @@ namespace {
 QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+QString words(const char* source)
+{
+    return QCoreApplication::translate("safety::DamagedMeet", source);
+}
+
+QString noBackupIn(const std::string& folder)
+{
+    return words(QT_TRANSLATE_NOOP("safety::DamagedMeet",
+                                   "\n\nThere is no backup of the meet in %1."))
+        .arg(qs(folder));
 }
 
 } // namespace
@@ -29,13 +42,15 @@ bool offerRestoreAtStart(QWidget* parent, const std::string& databasePath,
     // The meet's own copies when the damaged file still says which meet it is.
     const std::vector<BackupInfo> copies = listBackups(folder, meetIdAt(databasePath));
     if (copies.empty()) {
-        text += QStringLiteral("\n\nThere is no backup of the meet in %1.").arg(qs(folder));
+        text += noBackupIn(folder);
         Prompts::message(parent, text, Prompts::Critical);
         return false;
     }
-    text += QStringLiteral("\n\nThe latest backup is %1. Choose a backup to put in place now? "
-                           "The damaged file is saved aside first. (Without the window: quit "
-                           "and run aquavox restore \"%1\")")
+    // The command in brackets is typed as it stands, in any language.
+    text += words(QT_TRANSLATE_NOOP("safety::DamagedMeet",
+                                    "\n\nThe latest backup is %1. Choose a backup to put in place "
+                                    "now? The damaged file is saved aside first. (Without the "
+                                    "window: quit and run aquavox restore \"%1\")"))
                 .arg(qs(copies.front().path));
     if (Prompts::question(parent, text, Prompts::Yes) != Prompts::Yes)
         return false;
@@ -44,16 +59,18 @@ bool offerRestoreAtStart(QWidget* parent, const std::string& databasePath,
 
 void sayMeetDamaged(QWidget* parent, const std::string& databasePath, const std::string& damage)
 {
-    QString text = QStringLiteral("The meet file %1 is damaged: %2. No more scores are stored "
-                                  "in it.")
+    QString text = words(QT_TRANSLATE_NOOP("safety::DamagedMeet",
+                                           "The meet file %1 is damaged: %2. No more scores are "
+                                           "stored in it."))
                        .arg(qs(databasePath), qs(damage));
     const std::string latest = latestBackup(databasePath);
     if (latest.empty())
-        text += QStringLiteral("\n\nThere is no backup of the meet in %1.")
-                    .arg(qs(BackupService::configuredFolder(databasePath)));
+        text += noBackupIn(BackupService::configuredFolder(databasePath));
     else
-        text += QStringLiteral("\n\nThe latest backup is %1. File > Restore from Backup... "
-                               "puts a backup in place; the damaged file is saved aside first.")
+        text += words(QT_TRANSLATE_NOOP("safety::DamagedMeet",
+                                        "\n\nThe latest backup is %1. File > Restore from "
+                                        "Backup... puts a backup in place; the damaged file is "
+                                        "saved aside first."))
                     .arg(qs(latest));
     Prompts::message(parent, text, Prompts::Critical);
 }

@@ -4,6 +4,7 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "safety/BackupPolicy.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <filesystem>
 
@@ -59,17 +60,34 @@ PutBack putMeetBack(CVelADOConnection& c, const std::string& folder)
 std::string putBackMessage(const std::string& reason, const PutBack& result,
                            const std::string& databasePath)
 {
-    std::string text = "Scoring stopped: " + reason + ". ";
+    // Said in a window, in the language installed; the reason and the paths stay as found.
+    const auto words = [](const char* source) {
+        return QCoreApplication::translate("safety::LostMeetFile", source);
+    };
+    const auto qs = [](const std::string& s) { return QString::fromStdString(s); };
+    QString text =
+        words(QT_TRANSLATE_NOOP("safety::LostMeetFile", "Scoring stopped: %1. ")).arg(qs(reason));
     if (!result.ok)
-        return text + "The station could not put the meet back (" + result.error +
-               "), so it stores nothing more. Do not close the station: it still holds every "
-               "accepted score. Free the data folder and choose File > Back Up Now.";
-    text += "The meet as this station held it, with every accepted score, is back at " +
-            databasePath + ".";
+        return (text + words(QT_TRANSLATE_NOOP(
+                                 "safety::LostMeetFile",
+                                 "The station could not put the meet back (%1), so it stores "
+                                 "nothing more. Do not close the station: it still holds every "
+                                 "accepted score. Free the data folder and choose File > Back Up "
+                                 "Now."))
+                           .arg(qs(result.error)))
+            .toStdString();
+    text += words(QT_TRANSLATE_NOOP("safety::LostMeetFile",
+                                    "The meet as this station held it, with every accepted "
+                                    "score, is back at %1."))
+                .arg(qs(databasePath));
     if (!result.stranger.empty())
-        text += " The file that was found there is kept as " + result.stranger + ".";
-    return text + " The last change was not stored: do it again (press Accept again, or repeat "
-                  "the command).";
+        text += words(QT_TRANSLATE_NOOP("safety::LostMeetFile",
+                                        " The file that was found there is kept as %1."))
+                    .arg(qs(result.stranger));
+    text += words(QT_TRANSLATE_NOOP("safety::LostMeetFile",
+                                    " The last change was not stored: do it again (press Accept "
+                                    "again, or repeat the command)."));
+    return text.toStdString();
 }
 
 } // namespace safety

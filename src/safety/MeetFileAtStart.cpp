@@ -3,6 +3,7 @@
 #include "platform/prompts/Prompts.h"
 #include "safety/BackupService.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdio>
 #include <filesystem>
@@ -66,11 +67,17 @@ void tightenMeetFilesAtStart(QWidget* parent, const std::string& databasePath)
     const std::string tightened = tightenMeetFiles(databasePath);
     if (tightened.empty())
         return;
-    const std::string text = "The meet's files were readable by other users and are now the "
-                             "user's alone (folder 0700, files 0600): " +
-                             tightened;
-    std::cerr << "Aquavox: " << text << std::endl;
-    Prompts::message(parent, QString::fromStdString(text), Prompts::Information);
+    static const char* const kText = QT_TRANSLATE_NOOP(
+        "safety::MeetFileAtStart", "The meet's files were readable by other users and are now the "
+                                   "user's alone (folder 0700, files 0600): %1");
+    // Standard error stays English for whatever reads it; the window speaks the language.
+    std::cerr << "Aquavox: "
+              << QString::fromLatin1(kText).arg(QString::fromStdString(tightened)).toStdString()
+              << std::endl;
+    Prompts::message(parent,
+                     QCoreApplication::translate("safety::MeetFileAtStart", kText)
+                         .arg(QString::fromStdString(tightened)),
+                     Prompts::Information);
 }
 
 bool offerBackupForMissingMeet(QWidget* parent, const std::string& databasePath)
@@ -88,21 +95,28 @@ bool offerBackupForMissingMeet(QWidget* parent, const std::string& databasePath)
     if (newest.empty())
         return false;
     const QString text =
-        QStringLiteral(
-            "The meet file %1 is %2, but the backup folder %3 holds copies of a meet.\n\n"
-            "Put the newest sound copy (%4) in place? Yes restores it; No starts a "
-            "new, empty meet.")
-            .arg(QString::fromStdString(databasePath),
-                 missing ? QStringLiteral("missing") : QStringLiteral("empty"),
-                 QString::fromStdString(folder), QString::fromStdString(newest));
+        (missing ? QCoreApplication::translate(
+                       "safety::MeetFileAtStart",
+                       "The meet file %1 is missing, but the backup folder %2 holds copies of a "
+                       "meet.\n\nPut the newest sound copy (%3) in place? Yes restores it; No "
+                       "starts a new, empty meet.")
+                 : QCoreApplication::translate(
+                       "safety::MeetFileAtStart",
+                       "The meet file %1 is empty, but the backup folder %2 holds copies of a "
+                       "meet.\n\nPut the newest sound copy (%3) in place? Yes restores it; No "
+                       "starts a new, empty meet."))
+            .arg(QString::fromStdString(databasePath), QString::fromStdString(folder),
+                 QString::fromStdString(newest));
     if (Prompts::question(parent, text, Prompts::Yes) != Prompts::Yes)
         return false;
     std::string savedAside;
     std::string error;
     if (!restoreFromBackup(newest, databasePath, folder, savedAside, error, true)) {
-        Prompts::message(
-            parent, QStringLiteral("The backup was not restored: ") + QString::fromStdString(error),
-            Prompts::Critical);
+        Prompts::message(parent,
+                         QCoreApplication::translate("safety::MeetFileAtStart",
+                                                     "The backup was not restored: %1")
+                             .arg(QString::fromStdString(error)),
+                         Prompts::Critical);
         return false;
     }
     return true;

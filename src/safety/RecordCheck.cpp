@@ -7,6 +7,7 @@
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/ReadSnapshot.h"
 
+#include <QCoreApplication>
 #include <map>
 
 namespace safety {
@@ -44,11 +45,31 @@ RecordCheck::~RecordCheck()
 
 namespace {
 
+// What the window says, in the language installed; what the record and the files say stays as
+// they say it.
+std::string say(const char* source, const QString& a)
+{
+    return QCoreApplication::translate("safety::RecordCheck", source).arg(a).toStdString();
+}
+
+std::string say(const char* source, const QString& a, const QString& b)
+{
+    return QCoreApplication::translate("safety::RecordCheck", source).arg(a, b).toStdString();
+}
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
 RecordCheckResult notChecked(CVelADOConnection& c)
 {
     RecordCheckResult result;
-    result.status = "Change record: not checked (" + c.GetLastError() + ")";
-    result.problem = "The meet's change record could not be checked: " + c.GetLastError();
+    result.status = say(QT_TRANSLATE_NOOP("safety::RecordCheck", "Change record: not checked (%1)"),
+                        qs(c.GetLastError()));
+    result.problem = say(QT_TRANSLATE_NOOP("safety::RecordCheck",
+                                           "The meet's change record could not be checked: %1"),
+                         qs(c.GetLastError()));
     return result;
 }
 
@@ -98,16 +119,21 @@ RecordCheckResult resultOf(CVelADOConnection& c, const data::ChainCheck& check)
 {
     RecordCheckResult result;
     const std::string verdict = data::chainVerdict(check);
-    result.status = "Change record: " + verdict;
     if (check.readable && check.brokenAt == 0)
-        result.status += ", head " + data::headText(check.records, check.headHash);
+        result.status = say(QT_TRANSLATE_NOOP("safety::RecordCheck", "Change record: %1, head %2"),
+                            qs(verdict), qs(data::headText(check.records, check.headHash)));
+    else
+        result.status =
+            say(QT_TRANSLATE_NOOP("safety::RecordCheck", "Change record: %1"), qs(verdict));
     result.holds = check.readable && check.brokenAt == 0 && check.mismatches.empty();
     if (result.holds)
         return result;
     if (!check.readable || check.brokenAt != 0) {
-        result.problem = "The meet's change record does not hold: " + verdict +
-                         ". Results printed from this meet cannot be proved by it; "
-                         "aquavox check says more.";
+        result.problem = say(QT_TRANSLATE_NOOP("safety::RecordCheck",
+                                               "The meet's change record does not hold: %1. "
+                                               "Results printed from this meet cannot be proved "
+                                               "by it; aquavox check says more."),
+                             qs(verdict));
         return result;
     }
     std::map<int, std::string> titles;
@@ -115,14 +141,26 @@ RecordCheckResult resultOf(CVelADOConnection& c, const data::ChainCheck& check)
         titles[e.eventId] = e.setup.title;
     const audit::ReplayMismatch& m = check.mismatches.front();
     const std::string entry = m.firstName.empty() ? m.lastName : m.firstName + " " + m.lastName;
+    const QString none = QCoreApplication::translate("safety::RecordCheck", "none");
+    const QString routine = QCoreApplication::translate(
+        "safety::RecordCheck", m.routine == kFreeRoutine
+                                   ? QT_TRANSLATE_NOOP("safety::RecordCheck", "free routine")
+                                   : QT_TRANSLATE_NOOP("safety::RecordCheck", "technical routine"));
+    // One form for one value, the language's plural forms for more.
+    const int count = static_cast<int>(check.mismatches.size());
+    const QString differ =
+        count == 1 ? QCoreApplication::translate("safety::RecordCheck", "1 value differs")
+                   : QCoreApplication::translate("safety::RecordCheck", "%n values differ", nullptr,
+                                                 count);
     result.problem =
-        "The stored scores do not match the meet's change record: " +
-        std::to_string(check.mismatches.size()) +
-        (check.mismatches.size() == 1 ? " value differs" : " values differ") + ", the first in " +
-        titles[m.eventId] + " (" + (m.routine == kFreeRoutine ? "free" : "technical") +
-        " routine), " + entry + ": " + m.field + " is " + (m.stored.empty() ? "none" : m.stored) +
-        ", the record says " + (m.recorded.empty() ? "none" : m.recorded) +
-        ". The meet file was changed outside the station; aquavox check lists every value.";
+        QCoreApplication::translate(
+            "safety::RecordCheck",
+            "The stored scores do not match the meet's change record: %1, the first in %2 (%3), "
+            "%4: %5 is %6, the record says %7. The meet file was changed outside the station; "
+            "aquavox check lists every value.")
+            .arg(differ, qs(titles[m.eventId]), routine, qs(entry), qs(m.field),
+                 m.stored.empty() ? none : qs(m.stored), m.recorded.empty() ? none : qs(m.recorded))
+            .toStdString();
     return result;
 }
 

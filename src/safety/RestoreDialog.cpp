@@ -2,8 +2,10 @@
 
 #include "platform/prompts/Prompts.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -21,12 +23,19 @@ QString qs(const std::string& s)
     return QString::fromStdString(s);
 }
 
+QString words(const char* source)
+{
+    return QCoreApplication::translate("safety::RestoreDialog", source);
+}
+
 // -2: no meet file (or an empty one); -1: a file that cannot be read.
 QString scoredCount(int n)
 {
     if (n == -2)
-        return QStringLiteral("none (there is no meet file)");
-    return n < 0 ? QStringLiteral("unknown (the file cannot be read)") : QString::number(n);
+        return QCoreApplication::translate("safety::RestoreDialog", "none (there is no meet file)");
+    return n < 0 ? QCoreApplication::translate("safety::RestoreDialog",
+                                               "unknown (the file cannot be read)")
+                 : QString::number(n);
 }
 
 int scoredNow(const std::string& databasePath)
@@ -42,53 +51,85 @@ int scoredNow(const std::string& databasePath)
 // scored then and are scored now, so an older copy is not put in by mistake.
 QString restoreQuestion(const BackupInfo& copy, int scoredNow)
 {
-    return QStringLiteral("Replace the meet with the backup of ") + qs(copy.time) +
-           QStringLiteral("?\nEntries scored in the backup: ") + scoredCount(copy.scored) +
-           QStringLiteral("\nEntries scored in the meet now: ") + scoredCount(scoredNow) +
-           QStringLiteral("\nThe current meet file is saved aside first.");
+    return QCoreApplication::translate("safety::RestoreDialog",
+                                       "Replace the meet with the backup of %1?\n"
+                                       "Entries scored in the backup: %2\n"
+                                       "Entries scored in the meet now: %3\n"
+                                       "The current meet file is saved aside first.")
+        .arg(qs(copy.time), scoredCount(copy.scored), scoredCount(scoredNow));
 }
 } // namespace
 
-bool runRestoreDialog(QWidget* parent, const std::vector<BackupInfo>& copies,
-                      const std::string& databasePath, const std::string& folder,
-                      const ReopenMeet& reopen)
+RestoreDialog::RestoreDialog(const std::vector<BackupInfo>& copies, QWidget* parent)
+    : QDialog(parent)
 {
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("restoreDialog"));
-    dialog.setWindowTitle(QStringLiteral("Restore from Backup"));
-    auto* list = new QTreeWidget(&dialog);
-    list->setObjectName(QStringLiteral("backupList"));
-    list->setAccessibleName(QStringLiteral("Backups"));
-    list->setRootIsDecorated(false);
-    list->setHeaderLabels(
-        {QStringLiteral("Time"), QStringLiteral("Events"), QStringLiteral("Entries scored")});
+    setObjectName(QStringLiteral("restoreDialog"));
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("backupList"));
+    m_list->setAccessibleName(QStringLiteral("Backups"));
+    m_list->setRootIsDecorated(false);
+    m_list->setColumnCount(3);
     for (const BackupInfo& b : copies) {
-        auto* item = new QTreeWidgetItem(list);
+        auto* item = new QTreeWidgetItem(m_list);
         item->setText(0, qs(b.time));
         item->setText(1, b.events < 0 ? QStringLiteral("?") : QString::number(b.events));
         item->setText(2, b.scored < 0 ? QStringLiteral("?") : QString::number(b.scored));
         item->setData(0, Qt::UserRole, qs(b.path));
     }
-    list->setCurrentItem(list->topLevelItem(0));
-    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* restore =
-        buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::AcceptRole);
-    restore->setObjectName(QStringLiteral("restoreButton"));
-    restore->setAccessibleName(QStringLiteral("Restore"));
+    m_list->setCurrentItem(m_list->topLevelItem(0));
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto* buttons = new QDialogButtonBox(this);
+    m_restore = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    m_restore->setObjectName(QStringLiteral("restoreButton"));
+    m_restore->setAccessibleName(QStringLiteral("Restore"));
     buttons->addButton(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("The current meet file is saved aside first; "
-                                                "nothing is deleted."),
-                                 &dialog));
-    layout->addWidget(list, 1);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_note = new QLabel(this);
+    m_note->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_note);
+    layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
-    dialog.resize(480, 360);
-    if (dialog.exec() != QDialog::Accepted || !list->currentItem())
+    retranslate();
+    resize(480, 360);
+}
+
+std::string RestoreDialog::chosenPath() const
+{
+    const QTreeWidgetItem* item = m_list->currentItem();
+    return item ? item->data(0, Qt::UserRole).toString().toStdString() : std::string();
+}
+
+void RestoreDialog::retranslate()
+{
+    setWindowTitle(tr("Restore from Backup"));
+    m_list->setHeaderLabels({tr("Time"), tr("Events"), tr("Entries scored")});
+    // Room for every heading and time in full, whatever the language's words.
+    const QAbstractItemView* view = m_list;
+    int width = 2 * m_list->frameWidth();
+    for (int c = 0; c < m_list->columnCount(); ++c)
+        width += std::max(m_list->header()->sectionSizeHint(c), view->sizeHintForColumn(c));
+    m_list->setMinimumWidth(width);
+    m_restore->setText(tr("Restore"));
+    m_note->setText(tr("The current meet file is saved aside first; nothing is deleted."));
+}
+
+void RestoreDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+bool runRestoreDialog(QWidget* parent, const std::vector<BackupInfo>& copies,
+                      const std::string& databasePath, const std::string& folder,
+                      const ReopenMeet& reopen)
+{
+    RestoreDialog dialog(copies, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().empty())
         return false;
-    const std::string chosen = list->currentItem()->data(0, Qt::UserRole).toString().toStdString();
+    const std::string chosen = dialog.chosenPath();
     const auto copy = std::find_if(copies.begin(), copies.end(),
                                    [&](const BackupInfo& b) { return b.path == chosen; });
     if (copy == copies.end() ||
@@ -105,11 +146,12 @@ bool runRestoreDialog(QWidget* parent, const std::vector<BackupInfo>& copies,
     // Another meet's copy goes in only when the operator says so, knowing it.
     if (!ok && otherMeet &&
         Prompts::question(parent,
-                          QStringLiteral("The backup ") + qs(chosen) +
-                              QStringLiteral(" is a copy of another meet, not of the meet in ") +
-                              qs(databasePath) +
-                              QStringLiteral(". Put it in place all the same? The current meet "
-                                             "file is saved aside first."),
+                          words(QT_TRANSLATE_NOOP("safety::RestoreDialog",
+                                                  "The backup %1 is a copy of another meet, not "
+                                                  "of the meet in %2. Put it in place all the "
+                                                  "same? The current meet file is saved aside "
+                                                  "first."))
+                              .arg(qs(chosen), qs(databasePath)),
                           Prompts::No) == Prompts::Yes) {
         error.clear();
         ok = reopen([&] {
@@ -121,13 +163,18 @@ bool runRestoreDialog(QWidget* parent, const std::vector<BackupInfo>& copies,
     if (!ok) {
         // Refused before the swap (scoring open): the station has said why.
         if (!error.empty())
-            Prompts::message(parent, QStringLiteral("The backup was not restored: ") + qs(error),
-                             Prompts::Critical);
+            Prompts::message(
+                parent,
+                words(QT_TRANSLATE_NOOP("safety::RestoreDialog", "The backup was not restored: %1"))
+                    .arg(qs(error)),
+                Prompts::Critical);
         return false;
     }
     Prompts::message(parent,
-                     QStringLiteral("The meet was restored from ") + qs(chosen) +
-                         QStringLiteral(". The file it replaced is kept as ") + qs(savedAside),
+                     words(QT_TRANSLATE_NOOP("safety::RestoreDialog",
+                                             "The meet was restored from %1. The file it "
+                                             "replaced is kept as %2"))
+                         .arg(qs(chosen), qs(savedAside)),
                      Prompts::Information);
     return true;
 }

@@ -5,13 +5,39 @@
 
 #include "safety/BackupService.h"
 
+#include <QDialog>
 #include <functional>
 #include <string>
 #include <vector>
 
+class QLabel;
+class QPushButton;
+class QTreeWidget;
 class QWidget;
 
 namespace safety {
+
+// The list of copies (newest first) to choose one from.
+class RestoreDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    RestoreDialog(const std::vector<BackupInfo>& copies, QWidget* parent = nullptr);
+
+    // The path of the copy chosen; empty when none is.
+    std::string chosenPath() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Every text in the language now installed.
+    void retranslate();
+
+    QTreeWidget* m_list = nullptr;
+    QLabel* m_note = nullptr;
+    QPushButton* m_restore = nullptr;
+};
 
 // Runs `swap` with the meet file closed, then opens the meet again; the swap's result (false
 // also when it was refused before the swap, the refusal said by the caller).

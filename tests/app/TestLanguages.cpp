@@ -27,6 +27,8 @@
 #include "i18n/LanguageDialog.h"
 #include "i18n/Languages.h"
 #include "i18n/Translators.h"
+#include "safety/BackupSettingsDialog.h"
+#include "safety/RestoreDialog.h"
 #include "scoring/PanelCaptions.h"
 
 #include <QAction>
@@ -359,7 +361,7 @@ const WindowCase kWindows[] = {
      [](CSorvDlg& main) {
          return std::make_unique<PortSetupDialog>(streams::PortSettings{}, &main);
      }},
-    // src/dialogs
+    // src/dialogs and src/safety
     {"EditPenalties",
      [](CSorvDlg& main) {
          auto d = std::make_unique<CSorvDlgEditPenalties>(0.5, 0.0, 0.0, true, &main);
@@ -392,6 +394,20 @@ const WindowCase kWindows[] = {
          dropped.discarded = "no event open";
          w->setFrames({in, dropped});
          return w;
+     }},
+    {"BackupSettings",
+     [](CSorvDlg& main) {
+         return std::make_unique<safety::BackupSettingsDialog>("/tmp/aquavox/backups", &main);
+     }},
+    {"RestoreFromBackup",
+     [](CSorvDlg& main) {
+         safety::BackupInfo copy;
+         copy.path = "/tmp/aquavox/backups/Sorv-2026-03-01-141503-000.db";
+         copy.time = "2026-03-01 14:15:03";
+         copy.events = 12;
+         copy.scored = 48;
+         return std::make_unique<safety::RestoreDialog>(std::vector<safety::BackupInfo>{copy},
+                                                        &main);
      }},
 };
 

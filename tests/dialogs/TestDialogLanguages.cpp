@@ -1,4 +1,4 @@
-// The desk's dialogs in other languages: every caption a person reads is
+// The desk's dialogs and the safety windows in other languages: every caption a person reads is
 // translated (the pseudo-language marks each one), an open window follows a change of language
 // at once, the names tests and tools find its parts by stay English, and English comes back
 // byte for byte. Plural notes take the language's own forms.
@@ -14,6 +14,9 @@
 #include "dialogs/PortSetupDialog.h"
 #include "i18n/Languages.h"
 #include "i18n/Translators.h"
+#include "safety/BackupSettingsDialog.h"
+#include "safety/LostMeetFile.h"
+#include "safety/RestoreDialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -126,6 +129,16 @@ std::unique_ptr<QWidget> monitor()
     return w;
 }
 
+std::unique_ptr<QWidget> restore()
+{
+    safety::BackupInfo copy;
+    copy.path = "/tmp/aquavox/backups/Sorv-2026-03-01-141503-000.db";
+    copy.time = "2026-03-01 14:15:03";
+    copy.events = 12;
+    copy.scored = 48;
+    return std::make_unique<safety::RestoreDialog>(std::vector<safety::BackupInfo>{copy});
+}
+
 const QStringList kNone;
 // The standard buttons' words come from Qt's own translations, which the pseudo-language has not.
 const QStringList kQtButtons{QStringLiteral("OK"), QStringLiteral("&OK"), QStringLiteral("Cancel"),
@@ -150,6 +163,9 @@ const WindowCase kWindows[] = {
     {"ChooseSettings", [] { return std::make_unique<CSorvSettingsDlg>(); }, {"Vov Arivodod"}},
     {"ScoreboardTest", [] { return std::make_unique<CSorvDlgTest>(); }, kNone},
     {"Monitor", monitor, kNone},
+    {"BackupSettings",
+     [] { return std::make_unique<safety::BackupSettingsDialog>("/tmp/aquavox/backups"); }, kNone},
+    {"RestoreFromBackup", restore, kNone},
 };
 
 class DialogLanguages : public testing::TestWithParam<WindowCase>
@@ -274,6 +290,32 @@ TEST_F(DialogLanguages, ThePauseNoteTakesTheLanguagesPluralForms)
     EXPECT_TRUE(three.contains(QStringLiteral("3 новых кадра"))) << three.toStdString();
     EXPECT_TRUE(five.contains(QStringLiteral("5 новых кадров"))) << five.toStdString();
     EXPECT_TRUE(twentyOne.contains(QStringLiteral("21 новый кадр"))) << twentyOne.toStdString();
+}
+
+// The message said when the meet file was put back: in the language installed, with the reason
+// and the paths as they are; English keeps its bytes.
+TEST_F(DialogLanguages, ThePutBackMessageKeepsPathsInEveryLanguage)
+{
+    safety::PutBack result;
+    result.ok = true;
+    result.stranger = "/data/backups/Sorv-found-2026-03-01-141503-000.db";
+    const std::string english =
+        safety::putBackMessage("the meet file was deleted", result, "/data/Sorv.db");
+    EXPECT_EQ(english, "Scoring stopped: the meet file was deleted. The meet as this station held "
+                       "it, with every accepted score, is back at /data/Sorv.db. The file that "
+                       "was found there is kept as "
+                       "/data/backups/Sorv-found-2026-03-01-141503-000.db. The last change was not "
+                       "stored: do it again (press Accept again, or repeat the command).");
+    install("de");
+    const std::string german =
+        safety::putBackMessage("the meet file was deleted", result, "/data/Sorv.db");
+    EXPECT_NE(german, english);
+    for (const char* kept : {"the meet file was deleted", "/data/Sorv.db",
+                             "/data/backups/Sorv-found-2026-03-01-141503-000.db"})
+        EXPECT_NE(german.find(kept), std::string::npos) << kept;
+    install("en");
+    EXPECT_EQ(safety::putBackMessage("the meet file was deleted", result, "/data/Sorv.db"),
+              english);
 }
 
 } // namespace
