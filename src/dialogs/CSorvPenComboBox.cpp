@@ -35,23 +35,29 @@ void CSorvPenComboBox::showPenalty(const QString& text)
 
 void CSorvPenComboBox::showRefused(const QString& typed)
 {
-    const bool refused = !typed.isEmpty();
-    const QString why =
-        refused ? tr("Refused \"%1\": not a penalty from 0 to 10, please re-enter").arg(typed)
-                : QString();
-    if (typed == m_refusedText && toolTip() == why)
+    if (typed == m_refusedText)
         return;
     m_refusedText = typed;
-    setStyleSheet(refused ? QStringLiteral("CSorvPenComboBox { border: 2px solid red; }")
-                          : QString());
+    setStyleSheet(isRefused() ? QStringLiteral("CSorvPenComboBox { border: 2px solid red; }")
+                              : QString());
+    sayRefused();
+}
+
+void CSorvPenComboBox::sayRefused()
+{
+    const QString why =
+        isRefused()
+            ? tr("Refused \"%1\": not a penalty from 0 to 10, please re-enter").arg(m_refusedText)
+            : QString();
     setToolTip(why);
     setAccessibleDescription(why);
 }
 
 void CSorvPenComboBox::changeEvent(QEvent* event)
 {
+    // Only a refusal's words are this list's own; any other tooltip is its owner's.
     if (event->type() == QEvent::LanguageChange && isRefused())
-        showRefused(m_refusedText);
+        sayRefused();
     QComboBox::changeEvent(event);
 }
 

@@ -30,6 +30,8 @@ private:
     // Marks the list as refusing `typed` (red frame, tooltip, accessible description); an empty
     // text clears the mark.
     void showRefused(const QString& typed);
+    // The refusal's tooltip and accessible description in the language now installed.
+    void sayRefused();
 
     QString m_refusedText; // the text refused, as typed
 };

@@ -13,7 +13,9 @@
 #include "dialogs/MonitorWindow.h"
 #include "dialogs/PortSetupDialog.h"
 #include "i18n/Languages.h"
+#include "i18n/TranslatedText.h"
 #include "i18n/Translators.h"
+#include "safety/BackupFeature.h"
 #include "safety/BackupSettingsDialog.h"
 #include "safety/LostMeetFile.h"
 #include "safety/RestoreDialog.h"
@@ -25,7 +27,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -264,6 +270,34 @@ TEST_F(DialogLanguages, TheCorrectionTitleNamesTheRoutineInTheLanguage)
     }
 }
 
+// A penalty list's tooltip set by its owner (the rule of the box) is not the list's to change:
+// showing a penalty or a change of language leaves it; a refusal says its own words and, once
+// cleared, leaves the list without them.
+TEST_F(DialogLanguages, APenaltyListKeepsItsOwnersTooltip)
+{
+    QWidget w;
+    auto* box = new CSorvPenComboBox(&w);
+    const QString rule = QStringLiteral("Combination events only");
+    box->setToolTip(rule);
+    w.show();
+    box->showPenalty(QStringLiteral("1.0"));
+    EXPECT_EQ(box->toolTip(), rule);
+    install("it");
+    EXPECT_EQ(box->toolTip(), rule);
+    box->lineEdit()->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("x9"));
+    box->commitEdit();
+    ASSERT_TRUE(box->isRefused());
+    EXPECT_EQ(box->toolTip(),
+              QCoreApplication::translate(
+                  "CSorvPenComboBox", "Refused \"%1\": not a penalty from 0 to 10, please re-enter")
+                  .arg(QStringLiteral("x9")));
+    install("en");
+    EXPECT_EQ(box->toolTip(),
+              QStringLiteral("Refused \"x9\": not a penalty from 0 to 10, please re-enter"));
+}
+
 // The monitor's pause note counts in the language's plural forms (Russian has three), and in
 // English says "frame" for one and "frames" for more, as it always did.
 TEST_F(DialogLanguages, ThePauseNoteTakesTheLanguagesPluralForms)
@@ -290,6 +324,42 @@ TEST_F(DialogLanguages, ThePauseNoteTakesTheLanguagesPluralForms)
     EXPECT_TRUE(three.contains(QStringLiteral("3 новых кадра"))) << three.toStdString();
     EXPECT_TRUE(five.contains(QStringLiteral("5 новых кадров"))) << five.toStdString();
     EXPECT_TRUE(twentyOne.contains(QStringLiteral("21 новый кадр"))) << twentyOne.toStdString();
+}
+
+// The backup commands a window's File menu gains are shown in the language installed, like the
+// window's own commands, each under its English object name.
+TEST_F(DialogLanguages, TheBackupCommandsFollowTheLanguage)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QMainWindow window;
+    QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File"));
+    file->addAction(QStringLiteral("E&xit"));
+    safety::BackupFeature feature((folder.path() + QStringLiteral("/Sorv.db")).toStdString(),
+                                  &window, [](const std::function<bool()>&) { return false; });
+    const char* const commands[][2] = {{"backUpNow", "&Back Up Now"},
+                                       {"backupSettings", "Backup &Settings..."},
+                                       {"restoreFromBackup", "Res&tore from Backup..."}};
+    const auto shown = [&](const char* name) {
+        auto* a = window.findChild<QAction*>(QLatin1String(name));
+        return a ? a->text() : QStringLiteral("(no command %1)").arg(QLatin1String(name));
+    };
+    for (const auto& [name, english] : commands)
+        EXPECT_EQ(shown(name), QLatin1String(english));
+    for (const char* code : {"es", "zh_CN"}) {
+        install(code);
+        i18n::retranslateActions(&window); // what a window does on a change of language
+        for (const auto& [name, english] : commands) {
+            EXPECT_EQ(shown(name), QCoreApplication::translate("safety::BackupFeature", english))
+                << code;
+            EXPECT_NE(shown(name), QLatin1String(english)) << code;
+        }
+    }
+    install("en");
+    i18n::retranslateActions(&window);
+    for (const auto& [name, english] : commands)
+        EXPECT_EQ(shown(name), QLatin1String(english));
 }
 
 // The message said when the meet file was put back: in the language installed, with the reason
