@@ -175,6 +175,125 @@
     </message>
 </context>
 <context>
+    <name>CSorvReportsDlg</name>
+    <message>
+        <source>Print Report</source>
+        <translation>Bericht drucken</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened: %1</source>
+        <translation>Der Ordner konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>View Reports</source>
+        <translation>Berichte anzeigen</translation>
+    </message>
+    <message>
+        <source>Choose a report</source>
+        <translation>Bericht wählen</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Wettkampf</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF</source>
+        <translation>&amp;PDF speichern</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>D&amp;rucken...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>&amp;Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Report:</source>
+        <translation>&amp;Bericht:</translation>
+    </message>
+    <message>
+        <source>Report &amp;folder:</source>
+        <translation>Bericht&amp;ordner:</translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation>Berichts&amp;sprache:</translation>
+    </message>
+    <message>
+        <source>The report folder must be a full path, starting with &quot;/&quot;: &quot;%1&quot; is not.</source>
+        <translation>Der Berichtsordner muss ein vollständiger Pfad sein, der mit „/“ beginnt: „%1“ ist keiner.</translation>
+    </message>
+    <message>
+        <source>Printed the report</source>
+        <translation>Bericht gedruckt</translation>
+    </message>
+    <message>
+        <source>Printed %1 reports</source>
+        <translation>%1 Berichte gedruckt</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>Geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1 reports, each in its event&apos;s folder in %2</source>
+        <translation>%1 Berichte geschrieben, jeder im Ordner seines Wettkampfs in %2</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Berichtsordner</translation>
+    </message>
+    <message>
+        <source>Starting List</source>
+        <translation>Startliste</translation>
+    </message>
+    <message>
+        <source>Figures Results</source>
+        <translation>Ergebnisse Pflicht</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Draw)</source>
+        <translation>Ergebnisse Technische Kür (nach Auslosung)</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Rank)</source>
+        <translation>Ergebnisse Technische Kür (nach Platz)</translation>
+    </message>
+    <message>
+        <source>Free Results(By Draw)</source>
+        <translation>Ergebnisse Freie Kür (nach Auslosung)</translation>
+    </message>
+    <message>
+        <source>Free Results(By Rank)</source>
+        <translation>Ergebnisse Freie Kür (nach Platz)</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>Gesamtergebnis</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>Wertungen und Korrekturen</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>Wertungsbögen</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -430,6 +549,240 @@ Die Bewertung bleibt offen.</translation>
     <message>
         <source>Age Group</source>
         <translation>Altersklasse</translation>
+    </message>
+    <message>
+        <source>. Record head: %1</source>
+        <translation>. Kopf des Protokolls: %1</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>Änderungsprotokoll: %1</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Pflicht</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>Offene Altersklasse</translation>
+    </message>
+    <message>
+        <source>Marks in parentheses were dropped by the trimmed mean.</source>
+        <translation>Wertungen in Klammern wurden beim gestutzten Mittel gestrichen.</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>Freie Kür</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>Technische Kür</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Kampfgericht</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>Tech. Pen.</source>
+        <translation>Techn. Str.</translation>
+    </message>
+    <message>
+        <source>Time Pen.</source>
+        <translation>Zeit-Str.</translation>
+    </message>
+    <message>
+        <source>Team Pen.</source>
+        <translation>Gruppen-Str.</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Mitglieder</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Noch nicht gewertet</translation>
+    </message>
+    <message>
+        <source>Panel scores</source>
+        <translation>Wertungen der Kampfgerichte</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Technische Strafpunkte</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Zeitstrafpunkte</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Gruppenstrafpunkte</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Gruppenbonus</translation>
+    </message>
+    <message>
+        <source>Routine total</source>
+        <translation>Kür gesamt</translation>
+    </message>
+    <message>
+        <source>Weighted (%1%)</source>
+        <translation>Gewichtet (%1 %)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>; reason: %1</source>
+        <translation>; Grund: %1</translation>
+    </message>
+    <message>
+        <source>%1, judge %2</source>
+        <translation>%1, Kampfrichter %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>Wertung %1</translation>
+    </message>
+    <message>
+        <source>Correction, %1</source>
+        <translation>Korrektur, %1</translation>
+    </message>
+    <message>
+        <source> Figures Results </source>
+        <translation>Ergebnisse Pflicht</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Draw </source>
+        <translation>Ergebnisse Technische Kür – nach Auslosung</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Rank </source>
+        <translation>Ergebnisse Technische Kür – nach Platz</translation>
+    </message>
+    <message>
+        <source>Free Results - By Draw </source>
+        <translation>Ergebnisse Freie Kür – nach Auslosung</translation>
+    </message>
+    <message>
+        <source>Free Results - By Rank </source>
+        <translation>Ergebnisse Freie Kür – nach Platz</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>Gesamtergebnis</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>Wertungen und Korrekturen</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>Wertungsbögen</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>Referee</source>
+        <translation>Schiedsrichter</translation>
+    </message>
+    <message>
+        <source>Chief Recorder</source>
+        <translation>Chefprotokollführer</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Kopf des Protokolls: %1</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>Inoffiziell</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Offiziell — bestätigt von %1</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>Protokoll geprüft</translation>
+    </message>
+    <message>
+        <source>record unreadable</source>
+        <translation>Protokoll unlesbar</translation>
+    </message>
+</context>
+<context>
+    <name>reports::PageFiles</name>
+    <message>
+        <source>Unable to write the report file &quot;%1&quot;: %2</source>
+        <translation>Die Berichtsdatei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot be created</source>
+        <translation>kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the logo is missing from the program</source>
+        <translation>das Logo fehlt im Programm</translation>
+    </message>
+</context>
+<context>
+    <name>reports::ReportRun</name>
+    <message>
+        <source>Use Technical draw order?</source>
+        <translation>Startreihenfolge der Technischen Kür verwenden?</translation>
+    </message>
+    <message>
+        <source>Unable to read the event &quot;%1&quot;; its report was not written.</source>
+        <translation>Der Wettkampf „%1“ kann nicht gelesen werden; sein Bericht wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the PDF could not be made.</source>
+        <translation>%1 kann nicht geschrieben werden: Das PDF konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the folder cannot be made.</source>
+        <translation>%1 kann nicht geschrieben werden: Der Ordner kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The report of &quot;%1&quot; could not be printed.</source>
+        <translation>Der Bericht von „%1“ konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>

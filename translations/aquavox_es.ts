@@ -175,6 +175,125 @@
     </message>
 </context>
 <context>
+    <name>CSorvReportsDlg</name>
+    <message>
+        <source>Print Report</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened: %1</source>
+        <translation>No se pudo abrir la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>View Reports</source>
+        <translation>Ver informes</translation>
+    </message>
+    <message>
+        <source>Choose a report</source>
+        <translation>Elija un informe</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF</source>
+        <translation>Guardar &amp;PDF</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Imp&amp;rimir...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>&amp;Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Report:</source>
+        <translation>&amp;Informe:</translation>
+    </message>
+    <message>
+        <source>Report &amp;folder:</source>
+        <translation>&amp;Carpeta de informes:</translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation>&amp;Idioma de los informes:</translation>
+    </message>
+    <message>
+        <source>The report folder must be a full path, starting with &quot;/&quot;: &quot;%1&quot; is not.</source>
+        <translation>La carpeta de informes debe ser una ruta completa que empiece por &quot;/&quot;: &quot;%1&quot; no lo es.</translation>
+    </message>
+    <message>
+        <source>Printed the report</source>
+        <translation>Informe impreso</translation>
+    </message>
+    <message>
+        <source>Printed %1 reports</source>
+        <translation>%1 informes impresos</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>Escrito: %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1 reports, each in its event&apos;s folder in %2</source>
+        <translation>%1 informes escritos, cada uno en la carpeta de su prueba en %2</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Carpeta de informes</translation>
+    </message>
+    <message>
+        <source>Starting List</source>
+        <translation>Orden de salida</translation>
+    </message>
+    <message>
+        <source>Figures Results</source>
+        <translation>Resultados de figuras</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Draw)</source>
+        <translation>Resultados rutina técnica (por sorteo)</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Rank)</source>
+        <translation>Resultados rutina técnica (por puesto)</translation>
+    </message>
+    <message>
+        <source>Free Results(By Draw)</source>
+        <translation>Resultados rutina libre (por sorteo)</translation>
+    </message>
+    <message>
+        <source>Free Results(By Rank)</source>
+        <translation>Resultados rutina libre (por puesto)</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>Resultados finales</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>Notas y correcciones</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>Hojas de puntuación</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -430,6 +549,240 @@ La puntuación sigue abierta.</translation>
     <message>
         <source>Age Group</source>
         <translation>Categoría de edad</translation>
+    </message>
+    <message>
+        <source>. Record head: %1</source>
+        <translation>. Cabeza del registro: %1</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>Registro de cambios: %1</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Generado el %1</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>Categoría de edad absoluta</translation>
+    </message>
+    <message>
+        <source>Marks in parentheses were dropped by the trimmed mean.</source>
+        <translation>Las notas entre paréntesis se descartaron en la media recortada.</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>Rutina libre</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>Rutina técnica</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Tech. Pen.</source>
+        <translation>Pen. téc.</translation>
+    </message>
+    <message>
+        <source>Time Pen.</source>
+        <translation>Pen. tiempo</translation>
+    </message>
+    <message>
+        <source>Team Pen.</source>
+        <translation>Pen. equipo</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Integrantes</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Aún sin puntuar</translation>
+    </message>
+    <message>
+        <source>Panel scores</source>
+        <translation>Puntuaciones de los paneles</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Penalización técnica</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Penalización de tiempo</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Penalización de equipo</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Bonificación de equipo</translation>
+    </message>
+    <message>
+        <source>Routine total</source>
+        <translation>Total de la rutina</translation>
+    </message>
+    <message>
+        <source>Weighted (%1%)</source>
+        <translation>Ponderado (%1 %)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>; reason: %1</source>
+        <translation>; motivo: %1</translation>
+    </message>
+    <message>
+        <source>%1, judge %2</source>
+        <translation>%1, juez %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>Puntuación de %1</translation>
+    </message>
+    <message>
+        <source>Correction, %1</source>
+        <translation>Corrección, %1</translation>
+    </message>
+    <message>
+        <source> Figures Results </source>
+        <translation>Resultados de figuras</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Draw </source>
+        <translation>Resultados rutina técnica – por sorteo</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Rank </source>
+        <translation>Resultados rutina técnica – por puesto</translation>
+    </message>
+    <message>
+        <source>Free Results - By Draw </source>
+        <translation>Resultados rutina libre – por sorteo</translation>
+    </message>
+    <message>
+        <source>Free Results - By Rank </source>
+        <translation>Resultados rutina libre – por puesto</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>Resultados finales</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>Notas y correcciones</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>Hojas de puntuación</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continuación)</translation>
+    </message>
+    <message>
+        <source>Referee</source>
+        <translation>Juez árbitro</translation>
+    </message>
+    <message>
+        <source>Chief Recorder</source>
+        <translation>Secretario principal</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Cabeza del registro: %1</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>No oficial</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Oficial — confirmado por %1</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>registro verificado</translation>
+    </message>
+    <message>
+        <source>record unreadable</source>
+        <translation>registro ilegible</translation>
+    </message>
+</context>
+<context>
+    <name>reports::PageFiles</name>
+    <message>
+        <source>Unable to write the report file &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir el archivo de informe &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>cannot be created</source>
+        <translation>no se puede crear</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>the logo is missing from the program</source>
+        <translation>falta el logotipo en el programa</translation>
+    </message>
+</context>
+<context>
+    <name>reports::ReportRun</name>
+    <message>
+        <source>Use Technical draw order?</source>
+        <translation>¿Usar el orden de salida de la rutina técnica?</translation>
+    </message>
+    <message>
+        <source>Unable to read the event &quot;%1&quot;; its report was not written.</source>
+        <translation>No se puede leer la prueba &quot;%1&quot;; su informe no se escribió.</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the PDF could not be made.</source>
+        <translation>No se puede escribir %1: no se pudo crear el PDF.</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the folder cannot be made.</source>
+        <translation>No se puede escribir %1: no se puede crear la carpeta.</translation>
+    </message>
+    <message>
+        <source>The report of &quot;%1&quot; could not be printed.</source>
+        <translation>No se pudo imprimir el informe de &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

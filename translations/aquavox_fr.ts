@@ -175,6 +175,125 @@
     </message>
 </context>
 <context>
+    <name>CSorvReportsDlg</name>
+    <message>
+        <source>Print Report</source>
+        <translation>Imprimer le rapport</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened: %1</source>
+        <translation>Impossible d&apos;ouvrir le dossier : %1</translation>
+    </message>
+    <message>
+        <source>View Reports</source>
+        <translation>Voir les rapports</translation>
+    </message>
+    <message>
+        <source>Choose a report</source>
+        <translation>Choisir un rapport</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Épreuve</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF</source>
+        <translation>Enregistrer en &amp;PDF</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Imp&amp;rimer...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>&amp;Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Report:</source>
+        <translation>&amp;Rapport :</translation>
+    </message>
+    <message>
+        <source>Report &amp;folder:</source>
+        <translation>&amp;Dossier des rapports :</translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation>&amp;Langue des rapports :</translation>
+    </message>
+    <message>
+        <source>The report folder must be a full path, starting with &quot;/&quot;: &quot;%1&quot; is not.</source>
+        <translation>Le dossier des rapports doit être un chemin complet commençant par « / » : « %1 » ne l&apos;est pas.</translation>
+    </message>
+    <message>
+        <source>Printed the report</source>
+        <translation>Rapport imprimé</translation>
+    </message>
+    <message>
+        <source>Printed %1 reports</source>
+        <translation>%1 rapports imprimés</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>Écrit : %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1 reports, each in its event&apos;s folder in %2</source>
+        <translation>%1 rapports écrits, chacun dans le dossier de son épreuve dans %2</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Dossier des rapports</translation>
+    </message>
+    <message>
+        <source>Starting List</source>
+        <translation>Ordre de passage</translation>
+    </message>
+    <message>
+        <source>Figures Results</source>
+        <translation>Résultats des figures imposées</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Draw)</source>
+        <translation>Résultats ballet technique (par tirage)</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Rank)</source>
+        <translation>Résultats ballet technique (par classement)</translation>
+    </message>
+    <message>
+        <source>Free Results(By Draw)</source>
+        <translation>Résultats ballet libre (par tirage)</translation>
+    </message>
+    <message>
+        <source>Free Results(By Rank)</source>
+        <translation>Résultats ballet libre (par classement)</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>Résultats finaux</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>Notes et corrections</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>Feuilles de notes</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -430,6 +549,240 @@ La notation reste ouverte.</translation>
     <message>
         <source>Age Group</source>
         <translation>Catégorie d&apos;âge</translation>
+    </message>
+    <message>
+        <source>. Record head: %1</source>
+        <translation>. Tête du registre : %1</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>Registre des modifications : %1</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Établi le %1</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>Catégorie d&apos;âge open</translation>
+    </message>
+    <message>
+        <source>Marks in parentheses were dropped by the trimmed mean.</source>
+        <translation>Les notes entre parenthèses ont été écartées par la moyenne tronquée.</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>Ballet libre</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>Ballet technique</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Jury</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Tech. Pen.</source>
+        <translation>Pén. tech.</translation>
+    </message>
+    <message>
+        <source>Time Pen.</source>
+        <translation>Pén. temps</translation>
+    </message>
+    <message>
+        <source>Team Pen.</source>
+        <translation>Pén. équipe</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Membres</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Pas encore noté</translation>
+    </message>
+    <message>
+        <source>Panel scores</source>
+        <translation>Notes des jurys</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Pénalité technique</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Pénalité de temps</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Pénalité d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Bonus d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Routine total</source>
+        <translation>Total du ballet</translation>
+    </message>
+    <message>
+        <source>Weighted (%1%)</source>
+        <translation>Pondéré (%1 %)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>; reason: %1</source>
+        <translation> ; motif : %1</translation>
+    </message>
+    <message>
+        <source>%1, judge %2</source>
+        <translation>%1, juge %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>Note %1</translation>
+    </message>
+    <message>
+        <source>Correction, %1</source>
+        <translation>Correction, %1</translation>
+    </message>
+    <message>
+        <source> Figures Results </source>
+        <translation>Résultats des figures imposées</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Draw </source>
+        <translation>Résultats ballet technique – par tirage</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Rank </source>
+        <translation>Résultats ballet technique – par classement</translation>
+    </message>
+    <message>
+        <source>Free Results - By Draw </source>
+        <translation>Résultats ballet libre – par tirage</translation>
+    </message>
+    <message>
+        <source>Free Results - By Rank </source>
+        <translation>Résultats ballet libre – par classement</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>Résultats finaux</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>Notes et corrections</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>Feuilles de notes</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (suite)</translation>
+    </message>
+    <message>
+        <source>Referee</source>
+        <translation>Juge-arbitre</translation>
+    </message>
+    <message>
+        <source>Chief Recorder</source>
+        <translation>Secrétaire principal</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Tête du registre : %1</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>Non officiel</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Officiel — confirmé par %1</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>registre vérifié</translation>
+    </message>
+    <message>
+        <source>record unreadable</source>
+        <translation>registre illisible</translation>
+    </message>
+</context>
+<context>
+    <name>reports::PageFiles</name>
+    <message>
+        <source>Unable to write the report file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de rapport « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>cannot be created</source>
+        <translation>impossible à créer</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>the logo is missing from the program</source>
+        <translation>le logo manque dans le programme</translation>
+    </message>
+</context>
+<context>
+    <name>reports::ReportRun</name>
+    <message>
+        <source>Use Technical draw order?</source>
+        <translation>Utiliser l&apos;ordre de passage du ballet technique ?</translation>
+    </message>
+    <message>
+        <source>Unable to read the event &quot;%1&quot;; its report was not written.</source>
+        <translation>Impossible de lire l&apos;épreuve « %1 » ; son rapport n&apos;a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the PDF could not be made.</source>
+        <translation>Impossible d&apos;écrire %1 : le PDF n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the folder cannot be made.</source>
+        <translation>Impossible d&apos;écrire %1 : le dossier ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The report of &quot;%1&quot; could not be printed.</source>
+        <translation>Le rapport de « %1 » n&apos;a pas pu être imprimé.</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,125 @@
     </message>
 </context>
 <context>
+    <name>CSorvReportsDlg</name>
+    <message>
+        <source>Print Report</source>
+        <translation>Stampa il resoconto</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened: %1</source>
+        <translation>Impossibile aprire la cartella: %1</translation>
+    </message>
+    <message>
+        <source>View Reports</source>
+        <translation>Visualizza resoconti</translation>
+    </message>
+    <message>
+        <source>Choose a report</source>
+        <translation>Scegli un resoconto</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Gara</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF</source>
+        <translation>Salva &amp;PDF</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Stamp&amp;a...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>&amp;Apri cartella</translation>
+    </message>
+    <message>
+        <source>&amp;Report:</source>
+        <translation>&amp;Resoconto:</translation>
+    </message>
+    <message>
+        <source>Report &amp;folder:</source>
+        <translation>Cartella dei resoconti (&amp;F):</translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation>&amp;Lingua dei resoconti:</translation>
+    </message>
+    <message>
+        <source>The report folder must be a full path, starting with &quot;/&quot;: &quot;%1&quot; is not.</source>
+        <translation>La cartella dei resoconti deve essere un percorso completo che inizia con &quot;/&quot;: &quot;%1&quot; non lo è.</translation>
+    </message>
+    <message>
+        <source>Printed the report</source>
+        <translation>Resoconto stampato</translation>
+    </message>
+    <message>
+        <source>Printed %1 reports</source>
+        <translation>%1 resoconti stampati</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>Scritto: %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1 reports, each in its event&apos;s folder in %2</source>
+        <translation>%1 resoconti scritti, ciascuno nella cartella della sua gara in %2</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Cartella dei resoconti</translation>
+    </message>
+    <message>
+        <source>Starting List</source>
+        <translation>Ordine di partenza</translation>
+    </message>
+    <message>
+        <source>Figures Results</source>
+        <translation>Classifica figure</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Draw)</source>
+        <translation>Classifica esercizio tecnico (per sorteggio)</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Rank)</source>
+        <translation>Classifica esercizio tecnico (per posizione)</translation>
+    </message>
+    <message>
+        <source>Free Results(By Draw)</source>
+        <translation>Classifica esercizio libero (per sorteggio)</translation>
+    </message>
+    <message>
+        <source>Free Results(By Rank)</source>
+        <translation>Classifica esercizio libero (per posizione)</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>Classifica finale</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>Voti e correzioni</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>Schede di punteggio</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -430,6 +549,240 @@ La valutazione resta aperta.</translation>
     <message>
         <source>Age Group</source>
         <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>. Record head: %1</source>
+        <translation>. Testa del registro: %1</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>Registro delle modifiche: %1</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Generato il %1</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>Categoria assoluta</translation>
+    </message>
+    <message>
+        <source>Marks in parentheses were dropped by the trimmed mean.</source>
+        <translation>I voti tra parentesi sono stati scartati dalla media troncata.</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>Esercizio libero</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>Esercizio tecnico</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Giuria</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Tech. Pen.</source>
+        <translation>Pen. tec.</translation>
+    </message>
+    <message>
+        <source>Time Pen.</source>
+        <translation>Pen. tempo</translation>
+    </message>
+    <message>
+        <source>Team Pen.</source>
+        <translation>Pen. squadra</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Componenti</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Non ancora valutato</translation>
+    </message>
+    <message>
+        <source>Panel scores</source>
+        <translation>Punteggi delle giurie</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Penalità tecnica</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Penalità di tempo</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Penalità di squadra</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Bonus di squadra</translation>
+    </message>
+    <message>
+        <source>Routine total</source>
+        <translation>Totale dell&apos;esercizio</translation>
+    </message>
+    <message>
+        <source>Weighted (%1%)</source>
+        <translation>Ponderato (%1%)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>; reason: %1</source>
+        <translation>; motivo: %1</translation>
+    </message>
+    <message>
+        <source>%1, judge %2</source>
+        <translation>%1, giudice %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>Punteggio %1</translation>
+    </message>
+    <message>
+        <source>Correction, %1</source>
+        <translation>Correzione, %1</translation>
+    </message>
+    <message>
+        <source> Figures Results </source>
+        <translation>Classifica figure</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Draw </source>
+        <translation>Classifica esercizio tecnico – per sorteggio</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Rank </source>
+        <translation>Classifica esercizio tecnico – per posizione</translation>
+    </message>
+    <message>
+        <source>Free Results - By Draw </source>
+        <translation>Classifica esercizio libero – per sorteggio</translation>
+    </message>
+    <message>
+        <source>Free Results - By Rank </source>
+        <translation>Classifica esercizio libero – per posizione</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>Classifica finale</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>Voti e correzioni</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>Schede di punteggio</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continua)</translation>
+    </message>
+    <message>
+        <source>Referee</source>
+        <translation>Arbitro</translation>
+    </message>
+    <message>
+        <source>Chief Recorder</source>
+        <translation>Segretario capo</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Testa del registro: %1</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>Non ufficiale</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Ufficiale — confermato da %1</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>registro verificato</translation>
+    </message>
+    <message>
+        <source>record unreadable</source>
+        <translation>registro illeggibile</translation>
+    </message>
+</context>
+<context>
+    <name>reports::PageFiles</name>
+    <message>
+        <source>Unable to write the report file &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere il file del resoconto &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>cannot be created</source>
+        <translation>non può essere creato</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>non è possibile creare la cartella</translation>
+    </message>
+    <message>
+        <source>the logo is missing from the program</source>
+        <translation>il logo manca nel programma</translation>
+    </message>
+</context>
+<context>
+    <name>reports::ReportRun</name>
+    <message>
+        <source>Use Technical draw order?</source>
+        <translation>Usare l&apos;ordine di partenza dell&apos;esercizio tecnico?</translation>
+    </message>
+    <message>
+        <source>Unable to read the event &quot;%1&quot;; its report was not written.</source>
+        <translation>Impossibile leggere la gara &quot;%1&quot;; il suo resoconto non è stato scritto.</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the PDF could not be made.</source>
+        <translation>Impossibile scrivere %1: non è stato possibile creare il PDF.</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the folder cannot be made.</source>
+        <translation>Impossibile scrivere %1: non è possibile creare la cartella.</translation>
+    </message>
+    <message>
+        <source>The report of &quot;%1&quot; could not be printed.</source>
+        <translation>Non è stato possibile stampare il resoconto di &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,125 @@
     </message>
 </context>
 <context>
+    <name>CSorvReportsDlg</name>
+    <message>
+        <source>Print Report</source>
+        <translation>レポートの印刷</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened: %1</source>
+        <translation>フォルダーを開けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>View Reports</source>
+        <translation>レポートの表示</translation>
+    </message>
+    <message>
+        <source>Choose a report</source>
+        <translation>レポートを選択</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>種目</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF</source>
+        <translation>PDF を保存(&amp;P)</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>印刷(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>フォルダーを開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Report:</source>
+        <translation>レポート(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Report &amp;folder:</source>
+        <translation>レポートのフォルダー(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation>レポートの言語(&amp;L):</translation>
+    </message>
+    <message>
+        <source>The report folder must be a full path, starting with &quot;/&quot;: &quot;%1&quot; is not.</source>
+        <translation>レポートのフォルダーは「/」で始まる完全なパスでなければなりません: 「%1」は違います。</translation>
+    </message>
+    <message>
+        <source>Printed the report</source>
+        <translation>レポートを印刷しました</translation>
+    </message>
+    <message>
+        <source>Printed %1 reports</source>
+        <translation>%1 件のレポートを印刷しました</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>書き出しました: %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1 reports, each in its event&apos;s folder in %2</source>
+        <translation>%1 件のレポートを書き出しました (%2 内の各種目のフォルダー)</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>レポートのフォルダー</translation>
+    </message>
+    <message>
+        <source>Starting List</source>
+        <translation>スタートリスト</translation>
+    </message>
+    <message>
+        <source>Figures Results</source>
+        <translation>フィギュア競技結果</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Draw)</source>
+        <translation>テクニカルルーティン結果 (演技順)</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Rank)</source>
+        <translation>テクニカルルーティン結果 (順位順)</translation>
+    </message>
+    <message>
+        <source>Free Results(By Draw)</source>
+        <translation>フリールーティン結果 (演技順)</translation>
+    </message>
+    <message>
+        <source>Free Results(By Rank)</source>
+        <translation>フリールーティン結果 (順位順)</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>総合結果</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>採点と訂正</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>採点表</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -430,6 +549,240 @@ Scoring stays open.</source>
     <message>
         <source>Age Group</source>
         <translation>年齢区分</translation>
+    </message>
+    <message>
+        <source>. Record head: %1</source>
+        <translation>。記録の先頭: %1</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>変更記録: %1</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>作成 %1</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>フィギュア</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>順位</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>テクニカル</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>フリー</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>オープン区分</translation>
+    </message>
+    <message>
+        <source>Marks in parentheses were dropped by the trimmed mean.</source>
+        <translation>括弧内の得点はトリム平均で除外されました。</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>フリールーティン</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>テクニカルルーティン</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>審判団</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>Tech. Pen.</source>
+        <translation>技術減点</translation>
+    </message>
+    <message>
+        <source>Time Pen.</source>
+        <translation>時間減点</translation>
+    </message>
+    <message>
+        <source>Team Pen.</source>
+        <translation>チーム減点</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>メンバー</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>未採点</translation>
+    </message>
+    <message>
+        <source>Panel scores</source>
+        <translation>審判団の得点</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>技術減点</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>時間減点</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>チーム減点</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>チームボーナス</translation>
+    </message>
+    <message>
+        <source>Routine total</source>
+        <translation>ルーティン合計</translation>
+    </message>
+    <message>
+        <source>Weighted (%1%)</source>
+        <translation>加重 (%1%)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>; reason: %1</source>
+        <translation>、理由: %1</translation>
+    </message>
+    <message>
+        <source>%1, judge %2</source>
+        <translation>%1、審判員 %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>%1 得点</translation>
+    </message>
+    <message>
+        <source>Correction, %1</source>
+        <translation>訂正、%1</translation>
+    </message>
+    <message>
+        <source> Figures Results </source>
+        <translation>フィギュア競技結果</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Draw </source>
+        <translation>テクニカルルーティン結果 – 演技順</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Rank </source>
+        <translation>テクニカルルーティン結果 – 順位順</translation>
+    </message>
+    <message>
+        <source>Free Results - By Draw </source>
+        <translation>フリールーティン結果 – 演技順</translation>
+    </message>
+    <message>
+        <source>Free Results - By Rank </source>
+        <translation>フリールーティン結果 – 順位順</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>総合結果</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>採点と訂正</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>採点表</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (続き)</translation>
+    </message>
+    <message>
+        <source>Referee</source>
+        <translation>レフェリー</translation>
+    </message>
+    <message>
+        <source>Chief Recorder</source>
+        <translation>記録主任</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 / %2 ページ</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>記録の先頭: %1</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>非公式</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>公式 — 確認者 %1</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>記録は検証済み</translation>
+    </message>
+    <message>
+        <source>record unreadable</source>
+        <translation>記録を読み取れません</translation>
+    </message>
+</context>
+<context>
+    <name>reports::PageFiles</name>
+    <message>
+        <source>Unable to write the report file &quot;%1&quot;: %2</source>
+        <translation>レポートファイル「%1」を書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot be created</source>
+        <translation>作成できません</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>the logo is missing from the program</source>
+        <translation>プログラムにロゴがありません</translation>
+    </message>
+</context>
+<context>
+    <name>reports::ReportRun</name>
+    <message>
+        <source>Use Technical draw order?</source>
+        <translation>テクニカルルーティンの演技順を使いますか?</translation>
+    </message>
+    <message>
+        <source>Unable to read the event &quot;%1&quot;; its report was not written.</source>
+        <translation>種目「%1」を読み取れません。レポートは書き出されていません。</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the PDF could not be made.</source>
+        <translation>%1 を書き込めません: PDF を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the folder cannot be made.</source>
+        <translation>%1 を書き込めません: フォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>The report of &quot;%1&quot; could not be printed.</source>
+        <translation>「%1」のレポートを印刷できませんでした。</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,125 @@
     </message>
 </context>
 <context>
+    <name>CSorvReportsDlg</name>
+    <message>
+        <source>Print Report</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened: %1</source>
+        <translation>Не удалось открыть папку: %1</translation>
+    </message>
+    <message>
+        <source>View Reports</source>
+        <translation>Просмотр отчётов</translation>
+    </message>
+    <message>
+        <source>Choose a report</source>
+        <translation>Выберите отчёт</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Вид программы</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF</source>
+        <translation>Сохранить &amp;PDF</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Пе&amp;чать...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>&amp;Открыть папку</translation>
+    </message>
+    <message>
+        <source>&amp;Report:</source>
+        <translation>&amp;Отчёт:</translation>
+    </message>
+    <message>
+        <source>Report &amp;folder:</source>
+        <translation>&amp;Папка отчётов:</translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation>&amp;Язык отчётов:</translation>
+    </message>
+    <message>
+        <source>The report folder must be a full path, starting with &quot;/&quot;: &quot;%1&quot; is not.</source>
+        <translation>Папка отчётов должна быть полным путём, начинающимся с «/»: «%1» не такой.</translation>
+    </message>
+    <message>
+        <source>Printed the report</source>
+        <translation>Отчёт напечатан</translation>
+    </message>
+    <message>
+        <source>Printed %1 reports</source>
+        <translation>Напечатано отчётов: %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>Записано: %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1 reports, each in its event&apos;s folder in %2</source>
+        <translation>Записано отчётов: %1, каждый в папке своего вида программы в %2</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Папка отчётов</translation>
+    </message>
+    <message>
+        <source>Starting List</source>
+        <translation>Стартовый протокол</translation>
+    </message>
+    <message>
+        <source>Figures Results</source>
+        <translation>Результаты обязательной программы</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Draw)</source>
+        <translation>Результаты технической программы (по жеребьёвке)</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Rank)</source>
+        <translation>Результаты технической программы (по местам)</translation>
+    </message>
+    <message>
+        <source>Free Results(By Draw)</source>
+        <translation>Результаты произвольной программы (по жеребьёвке)</translation>
+    </message>
+    <message>
+        <source>Free Results(By Rank)</source>
+        <translation>Результаты произвольной программы (по местам)</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>Итоговые результаты</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>Оценки и исправления</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>Протоколы оценок</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -430,6 +549,240 @@ Scoring stays open.</source>
     <message>
         <source>Age Group</source>
         <translation>Возрастная группа</translation>
+    </message>
+    <message>
+        <source>. Record head: %1</source>
+        <translation>. Вершина журнала: %1</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>Журнал изменений: %1</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Создано %1</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Фигуры</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Место</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Техническая</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Произвольная</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>Открытая возрастная группа</translation>
+    </message>
+    <message>
+        <source>Marks in parentheses were dropped by the trimmed mean.</source>
+        <translation>Оценки в скобках отброшены при усечённом среднем.</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>Произвольная программа</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>Техническая программа</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Бригада</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Tech. Pen.</source>
+        <translation>Тех. штр.</translation>
+    </message>
+    <message>
+        <source>Time Pen.</source>
+        <translation>Штр. время</translation>
+    </message>
+    <message>
+        <source>Team Pen.</source>
+        <translation>Штр. группы</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Состав</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Ещё не оценено</translation>
+    </message>
+    <message>
+        <source>Panel scores</source>
+        <translation>Оценки бригад</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Технический штраф</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Штраф за время</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Штраф группы</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Бонус группы</translation>
+    </message>
+    <message>
+        <source>Routine total</source>
+        <translation>Сумма программы</translation>
+    </message>
+    <message>
+        <source>Weighted (%1%)</source>
+        <translation>Взвешенная (%1%)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>; reason: %1</source>
+        <translation>; причина: %1</translation>
+    </message>
+    <message>
+        <source>%1, judge %2</source>
+        <translation>%1, судья %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>Оценка: %1</translation>
+    </message>
+    <message>
+        <source>Correction, %1</source>
+        <translation>Исправление, %1</translation>
+    </message>
+    <message>
+        <source> Figures Results </source>
+        <translation>Результаты обязательной программы</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Draw </source>
+        <translation>Результаты технической программы – по жеребьёвке</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Rank </source>
+        <translation>Результаты технической программы – по местам</translation>
+    </message>
+    <message>
+        <source>Free Results - By Draw </source>
+        <translation>Результаты произвольной программы – по жеребьёвке</translation>
+    </message>
+    <message>
+        <source>Free Results - By Rank </source>
+        <translation>Результаты произвольной программы – по местам</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>Итоговые результаты</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>Оценки и исправления</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>Протоколы оценок</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (продолжение)</translation>
+    </message>
+    <message>
+        <source>Referee</source>
+        <translation>Рефери</translation>
+    </message>
+    <message>
+        <source>Chief Recorder</source>
+        <translation>Главный секретарь</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Вершина журнала: %1</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>Неофициально</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Официально — подтверждено: %1</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>журнал проверен</translation>
+    </message>
+    <message>
+        <source>record unreadable</source>
+        <translation>журнал не читается</translation>
+    </message>
+</context>
+<context>
+    <name>reports::PageFiles</name>
+    <message>
+        <source>Unable to write the report file &quot;%1&quot;: %2</source>
+        <translation>Не удаётся записать файл отчёта «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot be created</source>
+        <translation>не может быть создан</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>не удаётся создать папку</translation>
+    </message>
+    <message>
+        <source>the logo is missing from the program</source>
+        <translation>в программе нет логотипа</translation>
+    </message>
+</context>
+<context>
+    <name>reports::ReportRun</name>
+    <message>
+        <source>Use Technical draw order?</source>
+        <translation>Использовать порядок выступлений технической программы?</translation>
+    </message>
+    <message>
+        <source>Unable to read the event &quot;%1&quot;; its report was not written.</source>
+        <translation>Не удаётся прочитать вид программы «%1»; его отчёт не записан.</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the PDF could not be made.</source>
+        <translation>Не удаётся записать %1: не удалось создать PDF.</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the folder cannot be made.</source>
+        <translation>Не удаётся записать %1: не удаётся создать папку.</translation>
+    </message>
+    <message>
+        <source>The report of &quot;%1&quot; could not be printed.</source>
+        <translation>Не удалось напечатать отчёт «%1».</translation>
     </message>
 </context>
 <context>

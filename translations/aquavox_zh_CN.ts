@@ -175,6 +175,125 @@
     </message>
 </context>
 <context>
+    <name>CSorvReportsDlg</name>
+    <message>
+        <source>Print Report</source>
+        <translation>打印报表</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened: %1</source>
+        <translation>无法打开文件夹：%1</translation>
+    </message>
+    <message>
+        <source>View Reports</source>
+        <translation>查看报表</translation>
+    </message>
+    <message>
+        <source>Choose a report</source>
+        <translation>选择报表</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF</source>
+        <translation>保存 PDF(&amp;P)</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>打印(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>打开文件夹(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Report:</source>
+        <translation>报表(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Report &amp;folder:</source>
+        <translation>报表文件夹(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation>报表语言(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>The report folder must be a full path, starting with &quot;/&quot;: &quot;%1&quot; is not.</source>
+        <translation>报表文件夹必须是以“/”开头的完整路径：“%1”不是。</translation>
+    </message>
+    <message>
+        <source>Printed the report</source>
+        <translation>已打印报表</translation>
+    </message>
+    <message>
+        <source>Printed %1 reports</source>
+        <translation>已打印 %1 份报表</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>已写入：%1</translation>
+    </message>
+    <message>
+        <source>Wrote %1 reports, each in its event&apos;s folder in %2</source>
+        <translation>已写入 %1 份报表，各在 %2 中其项目的文件夹内</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>报表文件夹</translation>
+    </message>
+    <message>
+        <source>Starting List</source>
+        <translation>出场名单</translation>
+    </message>
+    <message>
+        <source>Figures Results</source>
+        <translation>规定动作成绩</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Draw)</source>
+        <translation>技术自选成绩（按抽签）</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Rank)</source>
+        <translation>技术自选成绩（按名次）</translation>
+    </message>
+    <message>
+        <source>Free Results(By Draw)</source>
+        <translation>自由自选成绩（按抽签）</translation>
+    </message>
+    <message>
+        <source>Free Results(By Rank)</source>
+        <translation>自由自选成绩（按名次）</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>总成绩</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>评分与更正</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>评分表</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -430,6 +549,240 @@ Scoring stays open.</source>
     <message>
         <source>Age Group</source>
         <translation>年龄组</translation>
+    </message>
+    <message>
+        <source>. Record head: %1</source>
+        <translation>。记录头：%1</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>更改记录：%1</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>生成于 %1</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>规定动作</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>名次</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总分</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>公开年龄组</translation>
+    </message>
+    <message>
+        <source>Marks in parentheses were dropped by the trimmed mean.</source>
+        <translation>括号内的分数在去掉最高最低分的平均中被舍去。</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>自由自选</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>技术自选</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>裁判组</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Tech. Pen.</source>
+        <translation>技术罚分</translation>
+    </message>
+    <message>
+        <source>Time Pen.</source>
+        <translation>时间罚分</translation>
+    </message>
+    <message>
+        <source>Team Pen.</source>
+        <translation>集体罚分</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>成员</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>尚未评分</translation>
+    </message>
+    <message>
+        <source>Panel scores</source>
+        <translation>裁判组得分</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>技术罚分</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>时间罚分</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>集体罚分</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>集体加分</translation>
+    </message>
+    <message>
+        <source>Routine total</source>
+        <translation>自选总分</translation>
+    </message>
+    <message>
+        <source>Weighted (%1%)</source>
+        <translation>加权 (%1%)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>; reason: %1</source>
+        <translation>；原因：%1</translation>
+    </message>
+    <message>
+        <source>%1, judge %2</source>
+        <translation>%1，裁判员 %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>%1 得分</translation>
+    </message>
+    <message>
+        <source>Correction, %1</source>
+        <translation>更正，%1</translation>
+    </message>
+    <message>
+        <source> Figures Results </source>
+        <translation>规定动作成绩</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Draw </source>
+        <translation>技术自选成绩 – 按抽签</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Rank </source>
+        <translation>技术自选成绩 – 按名次</translation>
+    </message>
+    <message>
+        <source>Free Results - By Draw </source>
+        <translation>自由自选成绩 – 按抽签</translation>
+    </message>
+    <message>
+        <source>Free Results - By Rank </source>
+        <translation>自由自选成绩 – 按名次</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>总成绩</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>评分与更正</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>评分表</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1（续）</translation>
+    </message>
+    <message>
+        <source>Referee</source>
+        <translation>裁判长</translation>
+    </message>
+    <message>
+        <source>Chief Recorder</source>
+        <translation>记录长</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>记录头：%1</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>非正式</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>正式 — 确认人 %1</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>记录已验证</translation>
+    </message>
+    <message>
+        <source>record unreadable</source>
+        <translation>记录无法读取</translation>
+    </message>
+</context>
+<context>
+    <name>reports::PageFiles</name>
+    <message>
+        <source>Unable to write the report file &quot;%1&quot;: %2</source>
+        <translation>无法写入报表文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>cannot be created</source>
+        <translation>无法创建</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>无法创建文件夹</translation>
+    </message>
+    <message>
+        <source>the logo is missing from the program</source>
+        <translation>程序中缺少徽标</translation>
+    </message>
+</context>
+<context>
+    <name>reports::ReportRun</name>
+    <message>
+        <source>Use Technical draw order?</source>
+        <translation>使用技术自选的出场顺序吗？</translation>
+    </message>
+    <message>
+        <source>Unable to read the event &quot;%1&quot;; its report was not written.</source>
+        <translation>无法读取项目“%1”；其报表未写入。</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the PDF could not be made.</source>
+        <translation>无法写入 %1：无法生成 PDF。</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the folder cannot be made.</source>
+        <translation>无法写入 %1：无法创建文件夹。</translation>
+    </message>
+    <message>
+        <source>The report of &quot;%1&quot; could not be printed.</source>
+        <translation>无法打印“%1”的报表。</translation>
     </message>
 </context>
 <context>

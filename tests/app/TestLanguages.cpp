@@ -22,7 +22,9 @@
 #include "i18n/LanguageDialog.h"
 #include "i18n/Languages.h"
 #include "i18n/Translators.h"
+#include "reports/CSorvReportsDlg.h"
 #include "scoring/PanelCaptions.h"
+#include "support/TempDatabase.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -353,6 +355,15 @@ const WindowCase kWindows[] = {
     {"PortSetup",
      [](CSorvDlg& main) {
          return std::make_unique<PortSetupDialog>(streams::PortSettings{}, &main);
+     }},
+    // src/reports: the reports dialog over a meet of its own, kept until the dialog goes.
+    {"ReportsDialog",
+     [](CSorvDlg& main) {
+         auto db = std::make_shared<TempDatabase>();
+         auto dialog = std::make_unique<CSorvReportsDlg>(
+             db->conn(), [](const QString&) { return true; }, &main);
+         QObject::connect(dialog.get(), &QObject::destroyed, [db] {});
+         return dialog;
      }},
 };
 
