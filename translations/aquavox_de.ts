@@ -160,6 +160,101 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgEventOrder</name>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Dn</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Draw Start Order...</source>
+        <translation>Startreihenfolge auslosen...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Swimmer</source>
+        <translation>Meldung &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Swimmer</source>
+        <translation>Meldung &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Swimmer</source>
+        <translation>Meldung &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Back To Next</source>
+        <translation>&amp;Zurück zu Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Make Current</source>
+        <translation>A&amp;ktivieren</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Score</source>
+        <translation>Wertung &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Score</source>
+        <translation>&amp;Technikwertung</translation>
+    </message>
+    <message>
+        <source>&amp;Artistic Score</source>
+        <translation>&amp;Künstlerische Wertung</translation>
+    </message>
+    <message>
+        <source>&amp;Penalties</source>
+        <translation>&amp;Strafpunkte</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Pflicht</translation>
+    </message>
+    <message>
+        <source>Team &amp;Bonus</source>
+        <translation>Gruppen&amp;bonus</translation>
+    </message>
+    <message>
+        <source>Edit A&amp;ge Group</source>
+        <translation>Alters&amp;klasse bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Dra&amp;w Order</source>
+        <translation>&amp;Losnummer bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Names</source>
+        <translation>&amp;Namen bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Verlauf...</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -206,7 +301,7 @@
     <name>MeetSession</name>
     <message>
         <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>Eine Sicherung kann bei offener Bewertung nicht wiederhergestellt werden! Bewertung beenden oder Back to Next wählen</translation>
+        <translation>Eine Sicherung kann bei offener Bewertung nicht wiederhergestellt werden! Bewertung beenden oder Zurück zu Weiter wählen</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
@@ -359,7 +454,7 @@
     </message>
     <message>
         <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
-        <translation>Die bewertete Meldung steht nicht mehr in der Startreihenfolge; nichts wurde gespeichert. Wählen Sie Back to Next.</translation>
+        <translation>Die bewertete Meldung steht nicht mehr in der Startreihenfolge; nichts wurde gespeichert. Wählen Sie Zurück zu Weiter.</translation>
     </message>
     <message>
         <source>The score could not be stored: %1
@@ -369,15 +464,97 @@ Die Bewertung bleibt offen.</translation>
     </message>
     <message>
         <source>Back To Next could not be recorded: %1</source>
-        <translation>Back To Next konnte nicht protokolliert werden: %1</translation>
+        <translation>Zurück zu Weiter konnte nicht protokolliert werden: %1</translation>
     </message>
     <message>
         <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>Zustand kann bei offener Bewertung nicht gewechselt werden! Bewertung beenden oder Back to Next wählen</translation>
+        <translation>Zustand kann bei offener Bewertung nicht gewechselt werden! Bewertung beenden oder Zurück zu Weiter wählen</translation>
     </message>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>FEHLER: Es muss eine aktuelle Meldung geben!</translation>
+    </message>
+</context>
+<context>
+    <name>events</name>
+    <message>
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Duett</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Trio</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Kombination</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save the event!</source>
+        <translation>FEHLER: Der Wettkampf kann nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Invalid score, please re-enter</source>
+        <translation>Ungültige Wertung, bitte neu eingeben</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>Technische Kür</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Freie Kür</translation>
+    </message>
+</context>
+<context>
+    <name>events::EventOrderModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Altersklasse</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>Technischer Wert</translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation>Ausführung</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>Künstlerischer Eindruck</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>Gesamteindruck</translation>
+    </message>
+    <message>
+        <source>Penalties</source>
+        <translation>Strafpunkte</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
     </message>
 </context>
 <context>
@@ -471,7 +648,7 @@ Die Bewertung bleibt offen.</translation>
     </message>
     <message>
         <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
-        <translation>Keine Meldungen in der Startreihenfolge: Add (Strg+A) unter der Liste, oder Rechtsklick auf die Liste &gt; Add Swimmer</translation>
+        <translation>Keine Meldungen in der Startreihenfolge: Hinzufügen (Strg+A) unter der Liste, oder Rechtsklick auf die Liste &gt; Meldung hinzufügen</translation>
     </message>
     <message>
         <source>Row %1 of %2 could not be read</source>

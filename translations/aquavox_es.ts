@@ -160,6 +160,101 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgEventOrder</name>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Dn</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Draw Start Order...</source>
+        <translation>Sortear orden de salida...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Swimmer</source>
+        <translation>&amp;Añadir inscripción</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Swimmer</source>
+        <translation>&amp;Insertar inscripción</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Swimmer</source>
+        <translation>&amp;Quitar inscripción</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>&amp;Back To Next</source>
+        <translation>&amp;Volver a Siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Make Current</source>
+        <translation>A&amp;ctivar</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Score</source>
+        <translation>Editar &amp;puntuación</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Score</source>
+        <translation>Puntuación &amp;técnica</translation>
+    </message>
+    <message>
+        <source>&amp;Artistic Score</source>
+        <translation>Puntuación &amp;artística</translation>
+    </message>
+    <message>
+        <source>&amp;Penalties</source>
+        <translation>&amp;Penalizaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Figuras</translation>
+    </message>
+    <message>
+        <source>Team &amp;Bonus</source>
+        <translation>&amp;Bonificación de equipo</translation>
+    </message>
+    <message>
+        <source>Edit A&amp;ge Group</source>
+        <translation>Editar &amp;categoría de edad</translation>
+    </message>
+    <message>
+        <source>Edit Dra&amp;w Order</source>
+        <translation>Editar &amp;sorteo</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Names</source>
+        <translation>Editar &amp;nombres</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historial...</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -206,7 +301,7 @@
     <name>MeetSession</name>
     <message>
         <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>¡No se puede restaurar una copia de seguridad con la puntuación abierta! Termine de puntuar o elija Back to Next</translation>
+        <translation>¡No se puede restaurar una copia de seguridad con la puntuación abierta! Termine de puntuar o elija Volver a Siguiente</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
@@ -359,7 +454,7 @@
     </message>
     <message>
         <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
-        <translation>La inscripción que se puntúa ya no está en el orden de salida; no se guardó nada. Elija Back to Next.</translation>
+        <translation>La inscripción que se puntúa ya no está en el orden de salida; no se guardó nada. Elija Volver a Siguiente.</translation>
     </message>
     <message>
         <source>The score could not be stored: %1
@@ -369,15 +464,97 @@ La puntuación sigue abierta.</translation>
     </message>
     <message>
         <source>Back To Next could not be recorded: %1</source>
-        <translation>No se pudo registrar Back To Next: %1</translation>
+        <translation>No se pudo registrar Volver a Siguiente: %1</translation>
     </message>
     <message>
         <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>¡No se puede cambiar de estado con la puntuación abierta! Termine de puntuar o elija Back to Next</translation>
+        <translation>¡No se puede cambiar de estado con la puntuación abierta! Termine de puntuar o elija Volver a Siguiente</translation>
     </message>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>ERROR: ¡debe haber una nadadora o un nadador actual!</translation>
+    </message>
+</context>
+<context>
+    <name>events</name>
+    <message>
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Dúo</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Combinado</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save the event!</source>
+        <translation>ERROR: ¡no se puede guardar la prueba!</translation>
+    </message>
+    <message>
+        <source>Invalid score, please re-enter</source>
+        <translation>Puntuación no válida, vuelva a introducirla</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>Rutina técnica</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Rutina libre</translation>
+    </message>
+</context>
+<context>
+    <name>events::EventOrderModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Categoría de edad</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>Mérito técnico</translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation>Ejecución</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>Impresión artística</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>Impresión general</translation>
+    </message>
+    <message>
+        <source>Penalties</source>
+        <translation>Penalizaciones</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -471,7 +648,7 @@ La puntuación sigue abierta.</translation>
     </message>
     <message>
         <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
-        <translation>No hay inscripciones en el orden de salida: Add (Ctrl+A) bajo la lista, o clic derecho en la lista &gt; Add Swimmer</translation>
+        <translation>No hay inscripciones en el orden de salida: Añadir (Ctrl+A) bajo la lista, o clic derecho en la lista &gt; Añadir inscripción</translation>
     </message>
     <message>
         <source>Row %1 of %2 could not be read</source>

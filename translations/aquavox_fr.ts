@@ -160,6 +160,101 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgEventOrder</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Dn</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Draw Start Order...</source>
+        <translation>Tirer l&apos;ordre de passage...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Swimmer</source>
+        <translation>&amp;Ajouter un engagement</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Swimmer</source>
+        <translation>&amp;Insérer un engagement</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Swimmer</source>
+        <translation>&amp;Retirer l&apos;engagement</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>&amp;Back To Next</source>
+        <translation>Retour à Sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>&amp;Make Current</source>
+        <translation>Rendre a&amp;ctif</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Score</source>
+        <translation>Modifier la &amp;note</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Score</source>
+        <translation>Note &amp;technique</translation>
+    </message>
+    <message>
+        <source>&amp;Artistic Score</source>
+        <translation>Note &amp;artistique</translation>
+    </message>
+    <message>
+        <source>&amp;Penalties</source>
+        <translation>&amp;Pénalités</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Figures</translation>
+    </message>
+    <message>
+        <source>Team &amp;Bonus</source>
+        <translation>&amp;Bonus d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Edit A&amp;ge Group</source>
+        <translation>Modifier la &amp;catégorie d&apos;âge</translation>
+    </message>
+    <message>
+        <source>Edit Dra&amp;w Order</source>
+        <translation>Modifier le &amp;tirage</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Names</source>
+        <translation>Modifier les &amp;noms</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historique...</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -206,7 +301,7 @@
     <name>MeetSession</name>
     <message>
         <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>Impossible de restaurer une sauvegarde pendant la notation ! Terminez la notation ou choisissez Back to Next</translation>
+        <translation>Impossible de restaurer une sauvegarde pendant la notation ! Terminez la notation ou choisissez Retour à Suivant</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
@@ -359,7 +454,7 @@
     </message>
     <message>
         <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
-        <translation>L&apos;engagement noté n&apos;est plus dans l&apos;ordre de passage ; rien n&apos;a été enregistré. Choisissez Back to Next.</translation>
+        <translation>L&apos;engagement noté n&apos;est plus dans l&apos;ordre de passage ; rien n&apos;a été enregistré. Choisissez Retour à Suivant.</translation>
     </message>
     <message>
         <source>The score could not be stored: %1
@@ -369,15 +464,97 @@ La notation reste ouverte.</translation>
     </message>
     <message>
         <source>Back To Next could not be recorded: %1</source>
-        <translation>Back To Next n&apos;a pas pu être consigné : %1</translation>
+        <translation>Retour à Suivant n&apos;a pas pu être consigné : %1</translation>
     </message>
     <message>
         <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>Impossible de changer d&apos;état pendant la notation ! Terminez la notation ou choisissez Back to Next</translation>
+        <translation>Impossible de changer d&apos;état pendant la notation ! Terminez la notation ou choisissez Retour à Suivant</translation>
     </message>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>ERREUR : il faut une nageuse ou un nageur en cours !</translation>
+    </message>
+</context>
+<context>
+    <name>events</name>
+    <message>
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Duo</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Trio</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Combiné</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save the event!</source>
+        <translation>ERREUR : impossible d&apos;enregistrer l&apos;épreuve !</translation>
+    </message>
+    <message>
+        <source>Invalid score, please re-enter</source>
+        <translation>Note non valide, veuillez la ressaisir</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>Ballet technique</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Ballet libre</translation>
+    </message>
+</context>
+<context>
+    <name>events::EventOrderModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Catégorie d&apos;âge</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>Mérite technique</translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation>Exécution</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>Impression artistique</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>Impression générale</translation>
+    </message>
+    <message>
+        <source>Penalties</source>
+        <translation>Pénalités</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -471,7 +648,7 @@ La notation reste ouverte.</translation>
     </message>
     <message>
         <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
-        <translation>Aucun engagement dans l&apos;ordre de passage : Add (Ctrl+A) sous la liste, ou clic droit sur la liste &gt; Add Swimmer</translation>
+        <translation>Aucun engagement dans l&apos;ordre de passage : Ajouter (Ctrl+A) sous la liste, ou clic droit sur la liste &gt; Ajouter un engagement</translation>
     </message>
     <message>
         <source>Row %1 of %2 could not be read</source>

@@ -160,6 +160,101 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgEventOrder</name>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inserisci</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Dn</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Draw Start Order...</source>
+        <translation>Sorteggia ordine di partenza...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Swimmer</source>
+        <translation>&amp;Aggiungi iscrizione</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Swimmer</source>
+        <translation>&amp;Inserisci iscrizione</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Swimmer</source>
+        <translation>&amp;Rimuovi iscrizione</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Sposta &amp;su</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Sposta &amp;giù</translation>
+    </message>
+    <message>
+        <source>&amp;Back To Next</source>
+        <translation>&amp;Torna a Successivo</translation>
+    </message>
+    <message>
+        <source>&amp;Make Current</source>
+        <translation>Rendi a&amp;ttuale</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Score</source>
+        <translation>Modifica &amp;punteggio</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Score</source>
+        <translation>Punteggio &amp;tecnico</translation>
+    </message>
+    <message>
+        <source>&amp;Artistic Score</source>
+        <translation>Punteggio &amp;artistico</translation>
+    </message>
+    <message>
+        <source>&amp;Penalties</source>
+        <translation>&amp;Penalità</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Figure</translation>
+    </message>
+    <message>
+        <source>Team &amp;Bonus</source>
+        <translation>&amp;Bonus squadra</translation>
+    </message>
+    <message>
+        <source>Edit A&amp;ge Group</source>
+        <translation>Modifica &amp;categoria</translation>
+    </message>
+    <message>
+        <source>Edit Dra&amp;w Order</source>
+        <translation>Modifica &amp;sorteggio</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Names</source>
+        <translation>Modifica &amp;nomi</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Cronologia...</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -206,7 +301,7 @@
     <name>MeetSession</name>
     <message>
         <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>Impossibile ripristinare un backup con la valutazione aperta! Terminare la valutazione o scegliere Back to Next</translation>
+        <translation>Impossibile ripristinare un backup con la valutazione aperta! Terminare la valutazione o scegliere Torna a Successivo</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
@@ -359,7 +454,7 @@
     </message>
     <message>
         <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
-        <translation>L&apos;iscrizione in valutazione non è più nell&apos;ordine di partenza; non è stato salvato nulla. Scegliere Back to Next.</translation>
+        <translation>L&apos;iscrizione in valutazione non è più nell&apos;ordine di partenza; non è stato salvato nulla. Scegliere Torna a Successivo.</translation>
     </message>
     <message>
         <source>The score could not be stored: %1
@@ -369,15 +464,97 @@ La valutazione resta aperta.</translation>
     </message>
     <message>
         <source>Back To Next could not be recorded: %1</source>
-        <translation>Non è stato possibile registrare Back To Next: %1</translation>
+        <translation>Non è stato possibile registrare Torna a Successivo: %1</translation>
     </message>
     <message>
         <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>Impossibile cambiare stato con la valutazione aperta! Terminare la valutazione o scegliere Back to Next</translation>
+        <translation>Impossibile cambiare stato con la valutazione aperta! Terminare la valutazione o scegliere Torna a Successivo</translation>
     </message>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>ERRORE: serve un atleta attuale!</translation>
+    </message>
+</context>
+<context>
+    <name>events</name>
+    <message>
+        <source>Solo</source>
+        <translation>Singolo</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Doppio</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Trio</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Squadra</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Combinato</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save the event!</source>
+        <translation>ERRORE: impossibile salvare la gara!</translation>
+    </message>
+    <message>
+        <source>Invalid score, please re-enter</source>
+        <translation>Punteggio non valido, inserirlo di nuovo</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>Esercizio tecnico</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Esercizio libero</translation>
+    </message>
+</context>
+<context>
+    <name>events::EventOrderModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>Merito tecnico</translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation>Esecuzione</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>Impressione artistica</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>Impressione generale</translation>
+    </message>
+    <message>
+        <source>Penalties</source>
+        <translation>Penalità</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
     </message>
 </context>
 <context>
@@ -471,7 +648,7 @@ La valutazione resta aperta.</translation>
     </message>
     <message>
         <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
-        <translation>Nessuna iscrizione nell&apos;ordine di partenza: Add (Ctrl+A) sotto l&apos;elenco, o clic destro sull&apos;elenco &gt; Add Swimmer</translation>
+        <translation>Nessuna iscrizione nell&apos;ordine di partenza: Aggiungi (Ctrl+A) sotto l&apos;elenco, o clic destro sull&apos;elenco &gt; Aggiungi iscrizione</translation>
     </message>
     <message>
         <source>Row %1 of %2 could not be read</source>

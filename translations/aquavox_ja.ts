@@ -160,6 +160,101 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgEventOrder</name>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>挿入</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Dn</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Draw Start Order...</source>
+        <translation>演技順の抽選...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Swimmer</source>
+        <translation>エントリーの追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Swimmer</source>
+        <translation>エントリーの挿入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Swimmer</source>
+        <translation>エントリーの削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>上へ移動(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>下へ移動(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Back To Next</source>
+        <translation>「次へ」に戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Make Current</source>
+        <translation>現在にする(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Score</source>
+        <translation>得点の編集(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Score</source>
+        <translation>テクニカル得点(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Artistic Score</source>
+        <translation>芸術得点(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Penalties</source>
+        <translation>減点(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>フィギュア(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Team &amp;Bonus</source>
+        <translation>チームボーナス(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Edit A&amp;ge Group</source>
+        <translation>年齢区分の編集(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Edit Dra&amp;w Order</source>
+        <translation>抽選番号の編集(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Names</source>
+        <translation>氏名の編集(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>履歴(&amp;H)...</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -206,7 +301,7 @@
     <name>MeetSession</name>
     <message>
         <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>採点中はバックアップを復元できません。採点を終えるか Back to Next を選んでください</translation>
+        <translation>採点中はバックアップを復元できません。採点を終えるか「次へ」に戻るを選んでください</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
@@ -359,7 +454,7 @@
     </message>
     <message>
         <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
-        <translation>採点中のエントリーは演技順にありません。何も保存されていません。Back to Next を選んでください。</translation>
+        <translation>採点中のエントリーは演技順にありません。何も保存されていません。「次へ」に戻るを選んでください。</translation>
     </message>
     <message>
         <source>The score could not be stored: %1
@@ -369,15 +464,97 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>Back To Next could not be recorded: %1</source>
-        <translation>Back To Next を記録できませんでした: %1</translation>
+        <translation>「次へ」に戻るを記録できませんでした: %1</translation>
     </message>
     <message>
         <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>採点中は状態を変更できません。採点を終えるか Back to Next を選んでください</translation>
+        <translation>採点中は状態を変更できません。採点を終えるか「次へ」に戻るを選んでください</translation>
     </message>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>エラー: 現在の選手が必要です!</translation>
+    </message>
+</context>
+<context>
+    <name>events</name>
+    <message>
+        <source>Solo</source>
+        <translation>ソロ</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>デュエット</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>トリオ</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>フリーコンビネーション</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save the event!</source>
+        <translation>エラー: 種目を保存できません!</translation>
+    </message>
+    <message>
+        <source>Invalid score, please re-enter</source>
+        <translation>得点が正しくありません。入力し直してください</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>テクニカルルーティン</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>フリールーティン</translation>
+    </message>
+</context>
+<context>
+    <name>events::EventOrderModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>所属</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>年齢区分</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>技術的評価</translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation>完遂度</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>芸術的印象</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>全体的印象</translation>
+    </message>
+    <message>
+        <source>Penalties</source>
+        <translation>減点</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
     </message>
 </context>
 <context>
@@ -471,7 +648,7 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
-        <translation>演技順にエントリーがありません: リストの下の Add (Ctrl+A)、またはリストを右クリック &gt; Add Swimmer</translation>
+        <translation>演技順にエントリーがありません: リストの下の「追加」(Ctrl+A)、またはリストを右クリック &gt; 「エントリーの追加」</translation>
     </message>
     <message>
         <source>Row %1 of %2 could not be read</source>

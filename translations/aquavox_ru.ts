@@ -160,6 +160,101 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgEventOrder</name>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Dn</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Draw Start Order...</source>
+        <translation>Жеребьёвка порядка...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Swimmer</source>
+        <translation>&amp;Добавить заявку</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Swimmer</source>
+        <translation>&amp;Вставить заявку</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Swimmer</source>
+        <translation>&amp;Удалить заявку</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Вверх</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>В&amp;низ</translation>
+    </message>
+    <message>
+        <source>&amp;Back To Next</source>
+        <translation>&amp;Назад к «Далее»</translation>
+    </message>
+    <message>
+        <source>&amp;Make Current</source>
+        <translation>Сделать &amp;текущим</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Score</source>
+        <translation>Изменить &amp;оценку</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Score</source>
+        <translation>&amp;Техническая оценка</translation>
+    </message>
+    <message>
+        <source>&amp;Artistic Score</source>
+        <translation>&amp;Артистизм</translation>
+    </message>
+    <message>
+        <source>&amp;Penalties</source>
+        <translation>&amp;Штрафы</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Фигуры</translation>
+    </message>
+    <message>
+        <source>Team &amp;Bonus</source>
+        <translation>&amp;Бонус группы</translation>
+    </message>
+    <message>
+        <source>Edit A&amp;ge Group</source>
+        <translation>Изменить &amp;возрастную группу</translation>
+    </message>
+    <message>
+        <source>Edit Dra&amp;w Order</source>
+        <translation>Изменить &amp;жребий</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Names</source>
+        <translation>Изменить &amp;имена</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;История...</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -206,7 +301,7 @@
     <name>MeetSession</name>
     <message>
         <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>Нельзя восстановить резервную копию во время оценивания! Завершите оценивание или выберите Back to Next</translation>
+        <translation>Нельзя восстановить резервную копию во время оценивания! Завершите оценивание или выберите «Назад к «Далее»»</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
@@ -359,7 +454,7 @@
     </message>
     <message>
         <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
-        <translation>Оцениваемой заявки больше нет в порядке выступлений; ничего не сохранено. Выберите Back to Next.</translation>
+        <translation>Оцениваемой заявки больше нет в порядке выступлений; ничего не сохранено. Выберите «Назад к «Далее»».</translation>
     </message>
     <message>
         <source>The score could not be stored: %1
@@ -369,15 +464,97 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>Back To Next could not be recorded: %1</source>
-        <translation>Не удалось записать Back To Next: %1</translation>
+        <translation>Не удалось записать «Назад к «Далее»»: %1</translation>
     </message>
     <message>
         <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>Нельзя менять состояние во время оценивания! Завершите оценивание или выберите Back to Next</translation>
+        <translation>Нельзя менять состояние во время оценивания! Завершите оценивание или выберите «Назад к «Далее»»</translation>
     </message>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>ОШИБКА: нужна текущая заявка!</translation>
+    </message>
+</context>
+<context>
+    <name>events</name>
+    <message>
+        <source>Solo</source>
+        <translation>Соло</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Дуэт</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Трио</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Комбинация</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save the event!</source>
+        <translation>ОШИБКА: не удалось сохранить соревнование!</translation>
+    </message>
+    <message>
+        <source>Invalid score, please re-enter</source>
+        <translation>Неверная оценка, введите снова</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>Техническая программа</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Произвольная программа</translation>
+    </message>
+</context>
+<context>
+    <name>events::EventOrderModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Организация</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Возрастная группа</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>Техническое достоинство</translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation>Исполнение</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>Артистизм</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>Общее впечатление</translation>
+    </message>
+    <message>
+        <source>Penalties</source>
+        <translation>Штрафы</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Сумма</translation>
     </message>
 </context>
 <context>
@@ -471,7 +648,7 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
-        <translation>В порядке выступлений нет заявок: Add (Ctrl+A) под списком или правый щелчок по списку &gt; Add Swimmer</translation>
+        <translation>В порядке выступлений нет заявок: «Добавить» (Ctrl+A) под списком или щелчок правой кнопкой по списку &gt; «Добавить заявку»</translation>
     </message>
     <message>
         <source>Row %1 of %2 could not be read</source>

@@ -160,6 +160,101 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgEventOrder</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Dn</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Draw Start Order...</source>
+        <translation>抽签出场顺序...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Swimmer</source>
+        <translation>添加报名(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Swimmer</source>
+        <translation>插入报名(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Swimmer</source>
+        <translation>移除报名(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>上移(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>下移(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Back To Next</source>
+        <translation>返回“下一个”(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Make Current</source>
+        <translation>设为当前(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Score</source>
+        <translation>编辑得分(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Score</source>
+        <translation>技术得分(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Artistic Score</source>
+        <translation>艺术得分(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Penalties</source>
+        <translation>罚分(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>规定动作(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Team &amp;Bonus</source>
+        <translation>集体加分(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Edit A&amp;ge Group</source>
+        <translation>编辑年龄组(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Edit Dra&amp;w Order</source>
+        <translation>编辑抽签号(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Names</source>
+        <translation>编辑姓名(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>历史记录(&amp;H)...</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -206,7 +301,7 @@
     <name>MeetSession</name>
     <message>
         <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>评分进行中无法恢复备份！请完成评分或选择 Back to Next</translation>
+        <translation>评分进行中无法恢复备份！请完成评分或选择返回“下一个”</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
@@ -359,7 +454,7 @@
     </message>
     <message>
         <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
-        <translation>正在评分的报名已不在出场顺序中；未保存任何内容。请选择 Back to Next。</translation>
+        <translation>正在评分的报名已不在出场顺序中；未保存任何内容。请选择返回“下一个”。</translation>
     </message>
     <message>
         <source>The score could not be stored: %1
@@ -369,15 +464,97 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>Back To Next could not be recorded: %1</source>
-        <translation>无法记录 Back To Next：%1</translation>
+        <translation>无法记录返回“下一个”：%1</translation>
     </message>
     <message>
         <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>评分进行中无法更改状态！请完成评分或选择 Back to Next</translation>
+        <translation>评分进行中无法更改状态！请完成评分或选择返回“下一个”</translation>
     </message>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>错误：必须有当前运动员！</translation>
+    </message>
+</context>
+<context>
+    <name>events</name>
+    <message>
+        <source>Solo</source>
+        <translation>单人</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>双人</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>三人</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>集体</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>自由组合</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save the event!</source>
+        <translation>错误：无法保存项目！</translation>
+    </message>
+    <message>
+        <source>Invalid score, please re-enter</source>
+        <translation>得分无效，请重新输入</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>技术自选</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>自由自选</translation>
+    </message>
+</context>
+<context>
+    <name>events::EventOrderModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>所属单位</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>年龄组</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>技术价值</translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation>完成分</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>艺术印象</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>总体印象</translation>
+    </message>
+    <message>
+        <source>Penalties</source>
+        <translation>罚分</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总分</translation>
     </message>
 </context>
 <context>
@@ -471,7 +648,7 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
-        <translation>出场顺序中没有报名：列表下方的 Add (Ctrl+A)，或右键单击列表 &gt; Add Swimmer</translation>
+        <translation>出场顺序中没有报名：列表下方的“添加”(Ctrl+A)，或右键单击列表 &gt; “添加报名”</translation>
     </message>
     <message>
         <source>Row %1 of %2 could not be read</source>
