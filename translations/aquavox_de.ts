@@ -270,6 +270,64 @@
     </message>
 </context>
 <context>
+    <name>CSorvEventWizard</name>
+    <message>
+        <source>Event Wizard</source>
+        <translation>Wettkampf-Assistent</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEventWizardPP1</name>
+    <message>
+        <source>Event Name:</source>
+        <translation>Wettkampfname:</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Wettkampfart:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Figures:</source>
+        <translation>Pflicht:</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>Technik:</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Frei:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Gesamt:</translation>
+    </message>
+    <message>
+        <source>Age Groups</source>
+        <translation>Altersklassen</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>Wettkampf einrichten</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -341,6 +399,57 @@
     <message>
         <source>Total Score</source>
         <translation>Gesamtwertung</translation>
+    </message>
+</context>
+<context>
+    <name>RoutineLimitsPage</name>
+    <message>
+        <source>Technical Routine Time Limits:</source>
+        <translation>Zeitgrenzen der Technischen Kür:</translation>
+    </message>
+    <message>
+        <source>Free Routine Time Limits:</source>
+        <translation>Zeitgrenzen der Freien Kür:</translation>
+    </message>
+    <message>
+        <source>Deck Time:</source>
+        <translation>Landzeit:</translation>
+    </message>
+    <message>
+        <source>Deck Penalty:</source>
+        <translation>Landstrafe:</translation>
+    </message>
+    <message>
+        <source>Routine Time:</source>
+        <translation>Kürzeit:</translation>
+    </message>
+    <message>
+        <source>Routine Penalty:</source>
+        <translation>Kürstrafe:</translation>
+    </message>
+    <message>
+        <source>Allowance:</source>
+        <translation>Toleranz:</translation>
+    </message>
+    <message>
+        <source>Team Time:</source>
+        <translation>Gruppenzeit:</translation>
+    </message>
+    <message>
+        <source>Team Penalty:</source>
+        <translation>Gruppenstrafe:</translation>
+    </message>
+    <message>
+        <source>Judges:</source>
+        <translation>Kampfrichter:</translation>
+    </message>
+    <message>
+        <source>Panels:</source>
+        <translation>Kampfgerichte:</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>Wettkampf einrichten</translation>
     </message>
 </context>
 <context>
@@ -512,6 +621,66 @@ Die Bewertung bleibt offen.</translation>
     <message>
         <source>Free routine</source>
         <translation>Freie Kür</translation>
+    </message>
+    <message>
+        <source>Watermark Load FAILED</source>
+        <translation>Wasserzeichen konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Banner Load FAILED</source>
+        <translation>Banner konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Header Load FAILED</source>
+        <translation>Kopfbild konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>ERROR: Percentages do not match 100%!</source>
+        <translation>FEHLER: Die Prozentsätze ergeben nicht 100 %!</translation>
+    </message>
+    <message>
+        <source>ERROR: Cannot have a figures only competition!</source>
+        <translation>FEHLER: Ein Wettkampf nur aus Pflicht ist nicht möglich!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event name!</source>
+        <translation>FEHLER: Der Wettkampf braucht einen Namen!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event type!</source>
+        <translation>FEHLER: Der Wettkampf braucht eine Art!</translation>
+    </message>
+    <message>
+        <source>ERROR: There is already an event with this name!</source>
+        <translation>FEHLER: Es gibt bereits einen Wettkampf mit diesem Namen!</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Time!</source>
+        <translation>Ungültige Landzeit!</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Penalty!</source>
+        <translation>Ungültige Landstrafe!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Allowance!</source>
+        <translation>Ungültige Kürtoleranz!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Penalty!</source>
+        <translation>Ungültige Kürstrafe!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Time!</source>
+        <translation>Ungültige Kürzeit!</translation>
+    </message>
+    <message>
+        <source>Invalid Team Time!</source>
+        <translation>Ungültige Gruppenzeit!</translation>
+    </message>
+    <message>
+        <source>Invalid Team Penalty!</source>
+        <translation>Ungültige Gruppenstrafe!</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,64 @@
     </message>
 </context>
 <context>
+    <name>CSorvEventWizard</name>
+    <message>
+        <source>Event Wizard</source>
+        <translation>Asistente de prueba</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEventWizardPP1</name>
+    <message>
+        <source>Event Name:</source>
+        <translation>Nombre de la prueba:</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Tipo de prueba:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Figures:</source>
+        <translation>Figuras:</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>Técnica:</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Libre:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Age Groups</source>
+        <translation>Categorías de edad</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>Configuración de la prueba</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -341,6 +399,57 @@
     <message>
         <source>Total Score</source>
         <translation>Puntuación total</translation>
+    </message>
+</context>
+<context>
+    <name>RoutineLimitsPage</name>
+    <message>
+        <source>Technical Routine Time Limits:</source>
+        <translation>Límites de tiempo de la rutina técnica:</translation>
+    </message>
+    <message>
+        <source>Free Routine Time Limits:</source>
+        <translation>Límites de tiempo de la rutina libre:</translation>
+    </message>
+    <message>
+        <source>Deck Time:</source>
+        <translation>Tiempo en el borde:</translation>
+    </message>
+    <message>
+        <source>Deck Penalty:</source>
+        <translation>Penalización en el borde:</translation>
+    </message>
+    <message>
+        <source>Routine Time:</source>
+        <translation>Tiempo de la rutina:</translation>
+    </message>
+    <message>
+        <source>Routine Penalty:</source>
+        <translation>Penalización de la rutina:</translation>
+    </message>
+    <message>
+        <source>Allowance:</source>
+        <translation>Tolerancia:</translation>
+    </message>
+    <message>
+        <source>Team Time:</source>
+        <translation>Tiempo de equipo:</translation>
+    </message>
+    <message>
+        <source>Team Penalty:</source>
+        <translation>Penalización de equipo:</translation>
+    </message>
+    <message>
+        <source>Judges:</source>
+        <translation>Jueces:</translation>
+    </message>
+    <message>
+        <source>Panels:</source>
+        <translation>Paneles:</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>Configuración de la prueba</translation>
     </message>
 </context>
 <context>
@@ -512,6 +621,66 @@ La puntuación sigue abierta.</translation>
     <message>
         <source>Free routine</source>
         <translation>Rutina libre</translation>
+    </message>
+    <message>
+        <source>Watermark Load FAILED</source>
+        <translation>Error al cargar la marca de agua</translation>
+    </message>
+    <message>
+        <source>Banner Load FAILED</source>
+        <translation>Error al cargar el banner</translation>
+    </message>
+    <message>
+        <source>Header Load FAILED</source>
+        <translation>Error al cargar la cabecera</translation>
+    </message>
+    <message>
+        <source>ERROR: Percentages do not match 100%!</source>
+        <translation>ERROR: ¡los porcentajes no suman el 100 %!</translation>
+    </message>
+    <message>
+        <source>ERROR: Cannot have a figures only competition!</source>
+        <translation>ERROR: ¡no puede haber una prueba solo de figuras!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event name!</source>
+        <translation>ERROR: ¡la prueba debe tener un nombre!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event type!</source>
+        <translation>ERROR: ¡la prueba debe tener un tipo!</translation>
+    </message>
+    <message>
+        <source>ERROR: There is already an event with this name!</source>
+        <translation>ERROR: ¡ya existe una prueba con este nombre!</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Time!</source>
+        <translation>¡Tiempo en el borde no válido!</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Penalty!</source>
+        <translation>¡Penalización en el borde no válida!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Allowance!</source>
+        <translation>¡Tolerancia de la rutina no válida!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Penalty!</source>
+        <translation>¡Penalización de la rutina no válida!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Time!</source>
+        <translation>¡Tiempo de la rutina no válido!</translation>
+    </message>
+    <message>
+        <source>Invalid Team Time!</source>
+        <translation>¡Tiempo de equipo no válido!</translation>
+    </message>
+    <message>
+        <source>Invalid Team Penalty!</source>
+        <translation>¡Penalización de equipo no válida!</translation>
     </message>
 </context>
 <context>

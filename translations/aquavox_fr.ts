@@ -270,6 +270,64 @@
     </message>
 </context>
 <context>
+    <name>CSorvEventWizard</name>
+    <message>
+        <source>Event Wizard</source>
+        <translation>Assistant d&apos;épreuve</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEventWizardPP1</name>
+    <message>
+        <source>Event Name:</source>
+        <translation>Nom de l&apos;épreuve :</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Type d&apos;épreuve :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>Figures:</source>
+        <translation>Figures :</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>Technique :</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Libre :</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Age Groups</source>
+        <translation>Catégories d&apos;âge</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>Paramètres de l&apos;épreuve</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -341,6 +399,57 @@
     <message>
         <source>Total Score</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>RoutineLimitsPage</name>
+    <message>
+        <source>Technical Routine Time Limits:</source>
+        <translation>Temps limites du ballet technique :</translation>
+    </message>
+    <message>
+        <source>Free Routine Time Limits:</source>
+        <translation>Temps limites du ballet libre :</translation>
+    </message>
+    <message>
+        <source>Deck Time:</source>
+        <translation>Temps au bord :</translation>
+    </message>
+    <message>
+        <source>Deck Penalty:</source>
+        <translation>Pénalité au bord :</translation>
+    </message>
+    <message>
+        <source>Routine Time:</source>
+        <translation>Durée du ballet :</translation>
+    </message>
+    <message>
+        <source>Routine Penalty:</source>
+        <translation>Pénalité de durée :</translation>
+    </message>
+    <message>
+        <source>Allowance:</source>
+        <translation>Tolérance :</translation>
+    </message>
+    <message>
+        <source>Team Time:</source>
+        <translation>Temps équipe :</translation>
+    </message>
+    <message>
+        <source>Team Penalty:</source>
+        <translation>Pénalité équipe :</translation>
+    </message>
+    <message>
+        <source>Judges:</source>
+        <translation>Juges :</translation>
+    </message>
+    <message>
+        <source>Panels:</source>
+        <translation>Jurys :</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>Paramètres de l&apos;épreuve</translation>
     </message>
 </context>
 <context>
@@ -512,6 +621,66 @@ La notation reste ouverte.</translation>
     <message>
         <source>Free routine</source>
         <translation>Ballet libre</translation>
+    </message>
+    <message>
+        <source>Watermark Load FAILED</source>
+        <translation>Échec du chargement du filigrane</translation>
+    </message>
+    <message>
+        <source>Banner Load FAILED</source>
+        <translation>Échec du chargement de la bannière</translation>
+    </message>
+    <message>
+        <source>Header Load FAILED</source>
+        <translation>Échec du chargement de l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>ERROR: Percentages do not match 100%!</source>
+        <translation>ERREUR : la somme des pourcentages n&apos;est pas 100 % !</translation>
+    </message>
+    <message>
+        <source>ERROR: Cannot have a figures only competition!</source>
+        <translation>ERREUR : une épreuve ne peut pas comporter que des figures !</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event name!</source>
+        <translation>ERREUR : l&apos;épreuve doit avoir un nom !</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event type!</source>
+        <translation>ERREUR : l&apos;épreuve doit avoir un type !</translation>
+    </message>
+    <message>
+        <source>ERROR: There is already an event with this name!</source>
+        <translation>ERREUR : une épreuve porte déjà ce nom !</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Time!</source>
+        <translation>Temps au bord non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Penalty!</source>
+        <translation>Pénalité au bord non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Allowance!</source>
+        <translation>Tolérance de durée non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Penalty!</source>
+        <translation>Pénalité de durée non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Time!</source>
+        <translation>Durée du ballet non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid Team Time!</source>
+        <translation>Temps équipe non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid Team Penalty!</source>
+        <translation>Pénalité équipe non valide !</translation>
     </message>
 </context>
 <context>

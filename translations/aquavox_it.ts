@@ -270,6 +270,64 @@
     </message>
 </context>
 <context>
+    <name>CSorvEventWizard</name>
+    <message>
+        <source>Event Wizard</source>
+        <translation>Procedura guidata gara</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEventWizardPP1</name>
+    <message>
+        <source>Event Name:</source>
+        <translation>Nome della gara:</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Tipo di gara:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Ora:</translation>
+    </message>
+    <message>
+        <source>Figures:</source>
+        <translation>Figure:</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>Tecnico:</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Libero:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totale:</translation>
+    </message>
+    <message>
+        <source>Age Groups</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>Impostazioni della gara</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERRORE</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -341,6 +399,57 @@
     <message>
         <source>Total Score</source>
         <translation>Punteggio totale</translation>
+    </message>
+</context>
+<context>
+    <name>RoutineLimitsPage</name>
+    <message>
+        <source>Technical Routine Time Limits:</source>
+        <translation>Limiti di tempo dell&apos;esercizio tecnico:</translation>
+    </message>
+    <message>
+        <source>Free Routine Time Limits:</source>
+        <translation>Limiti di tempo dell&apos;esercizio libero:</translation>
+    </message>
+    <message>
+        <source>Deck Time:</source>
+        <translation>Tempo a bordo vasca:</translation>
+    </message>
+    <message>
+        <source>Deck Penalty:</source>
+        <translation>Penalità a bordo vasca:</translation>
+    </message>
+    <message>
+        <source>Routine Time:</source>
+        <translation>Tempo dell&apos;esercizio:</translation>
+    </message>
+    <message>
+        <source>Routine Penalty:</source>
+        <translation>Penalità dell&apos;esercizio:</translation>
+    </message>
+    <message>
+        <source>Allowance:</source>
+        <translation>Tolleranza:</translation>
+    </message>
+    <message>
+        <source>Team Time:</source>
+        <translation>Tempo squadra:</translation>
+    </message>
+    <message>
+        <source>Team Penalty:</source>
+        <translation>Penalità squadra:</translation>
+    </message>
+    <message>
+        <source>Judges:</source>
+        <translation>Giudici:</translation>
+    </message>
+    <message>
+        <source>Panels:</source>
+        <translation>Giurie:</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>Impostazioni della gara</translation>
     </message>
 </context>
 <context>
@@ -512,6 +621,66 @@ La valutazione resta aperta.</translation>
     <message>
         <source>Free routine</source>
         <translation>Esercizio libero</translation>
+    </message>
+    <message>
+        <source>Watermark Load FAILED</source>
+        <translation>Caricamento della filigrana NON RIUSCITO</translation>
+    </message>
+    <message>
+        <source>Banner Load FAILED</source>
+        <translation>Caricamento del banner NON RIUSCITO</translation>
+    </message>
+    <message>
+        <source>Header Load FAILED</source>
+        <translation>Caricamento dell&apos;intestazione NON RIUSCITO</translation>
+    </message>
+    <message>
+        <source>ERROR: Percentages do not match 100%!</source>
+        <translation>ERRORE: le percentuali non danno 100%!</translation>
+    </message>
+    <message>
+        <source>ERROR: Cannot have a figures only competition!</source>
+        <translation>ERRORE: una gara non può essere di sole figure!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event name!</source>
+        <translation>ERRORE: la gara deve avere un nome!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event type!</source>
+        <translation>ERRORE: la gara deve avere un tipo!</translation>
+    </message>
+    <message>
+        <source>ERROR: There is already an event with this name!</source>
+        <translation>ERRORE: esiste già una gara con questo nome!</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Time!</source>
+        <translation>Tempo a bordo vasca non valido!</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Penalty!</source>
+        <translation>Penalità a bordo vasca non valida!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Allowance!</source>
+        <translation>Tolleranza dell&apos;esercizio non valida!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Penalty!</source>
+        <translation>Penalità dell&apos;esercizio non valida!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Time!</source>
+        <translation>Tempo dell&apos;esercizio non valido!</translation>
+    </message>
+    <message>
+        <source>Invalid Team Time!</source>
+        <translation>Tempo squadra non valido!</translation>
+    </message>
+    <message>
+        <source>Invalid Team Penalty!</source>
+        <translation>Penalità squadra non valida!</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,64 @@
     </message>
 </context>
 <context>
+    <name>CSorvEventWizard</name>
+    <message>
+        <source>Event Wizard</source>
+        <translation>種目ウィザード</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEventWizardPP1</name>
+    <message>
+        <source>Event Name:</source>
+        <translation>種目名:</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>種目の種類:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日付:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>時刻:</translation>
+    </message>
+    <message>
+        <source>Figures:</source>
+        <translation>フィギュア:</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>テクニカル:</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>フリー:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>合計:</translation>
+    </message>
+    <message>
+        <source>Age Groups</source>
+        <translation>年齢区分</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>種目の設定</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -341,6 +399,57 @@
     <message>
         <source>Total Score</source>
         <translation>合計得点</translation>
+    </message>
+</context>
+<context>
+    <name>RoutineLimitsPage</name>
+    <message>
+        <source>Technical Routine Time Limits:</source>
+        <translation>テクニカルルーティンの制限時間:</translation>
+    </message>
+    <message>
+        <source>Free Routine Time Limits:</source>
+        <translation>フリールーティンの制限時間:</translation>
+    </message>
+    <message>
+        <source>Deck Time:</source>
+        <translation>陸上動作時間:</translation>
+    </message>
+    <message>
+        <source>Deck Penalty:</source>
+        <translation>陸上動作減点:</translation>
+    </message>
+    <message>
+        <source>Routine Time:</source>
+        <translation>ルーティン時間:</translation>
+    </message>
+    <message>
+        <source>Routine Penalty:</source>
+        <translation>ルーティン減点:</translation>
+    </message>
+    <message>
+        <source>Allowance:</source>
+        <translation>許容時間:</translation>
+    </message>
+    <message>
+        <source>Team Time:</source>
+        <translation>チーム時間:</translation>
+    </message>
+    <message>
+        <source>Team Penalty:</source>
+        <translation>チーム減点:</translation>
+    </message>
+    <message>
+        <source>Judges:</source>
+        <translation>審判員:</translation>
+    </message>
+    <message>
+        <source>Panels:</source>
+        <translation>審判団:</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>種目の設定</translation>
     </message>
 </context>
 <context>
@@ -512,6 +621,66 @@ Scoring stays open.</source>
     <message>
         <source>Free routine</source>
         <translation>フリールーティン</translation>
+    </message>
+    <message>
+        <source>Watermark Load FAILED</source>
+        <translation>透かし画像の読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>Banner Load FAILED</source>
+        <translation>バナーの読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>Header Load FAILED</source>
+        <translation>ヘッダーの読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>ERROR: Percentages do not match 100%!</source>
+        <translation>エラー: 割合の合計が100%になりません!</translation>
+    </message>
+    <message>
+        <source>ERROR: Cannot have a figures only competition!</source>
+        <translation>エラー: フィギュアのみの種目は作れません!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event name!</source>
+        <translation>エラー: 種目名が必要です!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event type!</source>
+        <translation>エラー: 種目の種類が必要です!</translation>
+    </message>
+    <message>
+        <source>ERROR: There is already an event with this name!</source>
+        <translation>エラー: 同じ名前の種目がすでにあります!</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Time!</source>
+        <translation>陸上動作時間が正しくありません!</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Penalty!</source>
+        <translation>陸上動作減点が正しくありません!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Allowance!</source>
+        <translation>ルーティン許容時間が正しくありません!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Penalty!</source>
+        <translation>ルーティン減点が正しくありません!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Time!</source>
+        <translation>ルーティン時間が正しくありません!</translation>
+    </message>
+    <message>
+        <source>Invalid Team Time!</source>
+        <translation>チーム時間が正しくありません!</translation>
+    </message>
+    <message>
+        <source>Invalid Team Penalty!</source>
+        <translation>チーム減点が正しくありません!</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,64 @@
     </message>
 </context>
 <context>
+    <name>CSorvEventWizard</name>
+    <message>
+        <source>Event Wizard</source>
+        <translation>Мастер соревнования</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEventWizardPP1</name>
+    <message>
+        <source>Event Name:</source>
+        <translation>Название соревнования:</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Тип соревнования:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Время:</translation>
+    </message>
+    <message>
+        <source>Figures:</source>
+        <translation>Фигуры:</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>Техническая:</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Произвольная:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Сумма:</translation>
+    </message>
+    <message>
+        <source>Age Groups</source>
+        <translation>Возрастные группы</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>Настройка соревнования</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ОШИБКА</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -341,6 +399,57 @@
     <message>
         <source>Total Score</source>
         <translation>Сумма баллов</translation>
+    </message>
+</context>
+<context>
+    <name>RoutineLimitsPage</name>
+    <message>
+        <source>Technical Routine Time Limits:</source>
+        <translation>Лимиты времени технической программы:</translation>
+    </message>
+    <message>
+        <source>Free Routine Time Limits:</source>
+        <translation>Лимиты времени произвольной программы:</translation>
+    </message>
+    <message>
+        <source>Deck Time:</source>
+        <translation>Время на бортике:</translation>
+    </message>
+    <message>
+        <source>Deck Penalty:</source>
+        <translation>Штраф на бортике:</translation>
+    </message>
+    <message>
+        <source>Routine Time:</source>
+        <translation>Время программы:</translation>
+    </message>
+    <message>
+        <source>Routine Penalty:</source>
+        <translation>Штраф за время программы:</translation>
+    </message>
+    <message>
+        <source>Allowance:</source>
+        <translation>Допуск:</translation>
+    </message>
+    <message>
+        <source>Team Time:</source>
+        <translation>Время группы:</translation>
+    </message>
+    <message>
+        <source>Team Penalty:</source>
+        <translation>Штраф группы:</translation>
+    </message>
+    <message>
+        <source>Judges:</source>
+        <translation>Судьи:</translation>
+    </message>
+    <message>
+        <source>Panels:</source>
+        <translation>Бригады:</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>Настройка соревнования</translation>
     </message>
 </context>
 <context>
@@ -512,6 +621,66 @@ Scoring stays open.</source>
     <message>
         <source>Free routine</source>
         <translation>Произвольная программа</translation>
+    </message>
+    <message>
+        <source>Watermark Load FAILED</source>
+        <translation>Не удалось загрузить водяной знак</translation>
+    </message>
+    <message>
+        <source>Banner Load FAILED</source>
+        <translation>Не удалось загрузить баннер</translation>
+    </message>
+    <message>
+        <source>Header Load FAILED</source>
+        <translation>Не удалось загрузить заголовок</translation>
+    </message>
+    <message>
+        <source>ERROR: Percentages do not match 100%!</source>
+        <translation>ОШИБКА: сумма процентов не равна 100%!</translation>
+    </message>
+    <message>
+        <source>ERROR: Cannot have a figures only competition!</source>
+        <translation>ОШИБКА: соревнование не может состоять только из фигур!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event name!</source>
+        <translation>ОШИБКА: у соревнования должно быть название!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event type!</source>
+        <translation>ОШИБКА: у соревнования должен быть тип!</translation>
+    </message>
+    <message>
+        <source>ERROR: There is already an event with this name!</source>
+        <translation>ОШИБКА: соревнование с таким названием уже есть!</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Time!</source>
+        <translation>Неверное время на бортике!</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Penalty!</source>
+        <translation>Неверный штраф на бортике!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Allowance!</source>
+        <translation>Неверный допуск времени программы!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Penalty!</source>
+        <translation>Неверный штраф за время программы!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Time!</source>
+        <translation>Неверное время программы!</translation>
+    </message>
+    <message>
+        <source>Invalid Team Time!</source>
+        <translation>Неверное время группы!</translation>
+    </message>
+    <message>
+        <source>Invalid Team Penalty!</source>
+        <translation>Неверный штраф группы!</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,64 @@
     </message>
 </context>
 <context>
+    <name>CSorvEventWizard</name>
+    <message>
+        <source>Event Wizard</source>
+        <translation>项目向导</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEventWizardPP1</name>
+    <message>
+        <source>Event Name:</source>
+        <translation>项目名称：</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>项目类型：</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Figures:</source>
+        <translation>规定动作：</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>技术：</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>自由：</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>总计：</translation>
+    </message>
+    <message>
+        <source>Age Groups</source>
+        <translation>年龄组</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>项目设置</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -341,6 +399,57 @@
     <message>
         <source>Total Score</source>
         <translation>总分</translation>
+    </message>
+</context>
+<context>
+    <name>RoutineLimitsPage</name>
+    <message>
+        <source>Technical Routine Time Limits:</source>
+        <translation>技术自选时间限制：</translation>
+    </message>
+    <message>
+        <source>Free Routine Time Limits:</source>
+        <translation>自由自选时间限制：</translation>
+    </message>
+    <message>
+        <source>Deck Time:</source>
+        <translation>陆上时间：</translation>
+    </message>
+    <message>
+        <source>Deck Penalty:</source>
+        <translation>陆上罚分：</translation>
+    </message>
+    <message>
+        <source>Routine Time:</source>
+        <translation>自选时间：</translation>
+    </message>
+    <message>
+        <source>Routine Penalty:</source>
+        <translation>自选罚分：</translation>
+    </message>
+    <message>
+        <source>Allowance:</source>
+        <translation>允许误差：</translation>
+    </message>
+    <message>
+        <source>Team Time:</source>
+        <translation>集体时间：</translation>
+    </message>
+    <message>
+        <source>Team Penalty:</source>
+        <translation>集体罚分：</translation>
+    </message>
+    <message>
+        <source>Judges:</source>
+        <translation>裁判员：</translation>
+    </message>
+    <message>
+        <source>Panels:</source>
+        <translation>裁判组：</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>项目设置</translation>
     </message>
 </context>
 <context>
@@ -512,6 +621,66 @@ Scoring stays open.</source>
     <message>
         <source>Free routine</source>
         <translation>自由自选</translation>
+    </message>
+    <message>
+        <source>Watermark Load FAILED</source>
+        <translation>水印加载失败</translation>
+    </message>
+    <message>
+        <source>Banner Load FAILED</source>
+        <translation>横幅加载失败</translation>
+    </message>
+    <message>
+        <source>Header Load FAILED</source>
+        <translation>页眉加载失败</translation>
+    </message>
+    <message>
+        <source>ERROR: Percentages do not match 100%!</source>
+        <translation>错误：百分比合计不等于 100%！</translation>
+    </message>
+    <message>
+        <source>ERROR: Cannot have a figures only competition!</source>
+        <translation>错误：不能只有规定动作的比赛！</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event name!</source>
+        <translation>错误：必须有项目名称！</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event type!</source>
+        <translation>错误：必须有项目类型！</translation>
+    </message>
+    <message>
+        <source>ERROR: There is already an event with this name!</source>
+        <translation>错误：已存在同名项目！</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Time!</source>
+        <translation>陆上时间无效！</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Penalty!</source>
+        <translation>陆上罚分无效！</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Allowance!</source>
+        <translation>自选允许误差无效！</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Penalty!</source>
+        <translation>自选罚分无效！</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Time!</source>
+        <translation>自选时间无效！</translation>
+    </message>
+    <message>
+        <source>Invalid Team Time!</source>
+        <translation>集体时间无效！</translation>
+    </message>
+    <message>
+        <source>Invalid Team Penalty!</source>
+        <translation>集体罚分无效！</translation>
     </message>
 </context>
 <context>
