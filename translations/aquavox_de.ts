@@ -328,6 +328,73 @@
     </message>
 </context>
 <context>
+    <name>CSorvOpenEventDlg</name>
+    <message>
+        <source>Event Name</source>
+        <translation>Wettkampfname</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Pflicht</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Open Event</source>
+        <translation>Wettkampf öffnen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>Wettkampf bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy Event</source>
+        <translation>Wettkampf kopieren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Wettkampf löschen</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -681,6 +748,34 @@ Die Bewertung bleibt offen.</translation>
     <message>
         <source>Invalid Team Penalty!</source>
         <translation>Ungültige Gruppenstrafe!</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Open!</source>
+        <translation>Bitte einen Wettkampf zum Öffnen auswählen!</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Delete!</source>
+        <translation>Bitte einen Wettkampf zum Löschen auswählen!</translation>
+    </message>
+    <message>
+        <source>This will re-open the current event, continue?</source>
+        <translation>Der aktuelle Wettkampf wird neu geöffnet. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Unable to add new record!</source>
+        <translation>Neuer Datensatz kann nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>Unable to delete an open event!</source>
+        <translation>Ein geöffneter Wettkampf kann nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>ERROR Deleting Event!</source>
+        <translation>FEHLER beim Löschen des Wettkampfs!</translation>
     </message>
 </context>
 <context>

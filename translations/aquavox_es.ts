@@ -328,6 +328,73 @@
     </message>
 </context>
 <context>
+    <name>CSorvOpenEventDlg</name>
+    <message>
+        <source>Event Name</source>
+        <translation>Nombre de la prueba</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Open Event</source>
+        <translation>Abrir prueba</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>Editar prueba</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Copy Event</source>
+        <translation>Copiar prueba</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Eliminar prueba</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -681,6 +748,34 @@ La puntuación sigue abierta.</translation>
     <message>
         <source>Invalid Team Penalty!</source>
         <translation>¡Penalización de equipo no válida!</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Open!</source>
+        <translation>¡Debe seleccionar una prueba para abrir!</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Delete!</source>
+        <translation>¡Debe seleccionar una prueba para eliminar!</translation>
+    </message>
+    <message>
+        <source>This will re-open the current event, continue?</source>
+        <translation>Se volverá a abrir la prueba actual. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Unable to add new record!</source>
+        <translation>¡No se puede añadir el nuevo registro!</translation>
+    </message>
+    <message>
+        <source>Unable to delete an open event!</source>
+        <translation>¡No se puede eliminar una prueba abierta!</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>ERROR Deleting Event!</source>
+        <translation>¡ERROR al eliminar la prueba!</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,73 @@
     </message>
 </context>
 <context>
+    <name>CSorvOpenEventDlg</name>
+    <message>
+        <source>Event Name</source>
+        <translation>Nom de l&apos;épreuve</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Open Event</source>
+        <translation>Ouvrir une épreuve</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>Modifier l&apos;épreuve</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Copy Event</source>
+        <translation>Copier l&apos;épreuve</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Supprimer l&apos;épreuve</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -681,6 +748,34 @@ La notation reste ouverte.</translation>
     <message>
         <source>Invalid Team Penalty!</source>
         <translation>Pénalité équipe non valide !</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Open!</source>
+        <translation>Choisissez une épreuve à ouvrir !</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Delete!</source>
+        <translation>Choisissez une épreuve à supprimer !</translation>
+    </message>
+    <message>
+        <source>This will re-open the current event, continue?</source>
+        <translation>L&apos;épreuve en cours sera rouverte. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Unable to add new record!</source>
+        <translation>Impossible d&apos;ajouter la nouvelle fiche !</translation>
+    </message>
+    <message>
+        <source>Unable to delete an open event!</source>
+        <translation>Impossible de supprimer une épreuve ouverte !</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>ERROR Deleting Event!</source>
+        <translation>ERREUR lors de la suppression de l&apos;épreuve !</translation>
     </message>
 </context>
 <context>

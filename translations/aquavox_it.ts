@@ -328,6 +328,73 @@
     </message>
 </context>
 <context>
+    <name>CSorvOpenEventDlg</name>
+    <message>
+        <source>Event Name</source>
+        <translation>Nome della gara</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Open Event</source>
+        <translation>Apri gara</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>Modifica gara</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Copy Event</source>
+        <translation>Copia gara</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Elimina gara</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -681,6 +748,34 @@ La valutazione resta aperta.</translation>
     <message>
         <source>Invalid Team Penalty!</source>
         <translation>Penalità squadra non valida!</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Open!</source>
+        <translation>Selezionare una gara da aprire!</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Delete!</source>
+        <translation>Selezionare una gara da eliminare!</translation>
+    </message>
+    <message>
+        <source>This will re-open the current event, continue?</source>
+        <translation>La gara attuale verrà riaperta. Continuare?</translation>
+    </message>
+    <message>
+        <source>Unable to add new record!</source>
+        <translation>Impossibile aggiungere il nuovo record!</translation>
+    </message>
+    <message>
+        <source>Unable to delete an open event!</source>
+        <translation>Impossibile eliminare una gara aperta!</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Confermare?</translation>
+    </message>
+    <message>
+        <source>ERROR Deleting Event!</source>
+        <translation>ERRORE durante l&apos;eliminazione della gara!</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,73 @@
     </message>
 </context>
 <context>
+    <name>CSorvOpenEventDlg</name>
+    <message>
+        <source>Event Name</source>
+        <translation>種目名</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>フィギュア</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>フリー</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>テクニカル</translation>
+    </message>
+    <message>
+        <source>Open Event</source>
+        <translation>種目を開く</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>種目の編集</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Copy Event</source>
+        <translation>種目のコピー</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>種目の削除</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -681,6 +748,34 @@ Scoring stays open.</source>
     <message>
         <source>Invalid Team Penalty!</source>
         <translation>チーム減点が正しくありません!</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Open!</source>
+        <translation>開く種目を選択してください!</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Delete!</source>
+        <translation>削除する種目を選択してください!</translation>
+    </message>
+    <message>
+        <source>This will re-open the current event, continue?</source>
+        <translation>現在の種目を開き直します。続けますか?</translation>
+    </message>
+    <message>
+        <source>Unable to add new record!</source>
+        <translation>新しいレコードを追加できません!</translation>
+    </message>
+    <message>
+        <source>Unable to delete an open event!</source>
+        <translation>開いている種目は削除できません!</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>よろしいですか?</translation>
+    </message>
+    <message>
+        <source>ERROR Deleting Event!</source>
+        <translation>種目の削除でエラーが発生しました!</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,73 @@
     </message>
 </context>
 <context>
+    <name>CSorvOpenEventDlg</name>
+    <message>
+        <source>Event Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Фигуры</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Произвольная</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Техническая</translation>
+    </message>
+    <message>
+        <source>Open Event</source>
+        <translation>Открыть соревнование</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>Изменить соревнование</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Copy Event</source>
+        <translation>Копировать соревнование</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Удалить соревнование</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -681,6 +748,34 @@ Scoring stays open.</source>
     <message>
         <source>Invalid Team Penalty!</source>
         <translation>Неверный штраф группы!</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Open!</source>
+        <translation>Выберите соревнование, которое нужно открыть!</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Delete!</source>
+        <translation>Выберите соревнование, которое нужно удалить!</translation>
+    </message>
+    <message>
+        <source>This will re-open the current event, continue?</source>
+        <translation>Текущее соревнование будет открыто заново. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Unable to add new record!</source>
+        <translation>Не удалось добавить новую запись!</translation>
+    </message>
+    <message>
+        <source>Unable to delete an open event!</source>
+        <translation>Нельзя удалить открытое соревнование!</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Вы уверены?</translation>
+    </message>
+    <message>
+        <source>ERROR Deleting Event!</source>
+        <translation>ОШИБКА при удалении соревнования!</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,73 @@
     </message>
 </context>
 <context>
+    <name>CSorvOpenEventDlg</name>
+    <message>
+        <source>Event Name</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>规定动作</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Open Event</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>编辑项目</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Copy Event</source>
+        <translation>复制项目</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>删除项目</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleOptions</name>
     <message>
         <source>Error Setting Timer Configuration</source>
@@ -681,6 +748,34 @@ Scoring stays open.</source>
     <message>
         <source>Invalid Team Penalty!</source>
         <translation>集体罚分无效！</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Open!</source>
+        <translation>必须选择要打开的项目！</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Delete!</source>
+        <translation>必须选择要删除的项目！</translation>
+    </message>
+    <message>
+        <source>This will re-open the current event, continue?</source>
+        <translation>将重新打开当前项目，是否继续？</translation>
+    </message>
+    <message>
+        <source>Unable to add new record!</source>
+        <translation>无法添加新记录！</translation>
+    </message>
+    <message>
+        <source>Unable to delete an open event!</source>
+        <translation>无法删除已打开的项目！</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>确定吗？</translation>
+    </message>
+    <message>
+        <source>ERROR Deleting Event!</source>
+        <translation>删除项目时出错！</translation>
     </message>
 </context>
 <context>
