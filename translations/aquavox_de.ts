@@ -53,6 +53,49 @@
     </message>
 </context>
 <context>
+    <name>CSorvAddDiverDlg</name>
+    <message>
+        <source>Add/Insert Swimmer</source>
+        <translation>Meldung hinzufügen/einfügen</translation>
+    </message>
+    <message>
+        <source>Team Bonus</source>
+        <translation>Gruppenbonus</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Altersklasse</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Vorname:</translation>
+    </message>
+    <message>
+        <source>Affiliation:</source>
+        <translation>Verein:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Altersklasse:</translation>
+    </message>
+    <message>
+        <source>Draw number:</source>
+        <translation>Losnummer:</translation>
+    </message>
+    <message>
+        <source>Team bonus:</source>
+        <translation>Gruppenbonus:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Grund:</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -157,6 +200,37 @@
     <message>
         <source>Test</source>
         <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditFullFigures</name>
+    <message>
+        <source>Reason:</source>
+        <translation>Grund:</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>AK</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Pflicht</translation>
+    </message>
+    <message>
+        <source>Edit Figures Scores</source>
+        <translation>Pflichtwertungen bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -325,6 +399,21 @@
     <message>
         <source>ERROR</source>
         <translation>FEHLER</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvFiguresDlg</name>
+    <message>
+        <source>Reason:</source>
+        <translation>Grund:</translation>
+    </message>
+    <message>
+        <source>Enter Figures Score:</source>
+        <translation>Pflichtwertung eingeben:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Pflicht</translation>
     </message>
 </context>
 <context>
@@ -776,6 +865,50 @@ Die Bewertung bleibt offen.</translation>
     <message>
         <source>ERROR Deleting Event!</source>
         <translation>FEHLER beim Löschen des Wettkampfs!</translation>
+    </message>
+    <message>
+        <source>ERROR: The figures scores could not be saved; nothing was changed.</source>
+        <translation>FEHLER: Die Pflichtwertungen konnten nicht gespeichert werden; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Must enter a last name, or press cancel</source>
+        <translation>Bitte einen Nachnamen eingeben oder Abbrechen drücken</translation>
+    </message>
+    <message>
+        <source>Swimmer already exists in the order!</source>
+        <translation>Diese Meldung steht bereits in der Startreihenfolge!</translation>
+    </message>
+    <message>
+        <source>The draw number must be a whole number, or press cancel</source>
+        <translation>Die Losnummer muss eine ganze Zahl sein, oder Abbrechen drücken</translation>
+    </message>
+    <message>
+        <source>Choose the entry&apos;s age group: the event ranks by age group.</source>
+        <translation>Altersklasse der Meldung wählen: Der Wettkampf wertet nach Altersklassen.</translation>
+    </message>
+    <message>
+        <source>ERROR: Must select a diver to delete!</source>
+        <translation>FEHLER: Bitte die zu löschende Meldung auswählen!</translation>
+    </message>
+    <message>
+        <source>Error: Must select a swimmer!</source>
+        <translation>Fehler: Bitte eine Meldung auswählen!</translation>
+    </message>
+    <message>
+        <source>Cannot move the top diver up!</source>
+        <translation>Die oberste Meldung kann nicht nach oben verschoben werden!</translation>
+    </message>
+    <message>
+        <source>Cannot move the bottom diver down!</source>
+        <translation>Die unterste Meldung kann nicht nach unten verschoben werden!</translation>
+    </message>
+    <message>
+        <source>ERROR deleting order!</source>
+        <translation>FEHLER beim Löschen aus der Startreihenfolge!</translation>
+    </message>
+    <message>
+        <source>ERROR: The draw order could not be changed; nothing was changed.</source>
+        <translation>FEHLER: Die Startreihenfolge konnte nicht geändert werden; nichts wurde geändert.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,49 @@
     </message>
 </context>
 <context>
+    <name>CSorvAddDiverDlg</name>
+    <message>
+        <source>Add/Insert Swimmer</source>
+        <translation>Añadir/insertar inscripción</translation>
+    </message>
+    <message>
+        <source>Team Bonus</source>
+        <translation>Bonificación de equipo</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Categoría de edad</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Apellido:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Affiliation:</source>
+        <translation>Club:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Categoría de edad:</translation>
+    </message>
+    <message>
+        <source>Draw number:</source>
+        <translation>Número de sorteo:</translation>
+    </message>
+    <message>
+        <source>Team bonus:</source>
+        <translation>Bonificación de equipo:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Motivo:</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -157,6 +200,37 @@
     <message>
         <source>Test</source>
         <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditFullFigures</name>
+    <message>
+        <source>Reason:</source>
+        <translation>Motivo:</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Sorteo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>Edit Figures Scores</source>
+        <translation>Editar puntuaciones de figuras</translation>
     </message>
 </context>
 <context>
@@ -325,6 +399,21 @@
     <message>
         <source>ERROR</source>
         <translation>ERROR</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvFiguresDlg</name>
+    <message>
+        <source>Reason:</source>
+        <translation>Motivo:</translation>
+    </message>
+    <message>
+        <source>Enter Figures Score:</source>
+        <translation>Introducir puntuación de figuras:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figuras</translation>
     </message>
 </context>
 <context>
@@ -776,6 +865,50 @@ La puntuación sigue abierta.</translation>
     <message>
         <source>ERROR Deleting Event!</source>
         <translation>¡ERROR al eliminar la prueba!</translation>
+    </message>
+    <message>
+        <source>ERROR: The figures scores could not be saved; nothing was changed.</source>
+        <translation>ERROR: no se pudieron guardar las puntuaciones de figuras; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Must enter a last name, or press cancel</source>
+        <translation>Escriba un apellido o pulse Cancelar</translation>
+    </message>
+    <message>
+        <source>Swimmer already exists in the order!</source>
+        <translation>¡La inscripción ya está en el orden de salida!</translation>
+    </message>
+    <message>
+        <source>The draw number must be a whole number, or press cancel</source>
+        <translation>El número de sorteo debe ser un número entero, o pulse Cancelar</translation>
+    </message>
+    <message>
+        <source>Choose the entry&apos;s age group: the event ranks by age group.</source>
+        <translation>Elija la categoría de edad de la inscripción: la prueba clasifica por categoría de edad.</translation>
+    </message>
+    <message>
+        <source>ERROR: Must select a diver to delete!</source>
+        <translation>ERROR: ¡debe seleccionar la inscripción que desea eliminar!</translation>
+    </message>
+    <message>
+        <source>Error: Must select a swimmer!</source>
+        <translation>Error: ¡debe seleccionar una inscripción!</translation>
+    </message>
+    <message>
+        <source>Cannot move the top diver up!</source>
+        <translation>¡No se puede subir la primera inscripción!</translation>
+    </message>
+    <message>
+        <source>Cannot move the bottom diver down!</source>
+        <translation>¡No se puede bajar la última inscripción!</translation>
+    </message>
+    <message>
+        <source>ERROR deleting order!</source>
+        <translation>¡ERROR al eliminar del orden de salida!</translation>
+    </message>
+    <message>
+        <source>ERROR: The draw order could not be changed; nothing was changed.</source>
+        <translation>ERROR: no se pudo cambiar el orden de salida; no se cambió nada.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,49 @@
     </message>
 </context>
 <context>
+    <name>CSorvAddDiverDlg</name>
+    <message>
+        <source>Add/Insert Swimmer</source>
+        <translation>Ajouter/insérer un engagement</translation>
+    </message>
+    <message>
+        <source>Team Bonus</source>
+        <translation>Bonus d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Catégorie d&apos;âge</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Affiliation:</source>
+        <translation>Club :</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Catégorie d&apos;âge :</translation>
+    </message>
+    <message>
+        <source>Draw number:</source>
+        <translation>Numéro de tirage :</translation>
+    </message>
+    <message>
+        <source>Team bonus:</source>
+        <translation>Bonus d&apos;équipe :</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Motif :</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -157,6 +200,37 @@
     <message>
         <source>Test</source>
         <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditFullFigures</name>
+    <message>
+        <source>Reason:</source>
+        <translation>Motif :</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Tirage</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>Edit Figures Scores</source>
+        <translation>Modifier les notes de figures</translation>
     </message>
 </context>
 <context>
@@ -325,6 +399,21 @@
     <message>
         <source>ERROR</source>
         <translation>ERREUR</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvFiguresDlg</name>
+    <message>
+        <source>Reason:</source>
+        <translation>Motif :</translation>
+    </message>
+    <message>
+        <source>Enter Figures Score:</source>
+        <translation>Saisir la note de figures :</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figures</translation>
     </message>
 </context>
 <context>
@@ -776,6 +865,50 @@ La notation reste ouverte.</translation>
     <message>
         <source>ERROR Deleting Event!</source>
         <translation>ERREUR lors de la suppression de l&apos;épreuve !</translation>
+    </message>
+    <message>
+        <source>ERROR: The figures scores could not be saved; nothing was changed.</source>
+        <translation>ERREUR : les notes de figures n&apos;ont pas pu être enregistrées ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Must enter a last name, or press cancel</source>
+        <translation>Saisissez un nom, ou appuyez sur Annuler</translation>
+    </message>
+    <message>
+        <source>Swimmer already exists in the order!</source>
+        <translation>Cet engagement figure déjà dans l&apos;ordre de passage !</translation>
+    </message>
+    <message>
+        <source>The draw number must be a whole number, or press cancel</source>
+        <translation>Le numéro de tirage doit être un nombre entier, ou appuyez sur Annuler</translation>
+    </message>
+    <message>
+        <source>Choose the entry&apos;s age group: the event ranks by age group.</source>
+        <translation>Choisissez la catégorie d&apos;âge de l&apos;engagement : l&apos;épreuve classe par catégorie d&apos;âge.</translation>
+    </message>
+    <message>
+        <source>ERROR: Must select a diver to delete!</source>
+        <translation>ERREUR : choisissez l&apos;engagement à supprimer !</translation>
+    </message>
+    <message>
+        <source>Error: Must select a swimmer!</source>
+        <translation>Erreur : choisissez un engagement !</translation>
+    </message>
+    <message>
+        <source>Cannot move the top diver up!</source>
+        <translation>Impossible de monter le premier engagement !</translation>
+    </message>
+    <message>
+        <source>Cannot move the bottom diver down!</source>
+        <translation>Impossible de descendre le dernier engagement !</translation>
+    </message>
+    <message>
+        <source>ERROR deleting order!</source>
+        <translation>ERREUR lors de la suppression dans l&apos;ordre de passage !</translation>
+    </message>
+    <message>
+        <source>ERROR: The draw order could not be changed; nothing was changed.</source>
+        <translation>ERREUR : l&apos;ordre de passage n&apos;a pas pu être modifié ; rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,49 @@
     </message>
 </context>
 <context>
+    <name>CSorvAddDiverDlg</name>
+    <message>
+        <source>Add/Insert Swimmer</source>
+        <translation>Aggiungi/inserisci iscrizione</translation>
+    </message>
+    <message>
+        <source>Team Bonus</source>
+        <translation>Bonus squadra</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Cognome:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Affiliation:</source>
+        <translation>Società:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>Draw number:</source>
+        <translation>Numero di sorteggio:</translation>
+    </message>
+    <message>
+        <source>Team bonus:</source>
+        <translation>Bonus squadra:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Motivo:</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -157,6 +200,37 @@
     <message>
         <source>Test</source>
         <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditFullFigures</name>
+    <message>
+        <source>Reason:</source>
+        <translation>Motivo:</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Sorteggio</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Edit Figures Scores</source>
+        <translation>Modifica punteggi delle figure</translation>
     </message>
 </context>
 <context>
@@ -325,6 +399,21 @@
     <message>
         <source>ERROR</source>
         <translation>ERRORE</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvFiguresDlg</name>
+    <message>
+        <source>Reason:</source>
+        <translation>Motivo:</translation>
+    </message>
+    <message>
+        <source>Enter Figures Score:</source>
+        <translation>Inserire il punteggio delle figure:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figure</translation>
     </message>
 </context>
 <context>
@@ -776,6 +865,50 @@ La valutazione resta aperta.</translation>
     <message>
         <source>ERROR Deleting Event!</source>
         <translation>ERRORE durante l&apos;eliminazione della gara!</translation>
+    </message>
+    <message>
+        <source>ERROR: The figures scores could not be saved; nothing was changed.</source>
+        <translation>ERRORE: non è stato possibile salvare i punteggi delle figure; nulla è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Must enter a last name, or press cancel</source>
+        <translation>Inserire un cognome, oppure premere Annulla</translation>
+    </message>
+    <message>
+        <source>Swimmer already exists in the order!</source>
+        <translation>L&apos;atleta è già nell&apos;ordine di partenza!</translation>
+    </message>
+    <message>
+        <source>The draw number must be a whole number, or press cancel</source>
+        <translation>Il numero di sorteggio deve essere un numero intero, oppure premere Annulla</translation>
+    </message>
+    <message>
+        <source>Choose the entry&apos;s age group: the event ranks by age group.</source>
+        <translation>Scegliere la categoria dell&apos;iscrizione: la gara classifica per categoria.</translation>
+    </message>
+    <message>
+        <source>ERROR: Must select a diver to delete!</source>
+        <translation>ERRORE: selezionare l&apos;iscrizione da eliminare!</translation>
+    </message>
+    <message>
+        <source>Error: Must select a swimmer!</source>
+        <translation>Errore: selezionare un&apos;iscrizione!</translation>
+    </message>
+    <message>
+        <source>Cannot move the top diver up!</source>
+        <translation>Impossibile spostare su la prima iscrizione!</translation>
+    </message>
+    <message>
+        <source>Cannot move the bottom diver down!</source>
+        <translation>Impossibile spostare giù l&apos;ultima iscrizione!</translation>
+    </message>
+    <message>
+        <source>ERROR deleting order!</source>
+        <translation>ERRORE durante l&apos;eliminazione dall&apos;ordine di partenza!</translation>
+    </message>
+    <message>
+        <source>ERROR: The draw order could not be changed; nothing was changed.</source>
+        <translation>ERRORE: non è stato possibile cambiare l&apos;ordine di partenza; nulla è stato modificato.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,49 @@
     </message>
 </context>
 <context>
+    <name>CSorvAddDiverDlg</name>
+    <message>
+        <source>Add/Insert Swimmer</source>
+        <translation>エントリーの追加/挿入</translation>
+    </message>
+    <message>
+        <source>Team Bonus</source>
+        <translation>チームボーナス</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>年齢区分</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>姓:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>名:</translation>
+    </message>
+    <message>
+        <source>Affiliation:</source>
+        <translation>所属:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>年齢区分:</translation>
+    </message>
+    <message>
+        <source>Draw number:</source>
+        <translation>抽選番号:</translation>
+    </message>
+    <message>
+        <source>Team bonus:</source>
+        <translation>チームボーナス:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>理由:</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -157,6 +200,37 @@
     <message>
         <source>Test</source>
         <translation>テスト</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditFullFigures</name>
+    <message>
+        <source>Reason:</source>
+        <translation>理由:</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>抽選</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>氏名</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>所属</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年齢</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>フィギュア</translation>
+    </message>
+    <message>
+        <source>Edit Figures Scores</source>
+        <translation>フィギュア得点の編集</translation>
     </message>
 </context>
 <context>
@@ -325,6 +399,21 @@
     <message>
         <source>ERROR</source>
         <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvFiguresDlg</name>
+    <message>
+        <source>Reason:</source>
+        <translation>理由:</translation>
+    </message>
+    <message>
+        <source>Enter Figures Score:</source>
+        <translation>フィギュア得点の入力:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>フィギュア</translation>
     </message>
 </context>
 <context>
@@ -776,6 +865,50 @@ Scoring stays open.</source>
     <message>
         <source>ERROR Deleting Event!</source>
         <translation>種目の削除でエラーが発生しました!</translation>
+    </message>
+    <message>
+        <source>ERROR: The figures scores could not be saved; nothing was changed.</source>
+        <translation>エラー: フィギュア得点を保存できませんでした。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Must enter a last name, or press cancel</source>
+        <translation>姓を入力するか、キャンセルを押してください</translation>
+    </message>
+    <message>
+        <source>Swimmer already exists in the order!</source>
+        <translation>この選手はすでに演技順にあります!</translation>
+    </message>
+    <message>
+        <source>The draw number must be a whole number, or press cancel</source>
+        <translation>抽選番号は整数で入力するか、キャンセルを押してください</translation>
+    </message>
+    <message>
+        <source>Choose the entry&apos;s age group: the event ranks by age group.</source>
+        <translation>エントリーの年齢区分を選んでください。この種目は年齢区分ごとに順位を付けます。</translation>
+    </message>
+    <message>
+        <source>ERROR: Must select a diver to delete!</source>
+        <translation>エラー: 削除するエントリーを選択してください!</translation>
+    </message>
+    <message>
+        <source>Error: Must select a swimmer!</source>
+        <translation>エラー: 選手を選択してください!</translation>
+    </message>
+    <message>
+        <source>Cannot move the top diver up!</source>
+        <translation>先頭のエントリーは上へ移動できません!</translation>
+    </message>
+    <message>
+        <source>Cannot move the bottom diver down!</source>
+        <translation>最後のエントリーは下へ移動できません!</translation>
+    </message>
+    <message>
+        <source>ERROR deleting order!</source>
+        <translation>演技順の削除でエラーが発生しました!</translation>
+    </message>
+    <message>
+        <source>ERROR: The draw order could not be changed; nothing was changed.</source>
+        <translation>エラー: 演技順を変更できませんでした。何も変更されていません。</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,49 @@
     </message>
 </context>
 <context>
+    <name>CSorvAddDiverDlg</name>
+    <message>
+        <source>Add/Insert Swimmer</source>
+        <translation>Добавить/вставить заявку</translation>
+    </message>
+    <message>
+        <source>Team Bonus</source>
+        <translation>Бонус группы</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Возрастная группа</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Фамилия:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Affiliation:</source>
+        <translation>Организация:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Возрастная группа:</translation>
+    </message>
+    <message>
+        <source>Draw number:</source>
+        <translation>Номер жеребьёвки:</translation>
+    </message>
+    <message>
+        <source>Team bonus:</source>
+        <translation>Бонус группы:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Причина:</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -157,6 +200,37 @@
     <message>
         <source>Test</source>
         <translation>Проверка</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditFullFigures</name>
+    <message>
+        <source>Reason:</source>
+        <translation>Причина:</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Жреб.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>Орг.</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Возр.</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Фигуры</translation>
+    </message>
+    <message>
+        <source>Edit Figures Scores</source>
+        <translation>Изменить оценки за фигуры</translation>
     </message>
 </context>
 <context>
@@ -325,6 +399,21 @@
     <message>
         <source>ERROR</source>
         <translation>ОШИБКА</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvFiguresDlg</name>
+    <message>
+        <source>Reason:</source>
+        <translation>Причина:</translation>
+    </message>
+    <message>
+        <source>Enter Figures Score:</source>
+        <translation>Введите оценку за фигуры:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Фигуры</translation>
     </message>
 </context>
 <context>
@@ -776,6 +865,50 @@ Scoring stays open.</source>
     <message>
         <source>ERROR Deleting Event!</source>
         <translation>ОШИБКА при удалении соревнования!</translation>
+    </message>
+    <message>
+        <source>ERROR: The figures scores could not be saved; nothing was changed.</source>
+        <translation>ОШИБКА: не удалось сохранить оценки за фигуры; ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Must enter a last name, or press cancel</source>
+        <translation>Введите фамилию или нажмите «Отмена»</translation>
+    </message>
+    <message>
+        <source>Swimmer already exists in the order!</source>
+        <translation>Эта заявка уже есть в порядке выступлений!</translation>
+    </message>
+    <message>
+        <source>The draw number must be a whole number, or press cancel</source>
+        <translation>Номер жеребьёвки должен быть целым числом, или нажмите «Отмена»</translation>
+    </message>
+    <message>
+        <source>Choose the entry&apos;s age group: the event ranks by age group.</source>
+        <translation>Выберите возрастную группу заявки: места распределяются по возрастным группам.</translation>
+    </message>
+    <message>
+        <source>ERROR: Must select a diver to delete!</source>
+        <translation>ОШИБКА: выберите заявку для удаления!</translation>
+    </message>
+    <message>
+        <source>Error: Must select a swimmer!</source>
+        <translation>Ошибка: выберите заявку!</translation>
+    </message>
+    <message>
+        <source>Cannot move the top diver up!</source>
+        <translation>Нельзя поднять первую заявку выше!</translation>
+    </message>
+    <message>
+        <source>Cannot move the bottom diver down!</source>
+        <translation>Нельзя опустить последнюю заявку ниже!</translation>
+    </message>
+    <message>
+        <source>ERROR deleting order!</source>
+        <translation>ОШИБКА при удалении из порядка выступлений!</translation>
+    </message>
+    <message>
+        <source>ERROR: The draw order could not be changed; nothing was changed.</source>
+        <translation>ОШИБКА: не удалось изменить порядок выступлений; ничего не изменено.</translation>
     </message>
 </context>
 <context>

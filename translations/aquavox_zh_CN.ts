@@ -53,6 +53,49 @@
     </message>
 </context>
 <context>
+    <name>CSorvAddDiverDlg</name>
+    <message>
+        <source>Add/Insert Swimmer</source>
+        <translation>添加/插入报名</translation>
+    </message>
+    <message>
+        <source>Team Bonus</source>
+        <translation>集体加分</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>年龄组</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>姓：</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>名：</translation>
+    </message>
+    <message>
+        <source>Affiliation:</source>
+        <translation>所属单位：</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>年龄组：</translation>
+    </message>
+    <message>
+        <source>Draw number:</source>
+        <translation>抽签号：</translation>
+    </message>
+    <message>
+        <source>Team bonus:</source>
+        <translation>集体加分：</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>原因：</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -157,6 +200,37 @@
     <message>
         <source>Test</source>
         <translation>测试</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditFullFigures</name>
+    <message>
+        <source>Reason:</source>
+        <translation>原因：</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>抽签</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>规定动作</translation>
+    </message>
+    <message>
+        <source>Edit Figures Scores</source>
+        <translation>编辑规定动作得分</translation>
     </message>
 </context>
 <context>
@@ -325,6 +399,21 @@
     <message>
         <source>ERROR</source>
         <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvFiguresDlg</name>
+    <message>
+        <source>Reason:</source>
+        <translation>原因：</translation>
+    </message>
+    <message>
+        <source>Enter Figures Score:</source>
+        <translation>输入规定动作得分：</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>规定动作</translation>
     </message>
 </context>
 <context>
@@ -776,6 +865,50 @@ Scoring stays open.</source>
     <message>
         <source>ERROR Deleting Event!</source>
         <translation>删除项目时出错！</translation>
+    </message>
+    <message>
+        <source>ERROR: The figures scores could not be saved; nothing was changed.</source>
+        <translation>错误：无法保存规定动作得分；未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Must enter a last name, or press cancel</source>
+        <translation>请输入姓，或按取消</translation>
+    </message>
+    <message>
+        <source>Swimmer already exists in the order!</source>
+        <translation>该运动员已在出场顺序中！</translation>
+    </message>
+    <message>
+        <source>The draw number must be a whole number, or press cancel</source>
+        <translation>抽签号必须是整数，或按取消</translation>
+    </message>
+    <message>
+        <source>Choose the entry&apos;s age group: the event ranks by age group.</source>
+        <translation>请选择报名的年龄组：本项目按年龄组排名。</translation>
+    </message>
+    <message>
+        <source>ERROR: Must select a diver to delete!</source>
+        <translation>错误：必须选择要删除的报名！</translation>
+    </message>
+    <message>
+        <source>Error: Must select a swimmer!</source>
+        <translation>错误：必须选择一名运动员！</translation>
+    </message>
+    <message>
+        <source>Cannot move the top diver up!</source>
+        <translation>无法上移第一个报名！</translation>
+    </message>
+    <message>
+        <source>Cannot move the bottom diver down!</source>
+        <translation>无法下移最后一个报名！</translation>
+    </message>
+    <message>
+        <source>ERROR deleting order!</source>
+        <translation>从出场顺序删除时出错！</translation>
+    </message>
+    <message>
+        <source>ERROR: The draw order could not be changed; nothing was changed.</source>
+        <translation>错误：无法更改出场顺序；未做任何更改。</translation>
     </message>
 </context>
 <context>
