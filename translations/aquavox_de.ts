@@ -203,6 +203,41 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgAffiliations</name>
+    <message>
+        <source>Team Name:</source>
+        <translation>Vereinsname:</translation>
+    </message>
+    <message>
+        <source>Team Abbreviation:</source>
+        <translation>Kürzel:</translation>
+    </message>
+    <message>
+        <source>Add Team</source>
+        <translation>Verein hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Team</source>
+        <translation>Verein löschen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Vereinsname</translation>
+    </message>
+    <message>
+        <source>Abbr</source>
+        <translation>Kürzel</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgEditFullFigures</name>
     <message>
         <source>Reason:</source>
@@ -341,6 +376,57 @@
     <message>
         <source>&amp;Age group:</source>
         <translation>&amp;Altersklasse:</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRosters</name>
+    <message>
+        <source>Affiliation:</source>
+        <translation>Verein:</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Wettkampfart:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Vorname:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Delete Swimmer</source>
+        <translation>Schwimmer/in löschen</translation>
+    </message>
+    <message>
+        <source>New Swimmer</source>
+        <translation>Neue/r Schwimmer/in</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Wettkampf</translation>
     </message>
 </context>
 <context>
@@ -909,6 +995,30 @@ Die Bewertung bleibt offen.</translation>
     <message>
         <source>ERROR: The draw order could not be changed; nothing was changed.</source>
         <translation>FEHLER: Die Startreihenfolge konnte nicht geändert werden; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>ERROR: Team already exists</source>
+        <translation>FEHLER: Der Verein existiert bereits</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting this affiliation will also delete all divers associated with it, continue?</source>
+        <translation>Achtung: Mit diesem Verein werden auch alle seine Schwimmerinnen und Schwimmer gelöscht. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the UNATTACHED team</source>
+        <translation>Der Verein UNATTACHED kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>A New swimmer already exists that is Unassigned, please modify it instead</source>
+        <translation>Es gibt bereits eine neue, nicht zugeordnete Schwimmerin bzw. einen Schwimmer; bitte diesen Eintrag ändern</translation>
+    </message>
+    <message>
+        <source>ERROR: swimmer already exists</source>
+        <translation>FEHLER: Diese Schwimmerin bzw. dieser Schwimmer existiert bereits</translation>
+    </message>
+    <message>
+        <source>ERROR: The change could not be saved; nothing was changed.</source>
+        <translation>FEHLER: Die Änderung konnte nicht gespeichert werden; nichts wurde geändert.</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,41 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgAffiliations</name>
+    <message>
+        <source>Team Name:</source>
+        <translation>Nombre del club:</translation>
+    </message>
+    <message>
+        <source>Team Abbreviation:</source>
+        <translation>Abreviatura:</translation>
+    </message>
+    <message>
+        <source>Add Team</source>
+        <translation>Añadir club</translation>
+    </message>
+    <message>
+        <source>Delete Team</source>
+        <translation>Eliminar club</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Nombre del club</translation>
+    </message>
+    <message>
+        <source>Abbr</source>
+        <translation>Abrev.</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgEditFullFigures</name>
     <message>
         <source>Reason:</source>
@@ -341,6 +376,57 @@
     <message>
         <source>&amp;Age group:</source>
         <translation>&amp;Categoría de edad:</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRosters</name>
+    <message>
+        <source>Affiliation:</source>
+        <translation>Club:</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Tipo de prueba:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Apellido:</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Delete Swimmer</source>
+        <translation>Eliminar nadadora/nadador</translation>
+    </message>
+    <message>
+        <source>New Swimmer</source>
+        <translation>Nueva nadadora/nadador</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Prueba</translation>
     </message>
 </context>
 <context>
@@ -909,6 +995,30 @@ La puntuación sigue abierta.</translation>
     <message>
         <source>ERROR: The draw order could not be changed; nothing was changed.</source>
         <translation>ERROR: no se pudo cambiar el orden de salida; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>ERROR: Team already exists</source>
+        <translation>ERROR: el club ya existe</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting this affiliation will also delete all divers associated with it, continue?</source>
+        <translation>Atención: al eliminar este club también se eliminan todas sus nadadoras y nadadores. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the UNATTACHED team</source>
+        <translation>No se puede eliminar el club UNATTACHED</translation>
+    </message>
+    <message>
+        <source>A New swimmer already exists that is Unassigned, please modify it instead</source>
+        <translation>Ya existe una nadadora o un nadador nuevo sin asignar; modifíquelo</translation>
+    </message>
+    <message>
+        <source>ERROR: swimmer already exists</source>
+        <translation>ERROR: la nadadora o el nadador ya existe</translation>
+    </message>
+    <message>
+        <source>ERROR: The change could not be saved; nothing was changed.</source>
+        <translation>ERROR: no se pudo guardar el cambio; no se cambió nada.</translation>
     </message>
 </context>
 <context>

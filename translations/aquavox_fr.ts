@@ -203,6 +203,41 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgAffiliations</name>
+    <message>
+        <source>Team Name:</source>
+        <translation>Nom du club :</translation>
+    </message>
+    <message>
+        <source>Team Abbreviation:</source>
+        <translation>Abréviation :</translation>
+    </message>
+    <message>
+        <source>Add Team</source>
+        <translation>Ajouter un club</translation>
+    </message>
+    <message>
+        <source>Delete Team</source>
+        <translation>Supprimer le club</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Nom du club</translation>
+    </message>
+    <message>
+        <source>Abbr</source>
+        <translation>Abrév.</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgEditFullFigures</name>
     <message>
         <source>Reason:</source>
@@ -341,6 +376,57 @@
     <message>
         <source>&amp;Age group:</source>
         <translation>&amp;Catégorie d&apos;âge :</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRosters</name>
+    <message>
+        <source>Affiliation:</source>
+        <translation>Club :</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Type d&apos;épreuve :</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Delete Swimmer</source>
+        <translation>Supprimer la nageuse / le nageur</translation>
+    </message>
+    <message>
+        <source>New Swimmer</source>
+        <translation>Nouvelle nageuse / nouveau nageur</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Épreuve</translation>
     </message>
 </context>
 <context>
@@ -909,6 +995,30 @@ La notation reste ouverte.</translation>
     <message>
         <source>ERROR: The draw order could not be changed; nothing was changed.</source>
         <translation>ERREUR : l&apos;ordre de passage n&apos;a pas pu être modifié ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>ERROR: Team already exists</source>
+        <translation>ERREUR : ce club existe déjà</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting this affiliation will also delete all divers associated with it, continue?</source>
+        <translation>Attention : supprimer ce club supprime aussi toutes ses nageuses et tous ses nageurs. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the UNATTACHED team</source>
+        <translation>Impossible de supprimer le club UNATTACHED</translation>
+    </message>
+    <message>
+        <source>A New swimmer already exists that is Unassigned, please modify it instead</source>
+        <translation>Une nouvelle nageuse ou un nouveau nageur sans affectation existe déjà : modifiez-la ou modifiez-le</translation>
+    </message>
+    <message>
+        <source>ERROR: swimmer already exists</source>
+        <translation>ERREUR : cette nageuse ou ce nageur existe déjà</translation>
+    </message>
+    <message>
+        <source>ERROR: The change could not be saved; nothing was changed.</source>
+        <translation>ERREUR : la modification n&apos;a pas pu être enregistrée ; rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>

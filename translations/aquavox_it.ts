@@ -203,6 +203,41 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgAffiliations</name>
+    <message>
+        <source>Team Name:</source>
+        <translation>Nome della società:</translation>
+    </message>
+    <message>
+        <source>Team Abbreviation:</source>
+        <translation>Sigla:</translation>
+    </message>
+    <message>
+        <source>Add Team</source>
+        <translation>Aggiungi società</translation>
+    </message>
+    <message>
+        <source>Delete Team</source>
+        <translation>Elimina società</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Nome della società</translation>
+    </message>
+    <message>
+        <source>Abbr</source>
+        <translation>Sigla</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgEditFullFigures</name>
     <message>
         <source>Reason:</source>
@@ -341,6 +376,57 @@
     <message>
         <source>&amp;Age group:</source>
         <translation>&amp;Categoria:</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRosters</name>
+    <message>
+        <source>Affiliation:</source>
+        <translation>Società:</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Tipo di gara:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Cognome:</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Delete Swimmer</source>
+        <translation>Elimina atleta</translation>
+    </message>
+    <message>
+        <source>New Swimmer</source>
+        <translation>Nuovo atleta</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Gara</translation>
     </message>
 </context>
 <context>
@@ -909,6 +995,30 @@ La valutazione resta aperta.</translation>
     <message>
         <source>ERROR: The draw order could not be changed; nothing was changed.</source>
         <translation>ERRORE: non è stato possibile cambiare l&apos;ordine di partenza; nulla è stato modificato.</translation>
+    </message>
+    <message>
+        <source>ERROR: Team already exists</source>
+        <translation>ERRORE: la società esiste già</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting this affiliation will also delete all divers associated with it, continue?</source>
+        <translation>Attenzione: eliminando questa società si eliminano anche tutti i suoi atleti. Continuare?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the UNATTACHED team</source>
+        <translation>Impossibile eliminare la società UNATTACHED</translation>
+    </message>
+    <message>
+        <source>A New swimmer already exists that is Unassigned, please modify it instead</source>
+        <translation>Esiste già un nuovo atleta non assegnato: modificare quello</translation>
+    </message>
+    <message>
+        <source>ERROR: swimmer already exists</source>
+        <translation>ERRORE: l&apos;atleta esiste già</translation>
+    </message>
+    <message>
+        <source>ERROR: The change could not be saved; nothing was changed.</source>
+        <translation>ERRORE: non è stato possibile salvare la modifica; nulla è stato modificato.</translation>
     </message>
 </context>
 <context>

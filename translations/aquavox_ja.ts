@@ -203,6 +203,41 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgAffiliations</name>
+    <message>
+        <source>Team Name:</source>
+        <translation>所属名:</translation>
+    </message>
+    <message>
+        <source>Team Abbreviation:</source>
+        <translation>略称:</translation>
+    </message>
+    <message>
+        <source>Add Team</source>
+        <translation>所属を追加</translation>
+    </message>
+    <message>
+        <source>Delete Team</source>
+        <translation>所属を削除</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>所属名</translation>
+    </message>
+    <message>
+        <source>Abbr</source>
+        <translation>略称</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgEditFullFigures</name>
     <message>
         <source>Reason:</source>
@@ -341,6 +376,57 @@
     <message>
         <source>&amp;Age group:</source>
         <translation>年齢区分(&amp;A):</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRosters</name>
+    <message>
+        <source>Affiliation:</source>
+        <translation>所属:</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>種目の種類:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>姓:</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>名:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Delete Swimmer</source>
+        <translation>選手を削除</translation>
+    </message>
+    <message>
+        <source>New Swimmer</source>
+        <translation>新しい選手</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>所属</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>種目</translation>
     </message>
 </context>
 <context>
@@ -909,6 +995,30 @@ Scoring stays open.</source>
     <message>
         <source>ERROR: The draw order could not be changed; nothing was changed.</source>
         <translation>エラー: 演技順を変更できませんでした。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>ERROR: Team already exists</source>
+        <translation>エラー: この所属はすでにあります</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting this affiliation will also delete all divers associated with it, continue?</source>
+        <translation>警告: この所属を削除すると、所属するすべての選手も削除されます。続けますか?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the UNATTACHED team</source>
+        <translation>所属 UNATTACHED は削除できません</translation>
+    </message>
+    <message>
+        <source>A New swimmer already exists that is Unassigned, please modify it instead</source>
+        <translation>未設定の新しい選手がすでにあります。そちらを変更してください</translation>
+    </message>
+    <message>
+        <source>ERROR: swimmer already exists</source>
+        <translation>エラー: この選手はすでにいます</translation>
+    </message>
+    <message>
+        <source>ERROR: The change could not be saved; nothing was changed.</source>
+        <translation>エラー: 変更を保存できませんでした。何も変更されていません。</translation>
     </message>
 </context>
 <context>

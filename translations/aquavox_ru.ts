@@ -203,6 +203,41 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgAffiliations</name>
+    <message>
+        <source>Team Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Team Abbreviation:</source>
+        <translation>Сокращение:</translation>
+    </message>
+    <message>
+        <source>Add Team</source>
+        <translation>Добавить организацию</translation>
+    </message>
+    <message>
+        <source>Delete Team</source>
+        <translation>Удалить организацию</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Abbr</source>
+        <translation>Сокр.</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgEditFullFigures</name>
     <message>
         <source>Reason:</source>
@@ -341,6 +376,57 @@
     <message>
         <source>&amp;Age group:</source>
         <translation>&amp;Возрастная группа:</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRosters</name>
+    <message>
+        <source>Affiliation:</source>
+        <translation>Организация:</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Тип соревнования:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Фамилия:</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Delete Swimmer</source>
+        <translation>Удалить спортсмена</translation>
+    </message>
+    <message>
+        <source>New Swimmer</source>
+        <translation>Новый спортсмен</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>Орг.</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Соревнование</translation>
     </message>
 </context>
 <context>
@@ -909,6 +995,30 @@ Scoring stays open.</source>
     <message>
         <source>ERROR: The draw order could not be changed; nothing was changed.</source>
         <translation>ОШИБКА: не удалось изменить порядок выступлений; ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>ERROR: Team already exists</source>
+        <translation>ОШИБКА: такая организация уже есть</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting this affiliation will also delete all divers associated with it, continue?</source>
+        <translation>Внимание: при удалении организации будут удалены и все её спортсмены. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the UNATTACHED team</source>
+        <translation>Нельзя удалить организацию UNATTACHED</translation>
+    </message>
+    <message>
+        <source>A New swimmer already exists that is Unassigned, please modify it instead</source>
+        <translation>Новый спортсмен без данных уже есть, измените его</translation>
+    </message>
+    <message>
+        <source>ERROR: swimmer already exists</source>
+        <translation>ОШИБКА: такой спортсмен уже есть</translation>
+    </message>
+    <message>
+        <source>ERROR: The change could not be saved; nothing was changed.</source>
+        <translation>ОШИБКА: не удалось сохранить изменение; ничего не изменено.</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,41 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgAffiliations</name>
+    <message>
+        <source>Team Name:</source>
+        <translation>单位名称：</translation>
+    </message>
+    <message>
+        <source>Team Abbreviation:</source>
+        <translation>简称：</translation>
+    </message>
+    <message>
+        <source>Add Team</source>
+        <translation>添加单位</translation>
+    </message>
+    <message>
+        <source>Delete Team</source>
+        <translation>删除单位</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>单位名称</translation>
+    </message>
+    <message>
+        <source>Abbr</source>
+        <translation>简称</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgEditFullFigures</name>
     <message>
         <source>Reason:</source>
@@ -341,6 +376,57 @@
     <message>
         <source>&amp;Age group:</source>
         <translation>年龄组(&amp;A):</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRosters</name>
+    <message>
+        <source>Affiliation:</source>
+        <translation>所属单位：</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>项目类型：</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>姓：</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>名：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Delete Swimmer</source>
+        <translation>删除运动员</translation>
+    </message>
+    <message>
+        <source>New Swimmer</source>
+        <translation>新建运动员</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>项目</translation>
     </message>
 </context>
 <context>
@@ -909,6 +995,30 @@ Scoring stays open.</source>
     <message>
         <source>ERROR: The draw order could not be changed; nothing was changed.</source>
         <translation>错误：无法更改出场顺序；未做任何更改。</translation>
+    </message>
+    <message>
+        <source>ERROR: Team already exists</source>
+        <translation>错误：该单位已存在</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting this affiliation will also delete all divers associated with it, continue?</source>
+        <translation>警告：删除该单位也会删除其所有运动员，是否继续？</translation>
+    </message>
+    <message>
+        <source>Unable to delete the UNATTACHED team</source>
+        <translation>无法删除 UNATTACHED 单位</translation>
+    </message>
+    <message>
+        <source>A New swimmer already exists that is Unassigned, please modify it instead</source>
+        <translation>已存在一个未分配的新运动员，请修改该运动员</translation>
+    </message>
+    <message>
+        <source>ERROR: swimmer already exists</source>
+        <translation>错误：该运动员已存在</translation>
+    </message>
+    <message>
+        <source>ERROR: The change could not be saved; nothing was changed.</source>
+        <translation>错误：无法保存更改；未做任何更改。</translation>
     </message>
 </context>
 <context>
