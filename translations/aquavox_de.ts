@@ -1020,6 +1020,124 @@ Die Bewertung bleibt offen.</translation>
         <source>ERROR: The change could not be saved; nothing was changed.</source>
         <translation>FEHLER: Die Änderung konnte nicht gespeichert werden; nichts wurde geändert.</translation>
     </message>
+    <message>
+        <source>Type the referee&apos;s name: results are confirmed in the referee&apos;s name.</source>
+        <translation>Namen des Schiedsrichters eingeben: Die Ergebnisse werden in seinem Namen bestätigt.</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResults</name>
+    <message>
+        <source>free</source>
+        <translation>Freie Kür</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>Technische Kür</translation>
+    </message>
+    <message>
+        <source>the %1 results of &quot;%2&quot; are official (confirmed by %3)</source>
+        <translation>die Ergebnisse von „%2“ (%1) sind offiziell (bestätigt von %3)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Confirm &amp;Results...</source>
+        <translation>&amp;Ergebnisse bestätigen...</translation>
+    </message>
+    <message>
+        <source>There is no event whose results could be confirmed.</source>
+        <translation>Es gibt keinen Wettkampf, dessen Ergebnisse bestätigt werden könnten.</translation>
+    </message>
+    <message>
+        <source>The event cannot be read: %1</source>
+        <translation>Der Wettkampf kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the %1 routine of &quot;%2&quot;</source>
+        <translation>%1 von „%2“</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; is not swum in this event: it has no results to confirm.</source>
+        <translation>%1 von „%2“ wird in diesem Wettkampf nicht geschwommen: Es gibt keine Ergebnisse zu bestätigen.</translation>
+    </message>
+    <message>
+        <source>An entry of %1 is being scored. Accept it, or choose Back To Next, before its results are confirmed.</source>
+        <translation>Eine Meldung für %1 wird gerade bewertet. Übernehmen Sie sie oder wählen Sie Zurück zu Weiter, bevor die Ergebnisse bestätigt werden.</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; has no entries: there are no results to confirm.</source>
+        <translation>%1 von „%2“ hat keine Meldungen: Es gibt keine Ergebnisse zu bestätigen.</translation>
+    </message>
+    <message>
+        <source>1 entry of %1 has no score yet.</source>
+        <translation>1 Meldung für %1 hat noch keine Wertung.</translation>
+    </message>
+    <message>
+        <source>%1 entries of %2 have no score yet.</source>
+        <translation>%1 Meldungen für %2 haben noch keine Wertung.</translation>
+    </message>
+    <message>
+        <source>Confirm the results as they are?</source>
+        <translation>Die Ergebnisse so bestätigen?</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; were confirmed by %3, %4. Confirm them again in the name of %5?</source>
+        <translation>Die Ergebnisse von „%2“ (%1) wurden von %3 bestätigt, %4. Im Namen von %5 erneut bestätigen?</translation>
+    </message>
+    <message>
+        <source>The confirmation could not be stored: %1</source>
+        <translation>Die Bestätigung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; are official: confirmed by %3, %4.</source>
+        <translation>Die Ergebnisse von „%2“ (%1) sind offiziell: bestätigt von %3, %4.</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResultsDialog</name>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>&amp;Wettkampf:</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>&amp;Kür:</translation>
+    </message>
+    <message>
+        <source>Results now:</source>
+        <translation>Ergebnisse jetzt:</translation>
+    </message>
+    <message>
+        <source>Re&amp;feree:</source>
+        <translation>&amp;Schiedsrichter:</translation>
+    </message>
+    <message>
+        <source>Confirming makes the routine&apos;s results official on every page, PDF and live page. A later correction needs a reason and makes them unofficial again.</source>
+        <translation>Die Bestätigung macht die Ergebnisse der Kür auf jeder Seite, jedem PDF und jeder Live-Seite offiziell. Eine spätere Korrektur braucht einen Grund und macht sie wieder inoffiziell.</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm</source>
+        <translation>&amp;Bestätigen</translation>
+    </message>
+    <message>
+        <source>Confirm Results</source>
+        <translation>Ergebnisse bestätigen</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>The event swims no routine.</source>
+        <translation>Der Wettkampf hat keine Kür.</translation>
+    </message>
 </context>
 <context>
     <name>events::EventOrderModel</name>
@@ -1062,6 +1180,56 @@ Die Bewertung bleibt offen.</translation>
     <message>
         <source>Total</source>
         <translation>Gesamt</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsCommand</name>
+    <message>
+        <source>Meet &amp;Details...</source>
+        <translation>Wettkampf&amp;daten...</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s details could not be stored: %1</source>
+        <translation>Die Wettkampfdaten konnten nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsDialog</name>
+    <message>
+        <source>Meet &amp;name:</source>
+        <translation>&amp;Name der Veranstaltung:</translation>
+    </message>
+    <message>
+        <source>&amp;Venue:</source>
+        <translation>&amp;Ort:</translation>
+    </message>
+    <message>
+        <source>&amp;First day:</source>
+        <translation>&amp;Erster Tag:</translation>
+    </message>
+    <message>
+        <source>&amp;Last day:</source>
+        <translation>&amp;Letzter Tag:</translation>
+    </message>
+    <message>
+        <source>These head every report page, PDF and live page. Leave the last day at None for a meet of one day.</source>
+        <translation>Sie stehen über jeder Berichtsseite, jedem PDF und jeder Live-Seite. Für eine eintägige Veranstaltung den letzten Tag auf Keiner lassen.</translation>
+    </message>
+    <message>
+        <source>Meet Details</source>
+        <translation>Wettkampfdaten</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Give the first day of the meet too, or leave the last day at None.</source>
+        <translation>Auch den ersten Tag angeben oder den letzten Tag auf Keiner lassen.</translation>
+    </message>
+    <message>
+        <source>The last day comes before the first day.</source>
+        <translation>Der letzte Tag liegt vor dem ersten Tag.</translation>
     </message>
 </context>
 <context>

@@ -1020,6 +1020,124 @@ La puntuación sigue abierta.</translation>
         <source>ERROR: The change could not be saved; nothing was changed.</source>
         <translation>ERROR: no se pudo guardar el cambio; no se cambió nada.</translation>
     </message>
+    <message>
+        <source>Type the referee&apos;s name: results are confirmed in the referee&apos;s name.</source>
+        <translation>Escriba el nombre del juez árbitro: los resultados se confirman en su nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResults</name>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>técnica</translation>
+    </message>
+    <message>
+        <source>the %1 results of &quot;%2&quot; are official (confirmed by %3)</source>
+        <translation>los resultados de la rutina %1 de «%2» son oficiales (confirmados por %3)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Confirm &amp;Results...</source>
+        <translation>Confirmar &amp;resultados...</translation>
+    </message>
+    <message>
+        <source>There is no event whose results could be confirmed.</source>
+        <translation>No hay ninguna prueba cuyos resultados se puedan confirmar.</translation>
+    </message>
+    <message>
+        <source>The event cannot be read: %1</source>
+        <translation>No se puede leer la prueba: %1</translation>
+    </message>
+    <message>
+        <source>the %1 routine of &quot;%2&quot;</source>
+        <translation>la rutina %1 de «%2»</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; is not swum in this event: it has no results to confirm.</source>
+        <translation>La rutina %1 de «%2» no se nada en esta prueba: no tiene resultados que confirmar.</translation>
+    </message>
+    <message>
+        <source>An entry of %1 is being scored. Accept it, or choose Back To Next, before its results are confirmed.</source>
+        <translation>Se está puntuando una inscripción de %1. Acéptela, o elija Volver a Siguiente, antes de confirmar los resultados.</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; has no entries: there are no results to confirm.</source>
+        <translation>La rutina %1 de «%2» no tiene inscripciones: no hay resultados que confirmar.</translation>
+    </message>
+    <message>
+        <source>1 entry of %1 has no score yet.</source>
+        <translation>1 inscripción de %1 aún no tiene puntuación.</translation>
+    </message>
+    <message>
+        <source>%1 entries of %2 have no score yet.</source>
+        <translation>%1 inscripciones de %2 aún no tienen puntuación.</translation>
+    </message>
+    <message>
+        <source>Confirm the results as they are?</source>
+        <translation>¿Confirmar los resultados tal como están?</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; were confirmed by %3, %4. Confirm them again in the name of %5?</source>
+        <translation>Los resultados de la rutina %1 de «%2» fueron confirmados por %3, %4. ¿Confirmarlos de nuevo en nombre de %5?</translation>
+    </message>
+    <message>
+        <source>The confirmation could not be stored: %1</source>
+        <translation>No se pudo guardar la confirmación: %1</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; are official: confirmed by %3, %4.</source>
+        <translation>Los resultados de la rutina %1 de «%2» son oficiales: confirmados por %3, %4.</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResultsDialog</name>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>&amp;Prueba:</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>&amp;Rutina:</translation>
+    </message>
+    <message>
+        <source>Results now:</source>
+        <translation>Resultados ahora:</translation>
+    </message>
+    <message>
+        <source>Re&amp;feree:</source>
+        <translation>&amp;Juez árbitro:</translation>
+    </message>
+    <message>
+        <source>Confirming makes the routine&apos;s results official on every page, PDF and live page. A later correction needs a reason and makes them unofficial again.</source>
+        <translation>Al confirmar, los resultados de la rutina pasan a ser oficiales en cada página, PDF y página en directo. Una corrección posterior necesita un motivo y los vuelve no oficiales.</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Confirm Results</source>
+        <translation>Confirmar resultados</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>The event swims no routine.</source>
+        <translation>La prueba no tiene ninguna rutina.</translation>
+    </message>
 </context>
 <context>
     <name>events::EventOrderModel</name>
@@ -1062,6 +1180,56 @@ La puntuación sigue abierta.</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsCommand</name>
+    <message>
+        <source>Meet &amp;Details...</source>
+        <translation>&amp;Datos de la competición...</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s details could not be stored: %1</source>
+        <translation>No se pudieron guardar los datos de la competición: %1</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsDialog</name>
+    <message>
+        <source>Meet &amp;name:</source>
+        <translation>&amp;Nombre de la competición:</translation>
+    </message>
+    <message>
+        <source>&amp;Venue:</source>
+        <translation>&amp;Sede:</translation>
+    </message>
+    <message>
+        <source>&amp;First day:</source>
+        <translation>&amp;Primer día:</translation>
+    </message>
+    <message>
+        <source>&amp;Last day:</source>
+        <translation>Ú&amp;ltimo día:</translation>
+    </message>
+    <message>
+        <source>These head every report page, PDF and live page. Leave the last day at None for a meet of one day.</source>
+        <translation>Encabezan cada página de informe, PDF y página en directo. Deje el último día en Ninguno para una competición de un día.</translation>
+    </message>
+    <message>
+        <source>Meet Details</source>
+        <translation>Datos de la competición</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Give the first day of the meet too, or leave the last day at None.</source>
+        <translation>Indique también el primer día de la competición, o deje el último día en Ninguno.</translation>
+    </message>
+    <message>
+        <source>The last day comes before the first day.</source>
+        <translation>El último día es anterior al primer día.</translation>
     </message>
 </context>
 <context>

@@ -1020,6 +1020,124 @@ La notation reste ouverte.</translation>
         <source>ERROR: The change could not be saved; nothing was changed.</source>
         <translation>ERREUR : la modification n&apos;a pas pu être enregistrée ; rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>Type the referee&apos;s name: results are confirmed in the referee&apos;s name.</source>
+        <translation>Saisissez le nom du juge-arbitre : les résultats sont validés en son nom.</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResults</name>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>technique</translation>
+    </message>
+    <message>
+        <source>the %1 results of &quot;%2&quot; are official (confirmed by %3)</source>
+        <translation>les résultats du ballet %1 de « %2 » sont officiels (validés par %3)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Confirm &amp;Results...</source>
+        <translation>&amp;Valider les résultats...</translation>
+    </message>
+    <message>
+        <source>There is no event whose results could be confirmed.</source>
+        <translation>Aucune épreuve n&apos;a de résultats à valider.</translation>
+    </message>
+    <message>
+        <source>The event cannot be read: %1</source>
+        <translation>L&apos;épreuve ne peut pas être lue : %1</translation>
+    </message>
+    <message>
+        <source>the %1 routine of &quot;%2&quot;</source>
+        <translation>le ballet %1 de « %2 »</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; is not swum in this event: it has no results to confirm.</source>
+        <translation>Le ballet %1 de « %2 » n&apos;est pas nagé dans cette épreuve : il n&apos;a pas de résultats à valider.</translation>
+    </message>
+    <message>
+        <source>An entry of %1 is being scored. Accept it, or choose Back To Next, before its results are confirmed.</source>
+        <translation>Un engagement de %1 est en cours de notation. Validez-le, ou choisissez Retour à Suivant, avant de valider les résultats.</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; has no entries: there are no results to confirm.</source>
+        <translation>Le ballet %1 de « %2 » n&apos;a aucun engagement : il n&apos;y a pas de résultats à valider.</translation>
+    </message>
+    <message>
+        <source>1 entry of %1 has no score yet.</source>
+        <translation>1 engagement de %1 n&apos;a pas encore de note.</translation>
+    </message>
+    <message>
+        <source>%1 entries of %2 have no score yet.</source>
+        <translation>%1 engagements de %2 n&apos;ont pas encore de note.</translation>
+    </message>
+    <message>
+        <source>Confirm the results as they are?</source>
+        <translation>Valider les résultats tels quels ?</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; were confirmed by %3, %4. Confirm them again in the name of %5?</source>
+        <translation>Les résultats du ballet %1 de « %2 » ont été validés par %3, %4. Les valider à nouveau au nom de %5 ?</translation>
+    </message>
+    <message>
+        <source>The confirmation could not be stored: %1</source>
+        <translation>La validation n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; are official: confirmed by %3, %4.</source>
+        <translation>Les résultats du ballet %1 de « %2 » sont officiels : validés par %3, %4.</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResultsDialog</name>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>&amp;Épreuve :</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>&amp;Ballet :</translation>
+    </message>
+    <message>
+        <source>Results now:</source>
+        <translation>Résultats actuels :</translation>
+    </message>
+    <message>
+        <source>Re&amp;feree:</source>
+        <translation>&amp;Juge-arbitre :</translation>
+    </message>
+    <message>
+        <source>Confirming makes the routine&apos;s results official on every page, PDF and live page. A later correction needs a reason and makes them unofficial again.</source>
+        <translation>La validation rend officiels les résultats du ballet sur chaque page, PDF et page en direct. Une correction ultérieure demande un motif et les rend de nouveau non officiels.</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm</source>
+        <translation>&amp;Valider</translation>
+    </message>
+    <message>
+        <source>Confirm Results</source>
+        <translation>Valider les résultats</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>The event swims no routine.</source>
+        <translation>L&apos;épreuve ne comporte aucun ballet.</translation>
+    </message>
 </context>
 <context>
     <name>events::EventOrderModel</name>
@@ -1062,6 +1180,56 @@ La notation reste ouverte.</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsCommand</name>
+    <message>
+        <source>Meet &amp;Details...</source>
+        <translation>&amp;Détails de la compétition...</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s details could not be stored: %1</source>
+        <translation>Les détails de la compétition n&apos;ont pas pu être enregistrés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsDialog</name>
+    <message>
+        <source>Meet &amp;name:</source>
+        <translation>&amp;Nom de la compétition :</translation>
+    </message>
+    <message>
+        <source>&amp;Venue:</source>
+        <translation>&amp;Lieu :</translation>
+    </message>
+    <message>
+        <source>&amp;First day:</source>
+        <translation>&amp;Premier jour :</translation>
+    </message>
+    <message>
+        <source>&amp;Last day:</source>
+        <translation>&amp;Dernier jour :</translation>
+    </message>
+    <message>
+        <source>These head every report page, PDF and live page. Leave the last day at None for a meet of one day.</source>
+        <translation>Ces détails figurent en tête de chaque page de rapport, PDF et page en direct. Laissez le dernier jour sur Aucun pour une compétition d&apos;un jour.</translation>
+    </message>
+    <message>
+        <source>Meet Details</source>
+        <translation>Détails de la compétition</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Give the first day of the meet too, or leave the last day at None.</source>
+        <translation>Indiquez aussi le premier jour de la compétition, ou laissez le dernier jour sur Aucun.</translation>
+    </message>
+    <message>
+        <source>The last day comes before the first day.</source>
+        <translation>Le dernier jour précède le premier jour.</translation>
     </message>
 </context>
 <context>

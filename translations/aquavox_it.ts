@@ -1020,6 +1020,124 @@ La valutazione resta aperta.</translation>
         <source>ERROR: The change could not be saved; nothing was changed.</source>
         <translation>ERRORE: non è stato possibile salvare la modifica; nulla è stato modificato.</translation>
     </message>
+    <message>
+        <source>Type the referee&apos;s name: results are confirmed in the referee&apos;s name.</source>
+        <translation>Digitare il nome dell&apos;arbitro: la classifica è confermata a suo nome.</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResults</name>
+    <message>
+        <source>free</source>
+        <translation>libero</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>tecnico</translation>
+    </message>
+    <message>
+        <source>the %1 results of &quot;%2&quot; are official (confirmed by %3)</source>
+        <translation>la classifica dell&apos;esercizio %1 di «%2» è ufficiale (confermata da %3)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Confirm &amp;Results...</source>
+        <translation>Conferma &amp;classifica...</translation>
+    </message>
+    <message>
+        <source>There is no event whose results could be confirmed.</source>
+        <translation>Non c&apos;è nessuna gara di cui confermare la classifica.</translation>
+    </message>
+    <message>
+        <source>The event cannot be read: %1</source>
+        <translation>Impossibile leggere la gara: %1</translation>
+    </message>
+    <message>
+        <source>the %1 routine of &quot;%2&quot;</source>
+        <translation>l&apos;esercizio %1 di «%2»</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; is not swum in this event: it has no results to confirm.</source>
+        <translation>L&apos;esercizio %1 di «%2» non si nuota in questa gara: non ha classifica da confermare.</translation>
+    </message>
+    <message>
+        <source>An entry of %1 is being scored. Accept it, or choose Back To Next, before its results are confirmed.</source>
+        <translation>Un&apos;iscrizione di %1 è in valutazione. Confermarla, o scegliere Torna a Successivo, prima di confermare la classifica.</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; has no entries: there are no results to confirm.</source>
+        <translation>L&apos;esercizio %1 di «%2» non ha iscrizioni: non c&apos;è classifica da confermare.</translation>
+    </message>
+    <message>
+        <source>1 entry of %1 has no score yet.</source>
+        <translation>1 iscrizione di %1 non ha ancora un punteggio.</translation>
+    </message>
+    <message>
+        <source>%1 entries of %2 have no score yet.</source>
+        <translation>%1 iscrizioni di %2 non hanno ancora un punteggio.</translation>
+    </message>
+    <message>
+        <source>Confirm the results as they are?</source>
+        <translation>Confermare la classifica così com&apos;è?</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; were confirmed by %3, %4. Confirm them again in the name of %5?</source>
+        <translation>La classifica dell&apos;esercizio %1 di «%2» è stata confermata da %3, %4. Confermarla di nuovo a nome di %5?</translation>
+    </message>
+    <message>
+        <source>The confirmation could not be stored: %1</source>
+        <translation>Non è stato possibile salvare la conferma: %1</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; are official: confirmed by %3, %4.</source>
+        <translation>La classifica dell&apos;esercizio %1 di «%2» è ufficiale: confermata da %3, %4.</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResultsDialog</name>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>&amp;Gara:</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>&amp;Esercizio:</translation>
+    </message>
+    <message>
+        <source>Results now:</source>
+        <translation>Classifica ora:</translation>
+    </message>
+    <message>
+        <source>Re&amp;feree:</source>
+        <translation>&amp;Arbitro:</translation>
+    </message>
+    <message>
+        <source>Confirming makes the routine&apos;s results official on every page, PDF and live page. A later correction needs a reason and makes them unofficial again.</source>
+        <translation>La conferma rende ufficiale la classifica dell&apos;esercizio su ogni pagina, PDF e pagina live. Una correzione successiva richiede un motivo e la rende di nuovo non ufficiale.</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm</source>
+        <translation>&amp;Conferma</translation>
+    </message>
+    <message>
+        <source>Confirm Results</source>
+        <translation>Conferma classifica</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>The event swims no routine.</source>
+        <translation>La gara non ha esercizi.</translation>
+    </message>
 </context>
 <context>
     <name>events::EventOrderModel</name>
@@ -1062,6 +1180,56 @@ La valutazione resta aperta.</translation>
     <message>
         <source>Total</source>
         <translation>Totale</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsCommand</name>
+    <message>
+        <source>Meet &amp;Details...</source>
+        <translation>&amp;Dettagli della manifestazione...</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s details could not be stored: %1</source>
+        <translation>Non è stato possibile salvare i dettagli della manifestazione: %1</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsDialog</name>
+    <message>
+        <source>Meet &amp;name:</source>
+        <translation>&amp;Nome della manifestazione:</translation>
+    </message>
+    <message>
+        <source>&amp;Venue:</source>
+        <translation>&amp;Sede:</translation>
+    </message>
+    <message>
+        <source>&amp;First day:</source>
+        <translation>&amp;Primo giorno:</translation>
+    </message>
+    <message>
+        <source>&amp;Last day:</source>
+        <translation>&amp;Ultimo giorno:</translation>
+    </message>
+    <message>
+        <source>These head every report page, PDF and live page. Leave the last day at None for a meet of one day.</source>
+        <translation>Compaiono in testa a ogni pagina di resoconto, PDF e pagina live. Lasciare l&apos;ultimo giorno su Nessuno per una manifestazione di un giorno.</translation>
+    </message>
+    <message>
+        <source>Meet Details</source>
+        <translation>Dettagli della manifestazione</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Give the first day of the meet too, or leave the last day at None.</source>
+        <translation>Indicare anche il primo giorno della manifestazione, oppure lasciare l&apos;ultimo giorno su Nessuno.</translation>
+    </message>
+    <message>
+        <source>The last day comes before the first day.</source>
+        <translation>L&apos;ultimo giorno viene prima del primo giorno.</translation>
     </message>
 </context>
 <context>

@@ -1020,6 +1020,124 @@ Scoring stays open.</source>
         <source>ERROR: The change could not be saved; nothing was changed.</source>
         <translation>エラー: 変更を保存できませんでした。何も変更されていません。</translation>
     </message>
+    <message>
+        <source>Type the referee&apos;s name: results are confirmed in the referee&apos;s name.</source>
+        <translation>レフェリーの名前を入力してください。競技結果はレフェリーの名で確定されます。</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResults</name>
+    <message>
+        <source>free</source>
+        <translation>フリー</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>テクニカル</translation>
+    </message>
+    <message>
+        <source>the %1 results of &quot;%2&quot; are official (confirmed by %3)</source>
+        <translation>「%2」の%1ルーティンの競技結果は公式です(確定: %3)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>・</translation>
+    </message>
+    <message>
+        <source>Confirm &amp;Results...</source>
+        <translation>競技結果の確定(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>There is no event whose results could be confirmed.</source>
+        <translation>競技結果を確定できる種目がありません。</translation>
+    </message>
+    <message>
+        <source>The event cannot be read: %1</source>
+        <translation>種目を読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>the %1 routine of &quot;%2&quot;</source>
+        <translation>「%2」の%1ルーティン</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; is not swum in this event: it has no results to confirm.</source>
+        <translation>「%2」の%1ルーティンはこの種目で行われません。確定する競技結果はありません。</translation>
+    </message>
+    <message>
+        <source>An entry of %1 is being scored. Accept it, or choose Back To Next, before its results are confirmed.</source>
+        <translation>%1のエントリーが採点中です。競技結果を確定する前に、確定するか「次へ」に戻るを選んでください。</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; has no entries: there are no results to confirm.</source>
+        <translation>「%2」の%1ルーティンにはエントリーがありません。確定する競技結果はありません。</translation>
+    </message>
+    <message>
+        <source>1 entry of %1 has no score yet.</source>
+        <translation>%1の1件のエントリーにまだ得点がありません。</translation>
+    </message>
+    <message>
+        <source>%1 entries of %2 have no score yet.</source>
+        <translation>%2の%1件のエントリーにまだ得点がありません。</translation>
+    </message>
+    <message>
+        <source>Confirm the results as they are?</source>
+        <translation>このまま競技結果を確定しますか?</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; were confirmed by %3, %4. Confirm them again in the name of %5?</source>
+        <translation>「%2」の%1ルーティンの競技結果は %3 が確定済みです(%4)。%5 の名で確定し直しますか?</translation>
+    </message>
+    <message>
+        <source>The confirmation could not be stored: %1</source>
+        <translation>確定を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; are official: confirmed by %3, %4.</source>
+        <translation>「%2」の%1ルーティンの競技結果は公式です: %3 が確定、%4。</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResultsDialog</name>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>種目(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>ルーティン(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Results now:</source>
+        <translation>現在の競技結果:</translation>
+    </message>
+    <message>
+        <source>Re&amp;feree:</source>
+        <translation>レフェリー(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Confirming makes the routine&apos;s results official on every page, PDF and live page. A later correction needs a reason and makes them unofficial again.</source>
+        <translation>確定すると、このルーティンの競技結果はすべてのページ、PDF、ライブページで公式になります。後で修正するには理由が必要で、結果は再び非公式になります。</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm</source>
+        <translation>確定(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Confirm Results</source>
+        <translation>競技結果の確定</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>テクニカル</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>フリー</translation>
+    </message>
+    <message>
+        <source>The event swims no routine.</source>
+        <translation>この種目にはルーティンがありません。</translation>
+    </message>
 </context>
 <context>
     <name>events::EventOrderModel</name>
@@ -1062,6 +1180,56 @@ Scoring stays open.</source>
     <message>
         <source>Total</source>
         <translation>合計</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsCommand</name>
+    <message>
+        <source>Meet &amp;Details...</source>
+        <translation>大会の詳細(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s details could not be stored: %1</source>
+        <translation>大会の詳細を保存できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsDialog</name>
+    <message>
+        <source>Meet &amp;name:</source>
+        <translation>大会名(&amp;N):</translation>
+    </message>
+    <message>
+        <source>&amp;Venue:</source>
+        <translation>会場(&amp;V):</translation>
+    </message>
+    <message>
+        <source>&amp;First day:</source>
+        <translation>初日(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Last day:</source>
+        <translation>最終日(&amp;L):</translation>
+    </message>
+    <message>
+        <source>These head every report page, PDF and live page. Leave the last day at None for a meet of one day.</source>
+        <translation>これらはすべてのレポートページ、PDF、ライブページの先頭に表示されます。1日の大会では最終日を「なし」のままにしてください。</translation>
+    </message>
+    <message>
+        <source>Meet Details</source>
+        <translation>大会の詳細</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Give the first day of the meet too, or leave the last day at None.</source>
+        <translation>大会の初日も入力するか、最終日を「なし」のままにしてください。</translation>
+    </message>
+    <message>
+        <source>The last day comes before the first day.</source>
+        <translation>最終日が初日より前です。</translation>
     </message>
 </context>
 <context>

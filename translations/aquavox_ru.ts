@@ -1020,6 +1020,124 @@ Scoring stays open.</source>
         <source>ERROR: The change could not be saved; nothing was changed.</source>
         <translation>ОШИБКА: не удалось сохранить изменение; ничего не изменено.</translation>
     </message>
+    <message>
+        <source>Type the referee&apos;s name: results are confirmed in the referee&apos;s name.</source>
+        <translation>Введите имя рефери: результаты утверждаются от его имени.</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResults</name>
+    <message>
+        <source>free</source>
+        <translation>произвольная</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>техническая</translation>
+    </message>
+    <message>
+        <source>the %1 results of &quot;%2&quot; are official (confirmed by %3)</source>
+        <translation>результаты «%2» (%1 программа) официальны (утвердил(а) %3)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>Confirm &amp;Results...</source>
+        <translation>&amp;Утвердить результаты...</translation>
+    </message>
+    <message>
+        <source>There is no event whose results could be confirmed.</source>
+        <translation>Нет соревнований, результаты которых можно утвердить.</translation>
+    </message>
+    <message>
+        <source>The event cannot be read: %1</source>
+        <translation>Не удаётся прочитать соревнование: %1</translation>
+    </message>
+    <message>
+        <source>the %1 routine of &quot;%2&quot;</source>
+        <translation>«%2», %1 программа</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; is not swum in this event: it has no results to confirm.</source>
+        <translation>«%2»: %1 программа в этом соревновании не исполняется, утверждать нечего.</translation>
+    </message>
+    <message>
+        <source>An entry of %1 is being scored. Accept it, or choose Back To Next, before its results are confirmed.</source>
+        <translation>Заявка (%1) сейчас оценивается. Примите её или выберите «Назад к «Далее»», прежде чем утверждать результаты.</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; has no entries: there are no results to confirm.</source>
+        <translation>«%2», %1 программа: нет заявок, утверждать нечего.</translation>
+    </message>
+    <message>
+        <source>1 entry of %1 has no score yet.</source>
+        <translation>У 1 заявки (%1) ещё нет оценки.</translation>
+    </message>
+    <message>
+        <source>%1 entries of %2 have no score yet.</source>
+        <translation>У %1 заявок (%2) ещё нет оценки.</translation>
+    </message>
+    <message>
+        <source>Confirm the results as they are?</source>
+        <translation>Утвердить результаты в нынешнем виде?</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; were confirmed by %3, %4. Confirm them again in the name of %5?</source>
+        <translation>Результаты «%2» (%1 программа) утвердил(а) %3, %4. Утвердить их снова от имени %5?</translation>
+    </message>
+    <message>
+        <source>The confirmation could not be stored: %1</source>
+        <translation>Не удалось сохранить утверждение: %1</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; are official: confirmed by %3, %4.</source>
+        <translation>Результаты «%2» (%1 программа) официальны: утвердил(а) %3, %4.</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResultsDialog</name>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>&amp;Соревнование:</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>&amp;Программа:</translation>
+    </message>
+    <message>
+        <source>Results now:</source>
+        <translation>Результаты сейчас:</translation>
+    </message>
+    <message>
+        <source>Re&amp;feree:</source>
+        <translation>&amp;Рефери:</translation>
+    </message>
+    <message>
+        <source>Confirming makes the routine&apos;s results official on every page, PDF and live page. A later correction needs a reason and makes them unofficial again.</source>
+        <translation>Утверждение делает результаты программы официальными на всех страницах, в PDF и на живых страницах. Последующее исправление требует причины и снова делает их неофициальными.</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm</source>
+        <translation>&amp;Утвердить</translation>
+    </message>
+    <message>
+        <source>Confirm Results</source>
+        <translation>Утвердить результаты</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Техническая</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Произвольная</translation>
+    </message>
+    <message>
+        <source>The event swims no routine.</source>
+        <translation>В соревновании нет программ.</translation>
+    </message>
 </context>
 <context>
     <name>events::EventOrderModel</name>
@@ -1062,6 +1180,56 @@ Scoring stays open.</source>
     <message>
         <source>Total</source>
         <translation>Сумма</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsCommand</name>
+    <message>
+        <source>Meet &amp;Details...</source>
+        <translation>&amp;Сведения о соревнованиях...</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s details could not be stored: %1</source>
+        <translation>Не удалось сохранить сведения о соревнованиях: %1</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsDialog</name>
+    <message>
+        <source>Meet &amp;name:</source>
+        <translation>&amp;Название соревнований:</translation>
+    </message>
+    <message>
+        <source>&amp;Venue:</source>
+        <translation>&amp;Место:</translation>
+    </message>
+    <message>
+        <source>&amp;First day:</source>
+        <translation>&amp;Первый день:</translation>
+    </message>
+    <message>
+        <source>&amp;Last day:</source>
+        <translation>П&amp;оследний день:</translation>
+    </message>
+    <message>
+        <source>These head every report page, PDF and live page. Leave the last day at None for a meet of one day.</source>
+        <translation>Они выводятся в заголовке каждой страницы отчёта, PDF и живой страницы. Для однодневных соревнований оставьте последний день «Нет».</translation>
+    </message>
+    <message>
+        <source>Meet Details</source>
+        <translation>Сведения о соревнованиях</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Give the first day of the meet too, or leave the last day at None.</source>
+        <translation>Укажите и первый день соревнований или оставьте последний день «Нет».</translation>
+    </message>
+    <message>
+        <source>The last day comes before the first day.</source>
+        <translation>Последний день раньше первого.</translation>
     </message>
 </context>
 <context>

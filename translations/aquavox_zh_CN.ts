@@ -1020,6 +1020,124 @@ Scoring stays open.</source>
         <source>ERROR: The change could not be saved; nothing was changed.</source>
         <translation>错误：无法保存更改；未做任何更改。</translation>
     </message>
+    <message>
+        <source>Type the referee&apos;s name: results are confirmed in the referee&apos;s name.</source>
+        <translation>请输入裁判长姓名：成绩以裁判长的名义确认。</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResults</name>
+    <message>
+        <source>free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>the %1 results of &quot;%2&quot; are official (confirmed by %3)</source>
+        <translation>“%2”的%1自选成绩已为正式成绩（由 %3 确认）</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Confirm &amp;Results...</source>
+        <translation>确认成绩(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>There is no event whose results could be confirmed.</source>
+        <translation>没有可确认成绩的项目。</translation>
+    </message>
+    <message>
+        <source>The event cannot be read: %1</source>
+        <translation>无法读取项目：%1</translation>
+    </message>
+    <message>
+        <source>the %1 routine of &quot;%2&quot;</source>
+        <translation>“%2”的%1自选</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; is not swum in this event: it has no results to confirm.</source>
+        <translation>“%2”的%1自选不在本项目中进行：没有可确认的成绩。</translation>
+    </message>
+    <message>
+        <source>An entry of %1 is being scored. Accept it, or choose Back To Next, before its results are confirmed.</source>
+        <translation>%1的一个报名正在评分。请先确认该报名或选择返回“下一个”，再确认成绩。</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; has no entries: there are no results to confirm.</source>
+        <translation>“%2”的%1自选没有报名：没有可确认的成绩。</translation>
+    </message>
+    <message>
+        <source>1 entry of %1 has no score yet.</source>
+        <translation>%1中有 1 个报名尚无得分。</translation>
+    </message>
+    <message>
+        <source>%1 entries of %2 have no score yet.</source>
+        <translation>%2中有 %1 个报名尚无得分。</translation>
+    </message>
+    <message>
+        <source>Confirm the results as they are?</source>
+        <translation>按当前成绩确认吗？</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; were confirmed by %3, %4. Confirm them again in the name of %5?</source>
+        <translation>“%2”的%1自选成绩已由 %3 确认（%4）。是否以 %5 的名义重新确认？</translation>
+    </message>
+    <message>
+        <source>The confirmation could not be stored: %1</source>
+        <translation>无法保存确认：%1</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; are official: confirmed by %3, %4.</source>
+        <translation>“%2”的%1自选成绩已为正式成绩：由 %3 确认，%4。</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResultsDialog</name>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>项目(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>自选(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Results now:</source>
+        <translation>当前成绩：</translation>
+    </message>
+    <message>
+        <source>Re&amp;feree:</source>
+        <translation>裁判长(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Confirming makes the routine&apos;s results official on every page, PDF and live page. A later correction needs a reason and makes them unofficial again.</source>
+        <translation>确认后，该自选的成绩在每个页面、PDF 和实时页面上均为正式成绩。之后的更正需要填写原因，并使成绩重新变为非正式。</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm</source>
+        <translation>确认(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Confirm Results</source>
+        <translation>确认成绩</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>The event swims no routine.</source>
+        <translation>该项目没有自选。</translation>
+    </message>
 </context>
 <context>
     <name>events::EventOrderModel</name>
@@ -1062,6 +1180,56 @@ Scoring stays open.</source>
     <message>
         <source>Total</source>
         <translation>总分</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsCommand</name>
+    <message>
+        <source>Meet &amp;Details...</source>
+        <translation>比赛详情(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s details could not be stored: %1</source>
+        <translation>无法保存比赛详情：%1</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsDialog</name>
+    <message>
+        <source>Meet &amp;name:</source>
+        <translation>比赛名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;Venue:</source>
+        <translation>地点(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>&amp;First day:</source>
+        <translation>首日(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;Last day:</source>
+        <translation>末日(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>These head every report page, PDF and live page. Leave the last day at None for a meet of one day.</source>
+        <translation>这些信息显示在每个报表页面、PDF 和实时页面的顶部。单日比赛请将末日保留为“无”。</translation>
+    </message>
+    <message>
+        <source>Meet Details</source>
+        <translation>比赛详情</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Give the first day of the meet too, or leave the last day at None.</source>
+        <translation>请同时填写比赛首日，或将末日保留为“无”。</translation>
+    </message>
+    <message>
+        <source>The last day comes before the first day.</source>
+        <translation>末日早于首日。</translation>
     </message>
 </context>
 <context>
