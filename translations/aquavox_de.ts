@@ -780,6 +780,62 @@
         <source>Dropped by the trimmed mean</source>
         <translation>Durch das gestutzte Mittel gestrichen</translation>
     </message>
+    <message>
+        <source>Combination events only: a combination whose team time stays under the event&apos;s team time limit takes the team penalty.</source>
+        <translation>Nur Kombinationswettkämpfe: Bleibt die Gruppenzeit einer Kombination unter dem Zeitlimit des Wettkampfs, erhält sie den Gruppenstrafabzug.</translation>
+    </message>
+    <message>
+        <source>Start routine clock</source>
+        <translation>Kür-Uhr starten</translation>
+    </message>
+    <message>
+        <source>Stop routine clock</source>
+        <translation>Kür-Uhr anhalten</translation>
+    </message>
+    <message>
+        <source>Start deck clock</source>
+        <translation>Land-Uhr starten</translation>
+    </message>
+    <message>
+        <source>Stop deck clock</source>
+        <translation>Land-Uhr anhalten</translation>
+    </message>
+    <message>
+        <source>Start team time clock</source>
+        <translation>Gruppenzeit-Uhr starten</translation>
+    </message>
+    <message>
+        <source>Stop team time clock</source>
+        <translation>Gruppenzeit-Uhr anhalten</translation>
+    </message>
+    <message>
+        <source>Reset clocks</source>
+        <translation>Uhren nullen</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>Technische Kür</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Freie Kür</translation>
+    </message>
+    <message>
+        <source>Scoreboard technical</source>
+        <translation>Anzeigetafel: Technik</translation>
+    </message>
+    <message>
+        <source>Scoreboard artistic</source>
+        <translation>Anzeigetafel: Künstlerisch</translation>
+    </message>
+    <message>
+        <source>Scoreboard total</source>
+        <translation>Anzeigetafel: Gesamt</translation>
+    </message>
+    <message>
+        <source>Scoreboard blank</source>
+        <translation>Anzeigetafel: leer</translation>
+    </message>
 </context>
 <context>
     <name>SwimmerFlow</name>

@@ -780,6 +780,62 @@
         <source>Dropped by the trimmed mean</source>
         <translation>Descartada por la media recortada</translation>
     </message>
+    <message>
+        <source>Combination events only: a combination whose team time stays under the event&apos;s team time limit takes the team penalty.</source>
+        <translation>Solo pruebas de combinada: una combinada cuyo tiempo de equipo queda por debajo del límite de la prueba recibe la penalización de equipo.</translation>
+    </message>
+    <message>
+        <source>Start routine clock</source>
+        <translation>Iniciar el reloj de la rutina</translation>
+    </message>
+    <message>
+        <source>Stop routine clock</source>
+        <translation>Parar el reloj de la rutina</translation>
+    </message>
+    <message>
+        <source>Start deck clock</source>
+        <translation>Iniciar el reloj de borde</translation>
+    </message>
+    <message>
+        <source>Stop deck clock</source>
+        <translation>Parar el reloj de borde</translation>
+    </message>
+    <message>
+        <source>Start team time clock</source>
+        <translation>Iniciar el reloj de tiempo de equipo</translation>
+    </message>
+    <message>
+        <source>Stop team time clock</source>
+        <translation>Parar el reloj de tiempo de equipo</translation>
+    </message>
+    <message>
+        <source>Reset clocks</source>
+        <translation>Poner los relojes a cero</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>Rutina técnica</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Rutina libre</translation>
+    </message>
+    <message>
+        <source>Scoreboard technical</source>
+        <translation>Marcador: técnica</translation>
+    </message>
+    <message>
+        <source>Scoreboard artistic</source>
+        <translation>Marcador: artística</translation>
+    </message>
+    <message>
+        <source>Scoreboard total</source>
+        <translation>Marcador: total</translation>
+    </message>
+    <message>
+        <source>Scoreboard blank</source>
+        <translation>Marcador: en blanco</translation>
+    </message>
 </context>
 <context>
     <name>SwimmerFlow</name>

@@ -780,6 +780,62 @@
         <source>Dropped by the trimmed mean</source>
         <translation>Écartée par la moyenne tronquée</translation>
     </message>
+    <message>
+        <source>Combination events only: a combination whose team time stays under the event&apos;s team time limit takes the team penalty.</source>
+        <translation>Épreuves de combiné seulement : un combiné dont le temps d&apos;équipe reste sous la limite de l&apos;épreuve reçoit la pénalité d&apos;équipe.</translation>
+    </message>
+    <message>
+        <source>Start routine clock</source>
+        <translation>Démarrer le chrono du ballet</translation>
+    </message>
+    <message>
+        <source>Stop routine clock</source>
+        <translation>Arrêter le chrono du ballet</translation>
+    </message>
+    <message>
+        <source>Start deck clock</source>
+        <translation>Démarrer le chrono du bord</translation>
+    </message>
+    <message>
+        <source>Stop deck clock</source>
+        <translation>Arrêter le chrono du bord</translation>
+    </message>
+    <message>
+        <source>Start team time clock</source>
+        <translation>Démarrer le chrono du temps d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Stop team time clock</source>
+        <translation>Arrêter le chrono du temps d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Reset clocks</source>
+        <translation>Remettre les chronos à zéro</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>Ballet technique</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Ballet libre</translation>
+    </message>
+    <message>
+        <source>Scoreboard technical</source>
+        <translation>Tableau : technique</translation>
+    </message>
+    <message>
+        <source>Scoreboard artistic</source>
+        <translation>Tableau : artistique</translation>
+    </message>
+    <message>
+        <source>Scoreboard total</source>
+        <translation>Tableau : total</translation>
+    </message>
+    <message>
+        <source>Scoreboard blank</source>
+        <translation>Tableau : vide</translation>
+    </message>
 </context>
 <context>
     <name>SwimmerFlow</name>

@@ -780,6 +780,62 @@
         <source>Dropped by the trimmed mean</source>
         <translation>Scartato dalla media troncata</translation>
     </message>
+    <message>
+        <source>Combination events only: a combination whose team time stays under the event&apos;s team time limit takes the team penalty.</source>
+        <translation>Solo gare di combinato: un combinato il cui tempo di squadra resta sotto il limite della gara riceve la penalità di squadra.</translation>
+    </message>
+    <message>
+        <source>Start routine clock</source>
+        <translation>Avvia il cronometro dell&apos;esercizio</translation>
+    </message>
+    <message>
+        <source>Stop routine clock</source>
+        <translation>Ferma il cronometro dell&apos;esercizio</translation>
+    </message>
+    <message>
+        <source>Start deck clock</source>
+        <translation>Avvia il cronometro a bordo vasca</translation>
+    </message>
+    <message>
+        <source>Stop deck clock</source>
+        <translation>Ferma il cronometro a bordo vasca</translation>
+    </message>
+    <message>
+        <source>Start team time clock</source>
+        <translation>Avvia il cronometro del tempo di squadra</translation>
+    </message>
+    <message>
+        <source>Stop team time clock</source>
+        <translation>Ferma il cronometro del tempo di squadra</translation>
+    </message>
+    <message>
+        <source>Reset clocks</source>
+        <translation>Azzera i cronometri</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>Esercizio tecnico</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Esercizio libero</translation>
+    </message>
+    <message>
+        <source>Scoreboard technical</source>
+        <translation>Tabellone: tecnico</translation>
+    </message>
+    <message>
+        <source>Scoreboard artistic</source>
+        <translation>Tabellone: artistico</translation>
+    </message>
+    <message>
+        <source>Scoreboard total</source>
+        <translation>Tabellone: totale</translation>
+    </message>
+    <message>
+        <source>Scoreboard blank</source>
+        <translation>Tabellone: vuoto</translation>
+    </message>
 </context>
 <context>
     <name>SwimmerFlow</name>

@@ -780,6 +780,62 @@
         <source>Dropped by the trimmed mean</source>
         <translation>トリム平均で除外</translation>
     </message>
+    <message>
+        <source>Combination events only: a combination whose team time stays under the event&apos;s team time limit takes the team penalty.</source>
+        <translation>コンビネーション種目のみ：チーム時間が種目の制限時間に満たないコンビネーションにはチーム減点が科されます。</translation>
+    </message>
+    <message>
+        <source>Start routine clock</source>
+        <translation>ルーティン時計を開始</translation>
+    </message>
+    <message>
+        <source>Stop routine clock</source>
+        <translation>ルーティン時計を停止</translation>
+    </message>
+    <message>
+        <source>Start deck clock</source>
+        <translation>陸上時計を開始</translation>
+    </message>
+    <message>
+        <source>Stop deck clock</source>
+        <translation>陸上時計を停止</translation>
+    </message>
+    <message>
+        <source>Start team time clock</source>
+        <translation>チーム時間時計を開始</translation>
+    </message>
+    <message>
+        <source>Stop team time clock</source>
+        <translation>チーム時間時計を停止</translation>
+    </message>
+    <message>
+        <source>Reset clocks</source>
+        <translation>時計をリセット</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>テクニカルルーティン</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>フリールーティン</translation>
+    </message>
+    <message>
+        <source>Scoreboard technical</source>
+        <translation>得点板：技術</translation>
+    </message>
+    <message>
+        <source>Scoreboard artistic</source>
+        <translation>得点板：芸術</translation>
+    </message>
+    <message>
+        <source>Scoreboard total</source>
+        <translation>得点板：合計</translation>
+    </message>
+    <message>
+        <source>Scoreboard blank</source>
+        <translation>得点板：ブランク</translation>
+    </message>
 </context>
 <context>
     <name>SwimmerFlow</name>

@@ -780,6 +780,62 @@
         <source>Dropped by the trimmed mean</source>
         <translation>Отброшена при усечённом среднем</translation>
     </message>
+    <message>
+        <source>Combination events only: a combination whose team time stays under the event&apos;s team time limit takes the team penalty.</source>
+        <translation>Только для комбинации: если время группы меньше предела вида программы, комбинация получает штраф группы.</translation>
+    </message>
+    <message>
+        <source>Start routine clock</source>
+        <translation>Запустить часы программы</translation>
+    </message>
+    <message>
+        <source>Stop routine clock</source>
+        <translation>Остановить часы программы</translation>
+    </message>
+    <message>
+        <source>Start deck clock</source>
+        <translation>Запустить часы бортика</translation>
+    </message>
+    <message>
+        <source>Stop deck clock</source>
+        <translation>Остановить часы бортика</translation>
+    </message>
+    <message>
+        <source>Start team time clock</source>
+        <translation>Запустить часы времени группы</translation>
+    </message>
+    <message>
+        <source>Stop team time clock</source>
+        <translation>Остановить часы времени группы</translation>
+    </message>
+    <message>
+        <source>Reset clocks</source>
+        <translation>Сбросить часы</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>Техническая программа</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Произвольная программа</translation>
+    </message>
+    <message>
+        <source>Scoreboard technical</source>
+        <translation>Табло: техника</translation>
+    </message>
+    <message>
+        <source>Scoreboard artistic</source>
+        <translation>Табло: артистизм</translation>
+    </message>
+    <message>
+        <source>Scoreboard total</source>
+        <translation>Табло: сумма</translation>
+    </message>
+    <message>
+        <source>Scoreboard blank</source>
+        <translation>Табло: пусто</translation>
+    </message>
 </context>
 <context>
     <name>SwimmerFlow</name>

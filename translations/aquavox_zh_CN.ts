@@ -780,6 +780,62 @@
         <source>Dropped by the trimmed mean</source>
         <translation>按截尾平均舍弃</translation>
     </message>
+    <message>
+        <source>Combination events only: a combination whose team time stays under the event&apos;s team time limit takes the team penalty.</source>
+        <translation>仅限组合项目：集体时间低于项目时间下限的组合将被处以集体罚分。</translation>
+    </message>
+    <message>
+        <source>Start routine clock</source>
+        <translation>启动自选计时</translation>
+    </message>
+    <message>
+        <source>Stop routine clock</source>
+        <translation>停止自选计时</translation>
+    </message>
+    <message>
+        <source>Start deck clock</source>
+        <translation>启动陆上计时</translation>
+    </message>
+    <message>
+        <source>Stop deck clock</source>
+        <translation>停止陆上计时</translation>
+    </message>
+    <message>
+        <source>Start team time clock</source>
+        <translation>启动集体时间计时</translation>
+    </message>
+    <message>
+        <source>Stop team time clock</source>
+        <translation>停止集体时间计时</translation>
+    </message>
+    <message>
+        <source>Reset clocks</source>
+        <translation>计时复位</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>技术自选</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>自由自选</translation>
+    </message>
+    <message>
+        <source>Scoreboard technical</source>
+        <translation>记分牌：技术</translation>
+    </message>
+    <message>
+        <source>Scoreboard artistic</source>
+        <translation>记分牌：艺术</translation>
+    </message>
+    <message>
+        <source>Scoreboard total</source>
+        <translation>记分牌：总分</translation>
+    </message>
+    <message>
+        <source>Scoreboard blank</source>
+        <translation>记分牌：空白</translation>
+    </message>
 </context>
 <context>
     <name>SwimmerFlow</name>

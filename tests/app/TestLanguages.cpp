@@ -160,8 +160,17 @@ TEST_F(LanguagesAtTheDesk, TheScoreAreaAndThePagesFollowEachLanguage)
         t.sort(); // scroll areas may rebuild their parts in another order
         return t;
     };
+    const auto tips = [&] {
+        QStringList t;
+        for (QWidget* w : area->findChildren<QWidget*>())
+            t << w->objectName() + QLatin1Char('=') + w->toolTip();
+        return t;
+    };
     GuideWindow guide(m_window.get());
     const QStringList english = shown() << guide.windowTitle();
+    const QStringList englishTips = tips();
+    const QString rule = area->control(ctl::kTeamPenalty)->toolTip();
+    ASSERT_TRUE(rule.startsWith(QStringLiteral("Combination events only")));
     const QStringList englishNames = names();
     const QString englishLink = link->text();
     ASSERT_FALSE(englishLink.isEmpty());
@@ -193,11 +202,25 @@ TEST_F(LanguagesAtTheDesk, TheScoreAreaAndThePagesFollowEachLanguage)
         EXPECT_NE(guide.windowTitle(), english.back()) << l.code;
         EXPECT_NE(shown() << guide.windowTitle(), english) << l.code;
         EXPECT_EQ(names(), englishNames) << l.code;
+        // Tooltips name the button in the language shown, with the same keys.
+        EXPECT_TRUE(area->button(ctl::kAccept)
+                        ->toolTip()
+                        .startsWith(inLanguage("ScoreArea", "Accept") + QStringLiteral(" (")))
+            << l.code << " " << area->button(ctl::kAccept)->toolTip().toStdString();
+        EXPECT_TRUE(area->button(ctl::kRoutineStart)
+                        ->toolTip()
+                        .startsWith(inLanguage("ScoreArea", "Start routine clock")))
+            << l.code;
+        const QString teamStart = area->button(ctl::kTeamStart)->toolTip();
+        EXPECT_EQ(teamStart.count(QLatin1Char('\n')), 1) << l.code; // the rule once, not again
+        EXPECT_TRUE(teamStart.endsWith(area->control(ctl::kTeamPenalty)->toolTip())) << l.code;
+        EXPECT_NE(area->control(ctl::kTeamPenalty)->toolTip(), rule) << l.code;
     }
     ASSERT_TRUE(m_command->apply("en"));
     QCoreApplication::processEvents();
     EXPECT_EQ(shown() << guide.windowTitle(), english);
     EXPECT_EQ(names(), englishNames);
+    EXPECT_EQ(tips(), englishTips);
 }
 
 TEST_F(LanguagesAtTheDesk, TheMenuCommandAsksAndTheChoiceIsRememberedForTheNextStart)
