@@ -1242,11 +1242,11 @@ Die Bewertung bleibt offen.</translation>
     <name>events::MeetDetailsCommand</name>
     <message>
         <source>Meet &amp;Details...</source>
-        <translation>Wettkampf&amp;daten...</translation>
+        <translation>&amp;Veranstaltungsdaten...</translation>
     </message>
     <message>
         <source>The meet&apos;s details could not be stored: %1</source>
-        <translation>Die Wettkampfdaten konnten nicht gespeichert werden: %1</translation>
+        <translation>Die Veranstaltungsdaten konnten nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1273,7 +1273,7 @@ Die Bewertung bleibt offen.</translation>
     </message>
     <message>
         <source>Meet Details</source>
-        <translation>Wettkampfdaten</translation>
+        <translation>Veranstaltungsdaten</translation>
     </message>
     <message>
         <source>None</source>
@@ -1281,7 +1281,7 @@ Die Bewertung bleibt offen.</translation>
     </message>
     <message>
         <source>Give the first day of the meet too, or leave the last day at None.</source>
-        <translation>Auch den ersten Tag angeben oder den letzten Tag auf Keiner lassen.</translation>
+        <translation>Auch den ersten Tag der Veranstaltung angeben oder den letzten Tag auf Keiner lassen.</translation>
     </message>
     <message>
         <source>The last day comes before the first day.</source>
