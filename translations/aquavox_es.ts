@@ -53,6 +53,49 @@
     </message>
 </context>
 <context>
+    <name>CSorvAddDiverDlg</name>
+    <message>
+        <source>Add/Insert Swimmer</source>
+        <translation>Añadir/insertar inscripción</translation>
+    </message>
+    <message>
+        <source>Team Bonus</source>
+        <translation>Bonificación de equipo</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Categoría de edad</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Apellido:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Affiliation:</source>
+        <translation>Club:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Categoría de edad:</translation>
+    </message>
+    <message>
+        <source>Draw number:</source>
+        <translation>Número de sorteo:</translation>
+    </message>
+    <message>
+        <source>Team bonus:</source>
+        <translation>Bonificación de equipo:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Motivo:</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -160,6 +203,167 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgAffiliations</name>
+    <message>
+        <source>Team Name:</source>
+        <translation>Nombre del club:</translation>
+    </message>
+    <message>
+        <source>Team Abbreviation:</source>
+        <translation>Abreviatura:</translation>
+    </message>
+    <message>
+        <source>Add Team</source>
+        <translation>Añadir club</translation>
+    </message>
+    <message>
+        <source>Delete Team</source>
+        <translation>Eliminar club</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Nombre del club</translation>
+    </message>
+    <message>
+        <source>Abbr</source>
+        <translation>Abrev.</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditFullFigures</name>
+    <message>
+        <source>Reason:</source>
+        <translation>Motivo:</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Sorteo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>Edit Figures Scores</source>
+        <translation>Editar puntuaciones de figuras</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEventOrder</name>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Dn</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Draw Start Order...</source>
+        <translation>Sortear orden de salida...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Swimmer</source>
+        <translation>&amp;Añadir inscripción</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Swimmer</source>
+        <translation>&amp;Insertar inscripción</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Swimmer</source>
+        <translation>&amp;Quitar inscripción</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>&amp;Back To Next</source>
+        <translation>&amp;Volver a Siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Make Current</source>
+        <translation>A&amp;ctivar</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Score</source>
+        <translation>Editar &amp;puntuación</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Score</source>
+        <translation>Puntuación &amp;técnica</translation>
+    </message>
+    <message>
+        <source>&amp;Artistic Score</source>
+        <translation>Puntuación &amp;artística</translation>
+    </message>
+    <message>
+        <source>&amp;Penalties</source>
+        <translation>&amp;Penalizaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Figuras</translation>
+    </message>
+    <message>
+        <source>Team &amp;Bonus</source>
+        <translation>&amp;Bonificación de equipo</translation>
+    </message>
+    <message>
+        <source>Edit A&amp;ge Group</source>
+        <translation>Editar &amp;categoría de edad</translation>
+    </message>
+    <message>
+        <source>Edit Dra&amp;w Order</source>
+        <translation>Editar &amp;sorteo</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Names</source>
+        <translation>Editar &amp;nombres</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historial...</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -172,6 +376,197 @@
     <message>
         <source>&amp;Age group:</source>
         <translation>&amp;Categoría de edad:</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRosters</name>
+    <message>
+        <source>Affiliation:</source>
+        <translation>Club:</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Tipo de prueba:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Apellido:</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Delete Swimmer</source>
+        <translation>Eliminar nadadora/nadador</translation>
+    </message>
+    <message>
+        <source>New Swimmer</source>
+        <translation>Nueva nadadora/nadador</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Prueba</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEventWizard</name>
+    <message>
+        <source>Event Wizard</source>
+        <translation>Asistente de prueba</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEventWizardPP1</name>
+    <message>
+        <source>Event Name:</source>
+        <translation>Nombre de la prueba:</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Tipo de prueba:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Figures:</source>
+        <translation>Figuras:</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>Técnica:</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Libre:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Age Groups</source>
+        <translation>Categorías de edad</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>Configuración de la prueba</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvFiguresDlg</name>
+    <message>
+        <source>Reason:</source>
+        <translation>Motivo:</translation>
+    </message>
+    <message>
+        <source>Enter Figures Score:</source>
+        <translation>Introducir puntuación de figuras:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figuras</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvOpenEventDlg</name>
+    <message>
+        <source>Event Name</source>
+        <translation>Nombre de la prueba</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Open Event</source>
+        <translation>Abrir prueba</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>Editar prueba</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Copy Event</source>
+        <translation>Copiar prueba</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Eliminar prueba</translation>
     </message>
 </context>
 <context>
@@ -325,7 +720,7 @@
     <name>MeetSession</name>
     <message>
         <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>¡No se puede restaurar una copia de seguridad con la puntuación abierta! Termine de puntuar o elija Back to Next</translation>
+        <translation>¡No se puede restaurar una copia de seguridad con la puntuación abierta! Termine de puntuar o elija Volver a Siguiente</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
@@ -365,6 +760,57 @@
     <message>
         <source>Total Score</source>
         <translation>Puntuación total</translation>
+    </message>
+</context>
+<context>
+    <name>RoutineLimitsPage</name>
+    <message>
+        <source>Technical Routine Time Limits:</source>
+        <translation>Límites de tiempo de la rutina técnica:</translation>
+    </message>
+    <message>
+        <source>Free Routine Time Limits:</source>
+        <translation>Límites de tiempo de la rutina libre:</translation>
+    </message>
+    <message>
+        <source>Deck Time:</source>
+        <translation>Tiempo en el borde:</translation>
+    </message>
+    <message>
+        <source>Deck Penalty:</source>
+        <translation>Penalización en el borde:</translation>
+    </message>
+    <message>
+        <source>Routine Time:</source>
+        <translation>Tiempo de la rutina:</translation>
+    </message>
+    <message>
+        <source>Routine Penalty:</source>
+        <translation>Penalización de la rutina:</translation>
+    </message>
+    <message>
+        <source>Allowance:</source>
+        <translation>Tolerancia:</translation>
+    </message>
+    <message>
+        <source>Team Time:</source>
+        <translation>Tiempo de equipo:</translation>
+    </message>
+    <message>
+        <source>Team Penalty:</source>
+        <translation>Penalización de equipo:</translation>
+    </message>
+    <message>
+        <source>Judges:</source>
+        <translation>Jueces:</translation>
+    </message>
+    <message>
+        <source>Panels:</source>
+        <translation>Paneles:</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>Configuración de la prueba</translation>
     </message>
 </context>
 <context>
@@ -534,7 +980,7 @@
     </message>
     <message>
         <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
-        <translation>La inscripción que se puntúa ya no está en el orden de salida; no se guardó nada. Elija Back to Next.</translation>
+        <translation>La inscripción que se puntúa ya no está en el orden de salida; no se guardó nada. Elija Volver a Siguiente.</translation>
     </message>
     <message>
         <source>The score could not be stored: %1
@@ -544,15 +990,421 @@ La puntuación sigue abierta.</translation>
     </message>
     <message>
         <source>Back To Next could not be recorded: %1</source>
-        <translation>No se pudo registrar Back To Next: %1</translation>
+        <translation>No se pudo registrar Volver a Siguiente: %1</translation>
     </message>
     <message>
         <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>¡No se puede cambiar de estado con la puntuación abierta! Termine de puntuar o elija Back to Next</translation>
+        <translation>¡No se puede cambiar de estado con la puntuación abierta! Termine de puntuar o elija Volver a Siguiente</translation>
     </message>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>ERROR: ¡debe haber una nadadora o un nadador actual!</translation>
+    </message>
+</context>
+<context>
+    <name>events</name>
+    <message>
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Dúo</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Combinado</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save the event!</source>
+        <translation>ERROR: ¡no se puede guardar la prueba!</translation>
+    </message>
+    <message>
+        <source>Invalid score, please re-enter</source>
+        <translation>Puntuación no válida, vuelva a introducirla</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>Rutina técnica</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Rutina libre</translation>
+    </message>
+    <message>
+        <source>Watermark Load FAILED</source>
+        <translation>Error al cargar la marca de agua</translation>
+    </message>
+    <message>
+        <source>Banner Load FAILED</source>
+        <translation>Error al cargar el banner</translation>
+    </message>
+    <message>
+        <source>Header Load FAILED</source>
+        <translation>Error al cargar la cabecera</translation>
+    </message>
+    <message>
+        <source>ERROR: Percentages do not match 100%!</source>
+        <translation>ERROR: ¡los porcentajes no suman el 100 %!</translation>
+    </message>
+    <message>
+        <source>ERROR: Cannot have a figures only competition!</source>
+        <translation>ERROR: ¡no puede haber una prueba solo de figuras!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event name!</source>
+        <translation>ERROR: ¡la prueba debe tener un nombre!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event type!</source>
+        <translation>ERROR: ¡la prueba debe tener un tipo!</translation>
+    </message>
+    <message>
+        <source>ERROR: There is already an event with this name!</source>
+        <translation>ERROR: ¡ya existe una prueba con este nombre!</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Time!</source>
+        <translation>¡Tiempo en el borde no válido!</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Penalty!</source>
+        <translation>¡Penalización en el borde no válida!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Allowance!</source>
+        <translation>¡Tolerancia de la rutina no válida!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Penalty!</source>
+        <translation>¡Penalización de la rutina no válida!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Time!</source>
+        <translation>¡Tiempo de la rutina no válido!</translation>
+    </message>
+    <message>
+        <source>Invalid Team Time!</source>
+        <translation>¡Tiempo de equipo no válido!</translation>
+    </message>
+    <message>
+        <source>Invalid Team Penalty!</source>
+        <translation>¡Penalización de equipo no válida!</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Open!</source>
+        <translation>¡Debe seleccionar una prueba para abrir!</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Delete!</source>
+        <translation>¡Debe seleccionar una prueba para eliminar!</translation>
+    </message>
+    <message>
+        <source>This will re-open the current event, continue?</source>
+        <translation>Se volverá a abrir la prueba actual. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Unable to add new record!</source>
+        <translation>¡No se puede añadir el nuevo registro!</translation>
+    </message>
+    <message>
+        <source>Unable to delete an open event!</source>
+        <translation>¡No se puede eliminar una prueba abierta!</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>ERROR Deleting Event!</source>
+        <translation>¡ERROR al eliminar la prueba!</translation>
+    </message>
+    <message>
+        <source>ERROR: The figures scores could not be saved; nothing was changed.</source>
+        <translation>ERROR: no se pudieron guardar las puntuaciones de figuras; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Must enter a last name, or press cancel</source>
+        <translation>Escriba un apellido o pulse Cancelar</translation>
+    </message>
+    <message>
+        <source>Swimmer already exists in the order!</source>
+        <translation>¡La inscripción ya está en el orden de salida!</translation>
+    </message>
+    <message>
+        <source>The draw number must be a whole number, or press cancel</source>
+        <translation>El número de sorteo debe ser un número entero, o pulse Cancelar</translation>
+    </message>
+    <message>
+        <source>Choose the entry&apos;s age group: the event ranks by age group.</source>
+        <translation>Elija la categoría de edad de la inscripción: la prueba clasifica por categoría de edad.</translation>
+    </message>
+    <message>
+        <source>ERROR: Must select a diver to delete!</source>
+        <translation>ERROR: ¡debe seleccionar la inscripción que desea eliminar!</translation>
+    </message>
+    <message>
+        <source>Error: Must select a swimmer!</source>
+        <translation>Error: ¡debe seleccionar una inscripción!</translation>
+    </message>
+    <message>
+        <source>Cannot move the top diver up!</source>
+        <translation>¡No se puede subir la primera inscripción!</translation>
+    </message>
+    <message>
+        <source>Cannot move the bottom diver down!</source>
+        <translation>¡No se puede bajar la última inscripción!</translation>
+    </message>
+    <message>
+        <source>ERROR deleting order!</source>
+        <translation>¡ERROR al eliminar del orden de salida!</translation>
+    </message>
+    <message>
+        <source>ERROR: The draw order could not be changed; nothing was changed.</source>
+        <translation>ERROR: no se pudo cambiar el orden de salida; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>ERROR: Team already exists</source>
+        <translation>ERROR: el club ya existe</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting this affiliation will also delete all divers associated with it, continue?</source>
+        <translation>Atención: al eliminar este club también se eliminan todas sus nadadoras y nadadores. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the UNATTACHED team</source>
+        <translation>No se puede eliminar el club UNATTACHED</translation>
+    </message>
+    <message>
+        <source>A New swimmer already exists that is Unassigned, please modify it instead</source>
+        <translation>Ya existe una nadadora o un nadador nuevo sin asignar; modifíquelo</translation>
+    </message>
+    <message>
+        <source>ERROR: swimmer already exists</source>
+        <translation>ERROR: la nadadora o el nadador ya existe</translation>
+    </message>
+    <message>
+        <source>ERROR: The change could not be saved; nothing was changed.</source>
+        <translation>ERROR: no se pudo guardar el cambio; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Type the referee&apos;s name: results are confirmed in the referee&apos;s name.</source>
+        <translation>Escriba el nombre del juez árbitro: los resultados se confirman en su nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResults</name>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>técnica</translation>
+    </message>
+    <message>
+        <source>the %1 results of &quot;%2&quot; are official (confirmed by %3)</source>
+        <translation>los resultados de la rutina %1 de «%2» son oficiales (confirmados por %3)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Confirm &amp;Results...</source>
+        <translation>Confirmar &amp;resultados...</translation>
+    </message>
+    <message>
+        <source>There is no event whose results could be confirmed.</source>
+        <translation>No hay ninguna prueba cuyos resultados se puedan confirmar.</translation>
+    </message>
+    <message>
+        <source>The event cannot be read: %1</source>
+        <translation>No se puede leer la prueba: %1</translation>
+    </message>
+    <message>
+        <source>the %1 routine of &quot;%2&quot;</source>
+        <translation>la rutina %1 de «%2»</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; is not swum in this event: it has no results to confirm.</source>
+        <translation>La rutina %1 de «%2» no se nada en esta prueba: no tiene resultados que confirmar.</translation>
+    </message>
+    <message>
+        <source>An entry of %1 is being scored. Accept it, or choose Back To Next, before its results are confirmed.</source>
+        <translation>Se está puntuando una inscripción de %1. Acéptela, o elija Volver a Siguiente, antes de confirmar los resultados.</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; has no entries: there are no results to confirm.</source>
+        <translation>La rutina %1 de «%2» no tiene inscripciones: no hay resultados que confirmar.</translation>
+    </message>
+    <message>
+        <source>1 entry of %1 has no score yet.</source>
+        <translation>1 inscripción de %1 aún no tiene puntuación.</translation>
+    </message>
+    <message>
+        <source>%1 entries of %2 have no score yet.</source>
+        <translation>%1 inscripciones de %2 aún no tienen puntuación.</translation>
+    </message>
+    <message>
+        <source>Confirm the results as they are?</source>
+        <translation>¿Confirmar los resultados tal como están?</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; were confirmed by %3, %4. Confirm them again in the name of %5?</source>
+        <translation>Los resultados de la rutina %1 de «%2» fueron confirmados por %3, %4. ¿Confirmarlos de nuevo en nombre de %5?</translation>
+    </message>
+    <message>
+        <source>The confirmation could not be stored: %1</source>
+        <translation>No se pudo guardar la confirmación: %1</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; are official: confirmed by %3, %4.</source>
+        <translation>Los resultados de la rutina %1 de «%2» son oficiales: confirmados por %3, %4.</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResultsDialog</name>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>&amp;Prueba:</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>&amp;Rutina:</translation>
+    </message>
+    <message>
+        <source>Results now:</source>
+        <translation>Resultados ahora:</translation>
+    </message>
+    <message>
+        <source>Re&amp;feree:</source>
+        <translation>&amp;Juez árbitro:</translation>
+    </message>
+    <message>
+        <source>Confirming makes the routine&apos;s results official on every page, PDF and live page. A later correction needs a reason and makes them unofficial again.</source>
+        <translation>Al confirmar, los resultados de la rutina pasan a ser oficiales en cada página, PDF y página en directo. Una corrección posterior necesita un motivo y los vuelve no oficiales.</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Confirm Results</source>
+        <translation>Confirmar resultados</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>The event swims no routine.</source>
+        <translation>La prueba no tiene ninguna rutina.</translation>
+    </message>
+</context>
+<context>
+    <name>events::EventOrderModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Categoría de edad</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>Mérito técnico</translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation>Ejecución</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>Impresión artística</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>Impresión general</translation>
+    </message>
+    <message>
+        <source>Penalties</source>
+        <translation>Penalizaciones</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsCommand</name>
+    <message>
+        <source>Meet &amp;Details...</source>
+        <translation>&amp;Datos de la competición...</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s details could not be stored: %1</source>
+        <translation>No se pudieron guardar los datos de la competición: %1</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsDialog</name>
+    <message>
+        <source>Meet &amp;name:</source>
+        <translation>&amp;Nombre de la competición:</translation>
+    </message>
+    <message>
+        <source>&amp;Venue:</source>
+        <translation>&amp;Sede:</translation>
+    </message>
+    <message>
+        <source>&amp;First day:</source>
+        <translation>&amp;Primer día:</translation>
+    </message>
+    <message>
+        <source>&amp;Last day:</source>
+        <translation>Ú&amp;ltimo día:</translation>
+    </message>
+    <message>
+        <source>These head every report page, PDF and live page. Leave the last day at None for a meet of one day.</source>
+        <translation>Encabezan cada página de informe, PDF y página en directo. Deje el último día en Ninguno para una competición de un día.</translation>
+    </message>
+    <message>
+        <source>Meet Details</source>
+        <translation>Datos de la competición</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Give the first day of the meet too, or leave the last day at None.</source>
+        <translation>Indique también el primer día de la competición, o deje el último día en Ninguno.</translation>
+    </message>
+    <message>
+        <source>The last day comes before the first day.</source>
+        <translation>El último día es anterior al primer día.</translation>
     </message>
 </context>
 <context>
@@ -884,7 +1736,7 @@ La puntuación sigue abierta.</translation>
     </message>
     <message>
         <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
-        <translation>No hay inscripciones en el orden de salida: Add (Ctrl+A) bajo la lista, o clic derecho en la lista &gt; Add Swimmer</translation>
+        <translation>No hay inscripciones en el orden de salida: Añadir (Ctrl+A) bajo la lista, o clic derecho en la lista &gt; Añadir inscripción</translation>
     </message>
     <message>
         <source>Row %1 of %2 could not be read</source>

@@ -15,9 +15,17 @@
 #include "controls/CKtGridListCtrl.h"
 #include "controls/CSorvTabWnd.h"
 #include "controls/MenuLookup.h"
+#include "data/EventTable.h"
 #include "dialogs/CSorvDlgDisplay.h"
 #include "dialogs/CSorvTimerDlg.h"
 #include "dialogs/PortSetupDialog.h"
+#include "events/CSorvAddDiverDlg.h"
+#include "events/CSorvDlgEditFullFigures.h"
+#include "events/CSorvEventWizard.h"
+#include "events/CSorvFiguresDlg.h"
+#include "events/CSorvOpenEventDlg.h"
+#include "events/ConfirmResultsDialog.h"
+#include "events/MeetDetailsDialog.h"
 #include "i18n/LanguageChoice.h"
 #include "i18n/LanguageDialog.h"
 #include "i18n/Languages.h"
@@ -355,8 +363,69 @@ TEST_P(PseudoLanguageLayout, NoTextIsCut)
                                << cut.join(QLatin1Char('\n')).toStdString();
 }
 
+// The main window showing its page named `tab` (the window itself is checked).
+std::unique_ptr<QWidget> showTab(CSorvDlg& main, const char* tab)
+{
+    CSorvTabWnd* tabs = main.tabWindow();
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->accessibleName() == QLatin1String(tab))
+            tabs->setCurrentIndex(i);
+    return {};
+}
+
+// The event wizard of a new event opened on its page `id`.
+std::unique_ptr<QWidget> eventWizard(CSorvDlg& main, int id)
+{
+    auto wizard = std::make_unique<CSorvEventWizard>(CSorvEventWizard::Create, tagEventSetup(),
+                                                     CSorvEventWizardPP1::NameTaken(), &main);
+    wizard->setStartId(id);
+    return wizard;
+}
+
 const WindowCase kWindows[] = {
     {"MainWindow", [](CSorvDlg&) { return std::unique_ptr<QWidget>(); }},
+    // src/events: the pages of the main window, the event wizard's three pages and the dialogs.
+    {"RostersPage", [](CSorvDlg& main) { return showTab(main, "Rosters"); }},
+    {"AffiliationsPage", [](CSorvDlg& main) { return showTab(main, "Affiliations"); }},
+    {"EventWizard", [](CSorvDlg& main) { return eventWizard(main, CSorvEventWizard::kEventPage); }},
+    {"EventWizardTechnical",
+     [](CSorvDlg& main) { return eventWizard(main, CSorvEventWizard::kTechPage); }},
+    {"EventWizardFree",
+     [](CSorvDlg& main) { return eventWizard(main, CSorvEventWizard::kFreePage); }},
+    {"OpenEventDialog",
+     [](CSorvDlg& main) {
+         auto picker = std::make_unique<CSorvOpenEventDlg>(&main);
+         picker->setRows(data::listEvents(main.station().connection()));
+         return std::unique_ptr<QWidget>(std::move(picker));
+     }},
+    {"AddSwimmerDialog",
+     [](CSorvDlg& main) {
+         EntryChoices choices;
+         choices.teamEvent = true;
+         return std::unique_ptr<QWidget>(std::make_unique<CSorvAddDiverDlg>(
+             EntryMode::TeamBonus, choices, EntryForm(), EntryCheck(), &main));
+     }},
+    {"FiguresDialog",
+     [](CSorvDlg& main) {
+         return std::unique_ptr<QWidget>(std::make_unique<CSorvFiguresDlg>(0.0, &main, true));
+     }},
+    {"EditFiguresScores",
+     [](CSorvDlg& main) {
+         return std::unique_ptr<QWidget>(std::make_unique<CSorvDlgEditFullFigures>(
+             main.station().connection(), main.openEventId(), kTechRoutine, &main));
+     }},
+    {"MeetDetailsDialog",
+     [](CSorvDlg& main) {
+         return std::unique_ptr<QWidget>(
+             std::make_unique<events::MeetDetailsDialog>(MeetDetails(), &main));
+     }},
+    {"ConfirmResultsDialog",
+     [](CSorvDlg& main) {
+         CVelADOConnection& c = main.station().connection();
+         return std::unique_ptr<QWidget>(std::make_unique<events::ConfirmResultsDialog>(
+             c, data::listEvents(c), main.openEventId(), kTechRoutine, QString(),
+             events::ConfirmResultsDialog::Confirm(), &main));
+     }},
     {"LanguageDialog",
      [](CSorvDlg& main) {
          return std::make_unique<i18n::LanguageDialog>(std::string("en_XA"), &main);
