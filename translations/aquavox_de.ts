@@ -2117,6 +2117,10 @@ Die Bewertung bleibt offen.</translation>
         <source>record unreadable</source>
         <translation>Protokoll unlesbar</translation>
     </message>
+    <message>
+        <source>Figures score</source>
+        <translation>Pflichtwertung</translation>
+    </message>
 </context>
 <context>
     <name>reports::PageFiles</name>

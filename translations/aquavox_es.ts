@@ -2117,6 +2117,10 @@ La puntuación sigue abierta.</translation>
         <source>record unreadable</source>
         <translation>registro ilegible</translation>
     </message>
+    <message>
+        <source>Figures score</source>
+        <translation>Puntuación de figuras</translation>
+    </message>
 </context>
 <context>
     <name>reports::PageFiles</name>

@@ -2117,6 +2117,10 @@ La notation reste ouverte.</translation>
         <source>record unreadable</source>
         <translation>registre illisible</translation>
     </message>
+    <message>
+        <source>Figures score</source>
+        <translation>Note des figures imposées</translation>
+    </message>
 </context>
 <context>
     <name>reports::PageFiles</name>

@@ -2117,6 +2117,10 @@ La valutazione resta aperta.</translation>
         <source>record unreadable</source>
         <translation>registro illeggibile</translation>
     </message>
+    <message>
+        <source>Figures score</source>
+        <translation>Punteggio figure</translation>
+    </message>
 </context>
 <context>
     <name>reports::PageFiles</name>

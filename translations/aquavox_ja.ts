@@ -2113,6 +2113,10 @@ Scoring stays open.</source>
         <source>record unreadable</source>
         <translation>記録を読み取れません</translation>
     </message>
+    <message>
+        <source>Figures score</source>
+        <translation>フィギュア得点</translation>
+    </message>
 </context>
 <context>
     <name>reports::PageFiles</name>

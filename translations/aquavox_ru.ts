@@ -2121,6 +2121,10 @@ Scoring stays open.</source>
         <source>record unreadable</source>
         <translation>журнал не читается</translation>
     </message>
+    <message>
+        <source>Figures score</source>
+        <translation>Оценка за фигуры</translation>
+    </message>
 </context>
 <context>
     <name>reports::PageFiles</name>

@@ -2113,6 +2113,10 @@ Scoring stays open.</source>
         <source>record unreadable</source>
         <translation>记录无法读取</translation>
     </message>
+    <message>
+        <source>Figures score</source>
+        <translation>规定动作得分</translation>
+    </message>
 </context>
 <context>
     <name>reports::PageFiles</name>

@@ -12,6 +12,11 @@ namespace {
 constexpr const char* kNone = AQ_TRANSLATE_NOOP("reports", "none"); // a value not set
 constexpr const char* kReason = AQ_TRANSLATE_NOOP("reports", "; reason: %1");
 constexpr const char* kArrow = " \u2192 ";
+// What the change record calls the values of a whole routine (audit::fieldName).
+constexpr const char* kRoutineValues[] = {
+    AQ_TRANSLATE_NOOP("reports", "Technical penalty"), AQ_TRANSLATE_NOOP("reports", "Time penalty"),
+    AQ_TRANSLATE_NOOP("reports", "Team penalty"), AQ_TRANSLATE_NOOP("reports", "Team bonus"),
+    AQ_TRANSLATE_NOOP("reports", "Figures score")};
 
 } // namespace
 
@@ -30,8 +35,14 @@ std::string penaltyCellText(double penalty)
 
 std::string correctedWhat(const audit::AuditRecord& r, int routine, const i18n::Words& words)
 {
-    if (r.panel < 1 || r.panel > kMaxPanels)
+    if (r.panel < 1 || r.panel > kMaxPanels) {
+        // A value of the whole routine is named in the report's language; any other record
+        // keeps the change record's words.
+        for (const char* what : kRoutineValues)
+            if (r.what == what && r.judge <= 0 && r.panel <= 0)
+                return words.translate("reports", what);
         return audit::describeWhat(r);
+    }
     const std::string panel =
         words.translate("scoring", scoring::panelCaption(routine, r.panel - 1));
     const auto filled = [&](const char* pattern, const std::string& value) {

@@ -303,3 +303,34 @@ INSTANTIATE_TEST_SUITE_P(
                      "14 \u0434\u0435\u043a\u0430\u0431\u0440\u044f 2026"}));
 
 } // namespace
+
+namespace {
+
+// A correction's line in another language: what was corrected in its words, the values and
+// the source as recorded; in English, as the change record words it.
+TEST_F(SeededEvent, CorrectionsAreWrittenInTheReportLanguage)
+{
+    ASSERT_TRUE(data::setRowPenalties(db.conn(), eventId, kTechRoutine, 1, 1.0, 0.0, 0.0));
+    const i18n::Words french = i18n::wordsFor("fr");
+    const std::string what = french.translate("reports", "Technical penalty");
+    ASSERT_NE(what, "Technical penalty");
+    for (const reports::ReportKind kind :
+         {reports::ReportKind::MarksAndCorrections, reports::ReportKind::ScoreSheets}) {
+        const auto build = [&](const i18n::Words& words) {
+            return reports::buildReport(
+                       db.conn(), kind, {eventId, "Team 13-15"}, [] { return true; }, nullptr,
+                       words)
+                ->pageBytes("");
+        };
+        const std::string en = build(i18n::Words());
+        const std::string fr = build(french);
+        EXPECT_NE(en.find(reports::htmlEscape("Technical penalty: 0.0 \u2192 1.0 (")),
+                  std::string::npos)
+            << en;
+        EXPECT_NE(fr.find(reports::htmlEscape(what + ": 0.0 \u2192 1.0 (")), std::string::npos)
+            << fr;
+        EXPECT_EQ(fr.find("Technical penalty"), std::string::npos);
+    }
+}
+
+} // namespace
