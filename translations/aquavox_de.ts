@@ -1145,6 +1145,29 @@ Die Noten werden unverschlüsselt im lokalen Netz übertragen.</translation>
     </message>
 </context>
 <context>
+    <name>record</name>
+    <message>
+        <source>record unreadable</source>
+        <translation>Protokoll unlesbar</translation>
+    </message>
+    <message>
+        <source>record broken at record %1 (%2)</source>
+        <translation>Protokoll bei Eintrag %1 unterbrochen (%2)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 value)</source>
+        <translation>Protokoll stimmt nicht mit den gespeicherten Wertungen überein (Werte: %1)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 values)</source>
+        <translation>Protokoll stimmt nicht mit den gespeicherten Wertungen überein (Werte: %1)</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>Protokoll geprüft</translation>
+    </message>
+</context>
+<context>
     <name>reports</name>
     <message>
         <source>Technical Draw Order</source>

@@ -1145,6 +1145,29 @@ Las notas viajan sin cifrar por la red local.</translation>
     </message>
 </context>
 <context>
+    <name>record</name>
+    <message>
+        <source>record unreadable</source>
+        <translation>registro ilegible</translation>
+    </message>
+    <message>
+        <source>record broken at record %1 (%2)</source>
+        <translation>registro roto en el asiento %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 value)</source>
+        <translation>el registro no coincide con las puntuaciones guardadas (valores: %1)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 values)</source>
+        <translation>el registro no coincide con las puntuaciones guardadas (valores: %1)</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>registro verificado</translation>
+    </message>
+</context>
+<context>
     <name>reports</name>
     <message>
         <source>Technical Draw Order</source>

@@ -1145,6 +1145,29 @@ Les notes circulent en clair sur le réseau local.</translation>
     </message>
 </context>
 <context>
+    <name>record</name>
+    <message>
+        <source>record unreadable</source>
+        <translation>registre illisible</translation>
+    </message>
+    <message>
+        <source>record broken at record %1 (%2)</source>
+        <translation>registre rompu à l&apos;enregistrement %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 value)</source>
+        <translation>le registre ne correspond pas aux notes enregistrées (valeurs : %1)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 values)</source>
+        <translation>le registre ne correspond pas aux notes enregistrées (valeurs : %1)</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>registre vérifié</translation>
+    </message>
+</context>
+<context>
     <name>reports</name>
     <message>
         <source>Technical Draw Order</source>

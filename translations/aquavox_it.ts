@@ -1145,6 +1145,29 @@ I voti viaggiano non cifrati sulla rete locale.</translation>
     </message>
 </context>
 <context>
+    <name>record</name>
+    <message>
+        <source>record unreadable</source>
+        <translation>registro illeggibile</translation>
+    </message>
+    <message>
+        <source>record broken at record %1 (%2)</source>
+        <translation>registro interrotto alla voce %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 value)</source>
+        <translation>il registro non corrisponde ai punteggi salvati (valori: %1)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 values)</source>
+        <translation>il registro non corrisponde ai punteggi salvati (valori: %1)</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>registro verificato</translation>
+    </message>
+</context>
+<context>
     <name>reports</name>
     <message>
         <source>Technical Draw Order</source>

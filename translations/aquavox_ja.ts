@@ -1145,6 +1145,29 @@ Marks travel unencrypted on the local network.</source>
     </message>
 </context>
 <context>
+    <name>record</name>
+    <message>
+        <source>record unreadable</source>
+        <translation>記録を読み取れません</translation>
+    </message>
+    <message>
+        <source>record broken at record %1 (%2)</source>
+        <translation>記録 %1 で記録が途切れています (%2)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 value)</source>
+        <translation>記録が保存された得点と一致しません (%1 件)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 values)</source>
+        <translation>記録が保存された得点と一致しません (%1 件)</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>記録を検証済み</translation>
+    </message>
+</context>
+<context>
     <name>reports</name>
     <message>
         <source>Technical Draw Order</source>

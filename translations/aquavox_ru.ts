@@ -1145,6 +1145,29 @@ Marks travel unencrypted on the local network.</source>
     </message>
 </context>
 <context>
+    <name>record</name>
+    <message>
+        <source>record unreadable</source>
+        <translation>журнал не читается</translation>
+    </message>
+    <message>
+        <source>record broken at record %1 (%2)</source>
+        <translation>журнал нарушен на записи %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 value)</source>
+        <translation>журнал не совпадает с сохранёнными оценками (значений: %1)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 values)</source>
+        <translation>журнал не совпадает с сохранёнными оценками (значений: %1)</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>журнал проверен</translation>
+    </message>
+</context>
+<context>
     <name>reports</name>
     <message>
         <source>Technical Draw Order</source>

@@ -1145,6 +1145,29 @@ Marks travel unencrypted on the local network.</source>
     </message>
 </context>
 <context>
+    <name>record</name>
+    <message>
+        <source>record unreadable</source>
+        <translation>记录无法读取</translation>
+    </message>
+    <message>
+        <source>record broken at record %1 (%2)</source>
+        <translation>记录在第 %1 条处断裂（%2）</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 value)</source>
+        <translation>记录与已存分数不符（%1 个值）</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 values)</source>
+        <translation>记录与已存分数不符（%1 个值）</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>记录已验证</translation>
+    </message>
+</context>
+<context>
     <name>reports</name>
     <message>
         <source>Technical Draw Order</source>

@@ -5,6 +5,7 @@
 
 #include "i18n/Languages.h"
 #include "i18n/Translators.h"
+#include "interchange/ImportPreviewModel.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <QTableView>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -25,7 +27,48 @@ struct DeskSideCase
     std::function<std::unique_ptr<QWidget>(QWidget*)> open;
     const char* context; // of the window title
     const char* title;   // its English source; "%1" is the entry's name
+    // A text the window builds from its parts (a refusal, a seat, a method), as shown and as it
+    // should read in the language installed.
+    std::function<std::pair<QString, QString>(QWidget*)> built;
 };
+
+QString tl(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source);
+}
+
+QString cellOf(QWidget* window, const char* view, int row, int column)
+{
+    auto* v = window->findChild<QTableView*>(QLatin1String(view));
+    return v ? v->model()->index(row, column).data().toString() : QString();
+}
+
+std::pair<QString, QString> importRefusal(QWidget* w)
+{
+    // The meet has no event "Duet A": the first line is refused, saying so in the language.
+    return {cellOf(w, "importPreview", 0, interchange::ImportPreviewModel::Detail),
+            tl("interchange", "the event \"%1\" is not in the meet").arg("Duet A")};
+}
+
+std::pair<QString, QString> drawMethod(QWidget* w)
+{
+    auto* random = w->findChild<QAbstractButton*>(QStringLiteral("drawRandom"));
+    return {random ? random->text() : QString(), tl("interchange", "Random order")};
+}
+
+std::pair<QString, QString> historySource(QWidget* w)
+{
+    // Newest first: the correction is the second row; its source is stored, the mark is not.
+    return {cellOf(w, "historyTable", 1, audit::HistoryModel::Source),
+            tl("audit::HistoryModel", "%1 (correction)").arg("Edit Score")};
+}
+
+std::pair<QString, QString> judgeSeat(QWidget* w)
+{
+    return {cellOf(w, "judgeSeats", 0, 0),
+            tl("judges::JudgesDialog", "Judge %1 — %2")
+                .arg(QStringLiteral("1"), tl("scoring", "Technical Merit"))};
+}
 
 // What a person reads: the title, labels, buttons, drop-down items, column headings and cells.
 QStringList shownTexts(QWidget* window)
@@ -112,23 +155,29 @@ TEST_P(DeskSideLanguages, FollowsEachLanguageWhileOpen)
         EXPECT_GE(changed * 3, readable) << l.code << "\n"
                                          << shown.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(names(window.get()), englishNames) << l.code;
+        const auto [built, expected] = GetParam().built(window.get());
+        EXPECT_EQ(built, expected) << l.code;
     }
     ASSERT_TRUE(m_translators.install("en"));
     QCoreApplication::processEvents();
     EXPECT_EQ(shownTexts(window.get()), english);
     EXPECT_EQ(names(window.get()), englishNames);
+    const auto [built, expected] = GetParam().built(window.get());
+    EXPECT_EQ(built, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, DeskSideLanguages,
     testing::Values(DeskSideCase{"ImportEntries", deskside::openImport,
-                                 "interchange::ImportEntriesDialog", "Import Entries"},
+                                 "interchange::ImportEntriesDialog", "Import Entries",
+                                 importRefusal},
                     DeskSideCase{"DrawStartOrder", deskside::openDraw,
-                                 "interchange::DrawStartOrderDialog", "Draw Start Order"},
+                                 "interchange::DrawStartOrderDialog", "Draw Start Order",
+                                 drawMethod},
                     DeskSideCase{"History", deskside::openHistory, "audit::HistoryDialog",
-                                 "History - %1"},
+                                 "History - %1", historySource},
                     DeskSideCase{"JudgesDevices", deskside::openJudges, "judges::JudgesDialog",
-                                 "Judges' Devices"}),
+                                 "Judges' Devices", judgeSeat}),
     [](const testing::TestParamInfo<DeskSideCase>& info) { return std::string(info.param.name); });
 
 } // namespace
