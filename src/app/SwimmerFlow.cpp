@@ -198,7 +198,8 @@ bool SwimmerFlow::accept()
     const std::string p2 = utf8(m_scoring.panelScoreText(1));
     const std::string refusal = scoring::checkScoresComplete(marks[0], marks[1], judges(), p1, p2);
     if (!refusal.empty()) {
-        Prompts::message(parent, qs(refusal));
+        // A fixed English refusal of the scoring rules, shown in the window's language.
+        Prompts::message(parent, QCoreApplication::translate("scoring", refusal.c_str()));
         return false;
     }
     data::RoutineScoreWrite w;

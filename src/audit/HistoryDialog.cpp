@@ -7,6 +7,7 @@
 #include "scoring/EntryNames.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -55,18 +56,19 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
     case Old:
         // A screen reader says "none" where the table shows an empty cell.
         return r.oldValue.empty() && role == Qt::AccessibleTextRole
-                   ? QStringLiteral("none")
+                   ? tr("none")
                    : qs(audit::shownValue(r, r.oldValue));
     case New:
         return r.newValue.empty() && role == Qt::AccessibleTextRole
-                   ? QStringLiteral("none")
+                   ? tr("none")
                    : qs(audit::shownValue(r, r.newValue));
     case Source:
-        return r.correction ? qs(r.source) + QStringLiteral(" (correction)") : qs(r.source);
+        // The source is stored and shows as written; the mark of a correction is the window's.
+        return r.correction ? tr("%1 (correction)").arg(qs(r.source)) : qs(r.source);
     case Reason:
         return qs(r.reason);
     case Routine:
-        return r.routine == kFreeRoutine ? QStringLiteral("Free") : QStringLiteral("Technical");
+        return r.routine == kFreeRoutine ? tr("Free") : tr("Technical");
     default:
         return {};
     }
@@ -78,41 +80,64 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    static const char* const names[] = {"Time",   "What",   "Old",    "New",
-                                        "Source", "Reason", "Routine"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(names[section]) : QVariant();
+    static const char* const names[] = {
+        QT_TR_NOOP("Time"),   QT_TR_NOOP("What"),   QT_TR_NOOP("Old"),    QT_TR_NOOP("New"),
+        QT_TR_NOOP("Source"), QT_TR_NOOP("Reason"), QT_TR_NOOP("Routine")};
+    return section >= 0 && section < ColumnCount ? tr(names[section]) : QVariant();
+}
+
+void HistoryModel::retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (!m_records.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
 HistoryDialog::HistoryDialog(const QString& entryName, std::vector<AuditRecord> records,
                              QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent), m_entryName(entryName), m_empty(records.empty())
 {
     setObjectName(QStringLiteral("historyDialog"));
-    setWindowTitle(QStringLiteral("History - ") + entryName);
     auto* layout = new QVBoxLayout(this);
-    auto* caption =
-        new QLabel(records.empty() ? QStringLiteral("No changes recorded for %1.").arg(entryName)
-                                   : QStringLiteral("Changes of %1, newest first:").arg(entryName),
-                   this);
-    caption->setObjectName(QStringLiteral("historyCaption"));
-    layout->addWidget(caption);
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("historyCaption"));
+    m_caption->setWordWrap(true);
+    layout->addWidget(m_caption);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("historyTable"));
-    m_table->setAccessibleName(QStringLiteral("Changes of %1, newest first").arg(entryName));
-    m_table->setModel(new HistoryModel(std::move(records), m_table));
+    m_model = new HistoryModel(std::move(records), m_table);
+    m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->resizeColumnsToContents();
-    caption->setBuddy(m_table);
+    m_caption->setBuddy(m_table);
     layout->addWidget(m_table);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setAccessibleName(QStringLiteral("Close"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(m_buttons);
+    retranslate();
     resize(760, 420);
     m_table->setFocus();
+}
+
+void HistoryDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        m_model->retranslate();
+    }
+    QDialog::changeEvent(event);
+}
+
+void HistoryDialog::retranslate()
+{
+    setWindowTitle(tr("History - %1").arg(m_entryName));
+    m_caption->setText(m_empty ? tr("No changes recorded for %1.").arg(m_entryName)
+                               : tr("Changes of %1, newest first:").arg(m_entryName));
+    m_table->setAccessibleName(tr("Changes of %1, newest first").arg(m_entryName));
+    m_buttons->button(QDialogButtonBox::Close)->setAccessibleName(tr("Close"));
 }
 
 void showEntryHistory(CVelADOConnection& c, int eventId, int routine, const tagDRAWREC& row,

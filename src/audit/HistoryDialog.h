@@ -9,6 +9,8 @@
 #include <vector>
 
 class CVelADOConnection;
+class QDialogButtonBox;
+class QLabel;
 class QTableView;
 struct tagDRAWREC;
 
@@ -37,6 +39,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // Shows the headings and the window's words in the cells again in the language now
+    // installed (the recorded values show as stored).
+    void retranslate();
 
 private:
     std::vector<AuditRecord> m_records; // newest first
@@ -52,8 +57,19 @@ public:
 
     QTableView* table() const { return m_table; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text of the window in the language now installed.
+    void retranslate();
+
+    QString m_entryName;
+    bool m_empty = true;
+    QLabel* m_caption = nullptr;
     QTableView* m_table = nullptr;
+    HistoryModel* m_model = nullptr;
+    QDialogButtonBox* m_buttons = nullptr;
 };
 
 // Reads the records of the entry `row` of the event, of both its routines, and shows them

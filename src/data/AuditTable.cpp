@@ -432,18 +432,38 @@ int recordUnrecordedValues(CVelADOConnection& c, const std::string& source)
     return 1;
 }
 
-std::string chainVerdict(const ChainCheck& check)
+std::string chainVerdict(const ChainCheck& check, const i18n::Words& words)
 {
+    constexpr const char* kContext = "record";
+    // The words' text with "%1" and "%2" put in, in one pass (a fault may hold a "%").
+    const auto filled = [&](const char* source, const std::string& first,
+                            const std::string& second = {}) {
+        const std::string text = words.translate(kContext, source);
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '%' && i + 1 < text.size() &&
+                (text[i + 1] == '1' || text[i + 1] == '2')) {
+                out += text[i + 1] == '1' ? first : second;
+                ++i;
+            } else {
+                out += text[i];
+            }
+        }
+        return out;
+    };
     if (!check.readable)
-        return "record unreadable";
+        return words.translate(kContext, AQ_TRANSLATE_NOOP("record", "record unreadable"));
     if (check.brokenAt != 0)
-        return "record broken at record " + std::to_string(check.brokenAt) + " (" + check.problem +
-               ")";
+        return filled(AQ_TRANSLATE_NOOP("record", "record broken at record %1 (%2)"),
+                      std::to_string(check.brokenAt), check.problem);
     if (!check.mismatches.empty())
-        return "record does not match the stored scores (" +
-               std::to_string(check.mismatches.size()) +
-               (check.mismatches.size() == 1 ? " value)" : " values)");
-    return "record verified";
+        return filled(
+            check.mismatches.size() == 1
+                ? AQ_TRANSLATE_NOOP("record", "record does not match the stored scores (%1 value)")
+                : AQ_TRANSLATE_NOOP("record",
+                                    "record does not match the stored scores (%1 values)"),
+            std::to_string(check.mismatches.size()));
+    return words.translate(kContext, AQ_TRANSLATE_NOOP("record", "record verified"));
 }
 
 std::string headText(int records, const std::string& hash)

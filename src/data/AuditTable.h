@@ -7,6 +7,7 @@
 #include "audit/AuditRecord.h"
 #include "audit/RecordReplay.h"
 #include "data/Records.h"
+#include "i18n/Words.h"
 
 #include <ctime>
 #include <functional>
@@ -132,8 +133,9 @@ ChainCheck checkRecord(CVelADOConnection& c);
 // is for the operator to see). Must run inside the caller's transaction.
 int recordUnrecordedValues(CVelADOConnection& c, const std::string& source);
 // "record verified", "record broken at record N (...)" or "record does not match the stored
-// scores (N values)" for the reports' footers and check.
-std::string chainVerdict(const ChainCheck& check);
+// scores (N values)" for the reports' footers and check, in the words' language (English by
+// default, as the command line prints it; the fault found in a broken record stays English).
+std::string chainVerdict(const ChainCheck& check, const i18n::Words& words = i18n::Words());
 
 // The record's head, as printed on the pages so that it leaves the machine: the number of
 // records and the first 16 hex digits of the last one's hash ("1234:0123456789abcdef"; a meet

@@ -1,5 +1,7 @@
 #include "interchange/CsvReader.h"
 
+#include "interchange/Wording.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -86,11 +88,12 @@ char detectSeparator(std::string_view s)
     return semicolons > commas ? ';' : ',';
 }
 
-CsvTable refuse(CsvTable t, int line, std::string text)
+CsvTable refuse(CsvTable t, int line, const std::string& text, const i18n::Words& words)
 {
     t.records.clear();
     t.errorLine = line;
-    t.error = "Line " + std::to_string(line) + ": " + std::move(text);
+    t.error = worded(words, AQ_TRANSLATE_NOOP("interchange", "Line %1: %2"),
+                     {std::to_string(line), text});
     return t;
 }
 
@@ -101,16 +104,23 @@ bool blank(const CsvRecord& r)
 
 } // namespace
 
-CsvTable readCsv(std::string_view s)
+CsvTable readCsv(std::string_view s, const i18n::Words& words)
 {
     CsvTable t;
     if (s.size() >= 2 && ((s[0] == '\xFF' && s[1] == '\xFE') || (s[0] == '\xFE' && s[1] == '\xFF')))
-        return refuse(std::move(t), 1, "the file is UTF-16 text; save it as UTF-8 (CSV UTF-8)");
+        return refuse(std::move(t), 1,
+                      worded(words, AQ_TRANSLATE_NOOP("interchange",
+                                                      "the file is UTF-16 text; save it as UTF-8 "
+                                                      "(CSV UTF-8)")),
+                      words);
     if (s.substr(0, kBom.size()) == kBom)
         s.remove_prefix(kBom.size());
     if (const std::size_t bad = firstBadUtf8(s); bad != std::string_view::npos)
-        return refuse(std::move(t), lineAt(s, bad),
-                      "the file is not UTF-8 text; save it as UTF-8 (CSV UTF-8)");
+        return refuse(
+            std::move(t), lineAt(s, bad),
+            worded(words, AQ_TRANSLATE_NOOP("interchange", "the file is not UTF-8 text; save it as "
+                                                           "UTF-8 (CSV UTF-8)")),
+            words);
     t.separator = detectSeparator(s);
 
     int line = 1;
@@ -144,21 +154,35 @@ CsvTable readCsv(std::string_view s)
                     ++i;
                 }
                 if (!closed)
-                    return refuse(std::move(t), quoteLine, "a quoted field is never closed");
+                    return refuse(
+                        std::move(t), quoteLine,
+                        worded(words,
+                               AQ_TRANSLATE_NOOP("interchange", "a quoted field is never closed")),
+                        words);
                 if (i < n && s[i] != t.separator && s[i] != '\r' && s[i] != '\n')
-                    return refuse(std::move(t), line, "text follows a closing double quote");
+                    return refuse(
+                        std::move(t), line,
+                        worded(words, AQ_TRANSLATE_NOOP("interchange",
+                                                        "text follows a closing double quote")),
+                        words);
             } else {
                 while (i < n && s[i] != t.separator && s[i] != '\r' && s[i] != '\n') {
                     if (s[i] == '"')
                         return refuse(std::move(t), line,
-                                      "a double quote inside a field that is not quoted");
+                                      worded(words, AQ_TRANSLATE_NOOP("interchange",
+                                                                      "a double quote inside a "
+                                                                      "field that is not quoted")),
+                                      words);
                     field += s[i++];
                 }
             }
             rec.fields.push_back(std::move(field));
             if (rec.fields.size() > kMaxCsvFields)
                 return refuse(std::move(t), rec.line,
-                              "more than " + std::to_string(kMaxCsvFields) + " columns");
+                              worded(words,
+                                     AQ_TRANSLATE_NOOP("interchange", "more than %1 columns"),
+                                     {std::to_string(kMaxCsvFields)}),
+                              words);
             if (i < n && s[i] == t.separator) {
                 ++i;
                 continue;
@@ -177,23 +201,27 @@ CsvTable readCsv(std::string_view s)
     return t;
 }
 
-std::string loadImportFile(const std::string& path, std::string& bytes, std::size_t limit)
+std::string loadImportFile(const std::string& path, std::string& bytes, std::size_t limit,
+                           const i18n::Words& words)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     if (ec)
-        return "Unable to read " + path + ": " + ec.message();
+        return worded(words, AQ_TRANSLATE_NOOP("interchange", "Unable to read %1: %2"),
+                      {path, ec.message()});
     if (size >= limit)
-        return "The file " + path + " is too large to import (" +
-               std::to_string(size / (1024 * 1024)) + " MB; the limit is " +
-               std::to_string(limit / (1024 * 1024)) + " MB)";
+        return worded(
+            words,
+            AQ_TRANSLATE_NOOP("interchange", "The file %1 is too large to import (%2 MB; "
+                                             "the limit is %3 MB)"),
+            {path, std::to_string(size / (1024 * 1024)), std::to_string(limit / (1024 * 1024))});
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return "Unable to read " + path;
+        return worded(words, AQ_TRANSLATE_NOOP("interchange", "Unable to read %1"), {path});
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad())
-        return "Unable to read " + path;
+        return worded(words, AQ_TRANSLATE_NOOP("interchange", "Unable to read %1"), {path});
     return {};
 }
 

@@ -4,6 +4,8 @@
 // double quotes may hold the separator, line breaks and doubled quotes). Pure: no Qt, no database.
 // Anything it cannot read exactly is refused with the line it starts on, never guessed at.
 
+#include "i18n/Words.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -36,12 +38,14 @@ struct CsvTable
     bool ok() const { return error.empty(); }
 };
 
-// Parses the bytes of a whole file.
-CsvTable readCsv(std::string_view bytes);
+// Parses the bytes of a whole file; a refusal is written in the words' language (English by
+// default, as the command line prints it).
+CsvTable readCsv(std::string_view bytes, const i18n::Words& words = i18n::Words());
 
 // Reads the file at `path` into `bytes`, refusing one of `limit` bytes or more without
-// reading it. Empty on success, else the reason.
+// reading it. Empty on success, else the reason in the words' language.
 std::string loadImportFile(const std::string& path, std::string& bytes,
-                           std::size_t limit = kMaxImportBytes);
+                           std::size_t limit = kMaxImportBytes,
+                           const i18n::Words& words = i18n::Words());
 
 } // namespace interchange

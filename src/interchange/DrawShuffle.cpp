@@ -1,5 +1,7 @@
 #include "interchange/DrawShuffle.h"
 
+#include "i18n/Words.h"
+
 #include <algorithm>
 #include <charconv>
 #include <random>
@@ -85,11 +87,11 @@ std::string methodText(DrawMethod method)
 {
     switch (method) {
     case DrawMethod::Random:
-        return "Random order";
+        return AQ_TRANSLATE_NOOP("interchange", "Random order");
     case DrawMethod::KeepTechnicalOrder:
-        return "Technical routine's order kept";
+        return AQ_TRANSLATE_NOOP("interchange", "Technical routine's order kept");
     case DrawMethod::ReverseTechnicalStandings:
-        return "Reverse of the technical standings";
+        return AQ_TRANSLATE_NOOP("interchange", "Reverse of the technical standings");
     }
     return {};
 }

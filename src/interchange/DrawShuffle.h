@@ -39,6 +39,8 @@ std::optional<std::uint64_t> parseSeed(const std::string& text);
 // A fresh seed from the system's random source.
 std::uint64_t newSeed();
 
+// The method as the draw record stores it, in English (a window shows it translated in the
+// context "interchange").
 std::string methodText(DrawMethod method);
 
 } // namespace interchange

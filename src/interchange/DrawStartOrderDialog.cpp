@@ -1,12 +1,16 @@
 #include "interchange/DrawStartOrderDialog.h"
 
+#include "i18n/Translators.h"
+#include "interchange/Wording.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/CsvText.h"
 #include "reports/PageFiles.h"
 #include "reports/PageFrame.h"
 #include "reports/ReportFolder.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,11 +44,22 @@ QString writeDrawRecordPage(const std::string& eventTitle, const data::DrawRecor
     return written.pagePath;
 }
 
+namespace {
+
+// A fixed English text of the plain code (a refusal, a method) in the language now installed;
+// a text with a value in it (a database error) shows as it was written.
+QString shown(const std::string& english)
+{
+    return QCoreApplication::translate(kWordingContext, english.c_str());
+}
+
+} // namespace
+
 bool drawStartOrderCommand(QWidget* parent, CVelADOConnection& connection,
                            const DrawRequest& request, const std::string& eventTitle)
 {
     if (const std::string refusal = drawRefusal(connection, request); !refusal.empty()) {
-        Prompts::message(parent, QString::fromStdString(refusal));
+        Prompts::message(parent, shown(refusal));
         return false;
     }
     DrawRequest req = request;
@@ -59,58 +74,73 @@ DrawStartOrderDialog::DrawStartOrderDialog(CVelADOConnection& connection,
     : QDialog(parent), m_conn(connection), m_request(request), m_title(eventTitle)
 {
     setObjectName(QStringLiteral("drawStartOrderDialog"));
-    setWindowTitle(QStringLiteral("Draw Start Order"));
-    setAccessibleName(windowTitle());
     auto* layout = new QVBoxLayout(this);
-    auto* what =
-        new QLabel(QString::fromStdString(eventTitle) + QStringLiteral(" - ") +
-                       (request.routine == kFreeRoutine ? QStringLiteral("Free Routine")
-                                                        : QStringLiteral("Technical Routine")),
-                   this);
-    what->setObjectName(QStringLiteral("drawRoutine"));
-    what->setAccessibleName(QStringLiteral("Routine"));
-    layout->addWidget(what);
+    m_what = new QLabel(this);
+    m_what->setObjectName(QStringLiteral("drawRoutine"));
+    layout->addWidget(m_what);
     auto* form = new QFormLayout;
     m_seed = new QLineEdit(QString::number(request.seed), this);
     m_seed->setObjectName(QStringLiteral("drawSeed"));
-    m_seed->setAccessibleName(QStringLiteral("Seed"));
-    form->addRow(QStringLiteral("Seed:"), m_seed);
+    m_seedLabel = new QLabel(this);
+    m_seedLabel->setBuddy(m_seed);
+    form->addRow(m_seedLabel, m_seed);
     layout->addLayout(form);
-    m_random = new QRadioButton(QString::fromStdString(methodText(DrawMethod::Random)), this);
+    m_random = new QRadioButton(this);
     m_random->setObjectName(QStringLiteral("drawRandom"));
-    m_keep =
-        new QRadioButton(QString::fromStdString(methodText(DrawMethod::KeepTechnicalOrder)), this);
+    m_keep = new QRadioButton(this);
     m_keep->setObjectName(QStringLiteral("drawKeepTechnical"));
-    m_reverse = new QRadioButton(
-        QString::fromStdString(methodText(DrawMethod::ReverseTechnicalStandings)), this);
+    m_reverse = new QRadioButton(this);
     m_reverse->setObjectName(QStringLiteral("drawReverseStandings"));
-    for (QRadioButton* b : {m_random, m_keep, m_reverse}) {
-        b->setAccessibleName(b->text());
+    for (QRadioButton* b : {m_random, m_keep, m_reverse})
         layout->addWidget(b);
-    }
     m_random->setChecked(true);
     // Only the free routine has a technical routine before it to follow.
     m_keep->setEnabled(request.routine == kFreeRoutine);
     m_reverse->setEnabled(request.routine == kFreeRoutine);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* drawButton =
-        buttons->addButton(QStringLiteral("Draw"), QDialogButtonBox::AcceptRole);
-    drawButton->setObjectName(QStringLiteral("drawButton"));
-    drawButton->setAccessibleName(QStringLiteral("Draw"));
-    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setAccessibleName(QStringLiteral("Cancel"));
-    connect(drawButton, &QPushButton::clicked, this, &DrawStartOrderDialog::draw);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_drawButton = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    m_drawButton->setObjectName(QStringLiteral("drawButton"));
+    m_cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    m_cancel->setObjectName(QStringLiteral("cancelButton"));
+    connect(m_drawButton, &QPushButton::clicked, this, &DrawStartOrderDialog::draw);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(buttons);
+    retranslate();
+}
+
+void DrawStartOrderDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void DrawStartOrderDialog::retranslate()
+{
+    setWindowTitle(tr("Draw Start Order"));
+    setAccessibleName(windowTitle());
+    m_what->setText(tr("%1 - %2").arg(QString::fromStdString(m_title),
+                                      m_request.routine == kFreeRoutine ? tr("Free Routine")
+                                                                        : tr("Technical Routine")));
+    m_what->setAccessibleName(tr("Routine"));
+    m_seedLabel->setText(tr("Seed:"));
+    m_seed->setAccessibleName(tr("Seed"));
+    m_random->setText(shown(methodText(DrawMethod::Random)));
+    m_keep->setText(shown(methodText(DrawMethod::KeepTechnicalOrder)));
+    m_reverse->setText(shown(methodText(DrawMethod::ReverseTechnicalStandings)));
+    for (QRadioButton* b : {m_random, m_keep, m_reverse})
+        b->setAccessibleName(b->text());
+    m_drawButton->setText(tr("Draw"));
+    m_drawButton->setAccessibleName(m_drawButton->text());
+    m_cancel->setAccessibleName(tr("Cancel"));
 }
 
 void DrawStartOrderDialog::draw()
 {
     const std::optional<std::uint64_t> seed = parseSeed(m_seed->text().toStdString());
     if (!seed) {
-        Prompts::message(this, QStringLiteral("The seed must be a whole number from 0 to "
-                                              "18446744073709551615."));
+        Prompts::message(this, tr("The seed must be a whole number from 0 to "
+                                  "18446744073709551615."));
         return;
     }
     DrawRequest req = m_request;
@@ -118,7 +148,7 @@ void DrawStartOrderDialog::draw()
     req.method = m_keep->isChecked()      ? DrawMethod::KeepTechnicalOrder
                  : m_reverse->isChecked() ? DrawMethod::ReverseTechnicalStandings
                                           : DrawMethod::Random;
-    const DrawOutcome outcome = drawStartOrder(m_conn, req);
+    const DrawOutcome outcome = drawStartOrder(m_conn, req, i18n::shownWords());
     if (!outcome.error.empty()) {
         Prompts::message(this, QString::fromStdString(outcome.error));
         return;
@@ -126,12 +156,13 @@ void DrawStartOrderDialog::draw()
     m_record = outcome.record;
     QString error;
     m_pagePath = writeDrawRecordPage(m_title, m_record, error);
-    Prompts::message(this,
-                     QStringLiteral("Start order drawn with seed ") +
-                         QString::fromStdString(m_record.seed) +
-                         (m_pagePath.isEmpty() ? QStringLiteral(". ") + error
-                                               : QStringLiteral(". Draw Record: ") + m_pagePath),
-                     Prompts::Information);
+    const QString seedText = QString::fromStdString(m_record.seed);
+    Prompts::message(
+        this,
+        m_pagePath.isEmpty()
+            ? tr("Start order drawn with seed %1. %2").arg(seedText, error)
+            : tr("Start order drawn with seed %1. Draw Record: %2").arg(seedText, m_pagePath),
+        Prompts::Information);
     accept();
 }
 

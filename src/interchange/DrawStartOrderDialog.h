@@ -8,7 +8,9 @@
 #include <QDialog>
 
 class CVelADOConnection;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace interchange {
@@ -24,7 +26,12 @@ public:
     const data::DrawRecordRow& record() const { return m_record; }
     const QString& pagePath() const { return m_pagePath; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text of the dialog in the language now installed.
+    void retranslate();
     void draw();
 
     CVelADOConnection& m_conn;
@@ -32,10 +39,14 @@ private:
     std::string m_title;
     data::DrawRecordRow m_record;
     QString m_pagePath;
+    QLabel* m_what = nullptr;
+    QLabel* m_seedLabel = nullptr;
     QLineEdit* m_seed = nullptr;
     QRadioButton* m_random = nullptr;
     QRadioButton* m_keep = nullptr;
     QRadioButton* m_reverse = nullptr;
+    QPushButton* m_drawButton = nullptr;
+    QPushButton* m_cancel = nullptr;
 };
 
 // "Draw Start Order...": refused at once (with its message) when the routine cannot be drawn,

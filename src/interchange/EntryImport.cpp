@@ -1,5 +1,7 @@
 #include "interchange/EntryImport.h"
 
+#include "interchange/Wording.h"
+
 #include "data/AffiliationTable.h"
 #include "data/AuditTable.h"
 #include "data/Columns.h"
@@ -102,24 +104,27 @@ std::string firstCharacters(const std::string& utf8, std::size_t count)
 std::string routineText(const EntryLine& l)
 {
     if (l.kind == LineKind::Member)
-        return "Roster";
-    return l.technical && l.free ? "Technical, Free" : l.technical ? "Technical" : "Free";
+        return AQ_TRANSLATE_NOOP("interchange", "Roster");
+    return l.technical && l.free ? AQ_TRANSLATE_NOOP("interchange", "Technical, Free")
+           : l.technical         ? AQ_TRANSLATE_NOOP("interchange", "Technical")
+                                 : AQ_TRANSLATE_NOOP("interchange", "Free");
 }
 
-std::string joinAgeGroups(const std::array<std::string, kAgeGroupCount>& names)
+std::string joinAgeGroups(const std::array<std::string, kAgeGroupCount>& names,
+                          const i18n::Words& words)
 {
     std::string out;
     for (const std::string& n : names) {
         if (!n.empty())
             out += (out.empty() ? "" : ", ") + n;
     }
-    return out.empty() ? "none" : out;
+    return out.empty() ? worded(words, AQ_TRANSLATE_NOOP("interchange", "none")) : out;
 }
 
 class Planner
 {
 public:
-    explicit Planner(CVelADOConnection& c) : m_c(c)
+    Planner(CVelADOConnection& c, const i18n::Words& words) : m_c(c), m_words(words)
     {
         for (data::EventRow& e : data::listEvents(c))
             m_events.emplace(fold(e.setup.title), std::move(e));
@@ -166,7 +171,9 @@ private:
         };
         const auto ev = m_events.find(fold(l.event));
         if (ev == m_events.end())
-            return refuse("the event \"" + l.event + "\" is not in the meet");
+            return refuse(worded(
+                m_words, AQ_TRANSLATE_NOOP("interchange", "the event \"%1\" is not in the meet"),
+                {l.event}));
         const data::EventRow& event = ev->second;
         p.event = event.setup.title;
 
@@ -178,17 +185,25 @@ private:
                     ageGroup = n;
             }
             if (ageGroup.empty())
-                return refuse("the age group \"" + l.ageGroup + "\" is not one of the event's (" +
-                              joinAgeGroups(event.setup.ageGroups) + ")");
+                return refuse(worded(m_words,
+                                     AQ_TRANSLATE_NOOP("interchange",
+                                                       "the age group \"%1\" is not one of the "
+                                                       "event's (%2)"),
+                                     {l.ageGroup, joinAgeGroups(event.setup.ageGroups, m_words)}));
         } else if (l.birthYear) {
             const std::optional<int> year = yearOfEventDate(event.setup.date);
             if (!year)
-                return refuse("the event has no date, so the birth year gives no age group");
+                return refuse(worded(m_words, AQ_TRANSLATE_NOOP("interchange",
+                                                                "the event has no date, so the "
+                                                                "birth year gives no age group")));
             const std::optional<std::string> found =
                 ageGroupForBirthYear(event.setup.ageGroups, *year, *l.birthYear);
             if (!found)
-                return refuse("no age group of the event (" + joinAgeGroups(event.setup.ageGroups) +
-                              ") fits the birth year " + std::to_string(*l.birthYear));
+                return refuse(worded(
+                    m_words,
+                    AQ_TRANSLATE_NOOP("interchange", "no age group of the event (%1) fits the "
+                                                     "birth year %2"),
+                    {joinAgeGroups(event.setup.ageGroups, m_words), std::to_string(*l.birthYear)}));
             ageGroup = *found;
         }
         // An event of one age group gives it to an entry the file gives none (unless the entry
@@ -201,7 +216,9 @@ private:
                 ++groups;
             }
         if (l.teamBonus != 0.0 && event.setup.eventType != kTeam)
-            return refuse("a team bonus is given, but the event is not a Team event");
+            return refuse(worded(m_words, AQ_TRANSLATE_NOOP("interchange",
+                                                            "a team bonus is given, but the event "
+                                                            "is not a Team event")));
 
         const std::string teamName = l.team.empty() ? std::string("Unattached") : l.team;
         std::string detail;
@@ -225,11 +242,23 @@ private:
                 toAdd.push_back(routine);
                 continue;
             }
-            const std::string where = known->second.line > 0
-                                          ? "already in line " + std::to_string(known->second.line)
-                                          : "already in the meet";
-            exists += (exists.empty() ? "" : "; ") +
-                      std::string(routine == kTechRoutine ? "technical " : "free ") + where;
+            const std::string line = std::to_string(known->second.line);
+            const std::string where =
+                routine == kTechRoutine
+                    ? (known->second.line > 0
+                           ? worded(
+                                 m_words,
+                                 AQ_TRANSLATE_NOOP("interchange", "technical already in line %1"),
+                                 {line})
+                           : worded(m_words, AQ_TRANSLATE_NOOP("interchange",
+                                                               "technical already in the meet")))
+                    : (known->second.line > 0
+                           ? worded(m_words,
+                                    AQ_TRANSLATE_NOOP("interchange", "free already in line %1"),
+                                    {line})
+                           : worded(m_words,
+                                    AQ_TRANSLATE_NOOP("interchange", "free already in the meet")));
+            exists += (exists.empty() ? "" : "; ") + where;
         }
         // An entry has one age group in both routines, and one figures score.
         std::optional<KnownEntry> other;
@@ -239,8 +268,11 @@ private:
                 other = it->second;
         }
         if (other && !ageGroup.empty() && !velado::sameName(ageGroup, other->ageGroup))
-            return refuse("the age group \"" + ageGroup + "\" differs from the entry's \"" +
-                          other->ageGroup + "\" in its other routine");
+            return refuse(worded(m_words,
+                                 AQ_TRANSLATE_NOOP("interchange",
+                                                   "the age group \"%1\" differs from the entry's "
+                                                   "\"%2\" in its other routine"),
+                                 {ageGroup, other->ageGroup}));
         if (ageGroup.empty())
             ageGroup = other ? other->ageGroup : groups == 1 ? onlyGroup : std::string();
         p.ageGroup = ageGroup;
@@ -256,13 +288,8 @@ private:
                 RoutineState& rs = routineState(event.eventId, routine);
                 if (const auto held = rs.drawNumbers.find(*l.drawNumber);
                     held != rs.drawNumbers.end())
-                    return refuse("the draw number " + std::to_string(*l.drawNumber) + " is " +
-                                  held->second.second + "'s " +
-                                  (held->second.first > 0
-                                       ? "in line " + std::to_string(held->second.first)
-                                       : std::string("in the meet")) +
-                                  ", in the " + (routine == kTechRoutine ? "technical" : "free") +
-                                  " routine");
+                    return refuse(drawNumberHeld(*l.drawNumber, held->second.second,
+                                                 held->second.first, routine));
             }
         }
         for (const int routine : toAdd) {
@@ -300,6 +327,34 @@ private:
         return p;
     }
 
+    // "the draw number 4 is Ann Lee's in line 3, in the free routine".
+    std::string drawNumberHeld(int number, const std::string& holder, int line, int routine) const
+    {
+        const std::string n = std::to_string(number);
+        const std::string at = std::to_string(line);
+        if (routine == kTechRoutine)
+            return line > 0 ? worded(m_words,
+                                     AQ_TRANSLATE_NOOP("interchange",
+                                                       "the draw number %1 is %2's in line %3, in "
+                                                       "the technical routine"),
+                                     {n, holder, at})
+                            : worded(m_words,
+                                     AQ_TRANSLATE_NOOP("interchange",
+                                                       "the draw number %1 is %2's in the meet, in "
+                                                       "the technical routine"),
+                                     {n, holder});
+        return line > 0 ? worded(m_words,
+                                 AQ_TRANSLATE_NOOP("interchange",
+                                                   "the draw number %1 is %2's in line %3, in the "
+                                                   "free routine"),
+                                 {n, holder, at})
+                        : worded(m_words,
+                                 AQ_TRANSLATE_NOOP("interchange",
+                                                   "the draw number %1 is %2's in the meet, in the "
+                                                   "free routine"),
+                                 {n, holder});
+    }
+
     PlanLine planMember(PlanLine p, const EntryLine& l, const data::EventRow& event,
                         const TeamRef& team, Work& work, const std::string& detail)
     {
@@ -310,8 +365,11 @@ private:
             p.detail = detail;
         } else {
             p.outcome = Outcome::Exists;
-            p.detail = at > 0 ? "already in line " + std::to_string(at)
-                              : std::string("already on the team's roster");
+            p.detail =
+                at > 0 ? worded(m_words, AQ_TRANSLATE_NOOP("interchange", "already in line %1"),
+                                {std::to_string(at)})
+                       : worded(m_words,
+                                AQ_TRANSLATE_NOOP("interchange", "already on the team's roster"));
         }
         return p;
     }
@@ -336,15 +394,15 @@ private:
         const std::string key = fold(name);
         if (const auto it = m_teams.find(key); it != m_teams.end()) {
             if (it->second.newTeam >= 0)
-                detail =
-                    "new team \"" + work.teams[static_cast<size_t>(it->second.newTeam)].name + "\"";
+                detail = worded(m_words, AQ_TRANSLATE_NOOP("interchange", "new team \"%1\""),
+                                {work.teams[static_cast<size_t>(it->second.newTeam)].name});
             return it->second;
         }
         const TeamRef ref{-1, static_cast<int>(work.teams.size())};
         work.teams.push_back(
             NewTeam{name, abbreviation.empty() ? firstCharacters(name, 5) : abbreviation});
         m_teams.emplace(key, ref);
-        detail = "new team \"" + name + "\"";
+        detail = worded(m_words, AQ_TRANSLATE_NOOP("interchange", "new team \"%1\""), {name});
         return ref;
     }
 
@@ -380,6 +438,7 @@ private:
     }
 
     CVelADOConnection& m_c;
+    const i18n::Words& m_words;
     std::map<std::string, data::EventRow> m_events;
     std::map<std::string, TeamRef> m_teams;
     std::map<std::pair<int, int>, RoutineState> m_routines;
@@ -400,26 +459,31 @@ int ImportPlan::refusedLines() const
     }));
 }
 
-ImportPlan planImport(CVelADOConnection& c, const EntryLines& lines)
+ImportPlan planImport(CVelADOConnection& c, const EntryLines& lines, const i18n::Words& words)
 {
     Work work;
-    return Planner(c).run(lines, work);
+    return Planner(c, words).run(lines, work);
 }
 
-ImportPlan importEntries(CVelADOConnection& c, const EntryLines& lines, std::string& error)
+ImportPlan importEntries(CVelADOConnection& c, const EntryLines& lines, std::string& error,
+                         const i18n::Words& words)
 {
     error.clear();
     velado::Transaction t(c);
     if (!t.active()) {
-        error = "The import could not begin: " + c.GetLastError();
+        error = worded(words, AQ_TRANSLATE_NOOP("interchange", "The import could not begin: %1"),
+                       {c.GetLastError()});
         return {};
     }
     Work work;
-    ImportPlan plan = Planner(c).run(lines, work);
+    ImportPlan plan = Planner(c, words).run(lines, work);
     if (plan.refused()) {
         error = plan.fileError.empty()
-                    ? std::to_string(plan.refusedLines()) +
-                          " line(s) of the file are refused; nothing was imported"
+                    ? worded(words,
+                             AQ_TRANSLATE_NOOP("interchange",
+                                               "%1 line(s) of the file are refused; nothing was "
+                                               "imported"),
+                             {std::to_string(plan.refusedLines())})
                     : plan.fileError;
         return plan;
     }
@@ -451,39 +515,46 @@ ImportPlan importEntries(CVelADOConnection& c, const EntryLines& lines, std::str
              data::appendAudit(c, e.eventId, e.routine, e.rec, e.changes, 1, std::string());
     }
     if (!ok || !t.commit()) {
-        error = "The import failed and nothing was imported: " + c.GetLastError();
+        error = worded(
+            words,
+            AQ_TRANSLATE_NOOP("interchange", "The import failed and nothing was imported: %1"),
+            {c.GetLastError()});
         return plan;
     }
     return plan;
 }
 
-std::string outcomeText(Outcome outcome)
+std::string outcomeText(Outcome outcome, const i18n::Words& words)
 {
     switch (outcome) {
     case Outcome::Add:
-        return "Add";
+        return worded(words, AQ_TRANSLATE_NOOP("interchange", "Add"));
     case Outcome::Exists:
-        return "Already exists";
+        return worded(words, AQ_TRANSLATE_NOOP("interchange", "Already exists"));
     case Outcome::Refused:
-        return "Refused";
+        return worded(words, AQ_TRANSLATE_NOOP("interchange", "Refused"));
     }
     return {};
 }
 
-std::string planSummary(const ImportPlan& plan)
+std::string planSummary(const ImportPlan& plan, const i18n::Words& words)
 {
     if (!plan.fileError.empty())
-        return plan.fileError + "; nothing can be imported.";
+        return worded(words, AQ_TRANSLATE_NOOP("interchange", "%1; nothing can be imported."),
+                      {plan.fileError});
     int exists = 0;
     for (const PlanLine& l : plan.lines)
         exists += l.outcome == Outcome::Exists;
-    std::string s = std::to_string(plan.newEntries) + " entries, " +
-                    std::to_string(plan.newSwimmers) + " swimmers and " +
-                    std::to_string(plan.newTeams) + " teams to add; " + std::to_string(exists) +
-                    " lines already in the meet; " + std::to_string(plan.refusedLines()) +
-                    " lines refused.";
+    std::string s = worded(words,
+                           AQ_TRANSLATE_NOOP("interchange", "%1 entries, %2 swimmers and %3 teams "
+                                                            "to add; %4 lines already in the "
+                                                            "meet; %5 lines refused."),
+                           {std::to_string(plan.newEntries), std::to_string(plan.newSwimmers),
+                            std::to_string(plan.newTeams), std::to_string(exists),
+                            std::to_string(plan.refusedLines())});
     if (plan.refusedLines() > 0)
-        s += " Nothing is imported while a line is refused.";
+        s += " " + worded(words, AQ_TRANSLATE_NOOP("interchange",
+                                                   "Nothing is imported while a line is refused."));
     return s;
 }
 

@@ -5,6 +5,7 @@
 // line that is refused, with the reason. A file with any refused line imports nothing; a file
 // without is written whole in one transaction. Importing the same file again adds nothing.
 
+#include "i18n/Words.h"
 #include "interchange/EntryLines.h"
 
 #include <string>
@@ -26,7 +27,8 @@ struct PlanLine
     int line = 0;
     Outcome outcome = Outcome::Add;
     std::string event;
-    std::string routine; // "Technical", "Free", "Technical, Free", "Roster"
+    std::string routine; // "Technical", "Free", "Technical, Free", "Roster" (translatable as
+                         // AQ_TRANSLATE_NOOP("interchange", ...))
     std::string entry;   // first and last name
     std::string team;
     std::string ageGroup; // the age group the entry is given (as the event spells it)
@@ -48,17 +50,21 @@ struct ImportPlan
     bool refused() const { return !fileError.empty() || refusedLines() > 0; }
 };
 
-// Reads the meet and tells what the lines would do. Writes nothing.
-ImportPlan planImport(CVelADOConnection& c, const EntryLines& lines);
+// Reads the meet and tells what the lines would do, in the words' language. Writes nothing.
+ImportPlan planImport(CVelADOConnection& c, const EntryLines& lines,
+                      const i18n::Words& words = i18n::Words());
 
 // Plans again and, when nothing is refused, writes the plan in one transaction. Returns the
 // plan it acted on; `error` is empty on success (also when there was nothing to add), else the
-// reason nothing was written.
-ImportPlan importEntries(CVelADOConnection& c, const EntryLines& lines, std::string& error);
+// reason nothing was written, in the words' language.
+ImportPlan importEntries(CVelADOConnection& c, const EntryLines& lines, std::string& error,
+                         const i18n::Words& words = i18n::Words());
 
 // The plan as text lines: one per file line, then a summary.
 std::vector<std::string> describePlan(const ImportPlan& plan);
-std::string outcomeText(Outcome outcome);
-std::string planSummary(const ImportPlan& plan);
+// "Add", "Already exists", "Refused" in the words' language.
+std::string outcomeText(Outcome outcome, const i18n::Words& words = i18n::Words());
+// What the plan adds, has already and refuses, in the words' language.
+std::string planSummary(const ImportPlan& plan, const i18n::Words& words = i18n::Words());
 
 } // namespace interchange

@@ -1,5 +1,7 @@
 #include "interchange/EntryLines.h"
 
+#include "interchange/Wording.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -141,7 +143,7 @@ bool holdsControl(const std::string& text)
 
 // Checks one record; empty when accepted.
 std::string readLine(const std::array<int, kColumnCount>& at, const CsvRecord& r,
-                     const LineDefaults& defaults, EntryLine& out)
+                     const LineDefaults& defaults, EntryLine& out, const i18n::Words& words)
 {
     const auto cell = [&](Column c) -> std::string {
         const int i = at[c];
@@ -152,7 +154,7 @@ std::string readLine(const std::array<int, kColumnCount>& at, const CsvRecord& r
     out.line = r.line;
     out.event = cell(kEvent);
     if (out.event.empty())
-        return "the event is empty";
+        return worded(words, AQ_TRANSLATE_NOOP("interchange", "the event is empty"));
     const std::string routine = lower(cell(kRoutine));
     if (routine == "technical" || routine == "tech")
         out.technical = true;
@@ -163,59 +165,86 @@ std::string readLine(const std::array<int, kColumnCount>& at, const CsvRecord& r
     else if (routine == "member")
         out.kind = LineKind::Member;
     else
-        return "the routine " + quoted(cell(kRoutine)) +
-               " is not one of technical, free, both or member";
+        //: The file's words for a routine stay in English: technical, free, both, member.
+        return worded(words,
+                      AQ_TRANSLATE_NOOP("interchange",
+                                        "the routine \"%1\" is not one of technical, free, "
+                                        "both or member"),
+                      {cell(kRoutine)});
     out.lastName = cell(kLastName);
     out.firstName = cell(kFirstName);
     if (out.lastName.empty())
-        return "the last name is empty";
+        return worded(words, AQ_TRANSLATE_NOOP("interchange", "the last name is empty"));
     if (holdsControl(out.lastName) || holdsControl(out.firstName))
-        return "a name holds a line break or another control character";
+        return worded(words, AQ_TRANSLATE_NOOP("interchange", "a name holds a line break or "
+                                                              "another control character"));
     if (characterCount(out.lastName) > kNameLength || characterCount(out.firstName) > kNameLength)
-        return "a name is longer than " + std::to_string(kNameLength) + " characters";
+        return worded(words,
+                      AQ_TRANSLATE_NOOP("interchange", "a name is longer than %1 characters"),
+                      {std::to_string(kNameLength)});
     out.team = cell(kTeam);
     if (holdsControl(out.team) || holdsControl(cell(kTeamAbbreviation)))
-        return "the team holds a line break or another control character";
+        return worded(words, AQ_TRANSLATE_NOOP("interchange", "the team holds a line break or "
+                                                              "another control character"));
     if (characterCount(out.team) > kTeamNameLength)
-        return "the team name is longer than " + std::to_string(kTeamNameLength) + " characters";
+        return worded(
+            words, AQ_TRANSLATE_NOOP("interchange", "the team name is longer than %1 characters"),
+            {std::to_string(kTeamNameLength)});
     out.teamAbbreviation = cell(kTeamAbbreviation);
     if (characterCount(out.teamAbbreviation) > kTeamAbbreviationLength)
-        return "the team abbreviation " + quoted(out.teamAbbreviation) + " is longer than " +
-               std::to_string(kTeamAbbreviationLength) + " characters";
+        return worded(
+            words,
+            AQ_TRANSLATE_NOOP("interchange",
+                              "the team abbreviation \"%1\" is longer than %2 characters"),
+            {out.teamAbbreviation, std::to_string(kTeamAbbreviationLength)});
     out.ageGroup = cell(kAgeGroup);
     if (const std::string year = cell(kBirthYear); !year.empty()) {
         out.birthYear = wholeNumber(year);
         if (!out.birthYear || *out.birthYear < 1900 || *out.birthYear > 2200)
-            return "the birth year " + quoted(year) + " is not a year";
+            return worded(words,
+                          AQ_TRANSLATE_NOOP("interchange", "the birth year \"%1\" is not a year"),
+                          {year});
     }
     if (const std::string number = cell(kDrawNumber); !number.empty()) {
         out.drawNumber = wholeNumber(number);
         if (!out.drawNumber || *out.drawNumber < 0)
-            return "the draw number " + quoted(number) + " is not a whole number";
+            return worded(
+                words,
+                AQ_TRANSLATE_NOOP("interchange", "the draw number \"%1\" is not a whole number"),
+                {number});
     }
     if (const std::string bonus = cell(kTeamBonus); !bonus.empty()) {
         const std::optional<double> b = decimal(bonus);
         if (!b || *b > 1.0 || std::fmod(*b * 4.0, 1.0) != 0.0)
-            return "the team bonus " + quoted(bonus) + " is not one of 0, 0.25, 0.50, 0.75, 1";
+            return worded(words,
+                          AQ_TRANSLATE_NOOP("interchange",
+                                            "the team bonus \"%1\" is not one of 0, 0.25, 0.50, "
+                                            "0.75, 1"),
+                          {bonus});
         out.teamBonus = *b;
     }
     if (const std::string figures = cell(kFigures); !figures.empty()) {
         out.figures = decimal(figures);
         if (!out.figures || *out.figures > 100.0)
-            return "the figures score " + quoted(figures) + " is not a number from 0 to 100";
+            return worded(words,
+                          AQ_TRANSLATE_NOOP("interchange",
+                                            "the figures score \"%1\" is not a number from 0 "
+                                            "to 100"),
+                          {figures});
     }
     return {};
 }
 
 } // namespace
 
-std::string knownColumnsText()
+std::string knownColumnsText(const i18n::Words& words)
 {
     std::string text;
     for (int c = 0; c < kColumnCount; ++c) {
         text += (c ? ", " : "") + std::string(kColumnNames[c]);
         if (kColumnAliases[c][0] != '\0')
-            text += " (or " + std::string(kColumnAliases[c]) + ")";
+            text += " " +
+                    worded(words, AQ_TRANSLATE_NOOP("interchange", "(or %1)"), {kColumnAliases[c]});
     }
     return text;
 }
@@ -227,7 +256,8 @@ std::size_t characterCount(const std::string& utf8)
     }));
 }
 
-EntryLines readEntryLines(const CsvTable& table, const LineDefaults& defaults)
+EntryLines readEntryLines(const CsvTable& table, const LineDefaults& defaults,
+                          const i18n::Words& words)
 {
     EntryLines out;
     if (!table.ok()) {
@@ -235,28 +265,40 @@ EntryLines readEntryLines(const CsvTable& table, const LineDefaults& defaults)
         return out;
     }
     if (table.records.empty()) {
-        out.fileError = "The file is empty: it needs a header line naming its columns";
+        out.fileError =
+            worded(words, AQ_TRANSLATE_NOOP("interchange", "The file is empty: it needs a header "
+                                                           "line naming its columns"));
         return out;
     }
     const CsvRecord& header = table.records.front();
-    const std::string at1 = "Line " + std::to_string(header.line) + ": ";
+    // "Line 1: <the fault>; the known columns are ...".
+    const auto headerFault = [&](const std::string& fault) {
+        return worded(words, AQ_TRANSLATE_NOOP("interchange", "Line %1: %2"),
+                      {std::to_string(header.line), fault}) +
+               worded(words, AQ_TRANSLATE_NOOP("interchange", "; the known columns are %1"),
+                      {knownColumnsText(words)});
+    };
     std::array<int, kColumnCount> at;
     at.fill(-1);
-    const std::string known = "; the known columns are " + knownColumnsText();
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         const std::string name = trimmed(header.fields[i]);
         const int column = columnOf(name);
         if (column < 0) {
-            out.fileError =
-                at1 + "the column " + quoted(name) + " is not one of the known columns" + known;
+            out.fileError = headerFault(
+                worded(words,
+                       AQ_TRANSLATE_NOOP("interchange",
+                                         "the column \"%1\" is not one of the known columns"),
+                       {name}));
             return out;
         }
         int& slot = at[static_cast<std::size_t>(column)];
         if (slot >= 0) {
-            out.fileError = at1 + "the column " + quoted(kColumnNames[column]) +
-                            " is named twice (" +
-                            quoted(trimmed(header.fields[static_cast<std::size_t>(slot)])) +
-                            " and " + quoted(name) + ")" + known;
+            out.fileError = headerFault(
+                worded(words,
+                       AQ_TRANSLATE_NOOP("interchange",
+                                         "the column \"%1\" is named twice (\"%2\" and \"%3\")"),
+                       {kColumnNames[column],
+                        trimmed(header.fields[static_cast<std::size_t>(slot)]), name}));
             return out;
         }
         slot = static_cast<int>(i);
@@ -268,23 +310,31 @@ EntryLines readEntryLines(const CsvTable& table, const LineDefaults& defaults)
         const bool given = (required == kEvent && out.eventFromDefaults) ||
                            (required == kRoutine && out.routineFromDefaults);
         if (at[required] < 0 && !given) {
-            out.fileError =
-                at1 + "the column " + quoted(kColumnNames[required]) + " is missing" +
-                (required == kLastName ? std::string() : " (or choose it for the whole file)") +
-                known;
+            out.fileError = headerFault(
+                required == kLastName
+                    ? worded(words,
+                             AQ_TRANSLATE_NOOP("interchange", "the column \"%1\" is missing"),
+                             {kColumnNames[required]})
+                    : worded(words,
+                             AQ_TRANSLATE_NOOP("interchange",
+                                               "the column \"%1\" is missing (or choose it for the "
+                                               "whole file)"),
+                             {kColumnNames[required]}));
             return out;
         }
     }
     for (std::size_t k = 1; k < table.records.size(); ++k) {
         const CsvRecord& r = table.records[k];
         if (r.fields.size() != header.fields.size()) {
-            out.refused.push_back({r.line, std::to_string(r.fields.size()) +
-                                               " fields where the header names " +
-                                               std::to_string(header.fields.size())});
+            out.refused.push_back(
+                {r.line,
+                 worded(words,
+                        AQ_TRANSLATE_NOOP("interchange", "%1 fields where the header names %2"),
+                        {std::to_string(r.fields.size()), std::to_string(header.fields.size())})});
             continue;
         }
         EntryLine line;
-        const std::string reason = readLine(at, r, defaults, line);
+        const std::string reason = readLine(at, r, defaults, line, words);
         if (reason.empty())
             out.lines.push_back(std::move(line));
         else
@@ -293,22 +343,33 @@ EntryLines readEntryLines(const CsvTable& table, const LineDefaults& defaults)
     return out;
 }
 
-EntryLines readEntryLines(std::string_view bytes, const LineDefaults& defaults)
+EntryLines readEntryLines(std::string_view bytes, const LineDefaults& defaults,
+                          const i18n::Words& words)
 {
-    return readEntryLines(readCsv(bytes), defaults);
+    return readEntryLines(readCsv(bytes, words), defaults, words);
 }
 
-std::string describeColumns(const EntryLines& lines)
+std::string describeColumns(const EntryLines& lines, const i18n::Words& words)
 {
-    std::string s;
+    std::string read;
     for (const auto& [header, column] : lines.columns)
-        s += (s.empty() ? "Columns: \"" : ", \"") + header + "\" as " + column;
+        read += (read.empty() ? "" : ", ") +
+                worded(words, AQ_TRANSLATE_NOOP("interchange", "\"%1\" as %2"), {header, column});
+    std::vector<std::string> parts;
+    if (!read.empty())
+        parts.push_back(read);
     if (lines.eventFromDefaults)
-        s += (s.empty() ? "Columns: " : "; ") + std::string("the event chosen for the whole file");
+        parts.push_back(
+            worded(words, AQ_TRANSLATE_NOOP("interchange", "the event chosen for the whole file")));
     if (lines.routineFromDefaults)
-        s +=
-            (s.empty() ? "Columns: " : "; ") + std::string("the routine chosen for the whole file");
-    return s;
+        parts.push_back(worded(
+            words, AQ_TRANSLATE_NOOP("interchange", "the routine chosen for the whole file")));
+    std::string joined;
+    for (const std::string& p : parts)
+        joined += (joined.empty() ? "" : "; ") + p;
+    return joined.empty()
+               ? joined
+               : worded(words, AQ_TRANSLATE_NOOP("interchange", "Columns: %1"), {joined});
 }
 
 std::optional<int> yearOfEventDate(const std::string& date)

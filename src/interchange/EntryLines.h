@@ -4,6 +4,7 @@
 // itself; what it means for the meet (which event, already there) is ImportPlan's. Pure: no Qt,
 // no database.
 
+#include "i18n/Words.h"
 #include "interchange/CsvReader.h"
 
 #include <array>
@@ -35,8 +36,9 @@ inline constexpr const char* kColumnAliases[] = {"competition",
                                                  "figures score"};
 
 // Every known column with its other names, as the refusals of a header list them:
-// "event (or competition), routine, last_name (or last, family name, ...), ...".
-std::string knownColumnsText();
+// "event (or competition), routine, last_name (or last, family name, ...), ..."; the columns'
+// names stay English in every language, as a file names them.
+std::string knownColumnsText(const i18n::Words& words = i18n::Words());
 
 // What lines take when their file has no column for it (a club's file names no event nor
 // routine): the event's title and one of technical, free or both. Empty: the column is required.
@@ -90,14 +92,18 @@ struct EntryLines
     std::string fileError;
 };
 
-// Reads the records of a parsed file: the first is the header.
-EntryLines readEntryLines(const CsvTable& table, const LineDefaults& defaults = {});
+// Reads the records of a parsed file: the first is the header. Refusals are written in the
+// words' language (English by default, as the command line prints them).
+EntryLines readEntryLines(const CsvTable& table, const LineDefaults& defaults = {},
+                          const i18n::Words& words = i18n::Words());
 // The same from the file's bytes.
-EntryLines readEntryLines(std::string_view bytes, const LineDefaults& defaults = {});
+EntryLines readEntryLines(std::string_view bytes, const LineDefaults& defaults = {},
+                          const i18n::Words& words = i18n::Words());
 
 // How the file's header was read: "Columns: \"Last name\" as last_name, \"Club\" as team",
-// and whether the event and routine come from the choices for the whole file.
-std::string describeColumns(const EntryLines& lines);
+// and whether the event and routine come from the choices for the whole file, in the words'
+// language (the columns' names stay as the file and the known columns spell them).
+std::string describeColumns(const EntryLines& lines, const i18n::Words& words = i18n::Words());
 
 // The age group of a swimmer born in `birthYear` at a meet in `meetYear`: the first of the
 // event's names such as "13-15", "12 & Under", "19+" or "19 & Over" that holds the age.

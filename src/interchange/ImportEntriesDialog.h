@@ -35,17 +35,28 @@ public:
     QComboBox* routineChoice() const { return m_routine; }
     QLabel* columnsLine() const { return m_columns; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every fixed text of the dialog in the language now installed.
+    void retranslate();
     void readFile();
     void showPlan();
+    // The columns line and the summary in the language now installed.
+    void showTexts();
     void runImport();
 
     CVelADOConnection& m_conn;
+    QString m_path;
     std::string m_bytes;
     std::string m_loadError;
     EntryLines m_lines;
     ImportPlan m_plan;
     bool m_imported = false;
+    QLabel* m_file = nullptr;
+    QLabel* m_eventLabel = nullptr;
+    QLabel* m_routineLabel = nullptr;
     QComboBox* m_event = nullptr;
     QComboBox* m_routine = nullptr;
     QLabel* m_columns = nullptr;
@@ -53,6 +64,7 @@ private:
     QTableView* m_table = nullptr;
     QLabel* m_summary = nullptr;
     QPushButton* m_import = nullptr;
+    QPushButton* m_cancel = nullptr;
 };
 
 // File > "Import Entries...": asks for a file (in the folder last used, else the data folder),

@@ -1,6 +1,17 @@
 #include "interchange/ImportPreviewModel.h"
 
+#include "interchange/Wording.h"
+
+#include <QCoreApplication>
+
 namespace interchange {
+
+void ImportPreviewModel::retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (!m_lines.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
 
 void ImportPreviewModel::setLines(std::vector<PlanLine> lines)
 {
@@ -29,11 +40,11 @@ QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const
     case Line:
         return QString::number(l.line);
     case Outcome:
-        return QString::fromStdString(outcomeText(l.outcome));
+        return QCoreApplication::translate(kWordingContext, outcomeText(l.outcome).c_str());
     case Event:
         return QString::fromStdString(l.event);
     case Routine:
-        return QString::fromStdString(l.routine);
+        return QCoreApplication::translate(kWordingContext, l.routine.c_str());
     case Entry:
         return QString::fromStdString(l.entry);
     case Team:
@@ -51,10 +62,18 @@ QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const kHeaders[ColumnCount] = {"Line",  "Outcome", "Event",     "Routine",
-                                                      "Entry", "Team",    "Age Group", "Detail"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(kHeaders[section])
-                                                 : QVariant();
+    static const char* const kHeaders[ColumnCount] = {
+        QT_TRANSLATE_NOOP("ImportPreviewModel", "Line"),
+        QT_TRANSLATE_NOOP("ImportPreviewModel", "Outcome"),
+        QT_TRANSLATE_NOOP("ImportPreviewModel", "Event"),
+        QT_TRANSLATE_NOOP("ImportPreviewModel", "Routine"),
+        QT_TRANSLATE_NOOP("ImportPreviewModel", "Entry"),
+        QT_TRANSLATE_NOOP("ImportPreviewModel", "Team"),
+        QT_TRANSLATE_NOOP("ImportPreviewModel", "Age Group"),
+        QT_TRANSLATE_NOOP("ImportPreviewModel", "Detail")};
+    return section >= 0 && section < ColumnCount
+               ? QCoreApplication::translate("ImportPreviewModel", kHeaders[section])
+               : QVariant();
 }
 
 } // namespace interchange

@@ -28,6 +28,8 @@ public:
     explicit ImportPreviewModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
     void setLines(std::vector<PlanLine> lines);
+    // Shows the headings and the outcomes again in the language now installed.
+    void retranslate();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

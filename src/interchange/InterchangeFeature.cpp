@@ -1,11 +1,13 @@
 #include "interchange/InterchangeFeature.h"
 
 #include "controls/MenuLookup.h"
+#include "i18n/TranslatedText.h"
 #include "interchange/ImportEntriesDialog.h"
 #include "interchange/MeetCommands.h"
 #include "interchange/ResultsCsv.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 #include <utility>
@@ -25,16 +27,21 @@ void InterchangeFeature::addMenuCommands()
         return;
     // Before "Exit", the last command of the menu.
     QAction* before = file->actions().isEmpty() ? nullptr : file->actions().last();
-    const auto add = [&](const char* name, const QString& text,
+    const auto add = [&](const char* name, const char* text,
                          void (InterchangeFeature::*command)()) {
-        auto* a = new QAction(text, file);
+        auto* a = new QAction(file);
         a->setObjectName(QLatin1String(name));
+        // The window shows it again in each language it is switched to.
+        i18n::setTranslatedText(a, "InterchangeFeature", text);
         file->insertAction(before, a);
         connect(a, &QAction::triggered, this, command);
     };
-    add("importEntries", QStringLiteral("&Import Entries..."), &InterchangeFeature::importEntries);
-    add("exportMeet", QStringLiteral("Export &Meet..."), &InterchangeFeature::exportMeet);
-    add("exportResults", QStringLiteral("Export &Results..."), &InterchangeFeature::exportResults);
+    add("importEntries", QT_TRANSLATE_NOOP("InterchangeFeature", "&Import Entries..."),
+        &InterchangeFeature::importEntries);
+    add("exportMeet", QT_TRANSLATE_NOOP("InterchangeFeature", "Export &Meet..."),
+        &InterchangeFeature::exportMeet);
+    add("exportResults", QT_TRANSLATE_NOOP("InterchangeFeature", "Export &Results..."),
+        &InterchangeFeature::exportResults);
 }
 
 void InterchangeFeature::beforeCommand() const

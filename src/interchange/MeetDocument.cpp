@@ -1,5 +1,7 @@
 #include "interchange/MeetDocument.h"
 
+#include "interchange/Wording.h"
+
 #include "data/AffiliationTable.h"
 #include "data/AuditTable.h"
 #include "data/Columns.h"
@@ -256,13 +258,14 @@ std::string exportMeetJson(CVelADOConnection& c)
     return doc.dump(2) + "\n";
 }
 
-std::string exportMeetJson(CVelADOConnection& c, std::string& text)
+std::string exportMeetJson(CVelADOConnection& c, std::string& text, const i18n::Words& words)
 {
     try {
         text = exportMeetJson(c);
     } catch (const std::exception& e) {
         text.clear();
-        return std::string("The meet could not be written: ") + e.what();
+        return worded(words, AQ_TRANSLATE_NOOP("interchange", "The meet could not be written: %1"),
+                      {e.what()});
     }
     return {};
 }
@@ -774,7 +777,8 @@ std::string importMeetJson(CVelADOConnection& c, const std::string& text)
     return {};
 }
 
-std::string writeFileWhole(const std::string& path, const std::string& text, bool userOnly)
+std::string writeFileWhole(const std::string& path, const std::string& text, bool userOnly,
+                           const i18n::Words& words)
 {
     namespace fs = std::filesystem;
     // The pieces earlier exports left when they were stopped go first.
@@ -796,7 +800,8 @@ std::string writeFileWhole(const std::string& path, const std::string& text, boo
     const int fd =
         ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, userOnly ? 0600 : 0666);
     if (fd < 0)
-        return "Unable to write " + path + ": " + std::strerror(errno);
+        return worded(words, AQ_TRANSLATE_NOOP("interchange", "Unable to write %1: %2"),
+                      {path, std::strerror(errno)});
     bool ok = !userOnly || ::fchmod(fd, 0600) == 0;
     for (std::size_t done = 0; ok && done < text.size();) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -810,12 +815,16 @@ std::string writeFileWhole(const std::string& path, const std::string& text, boo
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
         ::unlink(partial.c_str());
-        return "Unable to write " + path + (why.empty() ? "" : ": " + why);
+        return why.empty()
+                   ? worded(words, AQ_TRANSLATE_NOOP("interchange", "Unable to write %1"), {path})
+                   : worded(words, AQ_TRANSLATE_NOOP("interchange", "Unable to write %1: %2"),
+                            {path, why});
     }
     fs::rename(partial, path, ec);
     if (ec) {
         ::unlink(partial.c_str());
-        return "Unable to write " + path + ": " + ec.message();
+        return worded(words, AQ_TRANSLATE_NOOP("interchange", "Unable to write %1: %2"),
+                      {path, ec.message()});
     }
     return {};
 }

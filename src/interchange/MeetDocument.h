@@ -8,6 +8,8 @@
 // that they read back exactly: exporting a meet read from a document gives the same document.
 // Results and standings are written for readers and recomputed, never read back.
 
+#include "i18n/Words.h"
+
 #include <string>
 
 class CVelADOConnection;
@@ -19,8 +21,10 @@ inline constexpr int kMeetFormatVersion = 4;
 
 // The meet as the document's text (two-space indentation, a final line break).
 std::string exportMeetJson(CVelADOConnection& c);
-// The same, never throwing: "" with the document in `text`, else why it could not be written.
-std::string exportMeetJson(CVelADOConnection& c, std::string& text);
+// The same, never throwing: "" with the document in `text`, else why it could not be written
+// (in the words' language).
+std::string exportMeetJson(CVelADOConnection& c, std::string& text,
+                           const i18n::Words& words = i18n::Words());
 
 // Reads a document into an empty meet (no events, entries, swimmers, draw records or change
 // records; only the "UNATTACHED" team), keeping every id, in one transaction. Empty on success,
@@ -31,7 +35,8 @@ std::string importMeetJson(CVelADOConnection& c, const std::string& text);
 // once complete; `userOnly` makes the file the user's alone (0600), else it keeps the umask.
 // Pieces that stopped exports left in the folder are removed first: every meet document's
 // ("*.json.partial") with `userOnly`, else only the piece of `path` itself. Empty on success, else
-// the reason.
-std::string writeFileWhole(const std::string& path, const std::string& text, bool userOnly = true);
+// the reason in the words' language.
+std::string writeFileWhole(const std::string& path, const std::string& text, bool userOnly = true,
+                           const i18n::Words& words = i18n::Words());
 
 } // namespace interchange

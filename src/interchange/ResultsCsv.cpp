@@ -6,15 +6,18 @@
 #include "data/EventTable.h"
 #include "data/SqlFormat.h"
 #include "data/SqlTemplates.h"
+#include "i18n/Translators.h"
 #include "interchange/MeetDocument.h"
 #include "platform/FileFolders.h"
 #include "platform/prompts/Prompts.h"
+
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/CVelADORecordset.h"
 #include "reports/CsvText.h"
 #include "reports/SafeFolderName.h"
 #include "scoring/AgeGroups.h"
 #include "scoring/RankTab.h"
+#include <QCoreApplication>
 
 #include <QFileDialog>
 #include <cstdio>
@@ -104,13 +107,13 @@ std::string resultsCsv(CVelADOConnection& c, int eventId, const tagEventSetup& s
 }
 
 std::string writeResultsCsvFiles(CVelADOConnection& c, const std::string& folder,
-                                 std::vector<std::string>* written)
+                                 std::vector<std::string>* written, const i18n::Words& words)
 {
     for (const data::EventRow& e : data::listEvents(c)) {
         const std::string path =
             folder + "/" + reports::safeFolderName(e.setup.title, e.eventId) + " Results.csv";
         if (const std::string error =
-                writeFileWhole(path, resultsCsv(c, e.eventId, e.setup), false);
+                writeFileWhole(path, resultsCsv(c, e.eventId, e.setup), false, words);
             !error.empty())
             return error;
         if (written)
@@ -122,19 +125,22 @@ std::string writeResultsCsvFiles(CVelADOConnection& c, const std::string& folder
 void exportResultsCommand(QWidget* parent, CVelADOConnection& connection)
 {
     const QString folder = QFileDialog::getExistingDirectory(
-        parent, QStringLiteral("Export Results"), platform::startFolder(QStringLiteral("export")));
+        parent, QCoreApplication::translate("MeetCommands", "Export Results"),
+        platform::startFolder(QStringLiteral("export")));
     if (folder.isEmpty())
         return;
     platform::rememberFolder(QStringLiteral("export"), folder);
     std::vector<std::string> written;
-    const std::string error = writeResultsCsvFiles(connection, folder.toStdString(), &written);
+    const std::string error =
+        writeResultsCsvFiles(connection, folder.toStdString(), &written, i18n::shownWords());
     if (!error.empty())
         Prompts::message(parent, QString::fromStdString(error));
     else
-        Prompts::message(parent,
-                         QString::number(written.size()) +
-                             QStringLiteral(" results files were written to ") + folder,
-                         Prompts::Information);
+        Prompts::message(
+            parent,
+            QCoreApplication::translate("MeetCommands", "%1 results files were written to %2")
+                .arg(QString::number(written.size()), folder),
+            Prompts::Information);
 }
 
 } // namespace interchange

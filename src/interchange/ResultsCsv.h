@@ -6,6 +6,8 @@
 
 #include "data/Records.h"
 
+#include "i18n/Words.h"
+
 #include <string>
 #include <vector>
 
@@ -22,9 +24,10 @@ void eventStandings(CVelADOConnection& c, int eventId, const tagEventSetup& setu
 std::string resultsCsv(CVelADOConnection& c, int eventId, const tagEventSetup& setup);
 
 // Writes "<event> Results.csv" for every event into `folder`. Empty on success, else the reason
-// (files written before a failure stay).
+// in the words' language (files written before a failure stay).
 std::string writeResultsCsvFiles(CVelADOConnection& c, const std::string& folder,
-                                 std::vector<std::string>* written = nullptr);
+                                 std::vector<std::string>* written = nullptr,
+                                 const i18n::Words& words = i18n::Words());
 
 void exportResultsCommand(QWidget* parent, CVelADOConnection& connection);
 

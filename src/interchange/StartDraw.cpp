@@ -2,6 +2,7 @@
 
 #include "data/AffiliationTable.h"
 #include "data/DrawOrderTable.h"
+#include "interchange/Wording.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/NameCase.h"
 #include "platform/velado/Transaction.h"
@@ -67,16 +68,20 @@ std::string drawRefusal(CVelADOConnection& c, const DrawRequest& req)
     return {};
 }
 
-DrawOutcome drawStartOrder(CVelADOConnection& c, const DrawRequest& req)
+DrawOutcome drawStartOrder(CVelADOConnection& c, const DrawRequest& req, const i18n::Words& words)
 {
     DrawOutcome out;
     velado::Transaction t(c);
     if (!t.active()) {
-        out.error = "The start order could not be drawn: " + c.GetLastError();
+        out.error = worded(
+            words, AQ_TRANSLATE_NOOP("interchange", "The start order could not be drawn: %1"),
+            {c.GetLastError()});
         return out;
     }
     // Checked inside the transaction that writes: what was checked is what is drawn.
     out.error = drawRefusal(c, req);
+    if (!out.error.empty())
+        out.error = worded(words, out.error.c_str());
     if (!out.error.empty())
         return out;
     const std::vector<tagDRAWREC> rows = data::readDrawOrders(c, req.eventId, req.routine);
@@ -120,7 +125,10 @@ DrawOutcome drawStartOrder(CVelADOConnection& c, const DrawRequest& req)
     int id = 0;
     if (!data::reorderDrawRecs(c, req.eventId, req.routine, oldOrders) ||
         !data::addDrawRecord(c, out.record, id) || !t.commit()) {
-        out.error = "The start order could not be drawn; nothing was changed. " + c.GetLastError();
+        out.error = worded(words,
+                           AQ_TRANSLATE_NOOP("interchange", "The start order could not be drawn; "
+                                                            "nothing was changed. %1"),
+                           {c.GetLastError()});
         return out;
     }
     out.record.recordId = id;

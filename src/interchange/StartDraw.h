@@ -8,19 +8,23 @@
 #include "data/Records.h"
 #include "interchange/DrawShuffle.h"
 
+#include "i18n/Words.h"
+
 #include <string>
 
 class CVelADOConnection;
 
 namespace interchange {
 
+// Refusals, in English; a window shows them translated in the context "interchange".
 inline constexpr const char* kMsgDrawScoringOpen =
-    "The start order cannot be drawn while scoring is open.";
-inline constexpr const char* kMsgDrawScored =
-    "The start order cannot be drawn: an entry of this routine is already scored.";
-inline constexpr const char* kMsgDrawEmpty = "The routine has no entries to draw.";
-inline constexpr const char* kMsgDrawTechnicalOnly =
-    "Only the free routine can follow the technical routine's order or standings.";
+    AQ_TRANSLATE_NOOP("interchange", "The start order cannot be drawn while scoring is open.");
+inline constexpr const char* kMsgDrawScored = AQ_TRANSLATE_NOOP(
+    "interchange", "The start order cannot be drawn: an entry of this routine is already scored.");
+inline constexpr const char* kMsgDrawEmpty =
+    AQ_TRANSLATE_NOOP("interchange", "The routine has no entries to draw.");
+inline constexpr const char* kMsgDrawTechnicalOnly = AQ_TRANSLATE_NOOP(
+    "interchange", "Only the free routine can follow the technical routine's order or standings.");
 
 struct DrawRequest
 {
@@ -37,9 +41,11 @@ struct DrawOutcome
     data::DrawRecordRow record;
 };
 
-// Why the routine cannot be drawn now (one of the messages above), or empty.
+// Why the routine cannot be drawn now (one of the messages above, in English), or empty.
 std::string drawRefusal(CVelADOConnection& c, const DrawRequest& request);
-DrawOutcome drawStartOrder(CVelADOConnection& c, const DrawRequest& request);
+// Draws and stores the order in one transaction; an error is written in the words' language.
+DrawOutcome drawStartOrder(CVelADOConnection& c, const DrawRequest& request,
+                           const i18n::Words& words = i18n::Words());
 
 // The "Draw Record" page body's rows, the record's order lines split.
 struct DrawnEntry

@@ -1,13 +1,17 @@
 #include "judges/JudgesFeature.h"
 
 #include "controls/MenuLookup.h"
+#include "i18n/TranslatedText.h"
+#include "scoring/PanelCaptions.h"
 
 #include "web/LiveResultsFeature.h"
 #include "web/QrCode.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,39 +39,57 @@ QString qs(const std::string& s)
     return QString::fromStdString(s);
 }
 
-// The device column of a seat without a device: why its PIN no longer pairs, when it does not.
-QString pinNote(PinState state)
+} // namespace
+
+QString JudgesDialog::pinNote(PinState state)
 {
     switch (state) {
     case PinState::Voided:
-        return QStringLiteral("none; PIN voided after %1 wrong tries.").arg(kPinTries);
+        return tr("none; PIN voided after %1 wrong tries.").arg(kPinTries);
     case PinState::Expired:
-        return QStringLiteral("none; PIN expired (unused for %1 minutes).").arg(kPinLifeMs / 60000);
+        return tr("none; PIN expired (unused for %1 minutes).").arg(kPinLifeMs / 60000);
     case PinState::None:
     case PinState::Open:
         break;
     }
-    return QStringLiteral("none");
+    return tr("none");
 }
-} // namespace
+
+QString JudgesDialog::seatText(const Seat& seat) const
+{
+    // As seatCaption() writes it for the judge's page, in the window's language.
+    //: A judge's seat: "Judge 3 — Artistic Impression".
+    return tr("Judge %1 — %2")
+        .arg(QString::number(seat.judge),
+             QCoreApplication::translate(scoring::kCaptionContext,
+                                         scoring::panelCaption(m_desk.seatRoutine(), seat.panel)));
+}
+
+QString JudgesDialog::sourceText(MarkSource source)
+{
+    switch (source) {
+    case MarkSource::Console:
+        return tr("Console");
+    case MarkSource::Device:
+        return tr("Device");
+    case MarkSource::Both:
+        break;
+    }
+    return tr("Both");
+}
 
 JudgesDialog::JudgesDialog(JudgeDevices& devices, const MarkDesk& desk, QString address,
                            QWidget* parent)
     : QDialog(parent), m_devices(devices), m_desk(desk), m_address(std::move(address))
 {
-    setWindowTitle(QStringLiteral("Judges' Devices"));
     auto* layout = new QVBoxLayout(this);
     m_where = new QLabel(this);
     m_where->setObjectName(QStringLiteral("judgesAddress"));
     m_where->setWordWrap(true);
-    m_where->setAccessibleName(QStringLiteral("Where judges' devices connect"));
     layout->addWidget(m_where);
 
     m_table = new QTableWidget(0, 3, this);
     m_table->setObjectName(QStringLiteral("judgeSeats"));
-    m_table->setAccessibleName(QStringLiteral("Judges' seats"));
-    m_table->setHorizontalHeaderLabels(
-        {QStringLiteral("Seat"), QStringLiteral("Device"), QStringLiteral("Marks from")});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -85,24 +107,20 @@ JudgesDialog::JudgesDialog(JudgeDevices& devices, const MarkDesk& desk, QString 
 
     m_pinText = new QLabel(this);
     m_pinText->setObjectName(QStringLiteral("judgePin"));
-    m_pinText->setAccessibleName(QStringLiteral("One-time PIN of the seat"));
     m_pinText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_pinText->setWordWrap(true);
     pinColumn->addWidget(m_pinText);
     m_qr = new QLabel(this);
     m_qr->setObjectName(QStringLiteral("judgeQr"));
-    m_qr->setAccessibleName(QStringLiteral("QR code of the judge's page"));
     m_qr->setMinimumSize(kQrRoom, kQrRoom);
     m_qr->setAlignment(Qt::AlignCenter);
     pinColumn->addWidget(m_qr, 0, Qt::AlignHCenter);
 
     auto* buttons = new QHBoxLayout;
-    m_pin = new QPushButton(QStringLiteral("&New PIN"), this);
+    m_pin = new QPushButton(this);
     m_pin->setObjectName(QStringLiteral("judgeNewPin"));
-    m_pin->setAccessibleName(QStringLiteral("New PIN for the seat"));
-    m_revoke = new QPushButton(QStringLiteral("&Revoke"), this);
+    m_revoke = new QPushButton(this);
     m_revoke->setObjectName(QStringLiteral("judgeRevoke"));
-    m_revoke->setAccessibleName(QStringLiteral("Revoke the seat's device"));
     buttons->addWidget(m_pin);
     buttons->addWidget(m_revoke);
     pinColumn->addLayout(buttons);
@@ -112,26 +130,26 @@ JudgesDialog::JudgesDialog(JudgeDevices& devices, const MarkDesk& desk, QString 
     auto* tls = new QFormLayout;
     m_tlsCert = new QLineEdit(this);
     m_tlsCert->setObjectName(QStringLiteral("judgeTlsCert"));
-    m_tlsCert->setAccessibleName(QStringLiteral("HTTPS certificate file"));
     m_tlsKey = new QLineEdit(this);
     m_tlsKey->setObjectName(QStringLiteral("judgeTlsKey"));
-    m_tlsKey->setAccessibleName(QStringLiteral("HTTPS key file"));
-    m_tlsUse = new QPushButton(QStringLiteral("Use &HTTPS"), this);
+    m_tlsUse = new QPushButton(this);
     m_tlsUse->setObjectName(QStringLiteral("judgeTlsUse"));
-    m_tlsUse->setAccessibleName(QStringLiteral("Serve HTTPS with this certificate and key"));
-    m_tlsUse->setToolTip(QStringLiteral("With both files empty, the pages go back to plain HTTP."));
-    tls->addRow(QStringLiteral("HTTPS certificate (PEM):"), m_tlsCert);
-    tls->addRow(QStringLiteral("HTTPS key (PEM):"), m_tlsKey);
+    m_tlsCertLabel = new QLabel(this);
+    m_tlsCertLabel->setBuddy(m_tlsCert);
+    m_tlsKeyLabel = new QLabel(this);
+    m_tlsKeyLabel->setBuddy(m_tlsKey);
+    tls->addRow(m_tlsCertLabel, m_tlsCert);
+    tls->addRow(m_tlsKeyLabel, m_tlsKey);
     tls->addRow(QString(), m_tlsUse);
     layout->addLayout(tls);
     for (QWidget* w : std::initializer_list<QWidget*>{m_tlsCert, m_tlsKey, m_tlsUse})
         w->setEnabled(false);
     connect(m_tlsUse, &QPushButton::clicked, this, &JudgesDialog::useTls);
-    showWhere();
 
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    close->button(QDialogButtonBox::Close)->setAccessibleName(QStringLiteral("Close"));
+    m_close = close->button(QDialogButtonBox::Close);
     layout->addWidget(close);
+    retranslate();
 
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_pin, &QPushButton::clicked, this, &JudgesDialog::newPin);
@@ -155,18 +173,49 @@ JudgesDialog::JudgesDialog(JudgeDevices& devices, const MarkDesk& desk, QString 
     m_revoke->setEnabled(false);
 }
 
+void JudgesDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        refresh();
+    }
+    QDialog::changeEvent(event);
+}
+
+void JudgesDialog::retranslate()
+{
+    setWindowTitle(tr("Judges' Devices"));
+    m_where->setAccessibleName(tr("Where judges' devices connect"));
+    m_table->setAccessibleName(tr("Judges' seats"));
+    m_table->setHorizontalHeaderLabels({tr("Seat"), tr("Device"), tr("Marks from")});
+    m_pinText->setAccessibleName(tr("One-time PIN of the seat"));
+    m_qr->setAccessibleName(tr("QR code of the judge's page"));
+    m_pin->setText(tr("&New PIN"));
+    m_pin->setAccessibleName(tr("New PIN for the seat"));
+    m_revoke->setText(tr("&Revoke"));
+    m_revoke->setAccessibleName(tr("Revoke the seat's device"));
+    m_tlsCert->setAccessibleName(tr("HTTPS certificate file"));
+    m_tlsKey->setAccessibleName(tr("HTTPS key file"));
+    m_tlsUse->setText(tr("Use &HTTPS"));
+    m_tlsUse->setAccessibleName(tr("Serve HTTPS with this certificate and key"));
+    m_tlsUse->setToolTip(tr("With both files empty, the pages go back to plain HTTP."));
+    m_tlsCertLabel->setText(tr("HTTPS certificate (PEM):"));
+    m_tlsKeyLabel->setText(tr("HTTPS key (PEM):"));
+    m_close->setAccessibleName(tr("Close"));
+    showWhere();
+}
+
 void JudgesDialog::showWhere()
 {
     const bool secure = m_live && m_live->secure();
-    m_where->setText(m_address.isEmpty()
-                         ? QStringLiteral("Judges' devices reach the station through the live "
-                                          "results server, which is off. Turn it on under "
-                                          "\"Options\" > \"Live Results...\" first.")
-                     : secure ? QStringLiteral("Judges open %1 and pair with their seat's PIN.\n"
-                                               "Marks travel encrypted (HTTPS).")
+    m_where->setText(m_address.isEmpty() ? tr("Judges' devices reach the station through the live "
+                                              "results server, which is off. Turn it on under "
+                                              "\"Options\" > \"Live Results...\" first.")
+                     : secure            ? tr("Judges open %1 and pair with their seat's PIN.\n"
+                                                         "Marks travel encrypted (HTTPS).")
                                     .arg(m_address)
-                              : QStringLiteral("Judges open %1 and pair with their seat's PIN.\n"
-                                               "Marks travel unencrypted on the local network.")
+                              : tr("Judges open %1 and pair with their seat's PIN.\n"
+                                   "Marks travel unencrypted on the local network.")
                                     .arg(m_address));
 }
 
@@ -208,11 +257,10 @@ void JudgesDialog::refresh()
     const SeatTable seats = m_devices.seats();
     for (int r = 0; r < rows; ++r) {
         const Seat seat{r / judges, r % judges + 1};
-        const QString device = seats.paired(seat)
-                                   ? (m_devices.present(seat) ? QStringLiteral("paired, present")
-                                                              : QStringLiteral("paired, lost"))
-                                   : pinNote(m_devices.pinState(seat));
-        const QString texts[2] = {qs(seatCaption(seat, m_desk.seatRoutine())), device};
+        const QString device = seats.paired(seat) ? (m_devices.present(seat) ? tr("paired, present")
+                                                                             : tr("paired, lost"))
+                                                  : pinNote(m_devices.pinState(seat));
+        const QString texts[2] = {seatText(seat), device};
         for (int c = 0; c < 2; ++c) {
             if (!m_table->item(r, c))
                 m_table->setItem(r, c, new QTableWidgetItem);
@@ -227,9 +275,8 @@ void JudgesDialog::refresh()
         // A PIN shown that can no longer pair says so.
         if (seat && m_shownPin == seat && m_devices.pinState(*seat) != PinState::Open &&
             !seats.paired(*seat)) {
-            m_pinText->setText(QStringLiteral("%1: %2 Press New PIN for another.")
-                                   .arg(qs(seatCaption(*seat, m_desk.seatRoutine())),
-                                        pinNote(m_devices.pinState(*seat))));
+            m_pinText->setText(tr("%1: %2 Press New PIN for another.")
+                                   .arg(seatText(*seat), pinNote(m_devices.pinState(*seat))));
             m_shownPin.reset();
         }
     }
@@ -241,7 +288,7 @@ void JudgesDialog::sourceBox(int row, const Seat& seat)
     if (!box) {
         box = new QComboBox(m_table);
         for (MarkSource s : {MarkSource::Console, MarkSource::Device, MarkSource::Both})
-            box->addItem(qs(sourceName(s)), static_cast<int>(s));
+            box->addItem(QString(), static_cast<int>(s));
         m_table->setCellWidget(row, 2, box);
         connect(box, &QComboBox::activated, this, [this, box, row] {
             const int judges = std::clamp(m_desk.seatJudges(), 1, kSeatJudges);
@@ -251,8 +298,9 @@ void JudgesDialog::sourceBox(int row, const Seat& seat)
     }
     // The row's seat moves when the routine's judge count changes: name and value follow it.
     box->setObjectName(QStringLiteral("judgeMarksFrom") + qs(seatParam(seat)));
-    box->setAccessibleName(QStringLiteral("Marks from, ") +
-                           qs(seatCaption(seat, m_desk.seatRoutine())));
+    box->setAccessibleName(tr("Marks from, %1").arg(seatText(seat)));
+    for (int i = 0; i < box->count(); ++i)
+        box->setItemText(i, sourceText(static_cast<MarkSource>(box->itemData(i).toInt())));
     const int index = box->findData(static_cast<int>(m_devices.source(seat)));
     if (box->currentIndex() != index) {
         const QSignalBlocker quiet(box);
@@ -302,8 +350,7 @@ void JudgesDialog::newPin()
         return;
     const QString pin = qs(m_devices.newPin(*seat));
     m_shownPin = seat;
-    m_pinText->setText(
-        QStringLiteral("%1: PIN %2").arg(qs(seatCaption(*seat, m_desk.seatRoutine())), pin));
+    m_pinText->setText(tr("%1: PIN %2").arg(seatText(*seat), pin));
     // The code opens the page for this seat: the judge types only the PIN.
     const QString seatPage = qs(seatAddress(m_address.toStdString(), *seat));
     m_qr->setPixmap(QPixmap::fromImage(web::qrImage(seatPage, 4)));
@@ -344,8 +391,11 @@ void JudgesFeature::addMenuCommand()
     QMenu* options = controls::findMenu(m_window, QStringLiteral("Options"));
     if (!options)
         return;
-    auto* action = new QAction(QStringLiteral("&Judges' Devices..."), options);
+    auto* action = new QAction(options);
     action->setObjectName(QStringLiteral("judgesDevices"));
+    // The window shows it again in each language it is switched to.
+    i18n::setTranslatedText(action, "JudgesFeature",
+                            QT_TRANSLATE_NOOP("JudgesFeature", "&Judges' Devices..."));
     options->addAction(action);
     connect(action, &QAction::triggered, this, &JudgesFeature::showDialog);
 }

@@ -24,6 +24,7 @@ namespace judges {
 
 class JudgesDialog : public QDialog
 {
+    Q_OBJECT
 public:
     // `address` is the judge's page ("http://192.168.1.20:8080/judge"), empty while not served.
     JudgesDialog(JudgeDevices& devices, const MarkDesk& desk, QString address,
@@ -37,9 +38,16 @@ public:
 protected:
     // Sized once the style has polished the rows' drop-downs.
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Every fixed text of the dialog in the language now installed.
+    void retranslate();
     void showWhere();
+    // A seat ("Judge 3 — Artistic Impression"), a PIN's state and a source of marks as shown.
+    QString seatText(const Seat& seat) const;
+    static QString pinNote(PinState state);
+    static QString sourceText(MarkSource source);
     // The table's least size: every column whole and up to ten seats in view.
     void fitSeats();
     void useTls();
@@ -58,7 +66,10 @@ private:
     QLabel* m_pinText;
     QLineEdit* m_tlsCert;
     QLineEdit* m_tlsKey;
+    QLabel* m_tlsCertLabel;
+    QLabel* m_tlsKeyLabel;
     QPushButton* m_tlsUse;
+    QPushButton* m_close;
     QPointer<web::LiveResultsFeature> m_live;
     std::function<QString()> m_pageAddress;
     QPushButton* m_pin;

@@ -2,6 +2,7 @@
 
 #include "platform/DataPaths.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <filesystem>
 
@@ -39,12 +40,15 @@ QString MeetLock::acquire()
         return QString();
     const QString folder = QFileInfo(QString::fromStdString(m_databasePath)).absolutePath();
     if (!m_lock.failure().isEmpty())
-        return QStringLiteral("The meet's lock file %1 cannot be opened (%2), so the meet cannot "
-                              "be kept from a second station. Check the data folder's "
-                              "permissions.")
+        return QCoreApplication::translate("platform",
+                                           "The meet's lock file %1 cannot be opened (%2), so "
+                                           "the meet cannot be kept from a second station. "
+                                           "Check the data folder's permissions.")
             .arg(QString::fromStdString(lockPath), m_lock.failure());
-    return QStringLiteral("The meet in ") + folder +
-           QStringLiteral(" is already open in another Aquavox station.");
+    return QCoreApplication::translate("platform",
+                                       "The meet in %1 is already open in another Aquavox "
+                                       "station.")
+        .arg(folder);
 }
 
 } // namespace platform

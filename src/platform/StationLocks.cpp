@@ -2,6 +2,8 @@
 
 #include "platform/DataPaths.h"
 
+#include <QCoreApplication>
+
 StationLocks::StationLocks(const QString& programName)
     : m_programName(programName), m_program(programName)
 {
@@ -11,8 +13,11 @@ QString StationLocks::acquire(const std::string& databasePath)
 {
     if (!m_program.acquire())
         return m_program.failure().isEmpty()
-                   ? m_programName + QStringLiteral(" is already running!")
-                   : QStringLiteral("The station's lock file %1 cannot be opened (%2).")
+                   ? QCoreApplication::translate("platform", "%1 is already running!")
+                         .arg(m_programName)
+                   : QCoreApplication::translate("platform",
+                                                 "The station's lock file %1 cannot be opened "
+                                                 "(%2).")
                          .arg(m_program.path(), m_program.failure());
     platform::makePrivateFolderFor(databasePath);
     m_meet = std::make_unique<platform::MeetLock>(databasePath);

@@ -1,5 +1,7 @@
 #include "scoring/RoutineScore.h"
 
+#include "i18n/Words.h"
+
 #include "scoring/Numbers.h"
 
 namespace scoring {
@@ -65,13 +67,13 @@ std::string checkScoresComplete(const PanelMarks& panel1, const PanelMarks& pane
     if (judges >= 3 && judges <= kMaxJudges) {
         for (int k = 0; k < judges; ++k) {
             if (!(panel1[k] > 0.0) || !(panel2[k] > 0.0))
-                return "All judges scores must be entered!";
+                return AQ_TRANSLATE_NOOP("scoring", "All judges scores must be entered!");
         }
     }
     if (panel1Text.empty())
-        return "Invalid Technical Total!";
+        return AQ_TRANSLATE_NOOP("scoring", "Invalid Technical Total!");
     if (panel2Text.empty())
-        return "Invalid Artistic Total!";
+        return AQ_TRANSLATE_NOOP("scoring", "Invalid Artistic Total!");
     return {};
 }
 

@@ -50,10 +50,11 @@ double ComputeRoutineResult(const tagDRAWREC& row);
 // in its own order, which the by-rank report's ties depend on.
 double reportRoutineScore(const tagDRAWREC& row);
 
-// The "Accept" check on the score area. Returns the message to show, or an empty text when the
-// routine may be stored: every mark of judges 1..N of both panels must be greater than 0 (a
-// judge count outside 3..9 passes), and neither panel-score text may be empty. The routine's
-// panel count does not enter: a one-panel routine still needs its second panel's marks.
+// The "Accept" check on the score area. Returns the message to show (English; a window shows it
+// translated in the context "scoring"), or an empty text when the routine may be stored: every
+// mark of judges 1..N of both panels must be greater than 0 (a judge count outside 3..9 passes),
+// and neither panel-score text may be empty. The routine's panel count does not enter: a
+// one-panel routine still needs its second panel's marks.
 std::string checkScoresComplete(const PanelMarks& panel1, const PanelMarks& panel2, int judges,
                                 std::string_view panel1Text, std::string_view panel2Text);
 

@@ -1,6 +1,7 @@
 // The main window in another language: Options > Language... changes the menus at once, features
 // still find their menus, the choice is remembered; and the pseudo-language layout check.
 #include "CutTexts.h"
+#include "DeskSideWindows.h"
 #include "MainWindowFixture.h"
 #include "support/ModalDialogs.h"
 
@@ -437,6 +438,11 @@ const WindowCase kWindows[] = {
      [](CSorvDlg& main) {
          return std::make_unique<i18n::LanguageDialog>(std::string("en_XA"), &main);
      }},
+    // interchange, audit, judges: the import, the draw, an entry's history, judges' devices.
+    {"ImportEntries", [](CSorvDlg& main) { return deskside::openImport(&main); }},
+    {"DrawStartOrder", [](CSorvDlg& main) { return deskside::openDraw(&main); }},
+    {"History", [](CSorvDlg& main) { return deskside::openHistory(&main); }},
+    {"JudgesDevices", [](CSorvDlg& main) { return deskside::openJudges(&main); }},
     {"AboutDialog",
      [](CSorvDlg& main) {
          return std::make_unique<AboutDialog>(QStringLiteral("/tmp/x.db"), &main);

@@ -351,3 +351,48 @@ TEST(AuditTable, UpgradeOfTheFileBeforeTheRecordKeepsEveryRowAndAddsTheRecord)
 }
 
 } // namespace
+
+// The verdict in another language, for a window or a page in it: each case its own words with
+// the numbers and the fault put in; English by default, as the command line prints it.
+TEST(ChainVerdictWords, EachVerdictInTheWordsLanguage)
+{
+    const i18n::Words words("xx", [](const char* context, const char* source) -> std::string {
+        EXPECT_STREQ(context, "record");
+        const std::string s = source;
+        if (s == "record unreadable")
+            return "illisible";
+        if (s == "record broken at record %1 (%2)")
+            return "(%2) rompu en %1";
+        if (s == "record does not match the stored scores (%1 value)")
+            return "une valeur : %1";
+        if (s == "record does not match the stored scores (%1 values)")
+            return "valeurs : %1";
+        return {}; // "record verified" has no translation here: it stays English
+    });
+    struct Case
+    {
+        data::ChainCheck check;
+        std::string english;
+        std::string other;
+    };
+    data::ChainCheck unreadable;
+    unreadable.readable = false;
+    data::ChainCheck broken;
+    broken.brokenAt = 7;
+    broken.problem = "hash 100% wrong";
+    data::ChainCheck one;
+    one.mismatches.resize(1);
+    data::ChainCheck three;
+    three.mismatches.resize(3);
+    const Case cases[] = {
+        {unreadable, "record unreadable", "illisible"},
+        {broken, "record broken at record 7 (hash 100% wrong)", "(hash 100% wrong) rompu en 7"},
+        {one, "record does not match the stored scores (1 value)", "une valeur : 1"},
+        {three, "record does not match the stored scores (3 values)", "valeurs : 3"},
+        {data::ChainCheck{}, "record verified", "record verified"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(data::chainVerdict(c.check), c.english);
+        EXPECT_EQ(data::chainVerdict(c.check, words), c.other);
+    }
+}
