@@ -118,27 +118,27 @@
     </message>
     <message>
         <source>&amp;Event</source>
-        <translation>&amp;Соревнование</translation>
+        <translation>&amp;Вид программы</translation>
     </message>
     <message>
         <source>&amp;Open Event...</source>
-        <translation>&amp;Открыть соревнование...</translation>
+        <translation>&amp;Открыть вид программы...</translation>
     </message>
     <message>
         <source>&amp;New Event...</source>
-        <translation>&amp;Новое соревнование...</translation>
+        <translation>&amp;Новый вид программы...</translation>
     </message>
     <message>
         <source>&amp;Edit Event...</source>
-        <translation>&amp;Изменить соревнование...</translation>
+        <translation>&amp;Изменить вид программы...</translation>
     </message>
     <message>
         <source>&amp;Copy Event...</source>
-        <translation>&amp;Копировать соревнование...</translation>
+        <translation>&amp;Копировать вид программы...</translation>
     </message>
     <message>
         <source>&amp;Delete Event...</source>
-        <translation>&amp;Удалить соревнование...</translation>
+        <translation>&amp;Удалить вид программы...</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Event Type:</source>
-        <translation>Тип соревнования:</translation>
+        <translation>Тип вида программы:</translation>
     </message>
     <message>
         <source>Last Name:</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>Event</source>
-        <translation>Соревнование</translation>
+        <translation>Вид программы</translation>
     </message>
 </context>
 <context>
@@ -588,18 +588,18 @@
     <name>CSorvEventWizard</name>
     <message>
         <source>Event Wizard</source>
-        <translation>Мастер соревнования</translation>
+        <translation>Мастер вида программы</translation>
     </message>
 </context>
 <context>
     <name>CSorvEventWizardPP1</name>
     <message>
         <source>Event Name:</source>
-        <translation>Название соревнования:</translation>
+        <translation>Название вида программы:</translation>
     </message>
     <message>
         <source>Event Type:</source>
-        <translation>Тип соревнования:</translation>
+        <translation>Тип вида программы:</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -631,7 +631,7 @@
     </message>
     <message>
         <source>Event Setup</source>
-        <translation>Настройка соревнования</translation>
+        <translation>Настройка вида программы</translation>
     </message>
     <message>
         <source>None</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>Open Event</source>
-        <translation>Открыть соревнование</translation>
+        <translation>Открыть вид программы</translation>
     </message>
     <message>
         <source>Open</source>
@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>Edit Event</source>
-        <translation>Изменить соревнование</translation>
+        <translation>Изменить вид программы</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>Copy Event</source>
-        <translation>Копировать соревнование</translation>
+        <translation>Копировать вид программы</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -721,7 +721,7 @@
     </message>
     <message>
         <source>Delete Event</source>
-        <translation>Удалить соревнование</translation>
+        <translation>Удалить вид программы</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1270,7 @@
     </message>
     <message>
         <source>Event Setup</source>
-        <translation>Настройка соревнования</translation>
+        <translation>Настройка вида программы</translation>
     </message>
 </context>
 <context>
@@ -1496,7 +1496,7 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>ERROR: Unable to save the event!</source>
-        <translation>ОШИБКА: не удалось сохранить соревнование!</translation>
+        <translation>ОШИБКА: не удалось сохранить вид программы!</translation>
     </message>
     <message>
         <source>Invalid score, please re-enter</source>
@@ -1532,15 +1532,15 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>ERROR: Must have an event name!</source>
-        <translation>ОШИБКА: у соревнования должно быть название!</translation>
+        <translation>ОШИБКА: у вида программы должно быть название!</translation>
     </message>
     <message>
         <source>ERROR: Must have an event type!</source>
-        <translation>ОШИБКА: у соревнования должен быть тип!</translation>
+        <translation>ОШИБКА: у вида программы должен быть тип!</translation>
     </message>
     <message>
         <source>ERROR: There is already an event with this name!</source>
-        <translation>ОШИБКА: соревнование с таким названием уже есть!</translation>
+        <translation>ОШИБКА: вид программы с таким названием уже есть!</translation>
     </message>
     <message>
         <source>Invalid Deck Time!</source>
@@ -1572,15 +1572,15 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>Must Select An Event To Open!</source>
-        <translation>Выберите соревнование, которое нужно открыть!</translation>
+        <translation>Выберите вид программы, который нужно открыть!</translation>
     </message>
     <message>
         <source>Must Select An Event To Delete!</source>
-        <translation>Выберите соревнование, которое нужно удалить!</translation>
+        <translation>Выберите вид программы, который нужно удалить!</translation>
     </message>
     <message>
         <source>This will re-open the current event, continue?</source>
-        <translation>Текущее соревнование будет открыто заново. Продолжить?</translation>
+        <translation>Текущий вид программы будет открыт заново. Продолжить?</translation>
     </message>
     <message>
         <source>Unable to add new record!</source>
@@ -1588,7 +1588,7 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>Unable to delete an open event!</source>
-        <translation>Нельзя удалить открытое соревнование!</translation>
+        <translation>Нельзя удалить открытый вид программы!</translation>
     </message>
     <message>
         <source>Are you sure?</source>
@@ -1596,7 +1596,7 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>ERROR Deleting Event!</source>
-        <translation>ОШИБКА при удалении соревнования!</translation>
+        <translation>ОШИБКА при удалении вида программы!</translation>
     </message>
     <message>
         <source>ERROR: The figures scores could not be saved; nothing was changed.</source>
@@ -1695,11 +1695,11 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>There is no event whose results could be confirmed.</source>
-        <translation>Нет соревнований, результаты которых можно утвердить.</translation>
+        <translation>Нет видов программы, результаты которых можно утвердить.</translation>
     </message>
     <message>
         <source>The event cannot be read: %1</source>
-        <translation>Не удаётся прочитать соревнование: %1</translation>
+        <translation>Не удаётся прочитать вид программы: %1</translation>
     </message>
     <message>
         <source>the %1 routine of &quot;%2&quot;</source>
@@ -1707,7 +1707,7 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>The %1 routine of &quot;%2&quot; is not swum in this event: it has no results to confirm.</source>
-        <translation>«%2»: %1 программа в этом соревновании не исполняется, утверждать нечего.</translation>
+        <translation>«%2»: %1 программа в этом виде программы не исполняется, утверждать нечего.</translation>
     </message>
     <message>
         <source>An entry of %1 is being scored. Accept it, or choose Back To Next, before its results are confirmed.</source>
@@ -1746,7 +1746,7 @@ Scoring stays open.</source>
     <name>events::ConfirmResultsDialog</name>
     <message>
         <source>&amp;Event:</source>
-        <translation>&amp;Соревнование:</translation>
+        <translation>&amp;Вид программы:</translation>
     </message>
     <message>
         <source>&amp;Routine:</source>
@@ -1782,7 +1782,7 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>The event swims no routine.</source>
-        <translation>В соревновании нет программ.</translation>
+        <translation>В виде программы нет программ.</translation>
     </message>
 </context>
 <context>
@@ -2461,7 +2461,7 @@ The current meet file is saved aside first.</source>
     <name>status</name>
     <message>
         <source>No event open: Event &gt; New Event... (Ctrl+N) or Open Event... (Ctrl+O)</source>
-        <translation>Нет открытого соревнования: Соревнование &gt; Новое соревнование... (Ctrl+N) или Открыть соревнование... (Ctrl+O)</translation>
+        <translation>Нет открытого вида программы: Вид программы &gt; Новый вид программы... (Ctrl+N) или Открыть вид программы... (Ctrl+O)</translation>
     </message>
     <message>
         <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
@@ -2504,7 +2504,7 @@ The current meet file is saved aside first.</source>
     </message>
     <message>
         <source>Event</source>
-        <translation>Соревнование</translation>
+        <translation>Вид программы</translation>
     </message>
     <message>
         <source>Routine</source>
@@ -2714,7 +2714,7 @@ The current meet file is saved aside first.</source>
     </message>
     <message>
         <source>the event chosen for the whole file</source>
-        <translation>соревнование, выбранное для всего файла</translation>
+        <translation>вид программы, выбранный для всего файла</translation>
     </message>
     <message>
         <source>the routine chosen for the whole file</source>
@@ -2746,23 +2746,23 @@ The current meet file is saved aside first.</source>
     </message>
     <message>
         <source>the event &quot;%1&quot; is not in the meet</source>
-        <translation>соревнования «%1» нет в этих соревнованиях</translation>
+        <translation>вида программы «%1» нет в этих соревнованиях</translation>
     </message>
     <message>
         <source>the age group &quot;%1&quot; is not one of the event&apos;s (%2)</source>
-        <translation>возрастная группа «%1» не входит в группы соревнования (%2)</translation>
+        <translation>возрастная группа «%1» не входит в группы вида программы (%2)</translation>
     </message>
     <message>
         <source>the event has no date, so the birth year gives no age group</source>
-        <translation>у соревнования нет даты, поэтому год рождения не даёт возрастной группы</translation>
+        <translation>у вида программы нет даты, поэтому год рождения не даёт возрастной группы</translation>
     </message>
     <message>
         <source>no age group of the event (%1) fits the birth year %2</source>
-        <translation>ни одна возрастная группа соревнования (%1) не подходит для года рождения %2</translation>
+        <translation>ни одна возрастная группа вида программы (%1) не подходит для года рождения %2</translation>
     </message>
     <message>
         <source>a team bonus is given, but the event is not a Team event</source>
-        <translation>указан бонус группы, но соревнование не групповое</translation>
+        <translation>указан бонус группы, но вид программы не групповой</translation>
     </message>
     <message>
         <source>technical already in line %1</source>
@@ -2814,7 +2814,7 @@ The current meet file is saved aside first.</source>
     </message>
     <message>
         <source>the event is empty</source>
-        <translation>соревнование не указано</translation>
+        <translation>вид программы не указан</translation>
     </message>
     <message>
         <source>the routine &quot;%1&quot; is not one of technical, free, both or member</source>
@@ -3021,7 +3021,7 @@ The current meet file is saved aside first.</source>
     </message>
     <message>
         <source>Event for lines that name none</source>
-        <translation>Соревнование для строк без соревнования</translation>
+        <translation>Вид программы для строк без вида программы</translation>
     </message>
     <message>
         <source>Routine for lines that name none</source>
@@ -3041,7 +3041,7 @@ The current meet file is saved aside first.</source>
     </message>
     <message>
         <source>&amp;Event:</source>
-        <translation>&amp;Соревнование:</translation>
+        <translation>&amp;Вид программы:</translation>
     </message>
     <message>
         <source>&amp;Routine:</source>
