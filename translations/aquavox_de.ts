@@ -498,4 +498,166 @@ Die Bewertung bleibt offen.</translation>
         <translation>Konsole antwortet</translation>
     </message>
 </context>
+<context>
+    <name>web::LiveEventTypes</name>
+    <message>
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Duett</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Trio</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Kombination</translation>
+    </message>
+</context>
+<context>
+    <name>web::LivePages</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>Technische Kür</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Freie Kür</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>Inoffiziell</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Offiziell — bestätigt von %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offene Klasse</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Alle Wettkämpfe</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Protokollkopf: %1</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Pflicht</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technisch</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Altersklasse</translation>
+    </message>
+    <message>
+        <source>Pen.</source>
+        <translation>Strafp.</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>Live-Ergebnisse</translation>
+    </message>
+    <message>
+        <source>No events yet.</source>
+        <translation>Noch keine Wettkämpfe.</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(ohne Titel)</translation>
+    </message>
+    <message>
+        <source>Now scoring</source>
+        <translation>Wird gewertet</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2:</source>
+        <translation>Seite %1 von %2:</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Rangliste</translation>
+    </message>
+    <message>
+        <source>No standings on this page.</source>
+        <translation>Keine Rangliste auf dieser Seite.</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>Noch keine Meldungen.</translation>
+    </message>
+    <message>
+        <source>Free routine: start list</source>
+        <translation>Freie Kür: Startliste</translation>
+    </message>
+    <message>
+        <source>Technical routine: start list</source>
+        <translation>Technische Kür: Startliste</translation>
+    </message>
+    <message>
+        <source>Waiting for the scoreboard</source>
+        <translation>Warten auf die Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Noch nicht gewertet</translation>
+    </message>
+    <message>
+        <source>Penalties %1</source>
+        <translation>Strafpunkte %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>Overall %1</source>
+        <translation>Gesamtwertung %1</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Verbindung wird wiederhergestellt…</translation>
+    </message>
+</context>
 </TS>

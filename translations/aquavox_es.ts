@@ -498,4 +498,166 @@ La puntuación sigue abierta.</translation>
         <translation>La consola responde</translation>
     </message>
 </context>
+<context>
+    <name>web::LiveEventTypes</name>
+    <message>
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Dúo</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Combinado</translation>
+    </message>
+</context>
+<context>
+    <name>web::LivePages</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>Rutina técnica</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Rutina libre</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>No oficial</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Oficial — confirmado por %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Todas las pruebas</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Cabeza del registro: %1</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Categoría de edad</translation>
+    </message>
+    <message>
+        <source>Pen.</source>
+        <translation>Pen.</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>Resultados en directo</translation>
+    </message>
+    <message>
+        <source>No events yet.</source>
+        <translation>Todavía no hay pruebas.</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(sin título)</translation>
+    </message>
+    <message>
+        <source>Now scoring</source>
+        <translation>Puntuando ahora</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2:</source>
+        <translation>Página %1 de %2:</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>No standings on this page.</source>
+        <translation>No hay clasificación en esta página.</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>Todavía no hay inscripciones.</translation>
+    </message>
+    <message>
+        <source>Free routine: start list</source>
+        <translation>Rutina libre: orden de salida</translation>
+    </message>
+    <message>
+        <source>Technical routine: start list</source>
+        <translation>Rutina técnica: orden de salida</translation>
+    </message>
+    <message>
+        <source>Waiting for the scoreboard</source>
+        <translation>Esperando el marcador</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Aún sin puntuar</translation>
+    </message>
+    <message>
+        <source>Penalties %1</source>
+        <translation>Penalizaciones %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>Puesto %1</translation>
+    </message>
+    <message>
+        <source>Overall %1</source>
+        <translation>Total general %1</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Reconectando…</translation>
+    </message>
+</context>
 </TS>

@@ -498,4 +498,166 @@ La notation reste ouverte.</translation>
         <translation>La console répond</translation>
     </message>
 </context>
+<context>
+    <name>web::LiveEventTypes</name>
+    <message>
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Duo</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Trio</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Combiné</translation>
+    </message>
+</context>
+<context>
+    <name>web::LivePages</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>Ballet technique</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Ballet libre</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>Non officiel</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Officiel — confirmé par %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Toutes les épreuves</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tableau d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Tête du registre : %1</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figures imposées</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Catégorie d&apos;âge</translation>
+    </message>
+    <message>
+        <source>Pen.</source>
+        <translation>Pén.</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>Résultats en direct</translation>
+    </message>
+    <message>
+        <source>No events yet.</source>
+        <translation>Aucune épreuve pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(sans titre)</translation>
+    </message>
+    <message>
+        <source>Now scoring</source>
+        <translation>Notation en cours</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2:</source>
+        <translation>Page %1 sur %2 :</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>No standings on this page.</source>
+        <translation>Aucun classement sur cette page.</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>Aucun engagement pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Free routine: start list</source>
+        <translation>Ballet libre : ordre de passage</translation>
+    </message>
+    <message>
+        <source>Technical routine: start list</source>
+        <translation>Ballet technique : ordre de passage</translation>
+    </message>
+    <message>
+        <source>Waiting for the scoreboard</source>
+        <translation>En attente du tableau d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Pas encore noté</translation>
+    </message>
+    <message>
+        <source>Penalties %1</source>
+        <translation>Pénalités %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <source>Overall %1</source>
+        <translation>Total général %1</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Reconnexion…</translation>
+    </message>
+</context>
 </TS>

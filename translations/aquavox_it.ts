@@ -498,4 +498,166 @@ La valutazione resta aperta.</translation>
         <translation>La console risponde</translation>
     </message>
 </context>
+<context>
+    <name>web::LiveEventTypes</name>
+    <message>
+        <source>Solo</source>
+        <translation>Singolo</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Doppio</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Trio</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Squadra</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Combinato</translation>
+    </message>
+</context>
+<context>
+    <name>web::LivePages</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>Esercizio tecnico</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Esercizio libero</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>Non ufficiale</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Ufficiale — confermato da %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Assoluti</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Tutte le gare</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Testa del registro: %1</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Pen.</source>
+        <translation>Pen.</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>Risultati in diretta</translation>
+    </message>
+    <message>
+        <source>No events yet.</source>
+        <translation>Nessuna gara per ora.</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(senza titolo)</translation>
+    </message>
+    <message>
+        <source>Now scoring</source>
+        <translation>In valutazione</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2:</source>
+        <translation>Pagina %1 di %2:</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>No standings on this page.</source>
+        <translation>Nessuna classifica in questa pagina.</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>Nessuna iscrizione per ora.</translation>
+    </message>
+    <message>
+        <source>Free routine: start list</source>
+        <translation>Esercizio libero: ordine di partenza</translation>
+    </message>
+    <message>
+        <source>Technical routine: start list</source>
+        <translation>Esercizio tecnico: ordine di partenza</translation>
+    </message>
+    <message>
+        <source>Waiting for the scoreboard</source>
+        <translation>In attesa del tabellone</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Non ancora valutato</translation>
+    </message>
+    <message>
+        <source>Penalties %1</source>
+        <translation>Penalità %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>Posizione %1</translation>
+    </message>
+    <message>
+        <source>Overall %1</source>
+        <translation>Totale generale %1</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Riconnessione…</translation>
+    </message>
+</context>
 </TS>

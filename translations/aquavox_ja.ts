@@ -498,4 +498,166 @@ Scoring stays open.</source>
         <translation>コンソール応答中</translation>
     </message>
 </context>
+<context>
+    <name>web::LiveEventTypes</name>
+    <message>
+        <source>Solo</source>
+        <translation>ソロ</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>デュエット</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>トリオ</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>フリーコンビネーション</translation>
+    </message>
+</context>
+<context>
+    <name>web::LivePages</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>テクニカルルーティン</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>フリールーティン</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>非公式</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>公式 — 確認：%1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>オープン</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>全種目</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>スコアボード</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>記録ヘッド：%1</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>順位</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>氏名</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>所属</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>フィギュア</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>テクニカル</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>フリー</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>年齢区分</translation>
+    </message>
+    <message>
+        <source>Pen.</source>
+        <translation>減点</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>演技中</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>ライブ結果</translation>
+    </message>
+    <message>
+        <source>No events yet.</source>
+        <translation>種目はまだありません。</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>（無題）</translation>
+    </message>
+    <message>
+        <source>Now scoring</source>
+        <translation>採点中</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2:</source>
+        <translation>%1 / %2 ページ：</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>順位表</translation>
+    </message>
+    <message>
+        <source>No standings on this page.</source>
+        <translation>このページに順位はありません。</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>エントリーはまだありません。</translation>
+    </message>
+    <message>
+        <source>Free routine: start list</source>
+        <translation>フリールーティン：演技順</translation>
+    </message>
+    <message>
+        <source>Technical routine: start list</source>
+        <translation>テクニカルルーティン：演技順</translation>
+    </message>
+    <message>
+        <source>Waiting for the scoreboard</source>
+        <translation>スコアボードを待っています</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>未採点</translation>
+    </message>
+    <message>
+        <source>Penalties %1</source>
+        <translation>減点 %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>%1 位</translation>
+    </message>
+    <message>
+        <source>Overall %1</source>
+        <translation>総合 %1</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>再接続中…</translation>
+    </message>
+</context>
 </TS>

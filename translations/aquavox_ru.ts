@@ -498,4 +498,166 @@ Scoring stays open.</source>
         <translation>Пульт отвечает</translation>
     </message>
 </context>
+<context>
+    <name>web::LiveEventTypes</name>
+    <message>
+        <source>Solo</source>
+        <translation>Соло</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Дуэт</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Трио</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Комбинация</translation>
+    </message>
+</context>
+<context>
+    <name>web::LivePages</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>Техническая программа</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Произвольная программа</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>Неофициально</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Официально — подтверждено: %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открытая группа</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Все виды программы</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Табло</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Вершина журнала: %1</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Место</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Организация</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Фигуры</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Техническая</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Произвольная</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Возрастная группа</translation>
+    </message>
+    <message>
+        <source>Pen.</source>
+        <translation>Штраф</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>Результаты онлайн</translation>
+    </message>
+    <message>
+        <source>No events yet.</source>
+        <translation>Видов программы пока нет.</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(без названия)</translation>
+    </message>
+    <message>
+        <source>Now scoring</source>
+        <translation>Идёт судейство</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2:</source>
+        <translation>Страница %1 из %2:</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Места</translation>
+    </message>
+    <message>
+        <source>No standings on this page.</source>
+        <translation>На этой странице мест нет.</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>Заявок пока нет.</translation>
+    </message>
+    <message>
+        <source>Free routine: start list</source>
+        <translation>Произвольная программа: стартовый протокол</translation>
+    </message>
+    <message>
+        <source>Technical routine: start list</source>
+        <translation>Техническая программа: стартовый протокол</translation>
+    </message>
+    <message>
+        <source>Waiting for the scoreboard</source>
+        <translation>Ожидание табло</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Ещё не оценено</translation>
+    </message>
+    <message>
+        <source>Penalties %1</source>
+        <translation>Штрафные баллы %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>Место %1</translation>
+    </message>
+    <message>
+        <source>Overall %1</source>
+        <translation>Общая сумма %1</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Переподключение…</translation>
+    </message>
+</context>
 </TS>

@@ -498,4 +498,166 @@ Scoring stays open.</source>
         <translation>控制台正在应答</translation>
     </message>
 </context>
+<context>
+    <name>web::LiveEventTypes</name>
+    <message>
+        <source>Solo</source>
+        <translation>单人</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>双人</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>三人</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>集体</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>自由组合</translation>
+    </message>
+</context>
+<context>
+    <name>web::LivePages</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>技术自选</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>自由自选</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>非正式</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>正式 — 确认：%1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>公开组</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>全部项目</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>记分牌</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>记录头：%1</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>名次</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>所属单位</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>规定动作</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总分</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>年龄组</translation>
+    </message>
+    <message>
+        <source>Pen.</source>
+        <translation>罚分</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>实时成绩</translation>
+    </message>
+    <message>
+        <source>No events yet.</source>
+        <translation>暂无项目。</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>（无标题）</translation>
+    </message>
+    <message>
+        <source>Now scoring</source>
+        <translation>正在评分</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2:</source>
+        <translation>第 %1 页，共 %2 页：</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>排名</translation>
+    </message>
+    <message>
+        <source>No standings on this page.</source>
+        <translation>本页无排名。</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>暂无报名。</translation>
+    </message>
+    <message>
+        <source>Free routine: start list</source>
+        <translation>自由自选：出场顺序</translation>
+    </message>
+    <message>
+        <source>Technical routine: start list</source>
+        <translation>技术自选：出场顺序</translation>
+    </message>
+    <message>
+        <source>Waiting for the scoreboard</source>
+        <translation>等待记分牌</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>尚未评分</translation>
+    </message>
+    <message>
+        <source>Penalties %1</source>
+        <translation>罚分 %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>第 %1 名</translation>
+    </message>
+    <message>
+        <source>Overall %1</source>
+        <translation>总成绩 %1</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>正在重新连接…</translation>
+    </message>
+</context>
 </TS>
