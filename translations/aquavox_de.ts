@@ -402,6 +402,81 @@ Die Bewertung bleibt offen.</translation>
     </message>
 </context>
 <context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>Warten auf die nächste Meldung</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>%1 erhalten für </translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>%1 übernommen für </translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>Kein Netz: die Wertung wird erneut gesendet.</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>Wartet auf Senden: %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Kein Netz</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Eine Wertung reicht von 0.0 bis 10.0, in Zehnteln.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>Es wird keine Meldung gewertet.</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>Kampfrichter %1 — Kampfgericht %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>Kampfrichter</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>Gerät des Kampfrichters</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>Am Tisch angezeigte PIN</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Koppeln</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Tastenfeld</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
     <name>reports</name>
     <message>
         <source>Technical Draw Order</source>

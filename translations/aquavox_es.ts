@@ -402,6 +402,81 @@ La puntuación sigue abierta.</translation>
     </message>
 </context>
 <context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>Esperando la siguiente inscripción</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>Recibido %1 para </translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>Aceptado %1 para </translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>Sin red: la nota se enviará de nuevo.</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>Pendiente de enviar: %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Sin red</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Una nota va de 0.0 a 10.0, en décimas.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>No se está puntuando ninguna inscripción.</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>Juez %1 — Panel %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>Juez</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>Dispositivo del juez</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>PIN mostrado en la mesa</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Emparejar</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
     <name>reports</name>
     <message>
         <source>Technical Draw Order</source>

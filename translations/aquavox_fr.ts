@@ -402,6 +402,81 @@ La notation reste ouverte.</translation>
     </message>
 </context>
 <context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>En attente du prochain engagement</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>Reçu %1 pour </translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>Validé %1 pour </translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>Pas de réseau : la note sera renvoyée.</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>En attente d&apos;envoi : %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Pas de réseau</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Une note va de 0.0 à 10.0, par dixièmes.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>Aucun engagement n&apos;est en cours de notation.</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>Juge %1 — Jury %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>Juge</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>Appareil du juge</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>Code PIN affiché à la table de marque</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>Code PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Associer</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Pavé numérique</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
     <name>reports</name>
     <message>
         <source>Technical Draw Order</source>

@@ -402,6 +402,81 @@ La valutazione resta aperta.</translation>
     </message>
 </context>
 <context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>In attesa della prossima iscrizione</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>Ricevuto %1 per </translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>Confermato %1 per </translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>Nessuna rete: il voto sarà inviato di nuovo.</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>In attesa di invio: %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Nessuna rete</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Un voto va da 0.0 a 10.0, in decimi.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>Nessuna iscrizione in valutazione.</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>Giudice %1 — Giuria %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>Giudice</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>Dispositivo del giudice</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>PIN mostrato al tavolo</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Associa</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Voto</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Tastierino</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+</context>
+<context>
     <name>reports</name>
     <message>
         <source>Technical Draw Order</source>

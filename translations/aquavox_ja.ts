@@ -402,6 +402,81 @@ Scoring stays open.</source>
     </message>
 </context>
 <context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>次のエントリーを待っています</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>%1 を受信：</translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>%1 を確定：</translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>ネットワークなし：得点は再送信されます。</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>送信待ち：%1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>ネットワークなし</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>得点は 0.0～10.0、0.1 刻みです。</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>採点中のエントリーはありません。</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>審判員 %1 — 審判団 %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>審判員</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>審判員の端末</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>本部席に表示された PIN</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>ペアリング</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>テンキー</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+</context>
+<context>
     <name>reports</name>
     <message>
         <source>Technical Draw Order</source>

@@ -402,6 +402,81 @@ Scoring stays open.</source>
     </message>
 </context>
 <context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>Ожидание следующей заявки</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>Получено %1 для </translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>Принято %1 для </translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>Нет сети: оценка будет отправлена повторно.</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>Ожидает отправки: %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Нет сети</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Оценка — от 0.0 до 10.0 с шагом 0.1.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>Сейчас ничего не оценивается.</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>Судья %1 — бригада %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>Судья</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>Устройство судьи</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>PIN-код со стола секретариата</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN-код</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+</context>
+<context>
     <name>reports</name>
     <message>
         <source>Technical Draw Order</source>

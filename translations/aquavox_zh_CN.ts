@@ -402,6 +402,81 @@ Scoring stays open.</source>
     </message>
 </context>
 <context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>等待下一个报名</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>已收到 %1：</translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>已确认 %1：</translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>无网络：分数将重新发送。</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>等待发送：%1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>无网络</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>分数为 0.0 至 10.0，以 0.1 为单位。</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>当前没有正在评分的报名。</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>裁判员 %1 — 裁判组 %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>裁判员</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>裁判员设备</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>记录台显示的 PIN</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>配对</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>分数</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>数字键盘</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
     <name>reports</name>
     <message>
         <source>Technical Draw Order</source>

@@ -4,6 +4,7 @@
 #include "i18n/Languages.h"
 #include "i18n/PageLanguage.h"
 #include "i18n/Translators.h"
+#include "judges/JudgePage.h"
 #include "web/LiveServer.h"
 
 #include "support/WaitFor.h"
@@ -224,6 +225,54 @@ TEST_F(LanguageServer, HostileLanguageChoicesGetEnglish)
         // The server still answers.
         EXPECT_TRUE(exchange("/?lang=fr", "").endsWith("index fr"))
             << r.target.left(60).toStdString();
+    }
+}
+
+// The judge's phone page in each language: the browser's language picks it, the controls keep
+// their ids (the one script drives every language), and the script's texts come from the page.
+TEST_F(LanguageServer, JudgePageIsServedInEachLanguage)
+{
+    judges::setJudgePages(server);
+    const auto idsOf = [](const QByteArray& html) {
+        QStringList ids;
+        const QString text = QString::fromUtf8(html);
+        static const QRegularExpression id(QStringLiteral("\\bid=\"([^\"]+)\""));
+        for (auto it = id.globalMatch(text); it.hasNext();)
+            ids << it.next().captured(1);
+        return ids;
+    };
+    const QByteArray englishAnswer = exchange("/judge", "");
+    const QByteArray english = englishAnswer.mid(englishAnswer.indexOf("\r\n\r\n") + 4);
+    ASSERT_TRUE(english.contains("<html lang=\"en\">"));
+    const QStringList englishIds = idsOf(english);
+    EXPECT_GE(englishIds.size(), 10);
+    for (const std::string& code : i18n::shippedCodes()) {
+        if (code == "en")
+            continue;
+        const i18n::Words words = i18n::wordsFor(code);
+        const QByteArray answer =
+            exchange("/judge?seat=1-3", QByteArray("Accept-Language: ") +
+                                            QByteArray::fromStdString(words.tag()) + "\r\n");
+        const QByteArray page = answer.mid(answer.indexOf("\r\n\r\n") + 4);
+        EXPECT_EQ(headerOf(answer, "Content-Language"), QByteArray::fromStdString(words.tag()));
+        EXPECT_TRUE(page.contains(QByteArray::fromStdString("<html lang=\"" + words.tag() + "\">")))
+            << code;
+        EXPECT_EQ(idsOf(page), englishIds) << code;
+        for (const char* text : {"Pair", "Send", "PIN shown at the desk"}) {
+            const std::string shown = words.translate("judges::JudgePage", text);
+            EXPECT_NE(shown, text) << code;
+            EXPECT_TRUE(page.contains(QByteArray::fromStdString(">" + shown + "<"))) << code;
+        }
+        // Every text of the script, translated, in the page.
+        static const QRegularExpression attribute(QStringLiteral("data-t-([a-z]+)=\"([^\"]*)\""));
+        int texts = 0;
+        for (auto it = attribute.globalMatch(QString::fromUtf8(page)); it.hasNext(); ++texts) {
+            const auto m = it.next();
+            EXPECT_FALSE(m.captured(2).isEmpty()) << code << " " << m.captured(1).toStdString();
+            EXPECT_FALSE(english.contains(m.captured(0).toUtf8())) << code;
+        }
+        EXPECT_EQ(texts, 9) << code;
+        EXPECT_TRUE(page.contains("href=\"/judge?lang=en\"")) << code;
     }
 }
 
