@@ -735,4 +735,106 @@ Die Bewertung bleibt offen.</translation>
         <translation>Verbindung wird wiederhergestellt…</translation>
     </message>
 </context>
+<context>
+    <name>web::LiveResultsDialog</name>
+    <message>
+        <source>Folder for the live pages</source>
+        <translation>Ordner für die Live-Seiten</translation>
+    </message>
+    <message>
+        <source>Live Results</source>
+        <translation>Live-Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Serve live results on the network</source>
+        <translation>Live-Ergebnisse im Netzwerk anbieten</translation>
+    </message>
+    <message>
+        <source>Network address to serve on</source>
+        <translation>Netzwerkadresse zum Anbieten</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>Alle Schnittstellen</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Address of the live pages</source>
+        <translation>Adresse der Live-Seiten</translation>
+    </message>
+    <message>
+        <source>QR code of the address</source>
+        <translation>QR-Code der Adresse</translation>
+    </message>
+    <message>
+        <source>Folder the pages are also written into</source>
+        <translation>Ordner, in den die Seiten auch geschrieben werden</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Seconds the video overlay shows a result</source>
+        <translation>Sekunden, die die Videoeinblendung ein Ergebnis zeigt</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Also write the pages into:</source>
+        <translation>Seiten auch schreiben nach:</translation>
+    </message>
+    <message>
+        <source>Video overlay shows a result for:</source>
+        <translation>Videoeinblendung zeigt ein Ergebnis für:</translation>
+    </message>
+    <message>
+        <source>The pages and their live updates use this one port. Anyone on the network can read them; nothing can be changed through them.</source>
+        <translation>Die Seiten und ihre Live-Aktualisierungen nutzen nur diesen Port. Jeder im Netzwerk kann sie lesen; über sie lässt sich nichts ändern.</translation>
+    </message>
+    <message>
+        <source>Live results are off.</source>
+        <translation>Live-Ergebnisse sind aus.</translation>
+    </message>
+    <message>
+        <source>Spectators open %1</source>
+        <translation>Zuschauer öffnen %1</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsFeature</name>
+    <message>
+        <source>Live results are not served: %1</source>
+        <translation>Live-Ergebnisse werden nicht angeboten: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Live Results...</source>
+        <translation>&amp;Live-Ergebnisse...</translation>
+    </message>
+    <message>
+        <source>HTTPS cannot be used: %1</source>
+        <translation>HTTPS kann nicht verwendet werden: %1</translation>
+    </message>
+</context>
 </TS>

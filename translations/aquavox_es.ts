@@ -735,4 +735,106 @@ La puntuación sigue abierta.</translation>
         <translation>Reconectando…</translation>
     </message>
 </context>
+<context>
+    <name>web::LiveResultsDialog</name>
+    <message>
+        <source>Folder for the live pages</source>
+        <translation>Carpeta de las páginas en directo</translation>
+    </message>
+    <message>
+        <source>Live Results</source>
+        <translation>Resultados en directo</translation>
+    </message>
+    <message>
+        <source>Serve live results on the network</source>
+        <translation>Servir los resultados en directo en la red</translation>
+    </message>
+    <message>
+        <source>Network address to serve on</source>
+        <translation>Dirección de red en la que servir</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>Todas las interfaces</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Address of the live pages</source>
+        <translation>Dirección de las páginas en directo</translation>
+    </message>
+    <message>
+        <source>QR code of the address</source>
+        <translation>Código QR de la dirección</translation>
+    </message>
+    <message>
+        <source>Folder the pages are also written into</source>
+        <translation>Carpeta donde también se escriben las páginas</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Elegir la carpeta</translation>
+    </message>
+    <message>
+        <source>Seconds the video overlay shows a result</source>
+        <translation>Segundos que la superposición de vídeo muestra un resultado</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Also write the pages into:</source>
+        <translation>Escribir también las páginas en:</translation>
+    </message>
+    <message>
+        <source>Video overlay shows a result for:</source>
+        <translation>La superposición de vídeo muestra un resultado durante:</translation>
+    </message>
+    <message>
+        <source>The pages and their live updates use this one port. Anyone on the network can read them; nothing can be changed through them.</source>
+        <translation>Las páginas y sus actualizaciones en directo usan solo este puerto. Cualquiera en la red puede leerlas; nada se puede cambiar a través de ellas.</translation>
+    </message>
+    <message>
+        <source>Live results are off.</source>
+        <translation>Los resultados en directo están desactivados.</translation>
+    </message>
+    <message>
+        <source>Spectators open %1</source>
+        <translation>El público abre %1</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsFeature</name>
+    <message>
+        <source>Live results are not served: %1</source>
+        <translation>Los resultados en directo no se sirven: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Live Results...</source>
+        <translation>Resultados en &amp;directo...</translation>
+    </message>
+    <message>
+        <source>HTTPS cannot be used: %1</source>
+        <translation>No se puede usar HTTPS: %1</translation>
+    </message>
+</context>
 </TS>

@@ -735,4 +735,106 @@ La notation reste ouverte.</translation>
         <translation>Reconnexion…</translation>
     </message>
 </context>
+<context>
+    <name>web::LiveResultsDialog</name>
+    <message>
+        <source>Folder for the live pages</source>
+        <translation>Dossier des pages en direct</translation>
+    </message>
+    <message>
+        <source>Live Results</source>
+        <translation>Résultats en direct</translation>
+    </message>
+    <message>
+        <source>Serve live results on the network</source>
+        <translation>Diffuser les résultats en direct sur le réseau</translation>
+    </message>
+    <message>
+        <source>Network address to serve on</source>
+        <translation>Adresse réseau de diffusion</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>Toutes les interfaces</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Address of the live pages</source>
+        <translation>Adresse des pages en direct</translation>
+    </message>
+    <message>
+        <source>QR code of the address</source>
+        <translation>Code QR de l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Folder the pages are also written into</source>
+        <translation>Dossier où les pages sont aussi écrites</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <source>Seconds the video overlay shows a result</source>
+        <translation>Secondes d&apos;affichage d&apos;un résultat sur l&apos;incrustation vidéo</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Also write the pages into:</source>
+        <translation>Écrire aussi les pages dans :</translation>
+    </message>
+    <message>
+        <source>Video overlay shows a result for:</source>
+        <translation>L&apos;incrustation vidéo affiche un résultat pendant :</translation>
+    </message>
+    <message>
+        <source>The pages and their live updates use this one port. Anyone on the network can read them; nothing can be changed through them.</source>
+        <translation>Les pages et leurs mises à jour en direct utilisent ce seul port. Tout le monde sur le réseau peut les lire ; rien ne peut être modifié par elles.</translation>
+    </message>
+    <message>
+        <source>Live results are off.</source>
+        <translation>Les résultats en direct sont désactivés.</translation>
+    </message>
+    <message>
+        <source>Spectators open %1</source>
+        <translation>Les spectateurs ouvrent %1</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsFeature</name>
+    <message>
+        <source>Live results are not served: %1</source>
+        <translation>Les résultats en direct ne sont pas diffusés : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Live Results...</source>
+        <translation>Résultats en &amp;direct...</translation>
+    </message>
+    <message>
+        <source>HTTPS cannot be used: %1</source>
+        <translation>HTTPS ne peut pas être utilisé : %1</translation>
+    </message>
+</context>
 </TS>

@@ -735,4 +735,106 @@ La valutazione resta aperta.</translation>
         <translation>Riconnessione…</translation>
     </message>
 </context>
+<context>
+    <name>web::LiveResultsDialog</name>
+    <message>
+        <source>Folder for the live pages</source>
+        <translation>Cartella delle pagine in diretta</translation>
+    </message>
+    <message>
+        <source>Live Results</source>
+        <translation>Risultati in diretta</translation>
+    </message>
+    <message>
+        <source>Serve live results on the network</source>
+        <translation>Pubblica i risultati in diretta sulla rete</translation>
+    </message>
+    <message>
+        <source>Network address to serve on</source>
+        <translation>Indirizzo di rete su cui pubblicare</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>Tutte le interfacce</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Address of the live pages</source>
+        <translation>Indirizzo delle pagine in diretta</translation>
+    </message>
+    <message>
+        <source>QR code of the address</source>
+        <translation>Codice QR dell&apos;indirizzo</translation>
+    </message>
+    <message>
+        <source>Folder the pages are also written into</source>
+        <translation>Cartella in cui le pagine sono anche scritte</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Scegli la cartella</translation>
+    </message>
+    <message>
+        <source>Seconds the video overlay shows a result</source>
+        <translation>Secondi per cui la sovrimpressione video mostra un risultato</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Indirizzo:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Also write the pages into:</source>
+        <translation>Scrivi le pagine anche in:</translation>
+    </message>
+    <message>
+        <source>Video overlay shows a result for:</source>
+        <translation>La sovrimpressione video mostra un risultato per:</translation>
+    </message>
+    <message>
+        <source>The pages and their live updates use this one port. Anyone on the network can read them; nothing can be changed through them.</source>
+        <translation>Le pagine e i loro aggiornamenti in diretta usano solo questa porta. Chiunque sulla rete può leggerle; nulla può essere modificato tramite esse.</translation>
+    </message>
+    <message>
+        <source>Live results are off.</source>
+        <translation>I risultati in diretta sono disattivati.</translation>
+    </message>
+    <message>
+        <source>Spectators open %1</source>
+        <translation>Gli spettatori aprono %1</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsFeature</name>
+    <message>
+        <source>Live results are not served: %1</source>
+        <translation>I risultati in diretta non sono pubblicati: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Live Results...</source>
+        <translation>Risultati in &amp;diretta...</translation>
+    </message>
+    <message>
+        <source>HTTPS cannot be used: %1</source>
+        <translation>Impossibile usare HTTPS: %1</translation>
+    </message>
+</context>
 </TS>

@@ -735,4 +735,106 @@ Scoring stays open.</source>
         <translation>再接続中…</translation>
     </message>
 </context>
+<context>
+    <name>web::LiveResultsDialog</name>
+    <message>
+        <source>Folder for the live pages</source>
+        <translation>ライブページのフォルダー</translation>
+    </message>
+    <message>
+        <source>Live Results</source>
+        <translation>ライブ結果</translation>
+    </message>
+    <message>
+        <source>Serve live results on the network</source>
+        <translation>ネットワークでライブ結果を公開する</translation>
+    </message>
+    <message>
+        <source>Network address to serve on</source>
+        <translation>公開するネットワークアドレス</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>すべてのインターフェース</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Address of the live pages</source>
+        <translation>ライブページのアドレス</translation>
+    </message>
+    <message>
+        <source>QR code of the address</source>
+        <translation>アドレスの QR コード</translation>
+    </message>
+    <message>
+        <source>Folder the pages are also written into</source>
+        <translation>ページの書き出し先フォルダー</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Seconds the video overlay shows a result</source>
+        <translation>ビデオオーバーレイが結果を表示する秒数</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>アドレス:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>ポート:</translation>
+    </message>
+    <message>
+        <source>Also write the pages into:</source>
+        <translation>ページの書き出し先:</translation>
+    </message>
+    <message>
+        <source>Video overlay shows a result for:</source>
+        <translation>ビデオオーバーレイの結果表示時間:</translation>
+    </message>
+    <message>
+        <source>The pages and their live updates use this one port. Anyone on the network can read them; nothing can be changed through them.</source>
+        <translation>ページとそのライブ更新はこのポートだけを使います。ネットワーク上の誰でも閲覧できますが、ページから変更することはできません。</translation>
+    </message>
+    <message>
+        <source>Live results are off.</source>
+        <translation>ライブ結果はオフです。</translation>
+    </message>
+    <message>
+        <source>Spectators open %1</source>
+        <translation>観客は %1 を開きます</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsFeature</name>
+    <message>
+        <source>Live results are not served: %1</source>
+        <translation>ライブ結果は公開されていません：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Live Results...</source>
+        <translation>ライブ結果(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>HTTPS cannot be used: %1</source>
+        <translation>HTTPS を使用できません：%1</translation>
+    </message>
+</context>
 </TS>

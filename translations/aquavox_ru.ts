@@ -735,4 +735,106 @@ Scoring stays open.</source>
         <translation>Переподключение…</translation>
     </message>
 </context>
+<context>
+    <name>web::LiveResultsDialog</name>
+    <message>
+        <source>Folder for the live pages</source>
+        <translation>Папка для онлайн-страниц</translation>
+    </message>
+    <message>
+        <source>Live Results</source>
+        <translation>Результаты онлайн</translation>
+    </message>
+    <message>
+        <source>Serve live results on the network</source>
+        <translation>Публиковать результаты онлайн в сети</translation>
+    </message>
+    <message>
+        <source>Network address to serve on</source>
+        <translation>Сетевой адрес для публикации</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>Все интерфейсы</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Address of the live pages</source>
+        <translation>Адрес онлайн-страниц</translation>
+    </message>
+    <message>
+        <source>QR code of the address</source>
+        <translation>QR-код адреса</translation>
+    </message>
+    <message>
+        <source>Folder the pages are also written into</source>
+        <translation>Папка, в которую также записываются страницы</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>Seconds the video overlay shows a result</source>
+        <translation>Сколько секунд видеонакладка показывает результат</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Also write the pages into:</source>
+        <translation>Также записывать страницы в:</translation>
+    </message>
+    <message>
+        <source>Video overlay shows a result for:</source>
+        <translation>Видеонакладка показывает результат:</translation>
+    </message>
+    <message>
+        <source>The pages and their live updates use this one port. Anyone on the network can read them; nothing can be changed through them.</source>
+        <translation>Страницы и их обновления используют только этот порт. Их может читать любой в сети; изменить через них ничего нельзя.</translation>
+    </message>
+    <message>
+        <source>Live results are off.</source>
+        <translation>Результаты онлайн выключены.</translation>
+    </message>
+    <message>
+        <source>Spectators open %1</source>
+        <translation>Зрители открывают %1</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsFeature</name>
+    <message>
+        <source>Live results are not served: %1</source>
+        <translation>Результаты онлайн не публикуются: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Live Results...</source>
+        <translation>Результаты &amp;онлайн...</translation>
+    </message>
+    <message>
+        <source>HTTPS cannot be used: %1</source>
+        <translation>HTTPS использовать нельзя: %1</translation>
+    </message>
+</context>
 </TS>

@@ -735,4 +735,106 @@ Scoring stays open.</source>
         <translation>正在重新连接…</translation>
     </message>
 </context>
+<context>
+    <name>web::LiveResultsDialog</name>
+    <message>
+        <source>Folder for the live pages</source>
+        <translation>实时页面文件夹</translation>
+    </message>
+    <message>
+        <source>Live Results</source>
+        <translation>实时成绩</translation>
+    </message>
+    <message>
+        <source>Serve live results on the network</source>
+        <translation>在网络上发布实时成绩</translation>
+    </message>
+    <message>
+        <source>Network address to serve on</source>
+        <translation>发布所用的网络地址</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>所有接口</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Address of the live pages</source>
+        <translation>实时页面地址</translation>
+    </message>
+    <message>
+        <source>QR code of the address</source>
+        <translation>地址二维码</translation>
+    </message>
+    <message>
+        <source>Folder the pages are also written into</source>
+        <translation>页面同时写入的文件夹</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Seconds the video overlay shows a result</source>
+        <translation>视频叠加层显示成绩的秒数</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Also write the pages into:</source>
+        <translation>页面同时写入：</translation>
+    </message>
+    <message>
+        <source>Video overlay shows a result for:</source>
+        <translation>视频叠加层显示成绩时长：</translation>
+    </message>
+    <message>
+        <source>The pages and their live updates use this one port. Anyone on the network can read them; nothing can be changed through them.</source>
+        <translation>页面及其实时更新只使用这一个端口。网络上的任何人都可以查看，但无法通过它们更改任何内容。</translation>
+    </message>
+    <message>
+        <source>Live results are off.</source>
+        <translation>实时成绩已关闭。</translation>
+    </message>
+    <message>
+        <source>Spectators open %1</source>
+        <translation>观众打开 %1</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsFeature</name>
+    <message>
+        <source>Live results are not served: %1</source>
+        <translation>实时成绩未发布：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Live Results...</source>
+        <translation>实时成绩(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>HTTPS cannot be used: %1</source>
+        <translation>无法使用 HTTPS：%1</translation>
+    </message>
+</context>
 </TS>

@@ -23,6 +23,7 @@
 #include "i18n/Languages.h"
 #include "i18n/Translators.h"
 #include "scoring/PanelCaptions.h"
+#include "web/LiveResultsDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -339,6 +340,13 @@ const WindowCase kWindows[] = {
     {"AboutDialog",
      [](CSorvDlg& main) {
          return std::make_unique<AboutDialog>(QStringLiteral("/tmp/x.db"), &main);
+     }},
+    // src/web
+    {"LiveResultsDialog",
+     [](CSorvDlg& main) {
+         web::LiveSettings s;
+         s.enabled = true;
+         return std::make_unique<web::LiveResultsDialog>(s, &main);
      }},
     {"DisplayOptions",
      [](CSorvDlg& main) {
