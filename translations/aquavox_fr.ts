@@ -53,6 +53,49 @@
     </message>
 </context>
 <context>
+    <name>CSorvAddDiverDlg</name>
+    <message>
+        <source>Add/Insert Swimmer</source>
+        <translation>Ajouter/insérer un engagement</translation>
+    </message>
+    <message>
+        <source>Team Bonus</source>
+        <translation>Bonus d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Catégorie d&apos;âge</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Affiliation:</source>
+        <translation>Club :</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Catégorie d&apos;âge :</translation>
+    </message>
+    <message>
+        <source>Draw number:</source>
+        <translation>Numéro de tirage :</translation>
+    </message>
+    <message>
+        <source>Team bonus:</source>
+        <translation>Bonus d&apos;équipe :</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Motif :</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -160,6 +203,167 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgAffiliations</name>
+    <message>
+        <source>Team Name:</source>
+        <translation>Nom du club :</translation>
+    </message>
+    <message>
+        <source>Team Abbreviation:</source>
+        <translation>Abréviation :</translation>
+    </message>
+    <message>
+        <source>Add Team</source>
+        <translation>Ajouter un club</translation>
+    </message>
+    <message>
+        <source>Delete Team</source>
+        <translation>Supprimer le club</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Nom du club</translation>
+    </message>
+    <message>
+        <source>Abbr</source>
+        <translation>Abrév.</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditFullFigures</name>
+    <message>
+        <source>Reason:</source>
+        <translation>Motif :</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Tirage</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>Edit Figures Scores</source>
+        <translation>Modifier les notes de figures</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEventOrder</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Dn</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Draw Start Order...</source>
+        <translation>Tirer l&apos;ordre de passage...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Swimmer</source>
+        <translation>&amp;Ajouter un engagement</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Swimmer</source>
+        <translation>&amp;Insérer un engagement</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Swimmer</source>
+        <translation>&amp;Retirer l&apos;engagement</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>&amp;Back To Next</source>
+        <translation>Retour à Sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>&amp;Make Current</source>
+        <translation>Rendre a&amp;ctif</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Score</source>
+        <translation>Modifier la &amp;note</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Score</source>
+        <translation>Note &amp;technique</translation>
+    </message>
+    <message>
+        <source>&amp;Artistic Score</source>
+        <translation>Note &amp;artistique</translation>
+    </message>
+    <message>
+        <source>&amp;Penalties</source>
+        <translation>&amp;Pénalités</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Figures</translation>
+    </message>
+    <message>
+        <source>Team &amp;Bonus</source>
+        <translation>&amp;Bonus d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Edit A&amp;ge Group</source>
+        <translation>Modifier la &amp;catégorie d&apos;âge</translation>
+    </message>
+    <message>
+        <source>Edit Dra&amp;w Order</source>
+        <translation>Modifier le &amp;tirage</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Names</source>
+        <translation>Modifier les &amp;noms</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historique...</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -172,6 +376,316 @@
     <message>
         <source>&amp;Age group:</source>
         <translation>&amp;Catégorie d&apos;âge :</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRosters</name>
+    <message>
+        <source>Affiliation:</source>
+        <translation>Club :</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Type d&apos;épreuve :</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Delete Swimmer</source>
+        <translation>Supprimer la nageuse / le nageur</translation>
+    </message>
+    <message>
+        <source>New Swimmer</source>
+        <translation>Nouvelle nageuse / nouveau nageur</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Épreuve</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEventWizard</name>
+    <message>
+        <source>Event Wizard</source>
+        <translation>Assistant d&apos;épreuve</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEventWizardPP1</name>
+    <message>
+        <source>Event Name:</source>
+        <translation>Nom de l&apos;épreuve :</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Type d&apos;épreuve :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>Figures:</source>
+        <translation>Figures :</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>Technique :</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Libre :</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Age Groups</source>
+        <translation>Catégories d&apos;âge</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>Paramètres de l&apos;épreuve</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvFiguresDlg</name>
+    <message>
+        <source>Reason:</source>
+        <translation>Motif :</translation>
+    </message>
+    <message>
+        <source>Enter Figures Score:</source>
+        <translation>Saisir la note de figures :</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figures</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvOpenEventDlg</name>
+    <message>
+        <source>Event Name</source>
+        <translation>Nom de l&apos;épreuve</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Open Event</source>
+        <translation>Ouvrir une épreuve</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>Modifier l&apos;épreuve</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Copy Event</source>
+        <translation>Copier l&apos;épreuve</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Supprimer l&apos;épreuve</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvReportsDlg</name>
+    <message>
+        <source>Print Report</source>
+        <translation>Imprimer le rapport</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened: %1</source>
+        <translation>Impossible d&apos;ouvrir le dossier : %1</translation>
+    </message>
+    <message>
+        <source>View Reports</source>
+        <translation>Voir les rapports</translation>
+    </message>
+    <message>
+        <source>Choose a report</source>
+        <translation>Choisir un rapport</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Épreuve</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF</source>
+        <translation>Enregistrer en &amp;PDF</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Imp&amp;rimer...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>&amp;Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Report:</source>
+        <translation>&amp;Rapport :</translation>
+    </message>
+    <message>
+        <source>Report &amp;folder:</source>
+        <translation>&amp;Dossier des rapports :</translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation>&amp;Langue des rapports :</translation>
+    </message>
+    <message>
+        <source>The report folder must be a full path, starting with &quot;/&quot;: &quot;%1&quot; is not.</source>
+        <translation>Le dossier des rapports doit être un chemin complet commençant par « / » : « %1 » ne l&apos;est pas.</translation>
+    </message>
+    <message>
+        <source>Printed the report</source>
+        <translation>Rapport imprimé</translation>
+    </message>
+    <message>
+        <source>Printed %1 reports</source>
+        <translation>%1 rapports imprimés</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>Écrit : %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1 reports, each in its event&apos;s folder in %2</source>
+        <translation>%1 rapports écrits, chacun dans le dossier de son épreuve dans %2</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Dossier des rapports</translation>
+    </message>
+    <message>
+        <source>Starting List</source>
+        <translation>Ordre de passage</translation>
+    </message>
+    <message>
+        <source>Figures Results</source>
+        <translation>Résultats des figures imposées</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Draw)</source>
+        <translation>Résultats ballet technique (par tirage)</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Rank)</source>
+        <translation>Résultats ballet technique (par classement)</translation>
+    </message>
+    <message>
+        <source>Free Results(By Draw)</source>
+        <translation>Résultats ballet libre (par tirage)</translation>
+    </message>
+    <message>
+        <source>Free Results(By Rank)</source>
+        <translation>Résultats ballet libre (par classement)</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>Résultats finaux</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>Notes et corrections</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>Feuilles de notes</translation>
     </message>
 </context>
 <context>
@@ -206,7 +720,7 @@
     <name>MeetSession</name>
     <message>
         <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>Impossible de restaurer une sauvegarde pendant la notation ! Terminez la notation ou choisissez Back to Next</translation>
+        <translation>Impossible de restaurer une sauvegarde pendant la notation ! Terminez la notation ou choisissez Retour à Suivant</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
@@ -246,6 +760,57 @@
     <message>
         <source>Total Score</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>RoutineLimitsPage</name>
+    <message>
+        <source>Technical Routine Time Limits:</source>
+        <translation>Temps limites du ballet technique :</translation>
+    </message>
+    <message>
+        <source>Free Routine Time Limits:</source>
+        <translation>Temps limites du ballet libre :</translation>
+    </message>
+    <message>
+        <source>Deck Time:</source>
+        <translation>Temps au bord :</translation>
+    </message>
+    <message>
+        <source>Deck Penalty:</source>
+        <translation>Pénalité au bord :</translation>
+    </message>
+    <message>
+        <source>Routine Time:</source>
+        <translation>Durée du ballet :</translation>
+    </message>
+    <message>
+        <source>Routine Penalty:</source>
+        <translation>Pénalité de durée :</translation>
+    </message>
+    <message>
+        <source>Allowance:</source>
+        <translation>Tolérance :</translation>
+    </message>
+    <message>
+        <source>Team Time:</source>
+        <translation>Temps équipe :</translation>
+    </message>
+    <message>
+        <source>Team Penalty:</source>
+        <translation>Pénalité équipe :</translation>
+    </message>
+    <message>
+        <source>Judges:</source>
+        <translation>Juges :</translation>
+    </message>
+    <message>
+        <source>Panels:</source>
+        <translation>Jurys :</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>Paramètres de l&apos;épreuve</translation>
     </message>
 </context>
 <context>
@@ -334,6 +899,62 @@
         <source>Dropped by the trimmed mean</source>
         <translation>Écartée par la moyenne tronquée</translation>
     </message>
+    <message>
+        <source>Combination events only: a combination whose team time stays under the event&apos;s team time limit takes the team penalty.</source>
+        <translation>Épreuves de combiné seulement : un combiné dont le temps d&apos;équipe reste sous la limite de l&apos;épreuve reçoit la pénalité d&apos;équipe.</translation>
+    </message>
+    <message>
+        <source>Start routine clock</source>
+        <translation>Démarrer le chrono du ballet</translation>
+    </message>
+    <message>
+        <source>Stop routine clock</source>
+        <translation>Arrêter le chrono du ballet</translation>
+    </message>
+    <message>
+        <source>Start deck clock</source>
+        <translation>Démarrer le chrono du bord</translation>
+    </message>
+    <message>
+        <source>Stop deck clock</source>
+        <translation>Arrêter le chrono du bord</translation>
+    </message>
+    <message>
+        <source>Start team time clock</source>
+        <translation>Démarrer le chrono du temps d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Stop team time clock</source>
+        <translation>Arrêter le chrono du temps d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Reset clocks</source>
+        <translation>Remettre les chronos à zéro</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>Ballet technique</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Ballet libre</translation>
+    </message>
+    <message>
+        <source>Scoreboard technical</source>
+        <translation>Tableau : technique</translation>
+    </message>
+    <message>
+        <source>Scoreboard artistic</source>
+        <translation>Tableau : artistique</translation>
+    </message>
+    <message>
+        <source>Scoreboard total</source>
+        <translation>Tableau : total</translation>
+    </message>
+    <message>
+        <source>Scoreboard blank</source>
+        <translation>Tableau : vide</translation>
+    </message>
 </context>
 <context>
     <name>SwimmerFlow</name>
@@ -359,7 +980,7 @@
     </message>
     <message>
         <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
-        <translation>L&apos;engagement noté n&apos;est plus dans l&apos;ordre de passage ; rien n&apos;a été enregistré. Choisissez Back to Next.</translation>
+        <translation>L&apos;engagement noté n&apos;est plus dans l&apos;ordre de passage ; rien n&apos;a été enregistré. Choisissez Retour à Suivant.</translation>
     </message>
     <message>
         <source>The score could not be stored: %1
@@ -369,15 +990,421 @@ La notation reste ouverte.</translation>
     </message>
     <message>
         <source>Back To Next could not be recorded: %1</source>
-        <translation>Back To Next n&apos;a pas pu être consigné : %1</translation>
+        <translation>Retour à Suivant n&apos;a pas pu être consigné : %1</translation>
     </message>
     <message>
         <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>Impossible de changer d&apos;état pendant la notation ! Terminez la notation ou choisissez Back to Next</translation>
+        <translation>Impossible de changer d&apos;état pendant la notation ! Terminez la notation ou choisissez Retour à Suivant</translation>
     </message>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>ERREUR : il faut une nageuse ou un nageur en cours !</translation>
+    </message>
+</context>
+<context>
+    <name>events</name>
+    <message>
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Duo</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Trio</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Combiné</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save the event!</source>
+        <translation>ERREUR : impossible d&apos;enregistrer l&apos;épreuve !</translation>
+    </message>
+    <message>
+        <source>Invalid score, please re-enter</source>
+        <translation>Note non valide, veuillez la ressaisir</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>Ballet technique</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Ballet libre</translation>
+    </message>
+    <message>
+        <source>Watermark Load FAILED</source>
+        <translation>Échec du chargement du filigrane</translation>
+    </message>
+    <message>
+        <source>Banner Load FAILED</source>
+        <translation>Échec du chargement de la bannière</translation>
+    </message>
+    <message>
+        <source>Header Load FAILED</source>
+        <translation>Échec du chargement de l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>ERROR: Percentages do not match 100%!</source>
+        <translation>ERREUR : la somme des pourcentages n&apos;est pas 100 % !</translation>
+    </message>
+    <message>
+        <source>ERROR: Cannot have a figures only competition!</source>
+        <translation>ERREUR : une épreuve ne peut pas comporter que des figures !</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event name!</source>
+        <translation>ERREUR : l&apos;épreuve doit avoir un nom !</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event type!</source>
+        <translation>ERREUR : l&apos;épreuve doit avoir un type !</translation>
+    </message>
+    <message>
+        <source>ERROR: There is already an event with this name!</source>
+        <translation>ERREUR : une épreuve porte déjà ce nom !</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Time!</source>
+        <translation>Temps au bord non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Penalty!</source>
+        <translation>Pénalité au bord non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Allowance!</source>
+        <translation>Tolérance de durée non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Penalty!</source>
+        <translation>Pénalité de durée non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Time!</source>
+        <translation>Durée du ballet non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid Team Time!</source>
+        <translation>Temps équipe non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid Team Penalty!</source>
+        <translation>Pénalité équipe non valide !</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Open!</source>
+        <translation>Choisissez une épreuve à ouvrir !</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Delete!</source>
+        <translation>Choisissez une épreuve à supprimer !</translation>
+    </message>
+    <message>
+        <source>This will re-open the current event, continue?</source>
+        <translation>L&apos;épreuve en cours sera rouverte. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Unable to add new record!</source>
+        <translation>Impossible d&apos;ajouter la nouvelle fiche !</translation>
+    </message>
+    <message>
+        <source>Unable to delete an open event!</source>
+        <translation>Impossible de supprimer une épreuve ouverte !</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>ERROR Deleting Event!</source>
+        <translation>ERREUR lors de la suppression de l&apos;épreuve !</translation>
+    </message>
+    <message>
+        <source>ERROR: The figures scores could not be saved; nothing was changed.</source>
+        <translation>ERREUR : les notes de figures n&apos;ont pas pu être enregistrées ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Must enter a last name, or press cancel</source>
+        <translation>Saisissez un nom, ou appuyez sur Annuler</translation>
+    </message>
+    <message>
+        <source>Swimmer already exists in the order!</source>
+        <translation>Cet engagement figure déjà dans l&apos;ordre de passage !</translation>
+    </message>
+    <message>
+        <source>The draw number must be a whole number, or press cancel</source>
+        <translation>Le numéro de tirage doit être un nombre entier, ou appuyez sur Annuler</translation>
+    </message>
+    <message>
+        <source>Choose the entry&apos;s age group: the event ranks by age group.</source>
+        <translation>Choisissez la catégorie d&apos;âge de l&apos;engagement : l&apos;épreuve classe par catégorie d&apos;âge.</translation>
+    </message>
+    <message>
+        <source>ERROR: Must select a diver to delete!</source>
+        <translation>ERREUR : choisissez l&apos;engagement à supprimer !</translation>
+    </message>
+    <message>
+        <source>Error: Must select a swimmer!</source>
+        <translation>Erreur : choisissez un engagement !</translation>
+    </message>
+    <message>
+        <source>Cannot move the top diver up!</source>
+        <translation>Impossible de monter le premier engagement !</translation>
+    </message>
+    <message>
+        <source>Cannot move the bottom diver down!</source>
+        <translation>Impossible de descendre le dernier engagement !</translation>
+    </message>
+    <message>
+        <source>ERROR deleting order!</source>
+        <translation>ERREUR lors de la suppression dans l&apos;ordre de passage !</translation>
+    </message>
+    <message>
+        <source>ERROR: The draw order could not be changed; nothing was changed.</source>
+        <translation>ERREUR : l&apos;ordre de passage n&apos;a pas pu être modifié ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>ERROR: Team already exists</source>
+        <translation>ERREUR : ce club existe déjà</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting this affiliation will also delete all divers associated with it, continue?</source>
+        <translation>Attention : supprimer ce club supprime aussi toutes ses nageuses et tous ses nageurs. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the UNATTACHED team</source>
+        <translation>Impossible de supprimer le club UNATTACHED</translation>
+    </message>
+    <message>
+        <source>A New swimmer already exists that is Unassigned, please modify it instead</source>
+        <translation>Une nouvelle nageuse ou un nouveau nageur sans affectation existe déjà : modifiez-la ou modifiez-le</translation>
+    </message>
+    <message>
+        <source>ERROR: swimmer already exists</source>
+        <translation>ERREUR : cette nageuse ou ce nageur existe déjà</translation>
+    </message>
+    <message>
+        <source>ERROR: The change could not be saved; nothing was changed.</source>
+        <translation>ERREUR : la modification n&apos;a pas pu être enregistrée ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Type the referee&apos;s name: results are confirmed in the referee&apos;s name.</source>
+        <translation>Saisissez le nom du juge-arbitre : les résultats sont validés en son nom.</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResults</name>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>technique</translation>
+    </message>
+    <message>
+        <source>the %1 results of &quot;%2&quot; are official (confirmed by %3)</source>
+        <translation>les résultats du ballet %1 de « %2 » sont officiels (validés par %3)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Confirm &amp;Results...</source>
+        <translation>&amp;Valider les résultats...</translation>
+    </message>
+    <message>
+        <source>There is no event whose results could be confirmed.</source>
+        <translation>Aucune épreuve n&apos;a de résultats à valider.</translation>
+    </message>
+    <message>
+        <source>The event cannot be read: %1</source>
+        <translation>L&apos;épreuve ne peut pas être lue : %1</translation>
+    </message>
+    <message>
+        <source>the %1 routine of &quot;%2&quot;</source>
+        <translation>le ballet %1 de « %2 »</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; is not swum in this event: it has no results to confirm.</source>
+        <translation>Le ballet %1 de « %2 » n&apos;est pas nagé dans cette épreuve : il n&apos;a pas de résultats à valider.</translation>
+    </message>
+    <message>
+        <source>An entry of %1 is being scored. Accept it, or choose Back To Next, before its results are confirmed.</source>
+        <translation>Un engagement de %1 est en cours de notation. Validez-le, ou choisissez Retour à Suivant, avant de valider les résultats.</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; has no entries: there are no results to confirm.</source>
+        <translation>Le ballet %1 de « %2 » n&apos;a aucun engagement : il n&apos;y a pas de résultats à valider.</translation>
+    </message>
+    <message>
+        <source>1 entry of %1 has no score yet.</source>
+        <translation>1 engagement de %1 n&apos;a pas encore de note.</translation>
+    </message>
+    <message>
+        <source>%1 entries of %2 have no score yet.</source>
+        <translation>%1 engagements de %2 n&apos;ont pas encore de note.</translation>
+    </message>
+    <message>
+        <source>Confirm the results as they are?</source>
+        <translation>Valider les résultats tels quels ?</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; were confirmed by %3, %4. Confirm them again in the name of %5?</source>
+        <translation>Les résultats du ballet %1 de « %2 » ont été validés par %3, %4. Les valider à nouveau au nom de %5 ?</translation>
+    </message>
+    <message>
+        <source>The confirmation could not be stored: %1</source>
+        <translation>La validation n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; are official: confirmed by %3, %4.</source>
+        <translation>Les résultats du ballet %1 de « %2 » sont officiels : validés par %3, %4.</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResultsDialog</name>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>&amp;Épreuve :</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>&amp;Ballet :</translation>
+    </message>
+    <message>
+        <source>Results now:</source>
+        <translation>Résultats actuels :</translation>
+    </message>
+    <message>
+        <source>Re&amp;feree:</source>
+        <translation>&amp;Juge-arbitre :</translation>
+    </message>
+    <message>
+        <source>Confirming makes the routine&apos;s results official on every page, PDF and live page. A later correction needs a reason and makes them unofficial again.</source>
+        <translation>La validation rend officiels les résultats du ballet sur chaque page, PDF et page en direct. Une correction ultérieure demande un motif et les rend de nouveau non officiels.</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm</source>
+        <translation>&amp;Valider</translation>
+    </message>
+    <message>
+        <source>Confirm Results</source>
+        <translation>Valider les résultats</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>The event swims no routine.</source>
+        <translation>L&apos;épreuve ne comporte aucun ballet.</translation>
+    </message>
+</context>
+<context>
+    <name>events::EventOrderModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Catégorie d&apos;âge</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>Mérite technique</translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation>Exécution</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>Impression artistique</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>Impression générale</translation>
+    </message>
+    <message>
+        <source>Penalties</source>
+        <translation>Pénalités</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsCommand</name>
+    <message>
+        <source>Meet &amp;Details...</source>
+        <translation>&amp;Détails de la compétition...</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s details could not be stored: %1</source>
+        <translation>Les détails de la compétition n&apos;ont pas pu être enregistrés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsDialog</name>
+    <message>
+        <source>Meet &amp;name:</source>
+        <translation>&amp;Nom de la compétition :</translation>
+    </message>
+    <message>
+        <source>&amp;Venue:</source>
+        <translation>&amp;Lieu :</translation>
+    </message>
+    <message>
+        <source>&amp;First day:</source>
+        <translation>&amp;Premier jour :</translation>
+    </message>
+    <message>
+        <source>&amp;Last day:</source>
+        <translation>&amp;Dernier jour :</translation>
+    </message>
+    <message>
+        <source>These head every report page, PDF and live page. Leave the last day at None for a meet of one day.</source>
+        <translation>Ces détails figurent en tête de chaque page de rapport, PDF et page en direct. Laissez le dernier jour sur Aucun pour une compétition d&apos;un jour.</translation>
+    </message>
+    <message>
+        <source>Meet Details</source>
+        <translation>Détails de la compétition</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Give the first day of the meet too, or leave the last day at None.</source>
+        <translation>Indiquez aussi le premier jour de la compétition, ou laissez le dernier jour sur Aucun.</translation>
+    </message>
+    <message>
+        <source>The last day comes before the first day.</source>
+        <translation>Le dernier jour précède le premier jour.</translation>
     </message>
 </context>
 <context>
@@ -506,6 +1533,240 @@ La notation reste ouverte.</translation>
         <source>Age Group</source>
         <translation>Catégorie d&apos;âge</translation>
     </message>
+    <message>
+        <source>. Record head: %1</source>
+        <translation>. Tête du registre : %1</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>Registre des modifications : %1</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Établi le %1</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>Catégorie d&apos;âge open</translation>
+    </message>
+    <message>
+        <source>Marks in parentheses were dropped by the trimmed mean.</source>
+        <translation>Les notes entre parenthèses ont été écartées par la moyenne tronquée.</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>Ballet libre</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>Ballet technique</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Jury</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Tech. Pen.</source>
+        <translation>Pén. tech.</translation>
+    </message>
+    <message>
+        <source>Time Pen.</source>
+        <translation>Pén. temps</translation>
+    </message>
+    <message>
+        <source>Team Pen.</source>
+        <translation>Pén. équipe</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Membres</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Pas encore noté</translation>
+    </message>
+    <message>
+        <source>Panel scores</source>
+        <translation>Notes des jurys</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Pénalité technique</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Pénalité de temps</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Pénalité d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Bonus d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Routine total</source>
+        <translation>Total du ballet</translation>
+    </message>
+    <message>
+        <source>Weighted (%1%)</source>
+        <translation>Pondéré (%1 %)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>; reason: %1</source>
+        <translation> ; motif : %1</translation>
+    </message>
+    <message>
+        <source>%1, judge %2</source>
+        <translation>%1, juge %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>Note %1</translation>
+    </message>
+    <message>
+        <source>Correction, %1</source>
+        <translation>Correction, %1</translation>
+    </message>
+    <message>
+        <source> Figures Results </source>
+        <translation>Résultats des figures imposées</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Draw </source>
+        <translation>Résultats ballet technique – par tirage</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Rank </source>
+        <translation>Résultats ballet technique – par classement</translation>
+    </message>
+    <message>
+        <source>Free Results - By Draw </source>
+        <translation>Résultats ballet libre – par tirage</translation>
+    </message>
+    <message>
+        <source>Free Results - By Rank </source>
+        <translation>Résultats ballet libre – par classement</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>Résultats finaux</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>Notes et corrections</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>Feuilles de notes</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (suite)</translation>
+    </message>
+    <message>
+        <source>Referee</source>
+        <translation>Juge-arbitre</translation>
+    </message>
+    <message>
+        <source>Chief Recorder</source>
+        <translation>Secrétaire principal</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Tête du registre : %1</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>Non officiel</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Officiel — confirmé par %1</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>registre vérifié</translation>
+    </message>
+    <message>
+        <source>record unreadable</source>
+        <translation>registre illisible</translation>
+    </message>
+</context>
+<context>
+    <name>reports::PageFiles</name>
+    <message>
+        <source>Unable to write the report file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de rapport « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>cannot be created</source>
+        <translation>impossible à créer</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>the logo is missing from the program</source>
+        <translation>le logo manque dans le programme</translation>
+    </message>
+</context>
+<context>
+    <name>reports::ReportRun</name>
+    <message>
+        <source>Use Technical draw order?</source>
+        <translation>Utiliser l&apos;ordre de passage du ballet technique ?</translation>
+    </message>
+    <message>
+        <source>Unable to read the event &quot;%1&quot;; its report was not written.</source>
+        <translation>Impossible de lire l&apos;épreuve « %1 » ; son rapport n&apos;a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the PDF could not be made.</source>
+        <translation>Impossible d&apos;écrire %1 : le PDF n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the folder cannot be made.</source>
+        <translation>Impossible d&apos;écrire %1 : le dossier ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The report of &quot;%1&quot; could not be printed.</source>
+        <translation>Le rapport de « %1 » n&apos;a pas pu être imprimé.</translation>
+    </message>
 </context>
 <context>
     <name>scoring</name>
@@ -546,7 +1807,7 @@ La notation reste ouverte.</translation>
     </message>
     <message>
         <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
-        <translation>Aucun engagement dans l&apos;ordre de passage : Add (Ctrl+A) sous la liste, ou clic droit sur la liste &gt; Add Swimmer</translation>
+        <translation>Aucun engagement dans l&apos;ordre de passage : Ajouter (Ctrl+A) sous la liste, ou clic droit sur la liste &gt; Ajouter un engagement</translation>
     </message>
     <message>
         <source>Row %1 of %2 could not be read</source>

@@ -53,6 +53,49 @@
     </message>
 </context>
 <context>
+    <name>CSorvAddDiverDlg</name>
+    <message>
+        <source>Add/Insert Swimmer</source>
+        <translation>Aggiungi/inserisci iscrizione</translation>
+    </message>
+    <message>
+        <source>Team Bonus</source>
+        <translation>Bonus squadra</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Cognome:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Affiliation:</source>
+        <translation>Società:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>Draw number:</source>
+        <translation>Numero di sorteggio:</translation>
+    </message>
+    <message>
+        <source>Team bonus:</source>
+        <translation>Bonus squadra:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Motivo:</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -160,6 +203,167 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgAffiliations</name>
+    <message>
+        <source>Team Name:</source>
+        <translation>Nome della società:</translation>
+    </message>
+    <message>
+        <source>Team Abbreviation:</source>
+        <translation>Sigla:</translation>
+    </message>
+    <message>
+        <source>Add Team</source>
+        <translation>Aggiungi società</translation>
+    </message>
+    <message>
+        <source>Delete Team</source>
+        <translation>Elimina società</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Nome della società</translation>
+    </message>
+    <message>
+        <source>Abbr</source>
+        <translation>Sigla</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditFullFigures</name>
+    <message>
+        <source>Reason:</source>
+        <translation>Motivo:</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Sorteggio</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Edit Figures Scores</source>
+        <translation>Modifica punteggi delle figure</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEventOrder</name>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inserisci</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Dn</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Draw Start Order...</source>
+        <translation>Sorteggia ordine di partenza...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Swimmer</source>
+        <translation>&amp;Aggiungi iscrizione</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Swimmer</source>
+        <translation>&amp;Inserisci iscrizione</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Swimmer</source>
+        <translation>&amp;Rimuovi iscrizione</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Sposta &amp;su</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Sposta &amp;giù</translation>
+    </message>
+    <message>
+        <source>&amp;Back To Next</source>
+        <translation>&amp;Torna a Successivo</translation>
+    </message>
+    <message>
+        <source>&amp;Make Current</source>
+        <translation>Rendi a&amp;ttuale</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Score</source>
+        <translation>Modifica &amp;punteggio</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Score</source>
+        <translation>Punteggio &amp;tecnico</translation>
+    </message>
+    <message>
+        <source>&amp;Artistic Score</source>
+        <translation>Punteggio &amp;artistico</translation>
+    </message>
+    <message>
+        <source>&amp;Penalties</source>
+        <translation>&amp;Penalità</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Figure</translation>
+    </message>
+    <message>
+        <source>Team &amp;Bonus</source>
+        <translation>&amp;Bonus squadra</translation>
+    </message>
+    <message>
+        <source>Edit A&amp;ge Group</source>
+        <translation>Modifica &amp;categoria</translation>
+    </message>
+    <message>
+        <source>Edit Dra&amp;w Order</source>
+        <translation>Modifica &amp;sorteggio</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Names</source>
+        <translation>Modifica &amp;nomi</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Cronologia...</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -172,6 +376,316 @@
     <message>
         <source>&amp;Age group:</source>
         <translation>&amp;Categoria:</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRosters</name>
+    <message>
+        <source>Affiliation:</source>
+        <translation>Società:</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Tipo di gara:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Cognome:</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Delete Swimmer</source>
+        <translation>Elimina atleta</translation>
+    </message>
+    <message>
+        <source>New Swimmer</source>
+        <translation>Nuovo atleta</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Gara</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEventWizard</name>
+    <message>
+        <source>Event Wizard</source>
+        <translation>Procedura guidata gara</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEventWizardPP1</name>
+    <message>
+        <source>Event Name:</source>
+        <translation>Nome della gara:</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Tipo di gara:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Ora:</translation>
+    </message>
+    <message>
+        <source>Figures:</source>
+        <translation>Figure:</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>Tecnico:</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Libero:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totale:</translation>
+    </message>
+    <message>
+        <source>Age Groups</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>Impostazioni della gara</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERRORE</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvFiguresDlg</name>
+    <message>
+        <source>Reason:</source>
+        <translation>Motivo:</translation>
+    </message>
+    <message>
+        <source>Enter Figures Score:</source>
+        <translation>Inserire il punteggio delle figure:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figure</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvOpenEventDlg</name>
+    <message>
+        <source>Event Name</source>
+        <translation>Nome della gara</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Open Event</source>
+        <translation>Apri gara</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>Modifica gara</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Copy Event</source>
+        <translation>Copia gara</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Elimina gara</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvReportsDlg</name>
+    <message>
+        <source>Print Report</source>
+        <translation>Stampa il resoconto</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened: %1</source>
+        <translation>Impossibile aprire la cartella: %1</translation>
+    </message>
+    <message>
+        <source>View Reports</source>
+        <translation>Visualizza resoconti</translation>
+    </message>
+    <message>
+        <source>Choose a report</source>
+        <translation>Scegli un resoconto</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Gara</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF</source>
+        <translation>Salva &amp;PDF</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Stamp&amp;a...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>&amp;Apri cartella</translation>
+    </message>
+    <message>
+        <source>&amp;Report:</source>
+        <translation>&amp;Resoconto:</translation>
+    </message>
+    <message>
+        <source>Report &amp;folder:</source>
+        <translation>Cartella dei resoconti (&amp;F):</translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation>&amp;Lingua dei resoconti:</translation>
+    </message>
+    <message>
+        <source>The report folder must be a full path, starting with &quot;/&quot;: &quot;%1&quot; is not.</source>
+        <translation>La cartella dei resoconti deve essere un percorso completo che inizia con &quot;/&quot;: &quot;%1&quot; non lo è.</translation>
+    </message>
+    <message>
+        <source>Printed the report</source>
+        <translation>Resoconto stampato</translation>
+    </message>
+    <message>
+        <source>Printed %1 reports</source>
+        <translation>%1 resoconti stampati</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>Scritto: %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1 reports, each in its event&apos;s folder in %2</source>
+        <translation>%1 resoconti scritti, ciascuno nella cartella della sua gara in %2</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Cartella dei resoconti</translation>
+    </message>
+    <message>
+        <source>Starting List</source>
+        <translation>Ordine di partenza</translation>
+    </message>
+    <message>
+        <source>Figures Results</source>
+        <translation>Classifica figure</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Draw)</source>
+        <translation>Classifica esercizio tecnico (per sorteggio)</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Rank)</source>
+        <translation>Classifica esercizio tecnico (per posizione)</translation>
+    </message>
+    <message>
+        <source>Free Results(By Draw)</source>
+        <translation>Classifica esercizio libero (per sorteggio)</translation>
+    </message>
+    <message>
+        <source>Free Results(By Rank)</source>
+        <translation>Classifica esercizio libero (per posizione)</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>Classifica finale</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>Voti e correzioni</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>Schede di punteggio</translation>
     </message>
 </context>
 <context>
@@ -206,7 +720,7 @@
     <name>MeetSession</name>
     <message>
         <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>Impossibile ripristinare un backup con la valutazione aperta! Terminare la valutazione o scegliere Back to Next</translation>
+        <translation>Impossibile ripristinare un backup con la valutazione aperta! Terminare la valutazione o scegliere Torna a Successivo</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
@@ -246,6 +760,57 @@
     <message>
         <source>Total Score</source>
         <translation>Punteggio totale</translation>
+    </message>
+</context>
+<context>
+    <name>RoutineLimitsPage</name>
+    <message>
+        <source>Technical Routine Time Limits:</source>
+        <translation>Limiti di tempo dell&apos;esercizio tecnico:</translation>
+    </message>
+    <message>
+        <source>Free Routine Time Limits:</source>
+        <translation>Limiti di tempo dell&apos;esercizio libero:</translation>
+    </message>
+    <message>
+        <source>Deck Time:</source>
+        <translation>Tempo a bordo vasca:</translation>
+    </message>
+    <message>
+        <source>Deck Penalty:</source>
+        <translation>Penalità a bordo vasca:</translation>
+    </message>
+    <message>
+        <source>Routine Time:</source>
+        <translation>Tempo dell&apos;esercizio:</translation>
+    </message>
+    <message>
+        <source>Routine Penalty:</source>
+        <translation>Penalità dell&apos;esercizio:</translation>
+    </message>
+    <message>
+        <source>Allowance:</source>
+        <translation>Tolleranza:</translation>
+    </message>
+    <message>
+        <source>Team Time:</source>
+        <translation>Tempo squadra:</translation>
+    </message>
+    <message>
+        <source>Team Penalty:</source>
+        <translation>Penalità squadra:</translation>
+    </message>
+    <message>
+        <source>Judges:</source>
+        <translation>Giudici:</translation>
+    </message>
+    <message>
+        <source>Panels:</source>
+        <translation>Giurie:</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>Impostazioni della gara</translation>
     </message>
 </context>
 <context>
@@ -334,6 +899,62 @@
         <source>Dropped by the trimmed mean</source>
         <translation>Scartato dalla media troncata</translation>
     </message>
+    <message>
+        <source>Combination events only: a combination whose team time stays under the event&apos;s team time limit takes the team penalty.</source>
+        <translation>Solo gare di combinato: un combinato il cui tempo di squadra resta sotto il limite della gara riceve la penalità di squadra.</translation>
+    </message>
+    <message>
+        <source>Start routine clock</source>
+        <translation>Avvia il cronometro dell&apos;esercizio</translation>
+    </message>
+    <message>
+        <source>Stop routine clock</source>
+        <translation>Ferma il cronometro dell&apos;esercizio</translation>
+    </message>
+    <message>
+        <source>Start deck clock</source>
+        <translation>Avvia il cronometro a bordo vasca</translation>
+    </message>
+    <message>
+        <source>Stop deck clock</source>
+        <translation>Ferma il cronometro a bordo vasca</translation>
+    </message>
+    <message>
+        <source>Start team time clock</source>
+        <translation>Avvia il cronometro del tempo di squadra</translation>
+    </message>
+    <message>
+        <source>Stop team time clock</source>
+        <translation>Ferma il cronometro del tempo di squadra</translation>
+    </message>
+    <message>
+        <source>Reset clocks</source>
+        <translation>Azzera i cronometri</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>Esercizio tecnico</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Esercizio libero</translation>
+    </message>
+    <message>
+        <source>Scoreboard technical</source>
+        <translation>Tabellone: tecnico</translation>
+    </message>
+    <message>
+        <source>Scoreboard artistic</source>
+        <translation>Tabellone: artistico</translation>
+    </message>
+    <message>
+        <source>Scoreboard total</source>
+        <translation>Tabellone: totale</translation>
+    </message>
+    <message>
+        <source>Scoreboard blank</source>
+        <translation>Tabellone: vuoto</translation>
+    </message>
 </context>
 <context>
     <name>SwimmerFlow</name>
@@ -359,7 +980,7 @@
     </message>
     <message>
         <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
-        <translation>L&apos;iscrizione in valutazione non è più nell&apos;ordine di partenza; non è stato salvato nulla. Scegliere Back to Next.</translation>
+        <translation>L&apos;iscrizione in valutazione non è più nell&apos;ordine di partenza; non è stato salvato nulla. Scegliere Torna a Successivo.</translation>
     </message>
     <message>
         <source>The score could not be stored: %1
@@ -369,15 +990,421 @@ La valutazione resta aperta.</translation>
     </message>
     <message>
         <source>Back To Next could not be recorded: %1</source>
-        <translation>Non è stato possibile registrare Back To Next: %1</translation>
+        <translation>Non è stato possibile registrare Torna a Successivo: %1</translation>
     </message>
     <message>
         <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>Impossibile cambiare stato con la valutazione aperta! Terminare la valutazione o scegliere Back to Next</translation>
+        <translation>Impossibile cambiare stato con la valutazione aperta! Terminare la valutazione o scegliere Torna a Successivo</translation>
     </message>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>ERRORE: serve un atleta attuale!</translation>
+    </message>
+</context>
+<context>
+    <name>events</name>
+    <message>
+        <source>Solo</source>
+        <translation>Singolo</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Doppio</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Trio</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Squadra</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Combinato</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save the event!</source>
+        <translation>ERRORE: impossibile salvare la gara!</translation>
+    </message>
+    <message>
+        <source>Invalid score, please re-enter</source>
+        <translation>Punteggio non valido, inserirlo di nuovo</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>Esercizio tecnico</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Esercizio libero</translation>
+    </message>
+    <message>
+        <source>Watermark Load FAILED</source>
+        <translation>Caricamento della filigrana NON RIUSCITO</translation>
+    </message>
+    <message>
+        <source>Banner Load FAILED</source>
+        <translation>Caricamento del banner NON RIUSCITO</translation>
+    </message>
+    <message>
+        <source>Header Load FAILED</source>
+        <translation>Caricamento dell&apos;intestazione NON RIUSCITO</translation>
+    </message>
+    <message>
+        <source>ERROR: Percentages do not match 100%!</source>
+        <translation>ERRORE: le percentuali non danno 100%!</translation>
+    </message>
+    <message>
+        <source>ERROR: Cannot have a figures only competition!</source>
+        <translation>ERRORE: una gara non può essere di sole figure!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event name!</source>
+        <translation>ERRORE: la gara deve avere un nome!</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event type!</source>
+        <translation>ERRORE: la gara deve avere un tipo!</translation>
+    </message>
+    <message>
+        <source>ERROR: There is already an event with this name!</source>
+        <translation>ERRORE: esiste già una gara con questo nome!</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Time!</source>
+        <translation>Tempo a bordo vasca non valido!</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Penalty!</source>
+        <translation>Penalità a bordo vasca non valida!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Allowance!</source>
+        <translation>Tolleranza dell&apos;esercizio non valida!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Penalty!</source>
+        <translation>Penalità dell&apos;esercizio non valida!</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Time!</source>
+        <translation>Tempo dell&apos;esercizio non valido!</translation>
+    </message>
+    <message>
+        <source>Invalid Team Time!</source>
+        <translation>Tempo squadra non valido!</translation>
+    </message>
+    <message>
+        <source>Invalid Team Penalty!</source>
+        <translation>Penalità squadra non valida!</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Open!</source>
+        <translation>Selezionare una gara da aprire!</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Delete!</source>
+        <translation>Selezionare una gara da eliminare!</translation>
+    </message>
+    <message>
+        <source>This will re-open the current event, continue?</source>
+        <translation>La gara attuale verrà riaperta. Continuare?</translation>
+    </message>
+    <message>
+        <source>Unable to add new record!</source>
+        <translation>Impossibile aggiungere il nuovo record!</translation>
+    </message>
+    <message>
+        <source>Unable to delete an open event!</source>
+        <translation>Impossibile eliminare una gara aperta!</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Confermare?</translation>
+    </message>
+    <message>
+        <source>ERROR Deleting Event!</source>
+        <translation>ERRORE durante l&apos;eliminazione della gara!</translation>
+    </message>
+    <message>
+        <source>ERROR: The figures scores could not be saved; nothing was changed.</source>
+        <translation>ERRORE: non è stato possibile salvare i punteggi delle figure; nulla è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Must enter a last name, or press cancel</source>
+        <translation>Inserire un cognome, oppure premere Annulla</translation>
+    </message>
+    <message>
+        <source>Swimmer already exists in the order!</source>
+        <translation>L&apos;atleta è già nell&apos;ordine di partenza!</translation>
+    </message>
+    <message>
+        <source>The draw number must be a whole number, or press cancel</source>
+        <translation>Il numero di sorteggio deve essere un numero intero, oppure premere Annulla</translation>
+    </message>
+    <message>
+        <source>Choose the entry&apos;s age group: the event ranks by age group.</source>
+        <translation>Scegliere la categoria dell&apos;iscrizione: la gara classifica per categoria.</translation>
+    </message>
+    <message>
+        <source>ERROR: Must select a diver to delete!</source>
+        <translation>ERRORE: selezionare l&apos;iscrizione da eliminare!</translation>
+    </message>
+    <message>
+        <source>Error: Must select a swimmer!</source>
+        <translation>Errore: selezionare un&apos;iscrizione!</translation>
+    </message>
+    <message>
+        <source>Cannot move the top diver up!</source>
+        <translation>Impossibile spostare su la prima iscrizione!</translation>
+    </message>
+    <message>
+        <source>Cannot move the bottom diver down!</source>
+        <translation>Impossibile spostare giù l&apos;ultima iscrizione!</translation>
+    </message>
+    <message>
+        <source>ERROR deleting order!</source>
+        <translation>ERRORE durante l&apos;eliminazione dall&apos;ordine di partenza!</translation>
+    </message>
+    <message>
+        <source>ERROR: The draw order could not be changed; nothing was changed.</source>
+        <translation>ERRORE: non è stato possibile cambiare l&apos;ordine di partenza; nulla è stato modificato.</translation>
+    </message>
+    <message>
+        <source>ERROR: Team already exists</source>
+        <translation>ERRORE: la società esiste già</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting this affiliation will also delete all divers associated with it, continue?</source>
+        <translation>Attenzione: eliminando questa società si eliminano anche tutti i suoi atleti. Continuare?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the UNATTACHED team</source>
+        <translation>Impossibile eliminare la società UNATTACHED</translation>
+    </message>
+    <message>
+        <source>A New swimmer already exists that is Unassigned, please modify it instead</source>
+        <translation>Esiste già un nuovo atleta non assegnato: modificare quello</translation>
+    </message>
+    <message>
+        <source>ERROR: swimmer already exists</source>
+        <translation>ERRORE: l&apos;atleta esiste già</translation>
+    </message>
+    <message>
+        <source>ERROR: The change could not be saved; nothing was changed.</source>
+        <translation>ERRORE: non è stato possibile salvare la modifica; nulla è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Type the referee&apos;s name: results are confirmed in the referee&apos;s name.</source>
+        <translation>Digitare il nome dell&apos;arbitro: la classifica è confermata a suo nome.</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResults</name>
+    <message>
+        <source>free</source>
+        <translation>libero</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>tecnico</translation>
+    </message>
+    <message>
+        <source>the %1 results of &quot;%2&quot; are official (confirmed by %3)</source>
+        <translation>la classifica dell&apos;esercizio %1 di «%2» è ufficiale (confermata da %3)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Confirm &amp;Results...</source>
+        <translation>Conferma &amp;classifica...</translation>
+    </message>
+    <message>
+        <source>There is no event whose results could be confirmed.</source>
+        <translation>Non c&apos;è nessuna gara di cui confermare la classifica.</translation>
+    </message>
+    <message>
+        <source>The event cannot be read: %1</source>
+        <translation>Impossibile leggere la gara: %1</translation>
+    </message>
+    <message>
+        <source>the %1 routine of &quot;%2&quot;</source>
+        <translation>l&apos;esercizio %1 di «%2»</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; is not swum in this event: it has no results to confirm.</source>
+        <translation>L&apos;esercizio %1 di «%2» non si nuota in questa gara: non ha classifica da confermare.</translation>
+    </message>
+    <message>
+        <source>An entry of %1 is being scored. Accept it, or choose Back To Next, before its results are confirmed.</source>
+        <translation>Un&apos;iscrizione di %1 è in valutazione. Confermarla, o scegliere Torna a Successivo, prima di confermare la classifica.</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; has no entries: there are no results to confirm.</source>
+        <translation>L&apos;esercizio %1 di «%2» non ha iscrizioni: non c&apos;è classifica da confermare.</translation>
+    </message>
+    <message>
+        <source>1 entry of %1 has no score yet.</source>
+        <translation>1 iscrizione di %1 non ha ancora un punteggio.</translation>
+    </message>
+    <message>
+        <source>%1 entries of %2 have no score yet.</source>
+        <translation>%1 iscrizioni di %2 non hanno ancora un punteggio.</translation>
+    </message>
+    <message>
+        <source>Confirm the results as they are?</source>
+        <translation>Confermare la classifica così com&apos;è?</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; were confirmed by %3, %4. Confirm them again in the name of %5?</source>
+        <translation>La classifica dell&apos;esercizio %1 di «%2» è stata confermata da %3, %4. Confermarla di nuovo a nome di %5?</translation>
+    </message>
+    <message>
+        <source>The confirmation could not be stored: %1</source>
+        <translation>Non è stato possibile salvare la conferma: %1</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; are official: confirmed by %3, %4.</source>
+        <translation>La classifica dell&apos;esercizio %1 di «%2» è ufficiale: confermata da %3, %4.</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResultsDialog</name>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>&amp;Gara:</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>&amp;Esercizio:</translation>
+    </message>
+    <message>
+        <source>Results now:</source>
+        <translation>Classifica ora:</translation>
+    </message>
+    <message>
+        <source>Re&amp;feree:</source>
+        <translation>&amp;Arbitro:</translation>
+    </message>
+    <message>
+        <source>Confirming makes the routine&apos;s results official on every page, PDF and live page. A later correction needs a reason and makes them unofficial again.</source>
+        <translation>La conferma rende ufficiale la classifica dell&apos;esercizio su ogni pagina, PDF e pagina live. Una correzione successiva richiede un motivo e la rende di nuovo non ufficiale.</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm</source>
+        <translation>&amp;Conferma</translation>
+    </message>
+    <message>
+        <source>Confirm Results</source>
+        <translation>Conferma classifica</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>The event swims no routine.</source>
+        <translation>La gara non ha esercizi.</translation>
+    </message>
+</context>
+<context>
+    <name>events::EventOrderModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>Merito tecnico</translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation>Esecuzione</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>Impressione artistica</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>Impressione generale</translation>
+    </message>
+    <message>
+        <source>Penalties</source>
+        <translation>Penalità</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsCommand</name>
+    <message>
+        <source>Meet &amp;Details...</source>
+        <translation>&amp;Dettagli della manifestazione...</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s details could not be stored: %1</source>
+        <translation>Non è stato possibile salvare i dettagli della manifestazione: %1</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsDialog</name>
+    <message>
+        <source>Meet &amp;name:</source>
+        <translation>&amp;Nome della manifestazione:</translation>
+    </message>
+    <message>
+        <source>&amp;Venue:</source>
+        <translation>&amp;Sede:</translation>
+    </message>
+    <message>
+        <source>&amp;First day:</source>
+        <translation>&amp;Primo giorno:</translation>
+    </message>
+    <message>
+        <source>&amp;Last day:</source>
+        <translation>&amp;Ultimo giorno:</translation>
+    </message>
+    <message>
+        <source>These head every report page, PDF and live page. Leave the last day at None for a meet of one day.</source>
+        <translation>Compaiono in testa a ogni pagina di resoconto, PDF e pagina live. Lasciare l&apos;ultimo giorno su Nessuno per una manifestazione di un giorno.</translation>
+    </message>
+    <message>
+        <source>Meet Details</source>
+        <translation>Dettagli della manifestazione</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Give the first day of the meet too, or leave the last day at None.</source>
+        <translation>Indicare anche il primo giorno della manifestazione, oppure lasciare l&apos;ultimo giorno su Nessuno.</translation>
+    </message>
+    <message>
+        <source>The last day comes before the first day.</source>
+        <translation>L&apos;ultimo giorno viene prima del primo giorno.</translation>
     </message>
 </context>
 <context>
@@ -506,6 +1533,240 @@ La valutazione resta aperta.</translation>
         <source>Age Group</source>
         <translation>Categoria</translation>
     </message>
+    <message>
+        <source>. Record head: %1</source>
+        <translation>. Testa del registro: %1</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>Registro delle modifiche: %1</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Generato il %1</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>Categoria assoluta</translation>
+    </message>
+    <message>
+        <source>Marks in parentheses were dropped by the trimmed mean.</source>
+        <translation>I voti tra parentesi sono stati scartati dalla media troncata.</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>Esercizio libero</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>Esercizio tecnico</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Giuria</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Tech. Pen.</source>
+        <translation>Pen. tec.</translation>
+    </message>
+    <message>
+        <source>Time Pen.</source>
+        <translation>Pen. tempo</translation>
+    </message>
+    <message>
+        <source>Team Pen.</source>
+        <translation>Pen. squadra</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Componenti</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Non ancora valutato</translation>
+    </message>
+    <message>
+        <source>Panel scores</source>
+        <translation>Punteggi delle giurie</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Penalità tecnica</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Penalità di tempo</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Penalità di squadra</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Bonus di squadra</translation>
+    </message>
+    <message>
+        <source>Routine total</source>
+        <translation>Totale dell&apos;esercizio</translation>
+    </message>
+    <message>
+        <source>Weighted (%1%)</source>
+        <translation>Ponderato (%1%)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>; reason: %1</source>
+        <translation>; motivo: %1</translation>
+    </message>
+    <message>
+        <source>%1, judge %2</source>
+        <translation>%1, giudice %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>Punteggio %1</translation>
+    </message>
+    <message>
+        <source>Correction, %1</source>
+        <translation>Correzione, %1</translation>
+    </message>
+    <message>
+        <source> Figures Results </source>
+        <translation>Classifica figure</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Draw </source>
+        <translation>Classifica esercizio tecnico – per sorteggio</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Rank </source>
+        <translation>Classifica esercizio tecnico – per posizione</translation>
+    </message>
+    <message>
+        <source>Free Results - By Draw </source>
+        <translation>Classifica esercizio libero – per sorteggio</translation>
+    </message>
+    <message>
+        <source>Free Results - By Rank </source>
+        <translation>Classifica esercizio libero – per posizione</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>Classifica finale</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>Voti e correzioni</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>Schede di punteggio</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continua)</translation>
+    </message>
+    <message>
+        <source>Referee</source>
+        <translation>Arbitro</translation>
+    </message>
+    <message>
+        <source>Chief Recorder</source>
+        <translation>Segretario capo</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Testa del registro: %1</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>Non ufficiale</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Ufficiale — confermato da %1</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>registro verificato</translation>
+    </message>
+    <message>
+        <source>record unreadable</source>
+        <translation>registro illeggibile</translation>
+    </message>
+</context>
+<context>
+    <name>reports::PageFiles</name>
+    <message>
+        <source>Unable to write the report file &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere il file del resoconto &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>cannot be created</source>
+        <translation>non può essere creato</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>non è possibile creare la cartella</translation>
+    </message>
+    <message>
+        <source>the logo is missing from the program</source>
+        <translation>il logo manca nel programma</translation>
+    </message>
+</context>
+<context>
+    <name>reports::ReportRun</name>
+    <message>
+        <source>Use Technical draw order?</source>
+        <translation>Usare l&apos;ordine di partenza dell&apos;esercizio tecnico?</translation>
+    </message>
+    <message>
+        <source>Unable to read the event &quot;%1&quot;; its report was not written.</source>
+        <translation>Impossibile leggere la gara &quot;%1&quot;; il suo resoconto non è stato scritto.</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the PDF could not be made.</source>
+        <translation>Impossibile scrivere %1: non è stato possibile creare il PDF.</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the folder cannot be made.</source>
+        <translation>Impossibile scrivere %1: non è possibile creare la cartella.</translation>
+    </message>
+    <message>
+        <source>The report of &quot;%1&quot; could not be printed.</source>
+        <translation>Non è stato possibile stampare il resoconto di &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>scoring</name>
@@ -546,7 +1807,7 @@ La valutazione resta aperta.</translation>
     </message>
     <message>
         <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
-        <translation>Nessuna iscrizione nell&apos;ordine di partenza: Add (Ctrl+A) sotto l&apos;elenco, o clic destro sull&apos;elenco &gt; Add Swimmer</translation>
+        <translation>Nessuna iscrizione nell&apos;ordine di partenza: Aggiungi (Ctrl+A) sotto l&apos;elenco, o clic destro sull&apos;elenco &gt; Aggiungi iscrizione</translation>
     </message>
     <message>
         <source>Row %1 of %2 could not be read</source>

@@ -53,6 +53,49 @@
     </message>
 </context>
 <context>
+    <name>CSorvAddDiverDlg</name>
+    <message>
+        <source>Add/Insert Swimmer</source>
+        <translation>添加/插入报名</translation>
+    </message>
+    <message>
+        <source>Team Bonus</source>
+        <translation>集体加分</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>年龄组</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>姓：</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>名：</translation>
+    </message>
+    <message>
+        <source>Affiliation:</source>
+        <translation>所属单位：</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>年龄组：</translation>
+    </message>
+    <message>
+        <source>Draw number:</source>
+        <translation>抽签号：</translation>
+    </message>
+    <message>
+        <source>Team bonus:</source>
+        <translation>集体加分：</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>原因：</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlg</name>
     <message>
         <source>&amp;File</source>
@@ -160,6 +203,167 @@
     </message>
 </context>
 <context>
+    <name>CSorvDlgAffiliations</name>
+    <message>
+        <source>Team Name:</source>
+        <translation>单位名称：</translation>
+    </message>
+    <message>
+        <source>Team Abbreviation:</source>
+        <translation>简称：</translation>
+    </message>
+    <message>
+        <source>Add Team</source>
+        <translation>添加单位</translation>
+    </message>
+    <message>
+        <source>Delete Team</source>
+        <translation>删除单位</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>单位名称</translation>
+    </message>
+    <message>
+        <source>Abbr</source>
+        <translation>简称</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEditFullFigures</name>
+    <message>
+        <source>Reason:</source>
+        <translation>原因：</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>抽签</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>规定动作</translation>
+    </message>
+    <message>
+        <source>Edit Figures Scores</source>
+        <translation>编辑规定动作得分</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgEventOrder</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Dn</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Draw Start Order...</source>
+        <translation>抽签出场顺序...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Swimmer</source>
+        <translation>添加报名(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Swimmer</source>
+        <translation>插入报名(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Swimmer</source>
+        <translation>移除报名(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>上移(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>下移(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Back To Next</source>
+        <translation>返回“下一个”(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Make Current</source>
+        <translation>设为当前(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Score</source>
+        <translation>编辑得分(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Score</source>
+        <translation>技术得分(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Artistic Score</source>
+        <translation>艺术得分(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Penalties</source>
+        <translation>罚分(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>规定动作(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Team &amp;Bonus</source>
+        <translation>集体加分(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Edit A&amp;ge Group</source>
+        <translation>编辑年龄组(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Edit Dra&amp;w Order</source>
+        <translation>编辑抽签号(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Names</source>
+        <translation>编辑姓名(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>历史记录(&amp;H)...</translation>
+    </message>
+</context>
+<context>
     <name>CSorvDlgRank</name>
     <message>
         <source>All age groups</source>
@@ -172,6 +376,316 @@
     <message>
         <source>&amp;Age group:</source>
         <translation>年龄组(&amp;A):</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvDlgRosters</name>
+    <message>
+        <source>Affiliation:</source>
+        <translation>所属单位：</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>项目类型：</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>姓：</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>名：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Delete Swimmer</source>
+        <translation>删除运动员</translation>
+    </message>
+    <message>
+        <source>New Swimmer</source>
+        <translation>新建运动员</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Affil</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>项目</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEventWizard</name>
+    <message>
+        <source>Event Wizard</source>
+        <translation>项目向导</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvEventWizardPP1</name>
+    <message>
+        <source>Event Name:</source>
+        <translation>项目名称：</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>项目类型：</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Figures:</source>
+        <translation>规定动作：</translation>
+    </message>
+    <message>
+        <source>Technical:</source>
+        <translation>技术：</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>自由：</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>总计：</translation>
+    </message>
+    <message>
+        <source>Age Groups</source>
+        <translation>年龄组</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>项目设置</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvFiguresDlg</name>
+    <message>
+        <source>Reason:</source>
+        <translation>原因：</translation>
+    </message>
+    <message>
+        <source>Enter Figures Score:</source>
+        <translation>输入规定动作得分：</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>规定动作</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvOpenEventDlg</name>
+    <message>
+        <source>Event Name</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>规定动作</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Open Event</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>编辑项目</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Copy Event</source>
+        <translation>复制项目</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>删除项目</translation>
+    </message>
+</context>
+<context>
+    <name>CSorvReportsDlg</name>
+    <message>
+        <source>Print Report</source>
+        <translation>打印报表</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened: %1</source>
+        <translation>无法打开文件夹：%1</translation>
+    </message>
+    <message>
+        <source>View Reports</source>
+        <translation>查看报表</translation>
+    </message>
+    <message>
+        <source>Choose a report</source>
+        <translation>选择报表</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF</source>
+        <translation>保存 PDF(&amp;P)</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>打印(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>打开文件夹(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Report:</source>
+        <translation>报表(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Report &amp;folder:</source>
+        <translation>报表文件夹(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation>报表语言(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>The report folder must be a full path, starting with &quot;/&quot;: &quot;%1&quot; is not.</source>
+        <translation>报表文件夹必须是以“/”开头的完整路径：“%1”不是。</translation>
+    </message>
+    <message>
+        <source>Printed the report</source>
+        <translation>已打印报表</translation>
+    </message>
+    <message>
+        <source>Printed %1 reports</source>
+        <translation>已打印 %1 份报表</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>已写入：%1</translation>
+    </message>
+    <message>
+        <source>Wrote %1 reports, each in its event&apos;s folder in %2</source>
+        <translation>已写入 %1 份报表，各在 %2 中其项目的文件夹内</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>报表文件夹</translation>
+    </message>
+    <message>
+        <source>Starting List</source>
+        <translation>出场名单</translation>
+    </message>
+    <message>
+        <source>Figures Results</source>
+        <translation>规定动作成绩</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Draw)</source>
+        <translation>技术自选成绩（按抽签）</translation>
+    </message>
+    <message>
+        <source>Technical Results(By Rank)</source>
+        <translation>技术自选成绩（按名次）</translation>
+    </message>
+    <message>
+        <source>Free Results(By Draw)</source>
+        <translation>自由自选成绩（按抽签）</translation>
+    </message>
+    <message>
+        <source>Free Results(By Rank)</source>
+        <translation>自由自选成绩（按名次）</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>总成绩</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>评分与更正</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>评分表</translation>
     </message>
 </context>
 <context>
@@ -206,7 +720,7 @@
     <name>MeetSession</name>
     <message>
         <source>Unable to restore a backup while scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>评分进行中无法恢复备份！请完成评分或选择 Back to Next</translation>
+        <translation>评分进行中无法恢复备份！请完成评分或选择返回“下一个”</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Aquavox?</source>
@@ -246,6 +760,57 @@
     <message>
         <source>Total Score</source>
         <translation>总分</translation>
+    </message>
+</context>
+<context>
+    <name>RoutineLimitsPage</name>
+    <message>
+        <source>Technical Routine Time Limits:</source>
+        <translation>技术自选时间限制：</translation>
+    </message>
+    <message>
+        <source>Free Routine Time Limits:</source>
+        <translation>自由自选时间限制：</translation>
+    </message>
+    <message>
+        <source>Deck Time:</source>
+        <translation>陆上时间：</translation>
+    </message>
+    <message>
+        <source>Deck Penalty:</source>
+        <translation>陆上罚分：</translation>
+    </message>
+    <message>
+        <source>Routine Time:</source>
+        <translation>自选时间：</translation>
+    </message>
+    <message>
+        <source>Routine Penalty:</source>
+        <translation>自选罚分：</translation>
+    </message>
+    <message>
+        <source>Allowance:</source>
+        <translation>允许误差：</translation>
+    </message>
+    <message>
+        <source>Team Time:</source>
+        <translation>集体时间：</translation>
+    </message>
+    <message>
+        <source>Team Penalty:</source>
+        <translation>集体罚分：</translation>
+    </message>
+    <message>
+        <source>Judges:</source>
+        <translation>裁判员：</translation>
+    </message>
+    <message>
+        <source>Panels:</source>
+        <translation>裁判组：</translation>
+    </message>
+    <message>
+        <source>Event Setup</source>
+        <translation>项目设置</translation>
     </message>
 </context>
 <context>
@@ -334,6 +899,62 @@
         <source>Dropped by the trimmed mean</source>
         <translation>按截尾平均舍弃</translation>
     </message>
+    <message>
+        <source>Combination events only: a combination whose team time stays under the event&apos;s team time limit takes the team penalty.</source>
+        <translation>仅限组合项目：集体时间低于项目时间下限的组合将被处以集体罚分。</translation>
+    </message>
+    <message>
+        <source>Start routine clock</source>
+        <translation>启动自选计时</translation>
+    </message>
+    <message>
+        <source>Stop routine clock</source>
+        <translation>停止自选计时</translation>
+    </message>
+    <message>
+        <source>Start deck clock</source>
+        <translation>启动陆上计时</translation>
+    </message>
+    <message>
+        <source>Stop deck clock</source>
+        <translation>停止陆上计时</translation>
+    </message>
+    <message>
+        <source>Start team time clock</source>
+        <translation>启动集体时间计时</translation>
+    </message>
+    <message>
+        <source>Stop team time clock</source>
+        <translation>停止集体时间计时</translation>
+    </message>
+    <message>
+        <source>Reset clocks</source>
+        <translation>计时复位</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>技术自选</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>自由自选</translation>
+    </message>
+    <message>
+        <source>Scoreboard technical</source>
+        <translation>记分牌：技术</translation>
+    </message>
+    <message>
+        <source>Scoreboard artistic</source>
+        <translation>记分牌：艺术</translation>
+    </message>
+    <message>
+        <source>Scoreboard total</source>
+        <translation>记分牌：总分</translation>
+    </message>
+    <message>
+        <source>Scoreboard blank</source>
+        <translation>记分牌：空白</translation>
+    </message>
 </context>
 <context>
     <name>SwimmerFlow</name>
@@ -359,7 +980,7 @@
     </message>
     <message>
         <source>The entry being scored is no longer in the draw order; nothing was stored. Choose Back to Next.</source>
-        <translation>正在评分的报名已不在出场顺序中；未保存任何内容。请选择 Back to Next。</translation>
+        <translation>正在评分的报名已不在出场顺序中；未保存任何内容。请选择返回“下一个”。</translation>
     </message>
     <message>
         <source>The score could not be stored: %1
@@ -369,15 +990,421 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>Back To Next could not be recorded: %1</source>
-        <translation>无法记录 Back To Next：%1</translation>
+        <translation>无法记录返回“下一个”：%1</translation>
     </message>
     <message>
         <source>Unable to change states when scoring is open! Finish scoring or choose Back to Next</source>
-        <translation>评分进行中无法更改状态！请完成评分或选择 Back to Next</translation>
+        <translation>评分进行中无法更改状态！请完成评分或选择返回“下一个”</translation>
     </message>
     <message>
         <source>ERROR: Must have current swimmer!</source>
         <translation>错误：必须有当前运动员！</translation>
+    </message>
+</context>
+<context>
+    <name>events</name>
+    <message>
+        <source>Solo</source>
+        <translation>单人</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>双人</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>三人</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>集体</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>自由组合</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to save the event!</source>
+        <translation>错误：无法保存项目！</translation>
+    </message>
+    <message>
+        <source>Invalid score, please re-enter</source>
+        <translation>得分无效，请重新输入</translation>
+    </message>
+    <message>
+        <source>Technical routine</source>
+        <translation>技术自选</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>自由自选</translation>
+    </message>
+    <message>
+        <source>Watermark Load FAILED</source>
+        <translation>水印加载失败</translation>
+    </message>
+    <message>
+        <source>Banner Load FAILED</source>
+        <translation>横幅加载失败</translation>
+    </message>
+    <message>
+        <source>Header Load FAILED</source>
+        <translation>页眉加载失败</translation>
+    </message>
+    <message>
+        <source>ERROR: Percentages do not match 100%!</source>
+        <translation>错误：百分比合计不等于 100%！</translation>
+    </message>
+    <message>
+        <source>ERROR: Cannot have a figures only competition!</source>
+        <translation>错误：不能只有规定动作的比赛！</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event name!</source>
+        <translation>错误：必须有项目名称！</translation>
+    </message>
+    <message>
+        <source>ERROR: Must have an event type!</source>
+        <translation>错误：必须有项目类型！</translation>
+    </message>
+    <message>
+        <source>ERROR: There is already an event with this name!</source>
+        <translation>错误：已存在同名项目！</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Time!</source>
+        <translation>陆上时间无效！</translation>
+    </message>
+    <message>
+        <source>Invalid Deck Penalty!</source>
+        <translation>陆上罚分无效！</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Allowance!</source>
+        <translation>自选允许误差无效！</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Penalty!</source>
+        <translation>自选罚分无效！</translation>
+    </message>
+    <message>
+        <source>Invalid Routine Time!</source>
+        <translation>自选时间无效！</translation>
+    </message>
+    <message>
+        <source>Invalid Team Time!</source>
+        <translation>集体时间无效！</translation>
+    </message>
+    <message>
+        <source>Invalid Team Penalty!</source>
+        <translation>集体罚分无效！</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Open!</source>
+        <translation>必须选择要打开的项目！</translation>
+    </message>
+    <message>
+        <source>Must Select An Event To Delete!</source>
+        <translation>必须选择要删除的项目！</translation>
+    </message>
+    <message>
+        <source>This will re-open the current event, continue?</source>
+        <translation>将重新打开当前项目，是否继续？</translation>
+    </message>
+    <message>
+        <source>Unable to add new record!</source>
+        <translation>无法添加新记录！</translation>
+    </message>
+    <message>
+        <source>Unable to delete an open event!</source>
+        <translation>无法删除已打开的项目！</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>确定吗？</translation>
+    </message>
+    <message>
+        <source>ERROR Deleting Event!</source>
+        <translation>删除项目时出错！</translation>
+    </message>
+    <message>
+        <source>ERROR: The figures scores could not be saved; nothing was changed.</source>
+        <translation>错误：无法保存规定动作得分；未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Must enter a last name, or press cancel</source>
+        <translation>请输入姓，或按取消</translation>
+    </message>
+    <message>
+        <source>Swimmer already exists in the order!</source>
+        <translation>该运动员已在出场顺序中！</translation>
+    </message>
+    <message>
+        <source>The draw number must be a whole number, or press cancel</source>
+        <translation>抽签号必须是整数，或按取消</translation>
+    </message>
+    <message>
+        <source>Choose the entry&apos;s age group: the event ranks by age group.</source>
+        <translation>请选择报名的年龄组：本项目按年龄组排名。</translation>
+    </message>
+    <message>
+        <source>ERROR: Must select a diver to delete!</source>
+        <translation>错误：必须选择要删除的报名！</translation>
+    </message>
+    <message>
+        <source>Error: Must select a swimmer!</source>
+        <translation>错误：必须选择一名运动员！</translation>
+    </message>
+    <message>
+        <source>Cannot move the top diver up!</source>
+        <translation>无法上移第一个报名！</translation>
+    </message>
+    <message>
+        <source>Cannot move the bottom diver down!</source>
+        <translation>无法下移最后一个报名！</translation>
+    </message>
+    <message>
+        <source>ERROR deleting order!</source>
+        <translation>从出场顺序删除时出错！</translation>
+    </message>
+    <message>
+        <source>ERROR: The draw order could not be changed; nothing was changed.</source>
+        <translation>错误：无法更改出场顺序；未做任何更改。</translation>
+    </message>
+    <message>
+        <source>ERROR: Team already exists</source>
+        <translation>错误：该单位已存在</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting this affiliation will also delete all divers associated with it, continue?</source>
+        <translation>警告：删除该单位也会删除其所有运动员，是否继续？</translation>
+    </message>
+    <message>
+        <source>Unable to delete the UNATTACHED team</source>
+        <translation>无法删除 UNATTACHED 单位</translation>
+    </message>
+    <message>
+        <source>A New swimmer already exists that is Unassigned, please modify it instead</source>
+        <translation>已存在一个未分配的新运动员，请修改该运动员</translation>
+    </message>
+    <message>
+        <source>ERROR: swimmer already exists</source>
+        <translation>错误：该运动员已存在</translation>
+    </message>
+    <message>
+        <source>ERROR: The change could not be saved; nothing was changed.</source>
+        <translation>错误：无法保存更改；未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Type the referee&apos;s name: results are confirmed in the referee&apos;s name.</source>
+        <translation>请输入裁判长姓名：成绩以裁判长的名义确认。</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResults</name>
+    <message>
+        <source>free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>the %1 results of &quot;%2&quot; are official (confirmed by %3)</source>
+        <translation>“%2”的%1自选成绩已为正式成绩（由 %3 确认）</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Confirm &amp;Results...</source>
+        <translation>确认成绩(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>There is no event whose results could be confirmed.</source>
+        <translation>没有可确认成绩的项目。</translation>
+    </message>
+    <message>
+        <source>The event cannot be read: %1</source>
+        <translation>无法读取项目：%1</translation>
+    </message>
+    <message>
+        <source>the %1 routine of &quot;%2&quot;</source>
+        <translation>“%2”的%1自选</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; is not swum in this event: it has no results to confirm.</source>
+        <translation>“%2”的%1自选不在本项目中进行：没有可确认的成绩。</translation>
+    </message>
+    <message>
+        <source>An entry of %1 is being scored. Accept it, or choose Back To Next, before its results are confirmed.</source>
+        <translation>%1的一个报名正在评分。请先确认该报名或选择返回“下一个”，再确认成绩。</translation>
+    </message>
+    <message>
+        <source>The %1 routine of &quot;%2&quot; has no entries: there are no results to confirm.</source>
+        <translation>“%2”的%1自选没有报名：没有可确认的成绩。</translation>
+    </message>
+    <message>
+        <source>1 entry of %1 has no score yet.</source>
+        <translation>%1中有 1 个报名尚无得分。</translation>
+    </message>
+    <message>
+        <source>%1 entries of %2 have no score yet.</source>
+        <translation>%2中有 %1 个报名尚无得分。</translation>
+    </message>
+    <message>
+        <source>Confirm the results as they are?</source>
+        <translation>按当前成绩确认吗？</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; were confirmed by %3, %4. Confirm them again in the name of %5?</source>
+        <translation>“%2”的%1自选成绩已由 %3 确认（%4）。是否以 %5 的名义重新确认？</translation>
+    </message>
+    <message>
+        <source>The confirmation could not be stored: %1</source>
+        <translation>无法保存确认：%1</translation>
+    </message>
+    <message>
+        <source>The %1 results of &quot;%2&quot; are official: confirmed by %3, %4.</source>
+        <translation>“%2”的%1自选成绩已为正式成绩：由 %3 确认，%4。</translation>
+    </message>
+</context>
+<context>
+    <name>events::ConfirmResultsDialog</name>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>项目(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>自选(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Results now:</source>
+        <translation>当前成绩：</translation>
+    </message>
+    <message>
+        <source>Re&amp;feree:</source>
+        <translation>裁判长(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Confirming makes the routine&apos;s results official on every page, PDF and live page. A later correction needs a reason and makes them unofficial again.</source>
+        <translation>确认后，该自选的成绩在每个页面、PDF 和实时页面上均为正式成绩。之后的更正需要填写原因，并使成绩重新变为非正式。</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm</source>
+        <translation>确认(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Confirm Results</source>
+        <translation>确认成绩</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>The event swims no routine.</source>
+        <translation>该项目没有自选。</translation>
+    </message>
+</context>
+<context>
+    <name>events::EventOrderModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>所属单位</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>年龄组</translation>
+    </message>
+    <message>
+        <source>Technical Merit</source>
+        <translation>技术价值</translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation>完成分</translation>
+    </message>
+    <message>
+        <source>Artistic Impression</source>
+        <translation>艺术印象</translation>
+    </message>
+    <message>
+        <source>Overall Impression</source>
+        <translation>总体印象</translation>
+    </message>
+    <message>
+        <source>Penalties</source>
+        <translation>罚分</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总分</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsCommand</name>
+    <message>
+        <source>Meet &amp;Details...</source>
+        <translation>比赛详情(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>The meet&apos;s details could not be stored: %1</source>
+        <translation>无法保存比赛详情：%1</translation>
+    </message>
+</context>
+<context>
+    <name>events::MeetDetailsDialog</name>
+    <message>
+        <source>Meet &amp;name:</source>
+        <translation>比赛名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;Venue:</source>
+        <translation>地点(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>&amp;First day:</source>
+        <translation>首日(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;Last day:</source>
+        <translation>末日(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>These head every report page, PDF and live page. Leave the last day at None for a meet of one day.</source>
+        <translation>这些信息显示在每个报表页面、PDF 和实时页面的顶部。单日比赛请将末日保留为“无”。</translation>
+    </message>
+    <message>
+        <source>Meet Details</source>
+        <translation>比赛详情</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Give the first day of the meet too, or leave the last day at None.</source>
+        <translation>请同时填写比赛首日，或将末日保留为“无”。</translation>
+    </message>
+    <message>
+        <source>The last day comes before the first day.</source>
+        <translation>末日早于首日。</translation>
     </message>
 </context>
 <context>
@@ -506,6 +1533,240 @@ Scoring stays open.</source>
         <source>Age Group</source>
         <translation>年龄组</translation>
     </message>
+    <message>
+        <source>. Record head: %1</source>
+        <translation>。记录头：%1</translation>
+    </message>
+    <message>
+        <source>Change record: %1</source>
+        <translation>更改记录：%1</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>生成于 %1</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>规定动作</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>名次</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总分</translation>
+    </message>
+    <message>
+        <source>Open age group</source>
+        <translation>公开年龄组</translation>
+    </message>
+    <message>
+        <source>Marks in parentheses were dropped by the trimmed mean.</source>
+        <translation>括号内的分数在去掉最高最低分的平均中被舍去。</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>自由自选</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>技术自选</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>裁判组</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Tech. Pen.</source>
+        <translation>技术罚分</translation>
+    </message>
+    <message>
+        <source>Time Pen.</source>
+        <translation>时间罚分</translation>
+    </message>
+    <message>
+        <source>Team Pen.</source>
+        <translation>集体罚分</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>成员</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>尚未评分</translation>
+    </message>
+    <message>
+        <source>Panel scores</source>
+        <translation>裁判组得分</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>技术罚分</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>时间罚分</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>集体罚分</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>集体加分</translation>
+    </message>
+    <message>
+        <source>Routine total</source>
+        <translation>自选总分</translation>
+    </message>
+    <message>
+        <source>Weighted (%1%)</source>
+        <translation>加权 (%1%)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>; reason: %1</source>
+        <translation>；原因：%1</translation>
+    </message>
+    <message>
+        <source>%1, judge %2</source>
+        <translation>%1，裁判员 %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>%1 得分</translation>
+    </message>
+    <message>
+        <source>Correction, %1</source>
+        <translation>更正，%1</translation>
+    </message>
+    <message>
+        <source> Figures Results </source>
+        <translation>规定动作成绩</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Draw </source>
+        <translation>技术自选成绩 – 按抽签</translation>
+    </message>
+    <message>
+        <source>Technical Results - By Rank </source>
+        <translation>技术自选成绩 – 按名次</translation>
+    </message>
+    <message>
+        <source>Free Results - By Draw </source>
+        <translation>自由自选成绩 – 按抽签</translation>
+    </message>
+    <message>
+        <source>Free Results - By Rank </source>
+        <translation>自由自选成绩 – 按名次</translation>
+    </message>
+    <message>
+        <source>Total Results</source>
+        <translation>总成绩</translation>
+    </message>
+    <message>
+        <source>Marks and Corrections</source>
+        <translation>评分与更正</translation>
+    </message>
+    <message>
+        <source>Score Sheets</source>
+        <translation>评分表</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1（续）</translation>
+    </message>
+    <message>
+        <source>Referee</source>
+        <translation>裁判长</translation>
+    </message>
+    <message>
+        <source>Chief Recorder</source>
+        <translation>记录长</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>记录头：%1</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>非正式</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>正式 — 确认人 %1</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>记录已验证</translation>
+    </message>
+    <message>
+        <source>record unreadable</source>
+        <translation>记录无法读取</translation>
+    </message>
+</context>
+<context>
+    <name>reports::PageFiles</name>
+    <message>
+        <source>Unable to write the report file &quot;%1&quot;: %2</source>
+        <translation>无法写入报表文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>cannot be created</source>
+        <translation>无法创建</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>无法创建文件夹</translation>
+    </message>
+    <message>
+        <source>the logo is missing from the program</source>
+        <translation>程序中缺少徽标</translation>
+    </message>
+</context>
+<context>
+    <name>reports::ReportRun</name>
+    <message>
+        <source>Use Technical draw order?</source>
+        <translation>使用技术自选的出场顺序吗？</translation>
+    </message>
+    <message>
+        <source>Unable to read the event &quot;%1&quot;; its report was not written.</source>
+        <translation>无法读取项目“%1”；其报表未写入。</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the PDF could not be made.</source>
+        <translation>无法写入 %1：无法生成 PDF。</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: the folder cannot be made.</source>
+        <translation>无法写入 %1：无法创建文件夹。</translation>
+    </message>
+    <message>
+        <source>The report of &quot;%1&quot; could not be printed.</source>
+        <translation>无法打印“%1”的报表。</translation>
+    </message>
 </context>
 <context>
     <name>scoring</name>
@@ -546,7 +1807,7 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>No entries in the draw order: Add (Ctrl+A) below the list, or right-click the list &gt; Add Swimmer</source>
-        <translation>出场顺序中没有报名：列表下方的 Add (Ctrl+A)，或右键单击列表 &gt; Add Swimmer</translation>
+        <translation>出场顺序中没有报名：列表下方的“添加”(Ctrl+A)，或右键单击列表 &gt; “添加报名”</translation>
     </message>
     <message>
         <source>Row %1 of %2 could not be read</source>

@@ -27,9 +27,31 @@ constexpr qreal kSmallestPoints = 5.5;
 const QPoint kLinkLight(35, 290);
 const QRect kLinkCaption(8, 288, 26, 18);
 
-constexpr const char* kTeamTimeRule =
-    "Combination events only: a combination whose team time stays under the event's team time "
-    "limit takes the team penalty.";
+constexpr const char* kTeamTimeRule = QT_TRANSLATE_NOOP(
+    "ScoreArea", "Combination events only: a combination whose team time stays under the event's "
+                 "team time limit takes the team penalty.");
+// The property holding the keys a button's tooltip names (see showTips()).
+constexpr const char* kShortcutText = "shortcutText";
+
+// What the tooltips call the buttons that have keys: their accessible names, which stay English
+// for outside tools, listed here so each language's tooltip names them in its own words.
+[[maybe_unused]] constexpr const char* kTipNames[] = {
+    QT_TRANSLATE_NOOP("ScoreArea", "Start routine clock"),
+    QT_TRANSLATE_NOOP("ScoreArea", "Stop routine clock"),
+    QT_TRANSLATE_NOOP("ScoreArea", "Start deck clock"),
+    QT_TRANSLATE_NOOP("ScoreArea", "Stop deck clock"),
+    QT_TRANSLATE_NOOP("ScoreArea", "Start team time clock"),
+    QT_TRANSLATE_NOOP("ScoreArea", "Stop team time clock"),
+    QT_TRANSLATE_NOOP("ScoreArea", "Reset clocks"),
+    QT_TRANSLATE_NOOP("ScoreArea", "Technical routine"),
+    QT_TRANSLATE_NOOP("ScoreArea", "Free routine"),
+    QT_TRANSLATE_NOOP("ScoreArea", "Make Current"),
+    QT_TRANSLATE_NOOP("ScoreArea", "Next"),
+    QT_TRANSLATE_NOOP("ScoreArea", "Accept"),
+    QT_TRANSLATE_NOOP("ScoreArea", "Scoreboard technical"),
+    QT_TRANSLATE_NOOP("ScoreArea", "Scoreboard artistic"),
+    QT_TRANSLATE_NOOP("ScoreArea", "Scoreboard total"),
+    QT_TRANSLATE_NOOP("ScoreArea", "Scoreboard blank")};
 
 } // namespace
 
@@ -283,7 +305,7 @@ void ScoreArea::installShortcuts()
         QPushButton* second = row.second != 0 ? button(row.second) : nullptr;
         for (QPushButton* b : {first, second})
             if (b)
-                b->setToolTip(QStringLiteral("%1 (%2)").arg(b->accessibleName(), shown));
+                b->setProperty(kShortcutText, shown);
         connect(action, &QAction::triggered, this, [press, first, second] {
             // A clock's key presses whichever of Start and Stop is shown.
             if (second && !second->isHidden())
@@ -292,11 +314,23 @@ void ScoreArea::installShortcuts()
                 press(first);
         });
     }
+    showTips();
+}
+
+void ScoreArea::showTips()
+{
+    for (QPushButton* b : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant keys = b->property(kShortcutText);
+        if (keys.isValid())
+            b->setToolTip(QStringLiteral("%1 (%2)").arg(
+                tr(b->accessibleName().toUtf8().constData()), keys.toString()));
+    }
     // Enabled in Combination events only: the operator is told why they are grey elsewhere.
+    const QString rule = tr(kTeamTimeRule);
     for (int id : {ctl::kTeamPenalty, ctl::kTeamClock, ctl::kTeamStart, ctl::kTeamStop}) {
         QWidget* c = m_controls[id];
-        const QString rule = QString::fromLatin1(kTeamTimeRule);
-        c->setToolTip(c->toolTip().isEmpty() ? rule : c->toolTip() + QLatin1Char('\n') + rule);
+        const QVariant keys = c->property(kShortcutText);
+        c->setToolTip(keys.isValid() ? c->toolTip() + QLatin1Char('\n') + rule : rule);
     }
 }
 
@@ -380,6 +414,7 @@ void ScoreArea::retranslate()
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w->property(kSourceText).isValid())
             showSourceText(w);
+    showTips();
     placeLinkCaption();
     setRoutineCaptions(m_routine);
 }

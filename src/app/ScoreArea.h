@@ -117,6 +117,8 @@ private:
     // The window-wide keys of the score area's buttons (the shortcut table), shown in the
     // buttons' tooltips.
     void installShortcuts();
+    // Tooltips naming each button and its keys, in the language shown.
+    void showTips();
     // Empties the entry panel: name, affiliation, event title, remaining and standings.
     void clearEntryPanel();
     // The light's tooltip: the link's status, then its overload note.

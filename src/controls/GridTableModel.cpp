@@ -126,6 +126,15 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const
     }
 }
 
+void GridTableModel::setHeaderTexts(const QStringList& headers)
+{
+    if (headers.size() != m_headers.size())
+        return;
+    m_headers = headers;
+    if (!m_headers.isEmpty())
+        emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(m_headers.size()) - 1);
+}
+
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())

@@ -28,6 +28,9 @@ public:
     // Replaces headers and rows in one reset; the column count is the number of headers.
     void setContents(const QStringList& headers, std::vector<GridRow> rows);
     void setRows(std::vector<GridRow> rows);
+    // Shows other heading texts (another language) for the same columns, rows untouched.
+    // Ignored when the number of headings differs.
+    void setHeaderTexts(const QStringList& headers);
     // Recolours one row in place (no reset). Ignored for a row that does not exist.
     void setRowColors(int row, const QColor& background, const QColor& foreground);
     // Replaces one row in place: the views repaint it, nothing else is reset.

@@ -3,11 +3,15 @@
 #include "controls/CaptionedComboBox.h"
 #include "dialogs/ReasonBox.h"
 #include "events/CSorvComboBox.h"
+#include "events/EventWords.h"
 #include "events/RosterNameModel.h"
+#include "events/TranslatedWidgets.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
@@ -25,13 +29,34 @@ QString affiliationName(const std::vector<tagAFFILREC>& affiliations, int affilI
 
 } // namespace
 
+void CSorvAddDiverDlg::retranslateTitle()
+{
+    // The corrections name the entry they change (and the routine, for the team bonus).
+    const bool correction = m_mode == EntryMode::TeamBonus || m_mode == EntryMode::AgeGroup;
+    if (!correction || m_choices.subject.isEmpty())
+        setWindowTitle(tr("Add/Insert Swimmer"));
+    else if (m_mode == EntryMode::TeamBonus)
+        setWindowTitle(tr("Team Bonus") + QStringLiteral(" \u2014 ") + m_choices.subject +
+                       QStringLiteral(", ") + events::eventsText(m_choices.routine.toUtf8()));
+    else
+        setWindowTitle(tr("Age Group") + QStringLiteral(" \u2014 ") + m_choices.subject);
+}
+
+void CSorvAddDiverDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateTitle();
+        events::retranslateWidgets(this);
+    }
+    QDialog::changeEvent(event);
+}
+
 CSorvAddDiverDlg::CSorvAddDiverDlg(EntryMode mode, EntryChoices choices, const EntryForm& form,
                                    EntryCheck check, QWidget* parent)
     : QDialog(parent), m_mode(mode), m_choices(std::move(choices)), m_check(std::move(check)),
       m_form(form)
 {
     setObjectName(QStringLiteral("addDiverDialog"));
-    setWindowTitle(QStringLiteral("Add/Insert Swimmer"));
     auto* layout = new QFormLayout(this);
     auto named = [](QWidget* w, const char* object, const char* name) {
         w->setObjectName(QString::fromLatin1(object));
@@ -48,25 +73,27 @@ CSorvAddDiverDlg::CSorvAddDiverDlg(EntryMode mode, EntryChoices choices, const E
     m_ageGroup = new QComboBox(this);
     m_drawNumber = new QLineEdit(this);
     m_teamBonus = new QComboBox(this);
-    layout->addRow(QStringLiteral("Last name:"), named(m_lastName, "lastName", "Last name"));
-    layout->addRow(QStringLiteral("First name:"), named(m_firstName, "firstName", "First name"));
-    layout->addRow(QStringLiteral("Affiliation:"),
+    const char* const context = staticMetaObject.className();
+    const auto caption = [&](const char* source) {
+        return events::sourceLabel(context, source, this);
+    };
+    layout->addRow(caption(QT_TR_NOOP("Last name:")), named(m_lastName, "lastName", "Last name"));
+    layout->addRow(caption(QT_TR_NOOP("First name:")),
+                   named(m_firstName, "firstName", "First name"));
+    layout->addRow(caption(QT_TR_NOOP("Affiliation:")),
                    named(m_affiliation, "affiliation", "Affiliation"));
-    layout->addRow(QStringLiteral("Age group:"), named(m_ageGroup, "ageGroup", "Age group"));
-    layout->addRow(QStringLiteral("Draw number:"),
+    layout->addRow(caption(QT_TR_NOOP("Age group:")), named(m_ageGroup, "ageGroup", "Age group"));
+    layout->addRow(caption(QT_TR_NOOP("Draw number:")),
                    named(m_drawNumber, "drawNumber", "Draw number"));
-    layout->addRow(QStringLiteral("Team bonus:"), named(m_teamBonus, "teamBonus", "Team bonus"));
+    layout->addRow(caption(QT_TR_NOOP("Team bonus:")),
+                   named(m_teamBonus, "teamBonus", "Team bonus"));
     // The team bonus and age group of a stored entry are corrections: they name the entry and
     // ask why.
     if (mode == EntryMode::TeamBonus || mode == EntryMode::AgeGroup) {
         m_reason = new ReasonBox(this);
-        layout->addRow(QStringLiteral("Reason:"), m_reason);
-        if (!m_choices.subject.isEmpty())
-            setWindowTitle(mode == EntryMode::TeamBonus
-                               ? QStringLiteral("Team Bonus \u2014 ") + m_choices.subject +
-                                     QStringLiteral(", ") + m_choices.routine
-                               : QStringLiteral("Age Group \u2014 ") + m_choices.subject);
+        layout->addRow(caption(QT_TR_NOOP("Reason:")), m_reason);
     }
+    retranslateTitle();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));

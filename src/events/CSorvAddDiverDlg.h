@@ -36,7 +36,11 @@ public:
 
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslateTitle();
     void lastNameChosen(int index);
     void setAgeGroup(const QString& ageGroup);
     void setTeamBonus(double bonus);

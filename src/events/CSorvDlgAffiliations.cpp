@@ -4,9 +4,12 @@
 #include "controls/GridTableModel.h"
 #include "data/AffiliationTable.h"
 #include "data/Columns.h"
+#include "events/EventWords.h"
 #include "events/TeamRules.h"
+#include "events/TranslatedWidgets.h"
 #include "platform/prompts/Prompts.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,7 +23,7 @@ CSorvDlgAffiliations::CSorvDlgAffiliations(CVelADOConnection& connection, QWidge
     setObjectName(QStringLiteral("affiliationsPage"));
     setAccessibleName(QStringLiteral("Affiliations"));
     m_model = new controls::GridTableModel(this);
-    m_model->setContents({QStringLiteral("Team Name"), QStringLiteral("Abbr")}, {});
+    m_model->setContents(headers(), {});
     m_list = new CKtGridListCtrl(this);
     m_list->setObjectName(QStringLiteral("affiliationList"));
     m_list->setAccessibleName(QStringLiteral("Affiliations"));
@@ -44,25 +47,27 @@ CSorvDlgAffiliations::CSorvDlgAffiliations(CVelADOConnection& connection, QWidge
         const char* caption;
         QLineEdit* field;
         int stretch;
-    } pairs[] = {{"Team Name:", m_name, 3}, {"Team Abbreviation:", m_abbreviation, 1}};
+    } pairs[] = {{QT_TR_NOOP("Team Name:"), m_name, 3},
+                 {QT_TR_NOOP("Team Abbreviation:"), m_abbreviation, 1}};
     for (const auto& p : pairs) {
-        auto* caption = new QLabel(QString::fromLatin1(p.caption), this);
+        QLabel* caption = events::sourceLabel(staticMetaObject.className(), p.caption, this);
         caption->setBuddy(p.field);
         fields->addWidget(caption);
         fields->addWidget(p.field, p.stretch);
     }
 
     auto button = [this](const char* text, const char* object) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        auto* b = new QPushButton(this);
+        events::setSourceText(b, staticMetaObject.className(), text);
         b->setObjectName(QString::fromLatin1(object));
         b->setAccessibleName(QString::fromLatin1(text));
         b->setAutoDefault(false);
         return b;
     };
-    m_add = button("Add Team", "addTeam");
-    m_delete = button("Delete Team", "deleteTeam");
-    m_save = button("Save", "saveTeam");
-    m_undo = button("Undo", "undoTeam");
+    m_add = button(QT_TR_NOOP("Add Team"), "addTeam");
+    m_delete = button(QT_TR_NOOP("Delete Team"), "deleteTeam");
+    m_save = button(QT_TR_NOOP("Save"), "saveTeam");
+    m_undo = button(QT_TR_NOOP("Undo"), "undoTeam");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {m_add, m_delete, m_save, m_undo})
         buttons->addWidget(b);
@@ -80,6 +85,20 @@ CSorvDlgAffiliations::CSorvDlgAffiliations(CVelADOConnection& connection, QWidge
     connect(m_delete, &QPushButton::clicked, this, &CSorvDlgAffiliations::deleteTeam);
     connect(m_undo, &QPushButton::clicked, this, &CSorvDlgAffiliations::undo);
     setEditing(false);
+}
+
+QStringList CSorvDlgAffiliations::headers()
+{
+    return {tr("Team Name"), tr("Abbr")};
+}
+
+void CSorvDlgAffiliations::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_model->setHeaderTexts(headers());
+        events::retranslateWidgets(this);
+    }
+    QWidget::changeEvent(event);
 }
 
 void CSorvDlgAffiliations::reload()
@@ -168,11 +187,11 @@ void CSorvDlgAffiliations::addTeam()
 
 void CSorvDlgAffiliations::deleteTeam()
 {
-    if (Prompts::question(this, QString::fromLatin1(events::kMsgConfirmDelete)) != Prompts::Yes)
+    if (Prompts::question(this, events::eventsText(events::kMsgConfirmDelete)) != Prompts::Yes)
         return;
     // The protected team is known by its id too, whatever the name field holds by now.
     if (events::isUnattached(m_name->text()) || m_selectedId == data::kUnattachedId) {
-        Prompts::message(this, QString::fromLatin1(events::kMsgUnattached));
+        Prompts::message(this, events::eventsText(events::kMsgUnattached));
         return;
     }
     int at = 0;

@@ -39,7 +39,12 @@ public:
 signals:
     void teamsChanged();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    static QStringList headers();
+
     void rowClicked(int row);
     void setEditing(bool on);
     void selectId(int affilId);

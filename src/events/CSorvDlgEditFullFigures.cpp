@@ -3,24 +3,28 @@
 #include "controls/GridTableModel.h"
 #include "dialogs/ReasonBox.h"
 #include "events/CSorvSingleEditGridListCtrl.h"
+#include "events/EventWords.h"
 #include "events/FiguresGrid.h"
+#include "events/TranslatedWidgets.h"
+#include "i18n/Words.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
-const char* const CSorvDlgEditFullFigures::kMsgSaveFailed =
-    "ERROR: The figures scores could not be saved; nothing was changed.";
+const char* const CSorvDlgEditFullFigures::kMsgSaveFailed = AQ_TRANSLATE_NOOP(
+    "events", "ERROR: The figures scores could not be saved; nothing was changed.");
 
 CSorvDlgEditFullFigures::CSorvDlgEditFullFigures(CVelADOConnection& connection, int eventId,
                                                  int routine, QWidget* parent)
     : QDialog(parent), m_conn(connection), m_eventId(eventId)
 {
     setObjectName(QStringLiteral("fullFiguresDialog"));
-    setWindowTitle(QStringLiteral("Edit Figures Scores"));
     std::vector<controls::GridRow> rows;
     for (FiguresGridRow& g : loadFiguresGrid(connection, eventId, routine)) {
         controls::GridRow r;
@@ -31,9 +35,7 @@ CSorvDlgEditFullFigures::CSorvDlgEditFullFigures(CVelADOConnection& connection, 
         m_stored.push_back(g.value);
     }
     m_model = new controls::GridTableModel(this);
-    m_model->setContents({QStringLiteral("Draw"), QStringLiteral("Name"), QStringLiteral("Affil"),
-                          QStringLiteral("Age"), QStringLiteral("Figure")},
-                         std::move(rows));
+    m_model->setContents(headers(), std::move(rows));
     m_model->setRightAligned(3, true);
     m_model->setRightAligned(4, true);
     m_grid = new CSorvSingleEditGridListCtrl(*m_model, this);
@@ -43,9 +45,6 @@ CSorvDlgEditFullFigures::CSorvDlgEditFullFigures(CVelADOConnection& connection, 
         if (row >= 0 && static_cast<size_t>(row) < m_values.size())
             m_values[static_cast<size_t>(row)] = value;
     });
-    const int widths[] = {50, 200, 75, 75, 70};
-    for (int c = 0; c < 5; ++c)
-        m_grid->setColumnWidth(c, widths[c]);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
@@ -55,7 +54,8 @@ CSorvDlgEditFullFigures::CSorvDlgEditFullFigures(CVelADOConnection& connection, 
     buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &CSorvDlgEditFullFigures::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* caption = new QLabel(QStringLiteral("Reason:"), this);
+    QLabel* caption =
+        events::sourceLabel(staticMetaObject.className(), QT_TR_NOOP("Reason:"), this);
     m_reason = new ReasonBox(this);
     caption->setBuddy(m_reason);
     auto* layout = new QVBoxLayout(this);
@@ -64,7 +64,32 @@ CSorvDlgEditFullFigures::CSorvDlgEditFullFigures(CVelADOConnection& connection, 
     layout->addWidget(m_reason);
     layout->addWidget(buttons);
     resize(520, 480);
+    retranslate();
     m_grid->setFocus();
+}
+
+QStringList CSorvDlgEditFullFigures::headers()
+{
+    return {tr("Draw"), tr("Name"), tr("Affil"), tr("Age"), tr("Figure")};
+}
+
+void CSorvDlgEditFullFigures::retranslate()
+{
+    setWindowTitle(tr("Edit Figures Scores"));
+    m_model->setHeaderTexts(headers());
+    // Each column at least as wide as its heading in the language shown.
+    const int widths[] = {50, 200, 75, 75, 70};
+    for (int c = 0; c < 5; ++c)
+        m_grid->setColumnWidth(c,
+                               std::max(widths[c], m_grid->horizontalHeader()->sectionSizeHint(c)));
+    events::retranslateWidgets(this);
+}
+
+void CSorvDlgEditFullFigures::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 CSorvDlgEditFullFigures::~CSorvDlgEditFullFigures()
@@ -97,7 +122,7 @@ void CSorvDlgEditFullFigures::accept()
         rows.push_back(std::move(row));
     }
     if (!saveFiguresGrid(m_conn, m_eventId, rows, m_reason->reason())) {
-        Prompts::message(this, QString::fromLatin1(kMsgSaveFailed));
+        Prompts::message(this, events::eventsText(kMsgSaveFailed));
         return;
     }
     QDialog::accept();

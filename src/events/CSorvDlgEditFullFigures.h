@@ -33,7 +33,13 @@ public:
 
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    static QStringList headers();
+    void retranslate();
+
     CVelADOConnection& m_conn;
     int m_eventId;
     controls::GridTableModel* m_model = nullptr;

@@ -5,8 +5,11 @@
 #include "data/DrawOrderTable.h"
 #include "events/EntryCommandIds.h"
 #include "events/EventOrderModel.h"
+#include "events/TranslatedWidgets.h"
+#include "i18n/TranslatedText.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -51,14 +54,9 @@ CSorvDlgEventOrder::CSorvDlgEventOrder(QWidget* parent) : QWidget(parent)
     m_list->setExtendedStyle(CKtGridListCtrl::kWholeRow);
     m_list->setModel(m_model);
     m_list->setColumnHidden(EventOrderModel::kHiddenColumn, true);
-    // Fixed widths: measuring a thousand rows on every reload would cost more than the reload.
-    const std::pair<int, int> widths[] = {
-        {EventOrderModel::kDrawNumberColumn, 50}, {EventOrderModel::kFirstNameColumn, 110},
-        {EventOrderModel::kLastNameColumn, 110},  {EventOrderModel::kAffiliationColumn, 150},
-        {EventOrderModel::kAgeGroupColumn, 90},   {EventOrderModel::kPanel1Column, 100},
-        {EventOrderModel::kPanel2Column, 120},    {EventOrderModel::kPenaltiesColumn, 70}};
-    for (const auto& [column, width] : widths)
-        m_list->setColumnWidth(column, width);
+    fitColumns();
+    // The headings change with the routine and the language.
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, [this] { fitColumns(); });
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* layout = new QVBoxLayout(this);
@@ -87,6 +85,20 @@ CSorvDlgEventOrder::CSorvDlgEventOrder(QWidget* parent) : QWidget(parent)
     connect(back, &QAction::triggered, this, [this] { emit entryCommand(cmd::kBackToNext); });
 }
 
+void CSorvDlgEventOrder::fitColumns()
+{
+    // Fixed widths: measuring a thousand rows on every reload would cost more than the reload.
+    // A heading wider than its column (another language) widens it; the rows are not measured.
+    const std::pair<int, int> widths[] = {
+        {EventOrderModel::kDrawNumberColumn, 50}, {EventOrderModel::kFirstNameColumn, 110},
+        {EventOrderModel::kLastNameColumn, 110},  {EventOrderModel::kAffiliationColumn, 150},
+        {EventOrderModel::kAgeGroupColumn, 90},   {EventOrderModel::kPanel1Column, 100},
+        {EventOrderModel::kPanel2Column, 120},    {EventOrderModel::kPenaltiesColumn, 70}};
+    const QHeaderView* header = m_list->horizontalHeader();
+    for (const auto& [column, width] : widths)
+        m_list->setColumnWidth(column, std::max(width, header->sectionSizeHint(column)));
+}
+
 void CSorvDlgEventOrder::buildButtons(QVBoxLayout* layout)
 {
     auto* row = new QHBoxLayout;
@@ -97,15 +109,16 @@ void CSorvDlgEventOrder::buildButtons(QVBoxLayout* layout)
         const char* text;
         const char* object;
         const char* name;
-    } buttons[] = {
-        {cmd::kAddSwimmer, "Add", "addButton", "Add"},
-        {cmd::kInsertSwimmer, "Insert", "insertButton", "Insert"},
-        {cmd::kRemoveSwimmer, "Delete", "deleteButton", "Delete"},
-        {cmd::kMoveUp, "Up", "upButton", "Move up"},
-        {cmd::kMoveDown, "Dn", "downButton", "Move down"},
-        {cmd::kDrawStartOrder, "Draw Start Order...", "drawStartOrderButton", "Draw start order"}};
+    } buttons[] = {{cmd::kAddSwimmer, QT_TR_NOOP("Add"), "addButton", "Add"},
+                   {cmd::kInsertSwimmer, QT_TR_NOOP("Insert"), "insertButton", "Insert"},
+                   {cmd::kRemoveSwimmer, QT_TR_NOOP("Delete"), "deleteButton", "Delete"},
+                   {cmd::kMoveUp, QT_TR_NOOP("Up"), "upButton", "Move up"},
+                   {cmd::kMoveDown, QT_TR_NOOP("Dn"), "downButton", "Move down"},
+                   {cmd::kDrawStartOrder, QT_TR_NOOP("Draw Start Order..."), "drawStartOrderButton",
+                    "Draw start order"}};
     for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.text), this);
+        auto* button = new QPushButton(this);
+        events::setSourceText(button, staticMetaObject.className(), b.text);
         button->setObjectName(QString::fromLatin1(b.object));
         button->setAccessibleName(QString::fromLatin1(b.name));
         button->setAutoDefault(false);
@@ -161,9 +174,10 @@ void CSorvDlgEventOrder::updateCommandStates()
     }
 }
 
-QAction* CSorvDlgEventOrder::addCommand(QMenu* menu, int id, const QString& text)
+QAction* CSorvDlgEventOrder::addCommand(QMenu* menu, int id, const char* text)
 {
-    QAction* a = menu->addAction(text);
+    QAction* a = menu->addAction(QString());
+    i18n::setTranslatedText(a, staticMetaObject.className(), text);
     a->setObjectName(QStringLiteral("cmd%1").arg(id));
     a->setData(id);
     // Enabled by updateCommandStates when the menu opens.
@@ -178,31 +192,43 @@ void CSorvDlgEventOrder::buildEntryMenu()
     m_entryMenu = new QMenu(this);
     m_entryMenu->setObjectName(QStringLiteral("entryMenu"));
     m_entryMenu->setAccessibleName(QStringLiteral("Entry commands"));
-    addCommand(m_entryMenu, cmd::kAddSwimmer, QStringLiteral("&Add Swimmer"));
-    addCommand(m_entryMenu, cmd::kInsertSwimmer, QStringLiteral("&Insert Swimmer"));
-    addCommand(m_entryMenu, cmd::kRemoveSwimmer, QStringLiteral("&Remove Swimmer"));
-    addCommand(m_entryMenu, cmd::kMoveUp, QStringLiteral("Move &Up"));
-    addCommand(m_entryMenu, cmd::kMoveDown, QStringLiteral("Move &Down"));
-    addCommand(m_entryMenu, cmd::kBackToNext, QStringLiteral("&Back To Next"));
-    addCommand(m_entryMenu, cmd::kMakeCurrent, QStringLiteral("&Make Current"));
-    QMenu* edit = m_entryMenu->addMenu(QStringLiteral("Edit &Score"));
+    addCommand(m_entryMenu, cmd::kAddSwimmer, QT_TR_NOOP("&Add Swimmer"));
+    addCommand(m_entryMenu, cmd::kInsertSwimmer, QT_TR_NOOP("&Insert Swimmer"));
+    addCommand(m_entryMenu, cmd::kRemoveSwimmer, QT_TR_NOOP("&Remove Swimmer"));
+    addCommand(m_entryMenu, cmd::kMoveUp, QT_TR_NOOP("Move &Up"));
+    addCommand(m_entryMenu, cmd::kMoveDown, QT_TR_NOOP("Move &Down"));
+    addCommand(m_entryMenu, cmd::kBackToNext, QT_TR_NOOP("&Back To Next"));
+    addCommand(m_entryMenu, cmd::kMakeCurrent, QT_TR_NOOP("&Make Current"));
+    QMenu* edit = m_entryMenu->addMenu(QString());
+    i18n::setTranslatedText(edit->menuAction(), staticMetaObject.className(),
+                            QT_TR_NOOP("Edit &Score"));
     edit->setObjectName(QStringLiteral("editScoreMenu"));
     edit->setAccessibleName(QStringLiteral("Edit Score"));
-    addCommand(edit, cmd::kEditTechnicalScore, QStringLiteral("&Technical Score"));
-    addCommand(edit, cmd::kEditArtisticScore, QStringLiteral("&Artistic Score"));
-    addCommand(edit, cmd::kEditPenalties, QStringLiteral("&Penalties"));
-    addCommand(edit, cmd::kEditFiguresScore, QStringLiteral("&Figures"));
-    addCommand(edit, cmd::kEditTeamBonus, QStringLiteral("Team &Bonus"));
-    addCommand(m_entryMenu, cmd::kEditAgeGroup, QStringLiteral("Edit A&ge Group"));
-    addCommand(m_entryMenu, cmd::kEditDrawOrder, QStringLiteral("Edit Dra&w Order"));
-    addCommand(m_entryMenu, cmd::kEditNames, QStringLiteral("Edit &Names"));
-    addCommand(m_entryMenu, cmd::kShowHistory, QStringLiteral("&History..."));
+    addCommand(edit, cmd::kEditTechnicalScore, QT_TR_NOOP("&Technical Score"));
+    addCommand(edit, cmd::kEditArtisticScore, QT_TR_NOOP("&Artistic Score"));
+    addCommand(edit, cmd::kEditPenalties, QT_TR_NOOP("&Penalties"));
+    addCommand(edit, cmd::kEditFiguresScore, QT_TR_NOOP("&Figures"));
+    addCommand(edit, cmd::kEditTeamBonus, QT_TR_NOOP("Team &Bonus"));
+    addCommand(m_entryMenu, cmd::kEditAgeGroup, QT_TR_NOOP("Edit A&ge Group"));
+    addCommand(m_entryMenu, cmd::kEditDrawOrder, QT_TR_NOOP("Edit Dra&w Order"));
+    addCommand(m_entryMenu, cmd::kEditNames, QT_TR_NOOP("Edit &Names"));
+    addCommand(m_entryMenu, cmd::kShowHistory, QT_TR_NOOP("&History..."));
 }
 
 QAction* CSorvDlgEventOrder::command(int id) const
 {
     const auto it = m_commands.find(id);
     return it == m_commands.end() ? nullptr : it->second;
+}
+
+void CSorvDlgEventOrder::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        events::retranslateWidgets(this);
+        i18n::retranslateActions(this);
+        m_model->retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 int CSorvDlgEventOrder::reload(CVelADOConnection& connection, int eventId, int routine)

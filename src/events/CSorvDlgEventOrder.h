@@ -80,10 +80,16 @@ public:
 signals:
     void entryCommand(int id);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildEntryMenu();
+    // Gives each column its width, at least its heading's.
+    void fitColumns();
     void buildButtons(QVBoxLayout* layout);
-    QAction* addCommand(QMenu* menu, int id, const QString& text);
+    // `text` is the English source, shown in the installed language.
+    QAction* addCommand(QMenu* menu, int id, const char* text);
     // Adds (+1) or takes away (-1) a row's part of the unscored counts.
     void countUnscored(const tagDRAWREC& row, int sign);
     // Whether in-place changes may follow the list: the same event and routine, every row read.

@@ -5,10 +5,13 @@
 #include "controls/GridTableModel.h"
 #include "data/AffiliationTable.h"
 #include "data/RosterTable.h"
+#include "events/EventWords.h"
 #include "events/TeamRules.h"
+#include "events/TranslatedWidgets.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,9 +33,7 @@ CSorvDlgRosters::CSorvDlgRosters(CVelADOConnection& connection, QWidget* parent)
     m_affiliation = named(new QComboBox(this), "rosterAffiliation", "Affiliation");
     controls::nameByCaption(m_affiliation, m_affiliation->accessibleName());
     m_model = new controls::GridTableModel(this);
-    m_model->setContents({QStringLiteral("Last Name"), QStringLiteral("First Name"),
-                          QStringLiteral("Affil"), QStringLiteral("Event")},
-                         {});
+    m_model->setContents(headers(), {});
     m_list = named(new CKtGridListCtrl(this), "rosterList", "Rosters");
     m_list->setExtendedStyle(CKtGridListCtrl::kWholeRow);
     m_list->setModel(m_model);
@@ -43,8 +44,8 @@ CSorvDlgRosters::CSorvDlgRosters(CVelADOConnection& connection, QWidget* parent)
     m_first = named(new QLineEdit(this), "rosterFirstName", "First Name");
     m_eventType = named(new QComboBox(this), "rosterEventType", "Event Type");
     controls::nameByCaption(m_eventType, m_eventType->accessibleName());
-    for (const char* type : kEventTypeNames)
-        m_eventType->addItem(QString::fromLatin1(type));
+    for (int type = 0; type < kEventTypeCount; ++type)
+        m_eventType->addItem(events::eventTypeName(type));
 
     // Two fields a line, so the page fits the room a small screen leaves below the score area.
     auto* fields = new QGridLayout;
@@ -52,12 +53,12 @@ CSorvDlgRosters::CSorvDlgRosters(CVelADOConnection& connection, QWidget* parent)
     {
         const char* caption;
         QWidget* field;
-    } pairs[] = {{"Affiliation:", m_affiliation},
-                 {"Event Type:", m_eventType},
-                 {"Last Name:", m_last},
-                 {"First Name:", m_first}};
+    } pairs[] = {{QT_TR_NOOP("Affiliation:"), m_affiliation},
+                 {QT_TR_NOOP("Event Type:"), m_eventType},
+                 {QT_TR_NOOP("Last Name:"), m_last},
+                 {QT_TR_NOOP("First Name:"), m_first}};
     for (int i = 0; i < 4; ++i) {
-        auto* caption = new QLabel(QString::fromLatin1(pairs[i].caption), this);
+        QLabel* caption = events::sourceLabel(staticMetaObject.className(), pairs[i].caption, this);
         caption->setBuddy(pairs[i].field);
         fields->addWidget(caption, i / 2, 2 * (i % 2));
         fields->addWidget(pairs[i].field, i / 2, 2 * (i % 2) + 1);
@@ -65,14 +66,15 @@ CSorvDlgRosters::CSorvDlgRosters(CVelADOConnection& connection, QWidget* parent)
     fields->setColumnStretch(1, 1);
     fields->setColumnStretch(3, 1);
     auto button = [&](const char* text, const char* object) {
-        auto* b = named(new QPushButton(QString::fromLatin1(text), this), object, text);
+        auto* b = named(new QPushButton(this), object, text);
+        events::setSourceText(b, staticMetaObject.className(), text);
         b->setAutoDefault(false);
         return b;
     };
-    m_save = button("Save", "saveSwimmer");
-    m_delete = button("Delete Swimmer", "deleteSwimmer");
-    m_new = button("New Swimmer", "newSwimmer");
-    m_undo = button("Undo", "undoSwimmer");
+    m_save = button(QT_TR_NOOP("Save"), "saveSwimmer");
+    m_delete = button(QT_TR_NOOP("Delete Swimmer"), "deleteSwimmer");
+    m_new = button(QT_TR_NOOP("New Swimmer"), "newSwimmer");
+    m_undo = button(QT_TR_NOOP("Undo"), "undoSwimmer");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {m_save, m_delete, m_new, m_undo})
         buttons->addWidget(b);
@@ -92,6 +94,26 @@ CSorvDlgRosters::CSorvDlgRosters(CVelADOConnection& connection, QWidget* parent)
     // "Undo" and a change of the event type do nothing by themselves.
     setEditing(false);
     m_new->setEnabled(false);
+}
+
+QStringList CSorvDlgRosters::headers()
+{
+    return {tr("Last Name"), tr("First Name"), tr("Affil"), tr("Event")};
+}
+
+void CSorvDlgRosters::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_model->setHeaderTexts(headers());
+        for (int type = 0; type < kEventTypeCount; ++type)
+            m_eventType->setItemText(type, events::eventTypeName(type));
+        // The list's event column, in place: its rows are m_rows in order.
+        for (std::size_t row = 0; row < m_rows.size(); ++row)
+            m_model->setCellText(static_cast<int>(row), 3,
+                                 events::eventTypeName(m_rows[row].eventType));
+        events::retranslateWidgets(this);
+    }
+    QWidget::changeEvent(event);
 }
 
 void CSorvDlgRosters::reloadAffiliations()
@@ -141,11 +163,8 @@ void CSorvDlgRosters::loadRoster()
     rows.reserve(m_rows.size());
     for (const tagROSTERREC& s : m_rows) {
         controls::GridRow r;
-        const bool known = s.eventType >= 0 && s.eventType < kEventTypeCount;
         r.cells = {QString::fromStdString(s.lastName), QString::fromStdString(s.firstName),
-                   abbreviation,
-                   known ? QString::fromLatin1(kEventTypeNames[static_cast<size_t>(s.eventType)])
-                         : QString()};
+                   abbreviation, events::eventTypeName(s.eventType)};
         r.value = s.swimmerId;
         rows.push_back(std::move(r));
     }

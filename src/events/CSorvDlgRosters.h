@@ -46,7 +46,12 @@ public:
 signals:
     void rostersChanged();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    static QStringList headers();
+
     void loadRoster();
     void rowClicked(int row);
     void setEditing(bool on);

@@ -2,8 +2,11 @@
 
 #include "events/CSorvEventWizardPP2.h"
 #include "events/CSorvEventWizardPP3.h"
+#include "events/EventWords.h"
+#include "i18n/Words.h"
 #include "platform/prompts/Prompts.h"
 
+#include <QEvent>
 #include <QPixmap>
 
 // The pictures are compiled into this static library; its resource initialiser must be called
@@ -13,9 +16,12 @@ static void initEventResources()
     Q_INIT_RESOURCE(events);
 }
 
-const char* const CSorvEventWizard::kMsgWatermarkFailed = "Watermark Load FAILED";
-const char* const CSorvEventWizard::kMsgBannerFailed = "Banner Load FAILED";
-const char* const CSorvEventWizard::kMsgHeaderFailed = "Header Load FAILED";
+const char* const CSorvEventWizard::kMsgWatermarkFailed =
+    AQ_TRANSLATE_NOOP("events", "Watermark Load FAILED");
+const char* const CSorvEventWizard::kMsgBannerFailed =
+    AQ_TRANSLATE_NOOP("events", "Banner Load FAILED");
+const char* const CSorvEventWizard::kMsgHeaderFailed =
+    AQ_TRANSLATE_NOOP("events", "Header Load FAILED");
 
 CSorvEventWizard::CSorvEventWizard(Mode mode, const tagEventSetup& stored,
                                    CSorvEventWizardPP1::NameTaken nameTaken, QWidget* parent,
@@ -23,7 +29,7 @@ CSorvEventWizard::CSorvEventWizard(Mode mode, const tagEventSetup& stored,
     : QWizard(parent), m_stored(stored)
 {
     setObjectName(QStringLiteral("eventWizard"));
-    setWindowTitle(QStringLiteral("Event Wizard"));
+    setWindowTitle(tr("Event Wizard"));
     setWizardStyle(QWizard::ModernStyle);
     setOption(QWizard::NoBackButtonOnStartPage, true);
     setOption(QWizard::HaveHelpButton, false);
@@ -45,6 +51,13 @@ CSorvEventWizard::CSorvEventWizard(Mode mode, const tagEventSetup& stored,
     loadPictures(mode, pictures);
 }
 
+void CSorvEventWizard::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(tr("Event Wizard"));
+    QWizard::changeEvent(event);
+}
+
 void CSorvEventWizard::loadPictures(Mode mode, const Pictures& pictures)
 {
     initEventResources();
@@ -53,14 +66,14 @@ void CSorvEventWizard::loadPictures(Mode mode, const Pictures& pictures)
     if (watermark.load(pictures.watermark))
         m_eventPage->setPixmap(QWizard::WatermarkPixmap, watermark);
     else
-        Prompts::message(this, QString::fromLatin1(kMsgWatermarkFailed));
+        Prompts::message(this, events::eventsText(kMsgWatermarkFailed));
     QPixmap header;
     if (header.load(pictures.header)) {
         m_techPage->setPixmap(QWizard::LogoPixmap, header);
         m_freePage->setPixmap(QWizard::LogoPixmap, header);
     } else
         Prompts::message(this,
-                         QString::fromLatin1(mode == Create ? kMsgBannerFailed : kMsgHeaderFailed));
+                         events::eventsText(mode == Create ? kMsgBannerFailed : kMsgHeaderFailed));
 }
 
 void CSorvEventWizard::enableRoutinePages()

@@ -49,6 +49,9 @@ public:
     static const char* const kMsgBannerFailed; // creating
     static const char* const kMsgHeaderFailed; // editing
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void loadPictures(Mode mode, const Pictures& pictures);
     void enableRoutinePages();

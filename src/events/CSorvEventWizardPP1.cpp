@@ -1,12 +1,15 @@
 #include "events/CSorvEventWizardPP1.h"
 
 #include "events/EventFieldRules.h"
+#include "events/EventWords.h"
+#include "events/TranslatedWidgets.h"
 #include "platform/prompts/Prompts.h"
 #include "scoring/Weights.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,12 +37,11 @@ CSorvEventWizardPP1::CSorvEventWizardPP1(bool creating, NameTaken nameTaken, QWi
     : QWizardPage(parent), m_creating(creating), m_nameTaken(std::move(nameTaken))
 {
     setObjectName(QStringLiteral("eventPage"));
-    setTitle(QStringLiteral("Event Setup"));
 
     m_name = named(new QLineEdit(this), "eventNameEdit", QStringLiteral("Event name"));
     m_type = named(new QComboBox(this), "eventTypeBox", QStringLiteral("Event type"));
-    for (const char* typeName : kEventTypeNames)
-        m_type->addItem(QString::fromLatin1(typeName));
+    for (int t = 0; t < kEventTypeCount; ++t)
+        m_type->addItem(QString());
     m_type->setCurrentIndex(-1);
 
     // Stored as the pickers' text, so the formats are fixed and never follow the desktop locale.
@@ -61,18 +63,19 @@ CSorvEventWizardPP1::CSorvEventWizardPP1(bool creating, NameTaken nameTaken, QWi
     m_free = makePercentBox("freePercentBox", QStringLiteral("Free percent"));
     m_free->setCurrentIndex(events::kPercentSteps - 1);
 
+    const char* const context = staticMetaObject.className();
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Event Name:"), m_name);
-    form->addRow(QStringLiteral("Event Type:"), m_type);
-    form->addRow(QStringLiteral("Date:"), m_date);
-    form->addRow(QStringLiteral("Time:"), m_time);
-    form->addRow(QStringLiteral("Figures:"), m_figures);
-    form->addRow(QStringLiteral("Technical:"), m_tech);
-    form->addRow(QStringLiteral("Free:"), m_free);
-    form->addRow(QStringLiteral("Total:"), m_total);
+    const std::pair<const char*, QWidget*> rows[] = {
+        {QT_TR_NOOP("Event Name:"), m_name}, {QT_TR_NOOP("Event Type:"), m_type},
+        {QT_TR_NOOP("Date:"), m_date},       {QT_TR_NOOP("Time:"), m_time},
+        {QT_TR_NOOP("Figures:"), m_figures}, {QT_TR_NOOP("Technical:"), m_tech},
+        {QT_TR_NOOP("Free:"), m_free},       {QT_TR_NOOP("Total:"), m_total}};
+    for (const auto& [caption, field] : rows)
+        form->addRow(events::sourceLabel(context, caption, this), field);
 
-    auto* ages = new QGroupBox(QStringLiteral("Age Groups"), this);
+    auto* ages = new QGroupBox(this);
     ages->setObjectName(QStringLiteral("ageGroupsBox"));
+    events::setSourceText(ages, context, QT_TR_NOOP("Age Groups"));
     auto* agesLayout = new QFormLayout(ages);
     for (int i = 0; i < kAgeGroupCount; ++i) {
         const QByteArray objectName = "ageGroupEdit" + QByteArray::number(i + 1);
@@ -85,7 +88,26 @@ CSorvEventWizardPP1::CSorvEventWizardPP1(bool creating, NameTaken nameTaken, QWi
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(form, 3);
     layout->addWidget(ages, 2);
+    retranslate();
+}
+
+void CSorvEventWizardPP1::retranslate()
+{
+    setTitle(tr("Event Setup"));
+    for (int t = 0; t < kEventTypeCount; ++t)
+        m_type->setItemText(t, events::eventTypeName(t));
+    m_figures->setItemText(0, tr("None"));
+    m_tech->setItemText(0, tr("None"));
+    m_free->setItemText(0, tr("None"));
+    events::retranslateWidgets(this);
     updateTotal();
+}
+
+void CSorvEventWizardPP1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWizardPage::changeEvent(event);
 }
 
 QComboBox* CSorvEventWizardPP1::makePercentBox(const char* objectName,
@@ -136,7 +158,12 @@ int CSorvEventWizardPP1::freePercent() const
 void CSorvEventWizardPP1::updateTotal()
 {
     const long long sum = scoring::percentTotal(figuresPercent(), techPercent(), freePercent());
-    m_total->setText(QString::fromStdString(events::percentTotalText(sum)));
+    // The total's "ERROR" is a word for the operator; the number stays as the list shows it.
+    QString text = QString::fromStdString(events::percentTotalText(sum));
+    static const QLatin1String kError(" ERROR");
+    if (text.endsWith(kError))
+        text = text.chopped(kError.size()) + QLatin1Char(' ') + tr("ERROR");
+    m_total->setText(text);
 }
 
 namespace {
@@ -197,6 +224,6 @@ bool CSorvEventWizardPP1::validatePage()
     });
     if (!failure)
         return true;
-    Prompts::message(this, QString::fromLatin1(failure));
+    Prompts::message(this, events::eventsText(failure));
     return false;
 }

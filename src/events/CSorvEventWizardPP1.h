@@ -39,7 +39,11 @@ public:
     static const char* const kDateFormat;
     static const char* const kTimeFormat;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     QComboBox* makePercentBox(const char* objectName, const QString& accessibleName);
     void updateTotal();
 

@@ -8,8 +8,9 @@ class CSorvEventWizardPP2 : public RoutineLimitsPage
     Q_OBJECT
 public:
     explicit CSorvEventWizardPP2(QWidget* parent = nullptr)
-        : RoutineLimitsPage(QStringLiteral("Technical Routine Time Limits:"),
-                            QStringLiteral("technical routine"), parent)
+        : RoutineLimitsPage(
+              QT_TRANSLATE_NOOP("RoutineLimitsPage", "Technical Routine Time Limits:"),
+              QStringLiteral("technical routine"), parent)
     {
         setObjectName(QStringLiteral("techPage"));
     }

@@ -8,7 +8,7 @@ class CSorvEventWizardPP3 : public RoutineLimitsPage
     Q_OBJECT
 public:
     explicit CSorvEventWizardPP3(QWidget* parent = nullptr)
-        : RoutineLimitsPage(QStringLiteral("Free Routine Time Limits:"),
+        : RoutineLimitsPage(QT_TRANSLATE_NOOP("RoutineLimitsPage", "Free Routine Time Limits:"),
                             QStringLiteral("free routine"), parent)
     {
         setObjectName(QStringLiteral("freePage"));

@@ -2,11 +2,14 @@
 
 #include "dialogs/CEditJudgeScore.h"
 #include "dialogs/ReasonBox.h"
+#include "events/EventWords.h"
+#include "events/TranslatedWidgets.h"
 #include "platform/prompts/Prompts.h"
 #include "scoring/FiguresRules.h"
 #include "scoring/MarkText.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,7 +18,6 @@ CSorvFiguresDlg::CSorvFiguresDlg(double score, QWidget* parent, bool withReason)
     : QDialog(parent), m_score(score)
 {
     setObjectName(QStringLiteral("figuresDialog"));
-    setWindowTitle(QStringLiteral("Enter Figures Score:"));
     m_box = new CSorvEditJudgeScore(this);
     m_box->setObjectName(QStringLiteral("figuresScore"));
     m_box->setAccessibleName(QStringLiteral("Figures score"));
@@ -27,7 +29,8 @@ CSorvFiguresDlg::CSorvFiguresDlg(double score, QWidget* parent, bool withReason)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_box);
     if (withReason) {
-        auto* caption = new QLabel(QStringLiteral("Reason:"), this);
+        QLabel* caption =
+            events::sourceLabel(staticMetaObject.className(), QT_TR_NOOP("Reason:"), this);
         m_reason = new ReasonBox(this);
         caption->setBuddy(m_reason);
         layout->addWidget(caption);
@@ -43,11 +46,28 @@ CSorvFiguresDlg::CSorvFiguresDlg(double score, QWidget* parent, bool withReason)
     m_shownText = m_box->text();
     m_box->setFocus();
     m_box->selectAll();
+    retranslateTitle();
 }
 
 void CSorvFiguresDlg::setSubject(const QString& entry)
 {
-    setWindowTitle(QStringLiteral("Figures \u2014 ") + entry);
+    m_subject = entry;
+    retranslateTitle();
+}
+
+void CSorvFiguresDlg::retranslateTitle()
+{
+    setWindowTitle(m_subject.isEmpty() ? tr("Enter Figures Score:")
+                                       : tr("Figures") + QStringLiteral(" \u2014 ") + m_subject);
+}
+
+void CSorvFiguresDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateTitle();
+        events::retranslateWidgets(this);
+    }
+    QDialog::changeEvent(event);
 }
 
 std::string CSorvFiguresDlg::reason() const
@@ -79,7 +99,7 @@ void CSorvFiguresDlg::accept()
     if (m_box->text() != m_shownText) {
         const scoring::FiguresEntry e = scoring::readFiguresScore(m_box->text().toStdString());
         if (!e.accepted()) {
-            Prompts::message(this, QString::fromStdString(e.message));
+            Prompts::message(this, events::eventsText(e.message.c_str()));
             m_box->setFocus();
             m_box->selectAll();
             return;

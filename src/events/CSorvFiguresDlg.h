@@ -27,11 +27,17 @@ public:
 
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslateTitle();
+
     void applyTextRule();
 
     CSorvEditJudgeScore* m_box = nullptr;
     ReasonBox* m_reason = nullptr;
+    QString m_subject; // the entry a correction names in the title; empty otherwise
     double m_score = 0.0;
     // The text the box showed for its value (the score given, or the last one typed and
     // taken); while the box shows it, that value is the score.

@@ -2,22 +2,30 @@
 
 #include "controls/CKtGridListCtrl.h"
 #include "controls/GridTableModel.h"
+#include "events/EventWords.h"
+#include "i18n/Words.h"
 #include "platform/prompts/Prompts.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const char* const CSorvOpenEventDlg::kMsgSelectToOpen = "Must Select An Event To Open!";
-const char* const CSorvOpenEventDlg::kMsgSelectToDelete = "Must Select An Event To Delete!";
+const char* const CSorvOpenEventDlg::kMsgSelectToOpen =
+    AQ_TRANSLATE_NOOP("events", "Must Select An Event To Open!");
+const char* const CSorvOpenEventDlg::kMsgSelectToDelete =
+    AQ_TRANSLATE_NOOP("events", "Must Select An Event To Delete!");
 
 namespace {
 
-const QStringList kHeaders = {QStringLiteral("Event Name"), QStringLiteral("Date"),
-                              QStringLiteral("Time"),       QStringLiteral("Type"),
-                              QStringLiteral("Figures"),    QStringLiteral("Free"),
-                              QStringLiteral("Technical")};
+const char* const kHeaders[] = {QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Event Name"),
+                                QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Date"),
+                                QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Time"),
+                                QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Type"),
+                                QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Figures"),
+                                QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Free"),
+                                QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Technical")};
 
 QString percentText(int percent)
 {
@@ -29,11 +37,9 @@ QString percentText(int percent)
 CSorvOpenEventDlg::CSorvOpenEventDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("openEventDialog"));
-    setWindowTitle(QStringLiteral("Open Event"));
-
     // Read-only, whole-row selection; Enter goes to the dialog's default button.
     m_model = new controls::GridTableModel(this);
-    m_model->setContents(kHeaders, {});
+    m_model->setContents(headers(), {});
     m_list = new CKtGridListCtrl(this);
     m_list->setObjectName(QStringLiteral("eventList"));
     m_list->setAccessibleName(QStringLiteral("Events"));
@@ -44,15 +50,15 @@ CSorvOpenEventDlg::CSorvOpenEventDlg(QWidget* parent) : QDialog(parent)
     connect(m_list, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { choose(m_model->rowValue(index.row()).toInt()); });
 
-    auto button = [this](const char* objectName, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
+    auto button = [this](const char* objectName) {
+        auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(objectName));
         b->setAutoDefault(false);
         return b;
     };
-    m_action = button("actionButton", QStringLiteral("Open"));
-    m_cancel = button("cancelButton", QStringLiteral("Cancel"));
-    m_delete = button("deleteButton", QStringLiteral("Delete"));
+    m_action = button("actionButton");
+    m_cancel = button("cancelButton");
+    m_delete = button("deleteButton");
     m_action->setDefault(true);
     connect(m_action, &QPushButton::clicked, this, [this] { onAction(); });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -66,19 +72,43 @@ CSorvOpenEventDlg::CSorvOpenEventDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     layout->addLayout(buttons);
-    setCaptions(windowTitle(), m_action->text(), m_cancel->text(), m_delete->text());
+    setCaptions(QT_TR_NOOP("Open Event"), QT_TR_NOOP("Open"), QT_TR_NOOP("Cancel"),
+                QT_TR_NOOP("Delete"));
 }
 
-void CSorvOpenEventDlg::setCaptions(const QString& title, const QString& action,
-                                    const QString& cancel, const QString& del)
+QStringList CSorvOpenEventDlg::headers()
 {
-    setWindowTitle(title);
-    m_action->setText(action);
-    m_action->setAccessibleName(action + QStringLiteral(" event"));
-    m_cancel->setText(cancel);
-    m_cancel->setAccessibleName(cancel);
-    m_delete->setText(del);
-    m_delete->setAccessibleName(del + QStringLiteral(" event"));
+    QStringList shown;
+    for (const char* h : kHeaders)
+        shown << tr(h);
+    return shown;
+}
+
+void CSorvOpenEventDlg::setCaptions(const char* title, const char* action, const char* cancel,
+                                    const char* del)
+{
+    m_captions = {title, action, cancel, del};
+    retranslate();
+    // Accessible names stay English: tools find the buttons by them.
+    m_action->setAccessibleName(QString::fromLatin1(action) + QStringLiteral(" event"));
+    m_cancel->setAccessibleName(QString::fromLatin1(cancel));
+    m_delete->setAccessibleName(QString::fromLatin1(del) + QStringLiteral(" event"));
+}
+
+void CSorvOpenEventDlg::retranslate()
+{
+    setWindowTitle(tr(m_captions[0]));
+    m_action->setText(tr(m_captions[1]));
+    m_cancel->setText(tr(m_captions[2]));
+    m_delete->setText(tr(m_captions[3]));
+    m_model->setHeaderTexts(headers());
+}
+
+void CSorvOpenEventDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void CSorvOpenEventDlg::showButtons(bool action, bool cancel, bool del)
@@ -97,14 +127,10 @@ void CSorvOpenEventDlg::setRows(const std::vector<events::EventRow>& rows)
     grid.reserve(rows.size());
     for (const events::EventRow& row : rows) {
         const tagEventSetup& s = row.setup;
-        const bool knownType = s.eventType >= 0 && s.eventType < kEventTypeCount;
         controls::GridRow r;
-        r.cells = {QString::fromStdString(s.title),
-                   QString::fromStdString(s.date),
-                   QString::fromStdString(s.time),
-                   knownType ? QString::fromLatin1(kEventTypeNames[s.eventType]) : QString(),
-                   percentText(s.figuresPct),
-                   percentText(s.freePct),
+        r.cells = {QString::fromStdString(s.title), QString::fromStdString(s.date),
+                   QString::fromStdString(s.time),  events::eventTypeName(s.eventType),
+                   percentText(s.figuresPct),       percentText(s.freePct),
                    percentText(s.techPct)};
         if (row.active)
             r.background = QColor(Qt::yellow);
@@ -150,7 +176,7 @@ void CSorvOpenEventDlg::onAction()
 {
     const int id = selectedEventId();
     if (id < 0) {
-        Prompts::message(this, QString::fromLatin1(kMsgSelectToOpen));
+        Prompts::message(this, events::eventsText(kMsgSelectToOpen));
         return;
     }
     choose(id);
@@ -160,7 +186,7 @@ void CSorvOpenEventDlg::onDelete()
 {
     const int id = selectedEventId();
     if (id < 0) {
-        Prompts::message(this, QString::fromLatin1(kMsgSelectToDelete));
+        Prompts::message(this, events::eventsText(kMsgSelectToDelete));
         return;
     }
     if (m_deleteHandler)

@@ -6,6 +6,7 @@
 #include "events/EventStore.h"
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -25,8 +26,9 @@ public:
 
     explicit CSorvOpenEventDlg(QWidget* parent = nullptr);
 
-    void setCaptions(const QString& title, const QString& action, const QString& cancel,
-                     const QString& del);
+    // English sources (QT_TRANSLATE_NOOP("CSorvOpenEventDlg", ...)), shown in the installed
+    // language; the buttons' accessible names stay English.
+    void setCaptions(const char* title, const char* action, const char* cancel, const char* del);
     // A hidden button is also disabled.
     void showButtons(bool action, bool cancel, bool del);
     // Clears the list and fills it again; the active event's row is drawn on yellow.
@@ -37,7 +39,12 @@ public:
     // The chosen EVENT_ID after OK; -1 otherwise.
     int chosenEventId() const { return m_chosenId; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    static QStringList headers();
+    void retranslate();
     int selectedEventId() const;
     void choose(int eventId);
     void onAction();
@@ -49,5 +56,6 @@ private:
     QPushButton* m_cancel = nullptr;
     QPushButton* m_delete = nullptr;
     std::function<void(int)> m_deleteHandler;
+    std::array<const char*, 4> m_captions{}; // title, action, cancel, delete
     int m_chosenId = -1;
 };

@@ -1,6 +1,7 @@
 #include "events/CSorvSingleEditGridListCtrl.h"
 
 #include "controls/GridTableModel.h"
+#include "events/EventWords.h"
 #include "platform/prompts/Prompts.h"
 #include "scoring/FiguresRules.h"
 
@@ -49,7 +50,7 @@ void CSorvSingleEditGridListCtrl::endEdit(int row, int column, const QString* te
         const scoring::FiguresEntry e = scoring::readFiguresScore(text->toStdString());
         if (!e.accepted()) {
             m_refusedRow = row;
-            Prompts::message(this, QString::fromStdString(e.message));
+            Prompts::message(this, events::eventsText(e.message.c_str()));
         } else {
             m_model.setCellText(row, column, QString::fromStdString(e.text));
             emit scoreTaken(row, e.value);

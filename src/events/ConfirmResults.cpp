@@ -5,11 +5,14 @@
 #include "data/DrawOrderTable.h"
 #include "data/EventTable.h"
 #include "events/ConfirmResultsDialog.h"
+#include "events/EventWords.h"
+#include "i18n/TranslatedText.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "reports/ResultStatus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSettings>
 
@@ -17,9 +20,12 @@ namespace events {
 
 namespace {
 
+// The routine as the messages name it ("the free routine of ...").
 QString routineWord(int routine)
 {
-    return routine == kFreeRoutine ? QStringLiteral("free") : QStringLiteral("technical");
+    return routine == kFreeRoutine
+               ? QCoreApplication::translate("events::ConfirmResults", "free")
+               : QCoreApplication::translate("events::ConfirmResults", "technical");
 }
 
 QString qs(const std::string& text)
@@ -53,9 +59,10 @@ QString officialResultsNote(CVelADOConnection& c, int eventId, const std::vector
         }
     if (official.isEmpty())
         return {};
-    return QStringLiteral("the %1 results of \"%2\" are official (confirmed by %3)")
-        .arg(official.join(QStringLiteral(" and ")), eventTitle(c, eventId),
-             referees.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("events::ConfirmResults",
+                                       "the %1 results of \"%2\" are official (confirmed by %3)")
+        .arg(official.join(QCoreApplication::translate("events::ConfirmResults", " and ")),
+             eventTitle(c, eventId), referees.join(QStringLiteral(", ")));
 }
 
 ConfirmResults::ConfirmResults(CVelADOConnection& c, QWidget* window, ConfirmDesk desk)
@@ -70,7 +77,9 @@ void ConfirmResults::addMenuCommand()
     if (!menu)
         return;
     menu->addSeparator();
-    auto* action = new QAction(QStringLiteral("Confirm &Results..."), menu);
+    auto* action = new QAction(menu);
+    i18n::setTranslatedText(action, staticMetaObject.className(),
+                            QT_TR_NOOP("Confirm &Results..."));
     action->setObjectName(QStringLiteral("confirmResults"));
     menu->addAction(action);
     connect(action, &QAction::triggered, this, &ConfirmResults::showDialog);
@@ -80,8 +89,7 @@ void ConfirmResults::showDialog()
 {
     const std::vector<data::EventRow> events = data::listEvents(m_conn);
     if (events.empty()) {
-        Prompts::message(m_window, QStringLiteral("There is no event whose results could be "
-                                                  "confirmed."));
+        Prompts::message(m_window, tr("There is no event whose results could be confirmed."));
         return;
     }
     ConfirmResultsDialog dialog(
@@ -98,36 +106,34 @@ bool ConfirmResults::confirm(int eventId, int routine, const QString& referee, Q
 {
     const QString name = referee.simplified();
     if (name.isEmpty()) {
-        Prompts::message(parent, QString::fromLatin1(kMsgNoReferee));
+        Prompts::message(parent, events::eventsText(kMsgNoReferee));
         return false;
     }
     tagEventSetup setup;
     if (!data::loadEventSetup(m_conn, eventId, setup)) {
-        Prompts::message(parent,
-                         QStringLiteral("The event cannot be read: ") + qs(m_conn.GetLastError()),
+        Prompts::message(parent, tr("The event cannot be read: %1").arg(qs(m_conn.GetLastError())),
                          Prompts::Critical);
         return false;
     }
     const QString title = qs(setup.title);
-    const QString which =
-        QStringLiteral("the %1 routine of \"%2\"").arg(routineWord(routine), title);
+    const QString which = tr("the %1 routine of \"%2\"").arg(routineWord(routine), title);
     if ((routine == kFreeRoutine ? setup.freePct : setup.techPct) == 0) {
-        Prompts::message(parent, QStringLiteral("The %1 routine of \"%2\" is not swum in this "
-                                                "event: it has no results to confirm.")
+        Prompts::message(parent, tr("The %1 routine of \"%2\" is not swum in this "
+                                    "event: it has no results to confirm.")
                                      .arg(routineWord(routine), title));
         return false;
     }
     if (m_desk.beingScored(eventId, routine)) {
-        Prompts::message(parent, QStringLiteral("An entry of %1 is being scored. Accept it, or "
-                                                "choose Back To Next, before its results are "
-                                                "confirmed.")
+        Prompts::message(parent, tr("An entry of %1 is being scored. Accept it, or "
+                                    "choose Back To Next, before its results are "
+                                    "confirmed.")
                                      .arg(which));
         return false;
     }
     const std::vector<tagDRAWREC> rows = data::readDrawOrders(m_conn, eventId, routine);
     if (rows.empty()) {
-        Prompts::message(parent, QStringLiteral("The %1 routine of \"%2\" has no entries: there "
-                                                "are no results to confirm.")
+        Prompts::message(parent, tr("The %1 routine of \"%2\" has no entries: there "
+                                    "are no results to confirm.")
                                      .arg(routineWord(routine), title));
         return false;
     }
@@ -137,26 +143,24 @@ bool ConfirmResults::confirm(int eventId, int routine, const QString& referee, Q
     if (unscored > 0 &&
         Prompts::question(
             parent,
-            (unscored == 1
-                 ? QStringLiteral("1 entry of %1 has no score yet.").arg(which)
-                 : QStringLiteral("%1 entries of %2 have no score yet.").arg(unscored).arg(which)) +
-                QStringLiteral(" Confirm the results as they are?"),
+            (unscored == 1 ? tr("1 entry of %1 has no score yet.").arg(which)
+                           : tr("%1 entries of %2 have no score yet.").arg(unscored).arg(which)) +
+                QLatin1Char(' ') + tr("Confirm the results as they are?"),
             Prompts::No) != Prompts::Yes)
         return false;
     if (const auto before = data::readConfirmation(m_conn, eventId, routine);
         before &&
         Prompts::question(parent,
-                          QStringLiteral("The %1 results of \"%2\" were confirmed by %3, "
-                                         "%4. Confirm them again in the name of %5?")
+                          tr("The %1 results of \"%2\" were confirmed by %3, "
+                             "%4. Confirm them again in the name of %5?")
                               .arg(routineWord(routine), title, qs(before->referee),
                                    qs(reports::confirmationTime(before->timeLocal)), name),
                           Prompts::No) != Prompts::Yes)
         return false;
     if (!data::confirmResults(m_conn, eventId, routine, name.toStdString())) {
-        Prompts::message(parent,
-                         QStringLiteral("The confirmation could not be stored: ") +
-                             qs(m_conn.GetLastError()),
-                         Prompts::Critical);
+        Prompts::message(
+            parent, tr("The confirmation could not be stored: %1").arg(qs(m_conn.GetLastError())),
+            Prompts::Critical);
         return false;
     }
     settingsStore().setValue(QStringLiteral("results/referee"), name);
@@ -165,7 +169,7 @@ bool ConfirmResults::confirm(int eventId, int routine, const QString& referee, Q
     const auto stored = data::readConfirmation(m_conn, eventId, routine);
     Prompts::message(
         parent,
-        QStringLiteral("The %1 results of \"%2\" are official: confirmed by %3, %4.")
+        tr("The %1 results of \"%2\" are official: confirmed by %3, %4.")
             .arg(routineWord(routine), title, name,
                  stored ? qs(reports::confirmationTime(stored->timeLocal)) : QString()),
         Prompts::Information);

@@ -6,6 +6,7 @@
 // the routine's results withdraws the confirmation (data/ConfirmationTable.h); a correction of
 // official results needs a reason (officialResultsNote). Adds its command to the Event menu.
 
+#include "i18n/Words.h"
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -28,8 +29,8 @@ struct ConfirmDesk
     std::function<void(int eventId)> confirmed;
 };
 
-inline constexpr const char* kMsgNoReferee =
-    "Type the referee's name: results are confirmed in the referee's name.";
+inline constexpr const char* kMsgNoReferee = AQ_TRANSLATE_NOOP(
+    "events", "Type the referee's name: results are confirmed in the referee's name.");
 
 // Why a correction of these routines of the event needs a reason: "the technical results of
 // \"Solo 13-15\" are official (confirmed by Jane Roe)"; empty when none of them is official.
@@ -37,6 +38,7 @@ QString officialResultsNote(CVelADOConnection& c, int eventId, const std::vector
 
 class ConfirmResults : public QObject
 {
+    Q_OBJECT
 public:
     // The connection, the window and whatever the desk's members reach must outlive this.
     ConfirmResults(CVelADOConnection& c, QWidget* window, ConfirmDesk desk);

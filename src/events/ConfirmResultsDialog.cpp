@@ -1,10 +1,12 @@
 #include "events/ConfirmResultsDialog.h"
 
 #include "data/ConfirmationTable.h"
+#include "events/TranslatedWidgets.h"
 #include "reports/ResultStatus.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +22,6 @@ ConfirmResultsDialog::ConfirmResultsDialog(CVelADOConnection& c,
     : QDialog(parent), m_conn(c), m_events(events), m_confirm(std::move(confirm))
 {
     setObjectName(QStringLiteral("confirmResultsDialog"));
-    setWindowTitle(QStringLiteral("Confirm Results"));
     m_event = new QComboBox(this);
     m_event->setObjectName(QStringLiteral("eventCombo"));
     m_event->setAccessibleName(QStringLiteral("Event"));
@@ -40,18 +41,27 @@ ConfirmResultsDialog::ConfirmResultsDialog(CVelADOConnection& c,
     m_referee->setAccessibleName(QStringLiteral("Referee's name"));
     m_referee->setMaxLength(100);
 
+    const char* const context = staticMetaObject.className();
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Event:"), m_event);
-    form->addRow(QStringLiteral("&Routine:"), m_routine);
-    form->addRow(QStringLiteral("Results now:"), m_status);
-    form->addRow(QStringLiteral("Re&feree:"), m_referee);
-    auto* note = new QLabel(QStringLiteral("Confirming makes the routine's results official on "
-                                           "every page, PDF and live page. A later correction "
-                                           "needs a reason and makes them unofficial again."),
-                            this);
+    const std::pair<const char*, QWidget*> rows[] = {{QT_TR_NOOP("&Event:"), m_event},
+                                                     {QT_TR_NOOP("&Routine:"), m_routine},
+                                                     {QT_TR_NOOP("Results now:"), m_status},
+                                                     {QT_TR_NOOP("Re&feree:"), m_referee}};
+    for (const auto& [caption, field] : rows) {
+        QLabel* label = sourceLabel(context, caption, this);
+        label->setBuddy(field);
+        form->addRow(label, field);
+    }
+    QLabel* note = sourceLabel(
+        context,
+        QT_TR_NOOP("Confirming makes the routine's results official on every page, PDF and "
+                   "live page. A later correction needs a reason and makes them unofficial "
+                   "again."),
+        this);
     note->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(QStringLiteral("&Confirm"), QDialogButtonBox::AcceptRole);
+    m_ok = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    setSourceText(m_ok, context, QT_TR_NOOP("&Confirm"));
     m_ok->setObjectName(QStringLiteral("confirmButton"));
     m_ok->setAccessibleName(QStringLiteral("Confirm the results"));
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
@@ -70,7 +80,20 @@ ConfirmResultsDialog::ConfirmResultsDialog(CVelADOConnection& c,
     const int current = m_routine->findData(routine);
     if (current >= 0)
         m_routine->setCurrentIndex(current);
+    setWindowTitle(tr("Confirm Results"));
     m_referee->setFocus();
+}
+
+void ConfirmResultsDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr("Confirm Results"));
+        retranslateWidgets(this);
+        const int routine = m_routine->currentIndex();
+        showRoutines();
+        m_routine->setCurrentIndex(routine);
+    }
+    QDialog::changeEvent(event);
 }
 
 int ConfirmResultsDialog::chosenEvent() const
@@ -91,9 +114,9 @@ void ConfirmResultsDialog::showRoutines()
     if (index >= 0) {
         const tagEventSetup& s = m_events[static_cast<std::size_t>(index)].setup;
         if (s.techPct > 0)
-            m_routine->addItem(QStringLiteral("Technical"), kTechRoutine);
+            m_routine->addItem(tr("Technical"), kTechRoutine);
         if (s.freePct > 0)
-            m_routine->addItem(QStringLiteral("Free"), kFreeRoutine);
+            m_routine->addItem(tr("Free"), kFreeRoutine);
     }
     showStatus();
 }
@@ -103,7 +126,7 @@ void ConfirmResultsDialog::showStatus()
     const bool any = m_routine->count() > 0;
     m_ok->setEnabled(any);
     if (!any) {
-        m_status->setText(QStringLiteral("The event swims no routine."));
+        m_status->setText(tr("The event swims no routine."));
         return;
     }
     reports::RoutineConfirmation r;

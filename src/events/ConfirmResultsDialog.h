@@ -19,6 +19,7 @@ namespace events {
 
 class ConfirmResultsDialog : public QDialog
 {
+    Q_OBJECT
 public:
     // Stores a confirmation; true when it was stored.
     using Confirm =
@@ -28,6 +29,9 @@ public:
     ConfirmResultsDialog(CVelADOConnection& c, const std::vector<data::EventRow>& events,
                          int openEventId, int routine, const QString& referee, Confirm confirm,
                          QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     int chosenEvent() const;

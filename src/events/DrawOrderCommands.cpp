@@ -3,27 +3,36 @@
 #include "data/AffiliationTable.h"
 #include "data/RosterTable.h"
 #include "events/DrawOrderHost.h"
+#include "events/EventWords.h"
 #include "events/RenameCheck.h"
+#include "i18n/Words.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/Transaction.h"
 #include "scoring/EntryNames.h"
 
-const char* const DrawOrderCommands::kMsgNoLastName = "Must enter a last name, or press cancel";
-const char* const DrawOrderCommands::kMsgDuplicate = "Swimmer already exists in the order!";
+const char* const DrawOrderCommands::kMsgNoLastName =
+    AQ_TRANSLATE_NOOP("events", "Must enter a last name, or press cancel");
+const char* const DrawOrderCommands::kMsgDuplicate =
+    AQ_TRANSLATE_NOOP("events", "Swimmer already exists in the order!");
 const char* const DrawOrderCommands::kMsgBadDrawNumber =
-    "The draw number must be a whole number, or press cancel";
+    AQ_TRANSLATE_NOOP("events", "The draw number must be a whole number, or press cancel");
 const char* const DrawOrderCommands::kMsgNoAgeGroup =
-    "Choose the entry's age group: the event ranks by age group.";
+    AQ_TRANSLATE_NOOP("events", "Choose the entry's age group: the event ranks by age group.");
 const char* const DrawOrderCommands::kMsgNoDeleteSelection =
-    "ERROR: Must select a diver to delete!";
-const char* const DrawOrderCommands::kMsgConfirmDelete = "Are you sure?";
-const char* const DrawOrderCommands::kMsgNoMoveSelection = "Error: Must select a swimmer!";
-const char* const DrawOrderCommands::kMsgTopUp = "Cannot move the top diver up!";
-const char* const DrawOrderCommands::kMsgBottomDown = "Cannot move the bottom diver down!";
-const char* const DrawOrderCommands::kMsgMoveDeleteFailed = "ERROR deleting order!";
+    AQ_TRANSLATE_NOOP("events", "ERROR: Must select a diver to delete!");
+const char* const DrawOrderCommands::kMsgConfirmDelete =
+    AQ_TRANSLATE_NOOP("events", "Are you sure?");
+const char* const DrawOrderCommands::kMsgNoMoveSelection =
+    AQ_TRANSLATE_NOOP("events", "Error: Must select a swimmer!");
+const char* const DrawOrderCommands::kMsgTopUp =
+    AQ_TRANSLATE_NOOP("events", "Cannot move the top diver up!");
+const char* const DrawOrderCommands::kMsgBottomDown =
+    AQ_TRANSLATE_NOOP("events", "Cannot move the bottom diver down!");
+const char* const DrawOrderCommands::kMsgMoveDeleteFailed =
+    AQ_TRANSLATE_NOOP("events", "ERROR deleting order!");
 const char* const DrawOrderCommands::kMsgChangeFailed =
-    "ERROR: The draw order could not be changed; nothing was changed.";
+    AQ_TRANSLATE_NOOP("events", "ERROR: The draw order could not be changed; nothing was changed.");
 
 namespace {
 
@@ -73,7 +82,7 @@ data::Person DrawOrderCommands::personOf(const tagDRAWREC& row) const
 
 void DrawOrderCommands::failed()
 {
-    Prompts::message(m_host.dialogParent(), QString::fromLatin1(kMsgChangeFailed));
+    Prompts::message(m_host.dialogParent(), events::eventsText(kMsgChangeFailed));
 }
 
 EntryChoices DrawOrderCommands::choices() const
@@ -107,10 +116,10 @@ QString DrawOrderCommands::checkNewEntry(EntryForm& form) const
     if (form.affiliation.isEmpty())
         form.affiliation = QStringLiteral("Unattached");
     if (form.lastName.isEmpty())
-        return QString::fromLatin1(kMsgNoLastName);
+        return events::eventsText(kMsgNoLastName);
     int number = 0;
     if (!readDrawNumber(form.drawNumber, number))
-        return QString::fromLatin1(kMsgBadDrawNumber);
+        return events::eventsText(kMsgBadDrawNumber);
     // An entry of an event with age groups is ranked in one: the only one is given, among
     // several the operator chooses.
     if (form.ageGroup.isEmpty()) {
@@ -121,13 +130,13 @@ QString DrawOrderCommands::checkNewEntry(EntryForm& form) const
         if (groups.size() == 1)
             form.ageGroup = groups.front();
         else if (!groups.isEmpty())
-            return QString::fromLatin1(kMsgNoAgeGroup);
+            return events::eventsText(kMsgNoAgeGroup);
     }
     CVelADOConnection& c = m_host.connection();
     const data::Person p{utf8(form.firstName), utf8(form.lastName),
                          data::findAffiliation(c, utf8(form.affiliation))};
     if (data::personInRoutine(c, m_host.openEventId(), m_host.routineState(), p))
-        return QString::fromLatin1(kMsgDuplicate);
+        return events::eventsText(kMsgDuplicate);
     return {};
 }
 
@@ -207,11 +216,11 @@ void DrawOrderCommands::deleteEntry()
 {
     const tagDRAWREC* row = selectedRow();
     if (!row) {
-        Prompts::message(m_host.dialogParent(), QString::fromLatin1(kMsgNoDeleteSelection));
+        Prompts::message(m_host.dialogParent(), events::eventsText(kMsgNoDeleteSelection));
         return;
     }
     const int drawOrder = row->drawOrder;
-    if (Prompts::question(m_host.dialogParent(), QString::fromLatin1(kMsgConfirmDelete)) !=
+    if (Prompts::question(m_host.dialogParent(), events::eventsText(kMsgConfirmDelete)) !=
         Prompts::Yes)
         return;
     const bool deleted = data::deleteDrawRec(m_host.connection(), m_host.openEventId(),
@@ -232,15 +241,15 @@ void DrawOrderCommands::moveEntry(int step)
     const int n = static_cast<int>(m_host.shownEntries().size());
     QWidget* parent = m_host.dialogParent();
     if (!selectedRow()) {
-        Prompts::message(parent, QString::fromLatin1(kMsgNoMoveSelection));
+        Prompts::message(parent, events::eventsText(kMsgNoMoveSelection));
         return;
     }
     if (step < 0 && at == 0) {
-        Prompts::message(parent, QString::fromLatin1(kMsgTopUp));
+        Prompts::message(parent, events::eventsText(kMsgTopUp));
         return;
     }
     if (step > 0 && at == n - 1) {
-        Prompts::message(parent, QString::fromLatin1(kMsgBottomDown));
+        Prompts::message(parent, events::eventsText(kMsgBottomDown));
         return;
     }
     const int drawOrder = selectedRow()->drawOrder;
@@ -253,7 +262,7 @@ void DrawOrderCommands::moveEntry(int step)
                                   at + step);
         return;
     case data::MoveResult::DeleteFailed:
-        Prompts::message(parent, QString::fromLatin1(kMsgMoveDeleteFailed));
+        Prompts::message(parent, events::eventsText(kMsgMoveDeleteFailed));
         break;
     case data::MoveResult::NoNeighbour:
     case data::MoveResult::WriteFailed:
@@ -292,19 +301,19 @@ void DrawOrderCommands::editEntry(EntryMode mode)
         check = [](EntryForm& f) {
             int n = 0;
             return readDrawNumber(f.drawNumber, n) ? QString()
-                                                   : QString::fromLatin1(kMsgBadDrawNumber);
+                                                   : events::eventsText(kMsgBadDrawNumber);
         };
     } else if (mode == EntryMode::Names) {
         check = [&](EntryForm& f) {
             if (f.affiliation.isEmpty())
                 f.affiliation = QStringLiteral("Unattached");
             if (f.lastName.isEmpty())
-                return QString::fromLatin1(kMsgNoLastName);
+                return events::eventsText(kMsgNoLastName);
             const data::Person to{utf8(f.firstName), utf8(f.lastName),
                                   data::findAffiliation(c, utf8(f.affiliation))};
             // The names change on both routines' rows: both routines are checked.
             if (renameMakesDuplicate(c, eventId, personOf(row), to))
-                return QString::fromLatin1(kMsgDuplicate);
+                return events::eventsText(kMsgDuplicate);
             return QString();
         };
     }

@@ -3,14 +3,21 @@
 #include "data/EventTable.h"
 #include "events/CSorvOpenEventDlg.h"
 #include "events/EventHost.h"
+#include "events/EventWords.h"
+#include "i18n/Words.h"
 #include "platform/prompts/Prompts.h"
 
+#include <QCoreApplication>
+
 const char* const EventCommands::kMsgReopenCurrent =
-    "This will re-open the current event, continue?";
-const char* const EventCommands::kMsgUnableToAdd = "Unable to add new record!";
-const char* const EventCommands::kMsgDeleteOpenEvent = "Unable to delete an open event!";
-const char* const EventCommands::kMsgConfirmDelete = "Are you sure?";
-const char* const EventCommands::kMsgDeleteFailed = "ERROR Deleting Event!";
+    AQ_TRANSLATE_NOOP("events", "This will re-open the current event, continue?");
+const char* const EventCommands::kMsgUnableToAdd =
+    AQ_TRANSLATE_NOOP("events", "Unable to add new record!");
+const char* const EventCommands::kMsgDeleteOpenEvent =
+    AQ_TRANSLATE_NOOP("events", "Unable to delete an open event!");
+const char* const EventCommands::kMsgConfirmDelete = AQ_TRANSLATE_NOOP("events", "Are you sure?");
+const char* const EventCommands::kMsgDeleteFailed =
+    AQ_TRANSLATE_NOOP("events", "ERROR Deleting Event!");
 
 EventCommands::EventCommands(EventHost& host, CSorvEventWizard::Pictures pictures)
     : m_host(host), m_pictures(std::move(pictures))
@@ -22,10 +29,11 @@ void EventCommands::fillPicker(CSorvOpenEventDlg& picker)
     picker.setRows(data::listEvents(m_host.connection()));
 }
 
-int EventCommands::pickEvent(const QString& title, const QString& action)
+int EventCommands::pickEvent(const char* title, const char* action)
 {
     CSorvOpenEventDlg picker(m_host.dialogParent());
-    picker.setCaptions(title, action, QStringLiteral("Cancel"), QStringLiteral("Delete"));
+    picker.setCaptions(title, action, QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Cancel"),
+                       QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Delete"));
     picker.showButtons(true, true, false);
     fillPicker(picker);
     if (picker.exec() != QDialog::Accepted)
@@ -44,14 +52,15 @@ void EventCommands::newEvent()
         return;
     int newId = -1;
     if (!data::createEvent(c, wizard.setup(), newId))
-        Prompts::message(m_host.dialogParent(), QString::fromLatin1(data::kMsgUnableToSaveEvent));
+        Prompts::message(m_host.dialogParent(), events::eventsText(data::kMsgUnableToSaveEvent));
 }
 
 void EventCommands::openEvent()
 {
     if (m_host.refuseWhileScoring())
         return;
-    const int id = pickEvent(QStringLiteral("Open Event"), QStringLiteral("Open"));
+    const int id = pickEvent(QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Open Event"),
+                             QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Open"));
     if (id > 0)
         m_host.openEvent(id);
 }
@@ -66,7 +75,7 @@ bool EventCommands::editStored(int eventId)
     if (wizard.exec() != QDialog::Accepted)
         return false;
     if (!data::saveEventSetup(c, eventId, wizard.setup())) {
-        Prompts::message(m_host.dialogParent(), QString::fromLatin1(data::kMsgUnableToSaveEvent));
+        Prompts::message(m_host.dialogParent(), events::eventsText(data::kMsgUnableToSaveEvent));
         return false;
     }
     m_host.reloadDrawList();
@@ -75,14 +84,15 @@ bool EventCommands::editStored(int eventId)
 
 void EventCommands::editEvent()
 {
-    const int id = pickEvent(QStringLiteral("Edit Event"), QStringLiteral("Edit"));
+    const int id = pickEvent(QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Edit Event"),
+                             QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Edit"));
     if (id <= 0)
         return;
     const bool isOpen = id == m_host.openEventId();
     if (isOpen && m_host.refuseWhileScoring())
         return;
-    if (isOpen && Prompts::question(m_host.dialogParent(),
-                                    QString::fromLatin1(kMsgReopenCurrent)) != Prompts::Yes)
+    if (isOpen && Prompts::question(m_host.dialogParent(), events::eventsText(kMsgReopenCurrent)) !=
+                      Prompts::Yes)
         return;
     if (editStored(id) && isOpen)
         m_host.openEvent(id);
@@ -90,12 +100,13 @@ void EventCommands::editEvent()
 
 void EventCommands::copyEvent()
 {
-    const int id = pickEvent(QStringLiteral("Copy Event"), QStringLiteral("Copy"));
+    const int id = pickEvent(QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Copy Event"),
+                             QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Copy"));
     if (id <= 0)
         return;
     int copyId = -1;
     if (!data::copyEvent(m_host.connection(), id, copyId)) {
-        Prompts::message(m_host.dialogParent(), QString::fromLatin1(kMsgUnableToAdd));
+        Prompts::message(m_host.dialogParent(), events::eventsText(kMsgUnableToAdd));
         return;
     }
     editStored(copyId);
@@ -104,21 +115,23 @@ void EventCommands::copyEvent()
 void EventCommands::onDeleteRequested(CSorvOpenEventDlg& picker, int eventId)
 {
     if (eventId == m_host.openEventId()) {
-        Prompts::message(&picker, QString::fromLatin1(kMsgDeleteOpenEvent));
+        Prompts::message(&picker, events::eventsText(kMsgDeleteOpenEvent));
         return;
     }
-    if (Prompts::question(&picker, QString::fromLatin1(kMsgConfirmDelete)) != Prompts::Yes)
+    if (Prompts::question(&picker, events::eventsText(kMsgConfirmDelete)) != Prompts::Yes)
         return;
     if (!data::deleteEvent(m_host.connection(), eventId))
-        Prompts::message(&picker, QString::fromLatin1(kMsgDeleteFailed));
+        Prompts::message(&picker, events::eventsText(kMsgDeleteFailed));
     fillPicker(picker);
 }
 
 void EventCommands::deleteEvent()
 {
     CSorvOpenEventDlg picker(m_host.dialogParent());
-    picker.setCaptions(QStringLiteral("Delete Event"), QStringLiteral("Open"),
-                       QStringLiteral("Cancel"), QStringLiteral("Delete"));
+    picker.setCaptions(QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Delete Event"),
+                       QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Open"),
+                       QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Cancel"),
+                       QT_TRANSLATE_NOOP("CSorvOpenEventDlg", "Delete"));
     picker.showButtons(false, true, true);
     picker.setDeleteHandler([this, &picker](int id) { onDeleteRequested(picker, id); });
     fillPicker(picker);

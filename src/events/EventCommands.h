@@ -28,7 +28,8 @@ public:
 
 private:
     // Runs the picker with the given title and action caption; the chosen id, or -1.
-    int pickEvent(const QString& title, const QString& action);
+    // `title` and `action` are English sources, shown in the installed language.
+    int pickEvent(const char* title, const char* action);
     void fillPicker(CSorvOpenEventDlg& picker);
     // Runs the wizard on a stored event and saves it on Finish; true when saved.
     bool editStored(int eventId);

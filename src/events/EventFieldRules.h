@@ -3,6 +3,7 @@
 // texts, and the two validation orders. Pure functions, no Qt, C-locale digits only.
 
 #include "data/Records.h"
+#include "i18n/Words.h"
 #include "scoring/Weights.h"
 
 #include <string>
@@ -10,20 +11,27 @@
 namespace events {
 
 // Page 1 messages, in the order the page checks them.
-inline constexpr const char* kMsgPercentTotal = "ERROR: Percentages do not match 100%!";
-inline constexpr const char* kMsgFiguresOnly = "ERROR: Cannot have a figures only competition!";
-inline constexpr const char* kMsgNoName = "ERROR: Must have an event name!";
-inline constexpr const char* kMsgNoType = "ERROR: Must have an event type!";
-inline constexpr const char* kMsgNameTaken = "ERROR: There is already an event with this name!";
+inline constexpr const char* kMsgPercentTotal =
+    AQ_TRANSLATE_NOOP("events", "ERROR: Percentages do not match 100%!");
+inline constexpr const char* kMsgFiguresOnly =
+    AQ_TRANSLATE_NOOP("events", "ERROR: Cannot have a figures only competition!");
+inline constexpr const char* kMsgNoName =
+    AQ_TRANSLATE_NOOP("events", "ERROR: Must have an event name!");
+inline constexpr const char* kMsgNoType =
+    AQ_TRANSLATE_NOOP("events", "ERROR: Must have an event type!");
+inline constexpr const char* kMsgNameTaken =
+    AQ_TRANSLATE_NOOP("events", "ERROR: There is already an event with this name!");
 
 // Pages 2 and 3 messages.
-inline constexpr const char* kMsgDeckTime = "Invalid Deck Time!";
-inline constexpr const char* kMsgDeckPenalty = "Invalid Deck Penalty!";
-inline constexpr const char* kMsgAllowance = "Invalid Routine Allowance!";
-inline constexpr const char* kMsgRoutinePenalty = "Invalid Routine Penalty!";
-inline constexpr const char* kMsgRoutineTime = "Invalid Routine Time!";
-inline constexpr const char* kMsgTeamTime = "Invalid Team Time!";
-inline constexpr const char* kMsgTeamPenalty = "Invalid Team Penalty!";
+inline constexpr const char* kMsgDeckTime = AQ_TRANSLATE_NOOP("events", "Invalid Deck Time!");
+inline constexpr const char* kMsgDeckPenalty = AQ_TRANSLATE_NOOP("events", "Invalid Deck Penalty!");
+inline constexpr const char* kMsgAllowance =
+    AQ_TRANSLATE_NOOP("events", "Invalid Routine Allowance!");
+inline constexpr const char* kMsgRoutinePenalty =
+    AQ_TRANSLATE_NOOP("events", "Invalid Routine Penalty!");
+inline constexpr const char* kMsgRoutineTime = AQ_TRANSLATE_NOOP("events", "Invalid Routine Time!");
+inline constexpr const char* kMsgTeamTime = AQ_TRANSLATE_NOOP("events", "Invalid Team Time!");
+inline constexpr const char* kMsgTeamPenalty = AQ_TRANSLATE_NOOP("events", "Invalid Team Penalty!");
 
 inline constexpr int kPercentSteps = 21; // "None", "5%" ... "100%"
 

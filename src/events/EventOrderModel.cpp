@@ -38,14 +38,20 @@ QStringList EventOrderModel::headers(int routine)
     const bool free = routine == kFreeRoutine;
     return {QString(),
             QString(),
-            QStringLiteral("First Name"),
-            QStringLiteral("Last Name"),
-            QStringLiteral("Affiliation"),
-            QStringLiteral("Age Group"),
-            free ? QStringLiteral("Technical Merit") : QStringLiteral("Execution"),
-            free ? QStringLiteral("Artistic Impression") : QStringLiteral("Overall Impression"),
-            QStringLiteral("Penalties"),
-            QStringLiteral("Total")};
+            tr("First Name"),
+            tr("Last Name"),
+            tr("Affiliation"),
+            tr("Age Group"),
+            free ? tr("Technical Merit") : tr("Execution"),
+            free ? tr("Artistic Impression") : tr("Overall Impression"),
+            tr("Penalties"),
+            tr("Total")};
+}
+
+void EventOrderModel::retranslate()
+{
+    m_headers = headers(m_routine);
+    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
 }
 
 int EventOrderModel::load(std::vector<tagDRAWREC> rows, Teams teams, int routine)
@@ -53,6 +59,7 @@ int EventOrderModel::load(std::vector<tagDRAWREC> rows, Teams teams, int routine
     beginResetModel();
     m_entries = std::move(rows);
     m_teams = std::move(teams);
+    m_routine = routine;
     m_headers = headers(routine);
     m_currentRows.clear();
     for (std::size_t i = 0; i < m_entries.size(); ++i)

@@ -39,8 +39,10 @@ public:
 
     explicit EventOrderModel(QObject* parent = nullptr);
 
-    // The list's headings for routine 0 (technical) or 1 (free).
+    // The list's headings for routine 0 (technical) or 1 (free), in the installed language.
     static QStringList headers(int routine);
+    // Shows the headings in the language now installed.
+    void retranslate();
 
     // Takes the rows and the team names in one reset. Returns the index of the entry being
     // scored, -1 when there is none.
@@ -86,6 +88,7 @@ private:
     std::vector<tagDRAWREC> m_entries;
     Teams m_teams;
     QStringList m_headers;
+    int m_routine = kTechRoutine;
     bool m_scoringOpen = false;
     std::vector<int> m_currentRows; // rows with STATUS 1
 };

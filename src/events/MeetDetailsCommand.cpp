@@ -3,6 +3,7 @@
 #include "controls/MenuLookup.h"
 #include "data/MeetTable.h"
 #include "events/MeetDetailsDialog.h"
+#include "i18n/TranslatedText.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/velado/CVelADOConnection.h"
 
@@ -19,7 +20,8 @@ MeetDetailsCommand::MeetDetailsCommand(CVelADOConnection& c, QWidget* window,
     if (!file)
         return;
     QAction* first = file->actions().isEmpty() ? nullptr : file->actions().first();
-    auto* action = new QAction(QStringLiteral("Meet &Details..."), file);
+    auto* action = new QAction(file);
+    i18n::setTranslatedText(action, staticMetaObject.className(), QT_TR_NOOP("Meet &Details..."));
     action->setObjectName(QStringLiteral("meetDetails"));
     file->insertAction(first, action);
     file->insertSeparator(first);
@@ -39,8 +41,8 @@ bool MeetDetailsCommand::save(const MeetDetails& details, QWidget* parent)
         return true;
     if (!data::writeMeetDetails(m_conn, details)) {
         Prompts::message(parent,
-                         QStringLiteral("The meet's details could not be stored: ") +
-                             QString::fromStdString(m_conn.GetLastError()),
+                         tr("The meet's details could not be stored: %1")
+                             .arg(QString::fromStdString(m_conn.GetLastError())),
                          Prompts::Critical);
         return false;
     }

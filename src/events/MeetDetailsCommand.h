@@ -14,6 +14,7 @@ namespace events {
 
 class MeetDetailsCommand : public QObject
 {
+    Q_OBJECT
 public:
     // `changed` is told after new details are stored (the live pages follow them).
     MeetDetailsCommand(CVelADOConnection& c, QWidget* window, std::function<void()> changed);

@@ -1,9 +1,11 @@
 #include "events/MeetDetailsDialog.h"
 
+#include "events/TranslatedWidgets.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +28,6 @@ QDateEdit* dayBox(const std::string& day, const char* name, const QString& acces
     box->setCalendarPopup(true);
     box->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     box->setMinimumDate(kNoDay);
-    box->setSpecialValueText(QStringLiteral("None"));
     const QDate date = QDate::fromString(QString::fromStdString(day), Qt::ISODate);
     box->setDate(date.isValid() && date > kNoDay ? date : kNoDay);
     return box;
@@ -42,7 +43,6 @@ std::string dayText(const QDateEdit* box)
 MeetDetailsDialog::MeetDetailsDialog(const MeetDetails& details, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("meetDetailsDialog"));
-    setWindowTitle(QStringLiteral("Meet Details"));
     m_name = new QLineEdit(QString::fromStdString(details.name), this);
     m_name->setObjectName(QStringLiteral("meetNameEdit"));
     m_name->setAccessibleName(QStringLiteral("Meet name"));
@@ -54,14 +54,21 @@ MeetDetailsDialog::MeetDetailsDialog(const MeetDetails& details, QWidget* parent
     m_first = dayBox(details.firstDay, "firstDayEdit", QStringLiteral("First day"), this);
     m_last = dayBox(details.lastDay, "lastDayEdit", QStringLiteral("Last day"), this);
 
+    const char* const context = staticMetaObject.className();
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Meet &name:"), m_name);
-    form->addRow(QStringLiteral("&Venue:"), m_venue);
-    form->addRow(QStringLiteral("&First day:"), m_first);
-    form->addRow(QStringLiteral("&Last day:"), m_last);
-    auto* note = new QLabel(QStringLiteral("These head every report page, PDF and live page. "
-                                           "Leave the last day at None for a meet of one day."),
-                            this);
+    const std::pair<const char*, QWidget*> rows[] = {{QT_TR_NOOP("Meet &name:"), m_name},
+                                                     {QT_TR_NOOP("&Venue:"), m_venue},
+                                                     {QT_TR_NOOP("&First day:"), m_first},
+                                                     {QT_TR_NOOP("&Last day:"), m_last}};
+    for (const auto& [caption, field] : rows) {
+        QLabel* label = sourceLabel(context, caption, this);
+        label->setBuddy(field);
+        form->addRow(label, field);
+    }
+    QLabel* note = sourceLabel(context,
+                               QT_TR_NOOP("These head every report page, PDF and live page. "
+                                          "Leave the last day at None for a meet of one day."),
+                               this);
     note->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
@@ -72,7 +79,24 @@ MeetDetailsDialog::MeetDetailsDialog(const MeetDetails& details, QWidget* parent
     layout->addLayout(form);
     layout->addWidget(note);
     layout->addWidget(buttons);
+    retranslate();
     m_name->setFocus();
+}
+
+void MeetDetailsDialog::retranslate()
+{
+    setWindowTitle(tr("Meet Details"));
+    // "None" stands for no day; the dates themselves keep their fixed year-month-day form.
+    m_first->setSpecialValueText(tr("None"));
+    m_last->setSpecialValueText(tr("None"));
+    retranslateWidgets(this);
+}
+
+void MeetDetailsDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 MeetDetails MeetDetailsDialog::details() const
@@ -92,13 +116,13 @@ void MeetDetailsDialog::accept()
 {
     const MeetDetails d = details();
     if (!d.lastDay.empty() && d.firstDay.empty()) {
-        Prompts::message(this, QStringLiteral("Give the first day of the meet too, or leave the "
-                                              "last day at None."));
+        Prompts::message(this, tr("Give the first day of the meet too, or leave the "
+                                  "last day at None."));
         m_first->setFocus();
         return;
     }
     if (!d.lastDay.empty() && d.lastDay < d.firstDay) {
-        Prompts::message(this, QStringLiteral("The last day comes before the first day."));
+        Prompts::message(this, tr("The last day comes before the first day."));
         m_last->setFocus();
         return;
     }

@@ -13,6 +13,7 @@ namespace events {
 
 class MeetDetailsDialog : public QDialog
 {
+    Q_OBJECT
 public:
     MeetDetailsDialog(const MeetDetails& details, QWidget* parent = nullptr);
 
@@ -20,7 +21,12 @@ public:
     MeetDetails details() const;
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
     QLineEdit* m_name;
     QLineEdit* m_venue;
     QDateEdit* m_first;

@@ -1,12 +1,14 @@
 #include "events/RoutineLimitsPage.h"
 
-#include "scoring/TimeLimit.h"
-
 #include "dialogs/CSorvEditTime.h"
 #include "events/EventFieldRules.h"
+#include "events/EventWords.h"
+#include "events/TranslatedWidgets.h"
 #include "platform/prompts/Prompts.h"
+#include "scoring/TimeLimit.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLineEdit>
 
@@ -24,13 +26,9 @@ void selectNumber(QComboBox* box, int value)
 
 } // namespace
 
-RoutineLimitsPage::RoutineLimitsPage(const QString& heading, const QString& routine,
-                                     QWidget* parent)
-    : QWizardPage(parent)
+RoutineLimitsPage::RoutineLimitsPage(const char* heading, const QString& routine, QWidget* parent)
+    : QWizardPage(parent), m_heading(heading)
 {
-    setTitle(QStringLiteral("Event Setup"));
-    setSubTitle(heading);
-
     auto named = [&](QLineEdit* e, const char* objectName, const QString& what, int maxLength) {
         e->setObjectName(QString::fromLatin1(objectName));
         e->setAccessibleName(what + QStringLiteral(", ") + routine);
@@ -68,16 +66,34 @@ RoutineLimitsPage::RoutineLimitsPage(const QString& heading, const QString& rout
 
     auto* form = new QFormLayout(this);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->addRow(QStringLiteral("Deck Time:"), m_deckTime);
-    form->addRow(QStringLiteral("Deck Penalty:"), m_deckPenalty);
-    form->addRow(QStringLiteral("Routine Time:"), m_routineTime);
-    form->addRow(QStringLiteral("Routine Penalty:"), m_routinePenalty);
-    form->addRow(QStringLiteral("Allowance:"), m_allowance);
-    form->addRow(QStringLiteral("Team Time:"), m_teamTime);
-    form->addRow(QStringLiteral("Team Penalty:"), m_teamPenalty);
-    form->addRow(QStringLiteral("Judges:"), m_judges);
-    form->addRow(QStringLiteral("Panels:"), m_panels);
+    const std::pair<const char*, QWidget*> rows[] = {
+        {QT_TR_NOOP("Deck Time:"), m_deckTime},
+        {QT_TR_NOOP("Deck Penalty:"), m_deckPenalty},
+        {QT_TR_NOOP("Routine Time:"), m_routineTime},
+        {QT_TR_NOOP("Routine Penalty:"), m_routinePenalty},
+        {QT_TR_NOOP("Allowance:"), m_allowance},
+        {QT_TR_NOOP("Team Time:"), m_teamTime},
+        {QT_TR_NOOP("Team Penalty:"), m_teamPenalty},
+        {QT_TR_NOOP("Judges:"), m_judges},
+        {QT_TR_NOOP("Panels:"), m_panels}};
+    for (const auto& [caption, field] : rows)
+        form->addRow(events::sourceLabel(staticMetaObject.className(), caption, this), field);
     showDefaults();
+    retranslate();
+}
+
+void RoutineLimitsPage::retranslate()
+{
+    setTitle(tr("Event Setup"));
+    setSubTitle(tr(m_heading));
+    events::retranslateWidgets(this);
+}
+
+void RoutineLimitsPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWizardPage::changeEvent(event);
 }
 
 void RoutineLimitsPage::showDefaults()
@@ -140,6 +156,6 @@ bool RoutineLimitsPage::validatePage()
     const char* failure = events::checkRoutineLimits(limits());
     if (!failure)
         return true;
-    Prompts::message(this, QString::fromLatin1(failure));
+    Prompts::message(this, events::eventsText(failure));
     return false;
 }

@@ -15,9 +15,9 @@ class RoutineLimitsPage : public QWizardPage
 {
     Q_OBJECT
 public:
-    // `heading` is the page's subtitle; `routine` ends each field's accessible name
-    // ("Deck time, technical routine").
-    RoutineLimitsPage(const QString& heading, const QString& routine, QWidget* parent = nullptr);
+    // `heading` is the page's subtitle in English (translated in this class's context);
+    // `routine` ends each field's accessible name ("Deck time, technical routine").
+    RoutineLimitsPage(const char* heading, const QString& routine, QWidget* parent = nullptr);
 
     // A new event's texts: "00:10", "1.0", "2:00", "1.0", "0:15", "2:30", "1.0", 5, 2.
     void showDefaults();
@@ -27,7 +27,13 @@ public:
 
     bool validatePage() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
+    const char* m_heading;
     CSorvEditTime* m_deckTime = nullptr;
     QLineEdit* m_deckPenalty = nullptr;
     CSorvEditTime* m_routineTime = nullptr;

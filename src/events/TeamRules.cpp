@@ -3,6 +3,7 @@
 #include "data/AffiliationTable.h"
 #include "data/Columns.h"
 #include "data/RosterTable.h"
+#include "events/EventWords.h"
 #include "platform/velado/CVelADOConnection.h"
 #include "platform/velado/NameCase.h"
 #include "platform/velado/Transaction.h"
@@ -18,7 +19,7 @@ bool sameText(const std::string& a, const QString& b)
 
 QString failed()
 {
-    return QString::fromLatin1(kMsgFailed);
+    return events::eventsText(kMsgFailed);
 }
 
 } // namespace
@@ -31,7 +32,7 @@ QString saveTeam(CVelADOConnection& c, int affilId, const QString& name,
     // The team's own row never blocks it: a team may change the letter case of its name.
     for (const tagAFFILREC& a : data::readAffiliations(c)) {
         if (a.affilId != affilId && sameText(a.name, name))
-            return QString::fromLatin1(kMsgTeamExists);
+            return events::eventsText(kMsgTeamExists);
     }
     return data::updateAffiliation(c, affilId, name.toStdString(), abbreviation.toStdString())
                ? QString()
@@ -49,7 +50,7 @@ QString addTeam(CVelADOConnection& c, int affilId, const QString& name, const QS
         return saved;
     // The message names the team: the fields just saved may hold another name.
     if (data::findAffiliation(c, kNewTeam) >= 0)
-        return QString::fromLatin1(kMsgTeamExists) + QStringLiteral(": ") +
+        return events::eventsText(kMsgTeamExists) + QStringLiteral(": ") +
                QString::fromLatin1(kNewTeam);
     int id = -1;
     if (!data::addAffiliation(c, kNewTeam, "", id) || !t.commit())
@@ -72,7 +73,7 @@ QString newSwimmer(CVelADOConnection& c, int affilId, int& newId)
 {
     for (const tagROSTERREC& r : data::readAffiliationRoster(c, affilId)) {
         if (r.lastName == kNewSwimmer && r.firstName.empty())
-            return QString::fromLatin1(kMsgPlaceholderExists);
+            return events::eventsText(kMsgPlaceholderExists);
     }
     tagROSTERREC r;
     r.affilId = affilId;
@@ -94,7 +95,7 @@ QString saveSwimmer(CVelADOConnection& c, int affilId, int swimmerId, const QStr
             !sameText(r.firstName, first))
             continue;
         if (bothChanged || r.eventType == eventType)
-            return QString::fromLatin1(kMsgSwimmerExists);
+            return events::eventsText(kMsgSwimmerExists);
     }
     return data::updateRosterRow(c, swimmerId, last.toStdString(), first.toStdString(), eventType)
                ? QString()

@@ -4,6 +4,7 @@
 // through. A refused or failed operation leaves the tables as they were.
 
 #include "data/Records.h"
+#include "i18n/Words.h"
 
 #include <QString>
 
@@ -11,15 +12,19 @@ class CVelADOConnection;
 
 namespace events {
 
-inline constexpr const char* kMsgTeamExists = "ERROR: Team already exists";
-inline constexpr const char* kMsgConfirmDelete =
-    "Warning: Deleting this affiliation will also delete all divers associated with it, continue?";
-inline constexpr const char* kMsgUnattached = "Unable to delete the UNATTACHED team";
-inline constexpr const char* kMsgPlaceholderExists =
-    "A New swimmer already exists that is Unassigned, please modify it instead";
-inline constexpr const char* kMsgSwimmerExists = "ERROR: swimmer already exists";
+inline constexpr const char* kMsgTeamExists =
+    AQ_TRANSLATE_NOOP("events", "ERROR: Team already exists");
+inline constexpr const char* kMsgConfirmDelete = AQ_TRANSLATE_NOOP(
+    "events",
+    "Warning: Deleting this affiliation will also delete all divers associated with it, continue?");
+inline constexpr const char* kMsgUnattached =
+    AQ_TRANSLATE_NOOP("events", "Unable to delete the UNATTACHED team");
+inline constexpr const char* kMsgPlaceholderExists = AQ_TRANSLATE_NOOP(
+    "events", "A New swimmer already exists that is Unassigned, please modify it instead");
+inline constexpr const char* kMsgSwimmerExists =
+    AQ_TRANSLATE_NOOP("events", "ERROR: swimmer already exists");
 inline constexpr const char* kMsgFailed =
-    "ERROR: The change could not be saved; nothing was changed.";
+    AQ_TRANSLATE_NOOP("events", "ERROR: The change could not be saved; nothing was changed.");
 inline constexpr const char* kNewTeam = "New Team";
 inline constexpr const char* kNewSwimmer = "swimmer";
 inline constexpr int kTeamNameLength = 50;

@@ -50,19 +50,24 @@ public:
     const std::string& languageTag() const { return m_languageTag; }
     // The same report for paper.
     const PrintDocument& printDocument() const { return m_print; }
+    // The language the report is written in; its frame (on the page and on paper) follows it.
+    const i18n::Words& words() const { return m_words; }
+
+    // Where the report builders' texts are found in the translations (lupdate reads
+    // AQ_TRANSLATE_NOOP("reports", ...) and words.translate("reports", ...) there).
+    static constexpr const char* kReportContext = "reports";
 
 protected:
     explicit CGenericPrintOut(std::string title) : m_title(std::move(title)) {}
     // A report written in `words`'s language: its title translated and the page's lang set.
     CGenericPrintOut(const char* title, const i18n::Words& words)
         : m_title(words.translate(kReportContext, title)),
-          m_languageTag(words.isSource() ? std::string() : words.tag())
+          m_languageTag(words.isSource() ? std::string() : words.tag()), m_words(words)
     {
     }
 
-    // Where the report builders' texts are found in the translations (lupdate reads
-    // AQ_TRANSLATE_NOOP("reports", ...) and words.translate("reports", ...) there).
-    static constexpr const char* kReportContext = "reports";
+    // A text of the report (marked with AQ_TRANSLATE_NOOP("reports", ...)) in its language.
+    std::string text(const char* source) const { return m_words.translate(kReportContext, source); }
 
     std::string m_title;
     std::string m_body;
@@ -73,6 +78,10 @@ protected:
     std::string m_status;
     PrintDocument m_print;
     std::string m_languageTag;
+    i18n::Words m_words;
 };
+
+// `pattern` with its "%1" replaced by `value` ("Made %1"): a translation may move the value.
+std::string withValue(const std::string& pattern, const std::string& value);
 
 } // namespace reports

@@ -23,30 +23,40 @@ std::string paddedPercent(int percent)
 
 CSorvPOFiguresResults::CSorvPOFiguresResults(const ReportEvent& event,
                                              const std::vector<tagDRAWREC>& rows,
-                                             const AffiliationNames& affiliations)
-    : CGenericPrintOut(catalogueFor(ReportKind::FiguresResults).title)
+                                             const AffiliationNames& affiliations,
+                                             const i18n::Words& words)
+    : CGenericPrintOut(catalogueFor(ReportKind::FiguresResults).title, words)
 {
+    // The page's heads in the report's language; the CSV keeps its English heads.
+    const std::string draw = text(AQ_TRANSLATE_NOOP("reports", "Draw"));
+    const std::string swimmer = text(AQ_TRANSLATE_NOOP("reports", "Swimmer"));
+    const std::string affiliation = text(AQ_TRANSLATE_NOOP("reports", "Affiliation"));
+    const std::string ageGroup = text(AQ_TRANSLATE_NOOP("reports", "Age Group"));
+    const std::string figuresHead = text(AQ_TRANSLATE_NOOP("reports", "Figures"));
     const int pct = event.setup.figuresPct;
     m_csv.push_back({"Draw", "Last Name", "First Name", "Affiliation", "Age Group", "Figures",
                      "Weighted " + std::to_string(pct) + "%"});
     std::string& body = m_body;
     body += "<H2>" + htmlEscape(event.title) + "</H2>";
     body += "<TABLE BORDER=0>";
-    body.append(kTh).append("Draw").append(kThEnd);
-    body.append(kTh).append("&nbspSwimmer").append(kNb).append(kNb).append(kNb).append(kThEnd);
-    body.append(kTh).append("&nbspAffiliation").append(kNb).append(kNb).append(kThEnd);
-    body.append(kTh).append("&nbspAge Group").append(kNb).append(kNb).append(kThEnd);
-    body.append(kTh).append("Figures").append(kThEnd);
+    body.append(kTh).append(htmlEscape(draw)).append(kThEnd);
+    body.append(kTh).append("&nbsp").append(htmlEscape(swimmer)).append(kNb).append(kNb);
+    body.append(kNb).append(kThEnd);
+    body.append(kTh).append("&nbsp").append(htmlEscape(affiliation)).append(kNb).append(kNb);
+    body.append(kThEnd);
+    body.append(kTh).append("&nbsp").append(htmlEscape(ageGroup)).append(kNb).append(kNb);
+    body.append(kThEnd);
+    body.append(kTh).append(htmlEscape(figuresHead)).append(kThEnd);
     body.append(kTh).append("&nbsp&nbsp").append(paddedPercent(pct));
     body.append(kNb).append(kNb).append(kThEnd);
     m_print.subtitle = event.title;
     m_print.signatures = true;
     PrintTable& table = m_print.tables.emplace_back();
-    table.columns = {{"Draw", 0.6, CellAlign::Center},
-                     {"Swimmer", 3.2},
-                     {"Affiliation", 2.4},
-                     {"Age Group", 1.2},
-                     {"Figures", 1.0, CellAlign::Center},
+    table.columns = {{draw, 0.6, CellAlign::Center},
+                     {swimmer, 3.2},
+                     {affiliation, 2.4},
+                     {ageGroup, 1.2},
+                     {figuresHead, 1.0, CellAlign::Center},
                      {paddedPercent(pct), 1.0, CellAlign::Center}};
     int position = 0;
     for (const tagDRAWREC& row : rows) {

@@ -7,7 +7,8 @@
 namespace reports {
 
 // The question asked when both routines are weighed.
-inline constexpr const char* kAskTechnicalDrawOrder = "Use Technical draw order?";
+inline constexpr const char* kAskTechnicalDrawOrder =
+    AQ_TRANSLATE_NOOP("reports::ReportRun", "Use Technical draw order?");
 
 // Whose draw order the figures page follows: the operator's choice when both routines weigh
 // (askTechnical is called only then), else the technical routine unless TECHPct is 0.
@@ -24,7 +25,8 @@ public:
     // rows: the chosen routine's rows by DRAW_ORDER. A stored -1.0 (no figures score) prints as
     // -1.000 and is weighted as it stands, as the figures grid stores it.
     CSorvPOFiguresResults(const ReportEvent& event, const std::vector<tagDRAWREC>& rows,
-                          const AffiliationNames& affiliations);
+                          const AffiliationNames& affiliations,
+                          const i18n::Words& words = i18n::Words());
 };
 
 } // namespace reports

@@ -9,15 +9,17 @@ namespace reports {
 
 namespace {
 
-void appendHeads(std::string& body)
+// The column heads, in the report's language: rank, swimmer, affiliation, figures, technical,
+// free, total.
+void appendHeads(std::string& body, const std::vector<std::string>& heads)
 {
     body += "<TABLE BORDER=0>";
-    body.append(kTh).append("Rank").append(kThEnd);
-    body.append(kTh).append("Swimmer").append(kNb).append(kNb).append(kThEnd);
-    body.append(kTh).append(kNb).append(kNb).append("Affiliation").append(kNb).append(kNb);
+    body.append(kTh).append(htmlEscape(heads[0])).append(kThEnd);
+    body.append(kTh).append(htmlEscape(heads[1])).append(kNb).append(kNb).append(kThEnd);
+    body.append(kTh).append(kNb).append(kNb).append(htmlEscape(heads[2])).append(kNb).append(kNb);
     body.append(kThEnd);
-    for (const char* head : {"Figures", "Technical", "Free", "Total"})
-        body.append(kTh).append(head).append(kNb).append(kNb).append(kThEnd);
+    for (std::size_t i = 3; i < heads.size(); ++i)
+        body.append(kTh).append(htmlEscape(heads[i])).append(kNb).append(kNb).append(kThEnd);
 }
 
 } // namespace
@@ -25,9 +27,18 @@ void appendHeads(std::string& body)
 CSorvPOFinalResults::CSorvPOFinalResults(const ReportEvent& event,
                                          const std::vector<tagDRAWREC>& techRows,
                                          const std::vector<tagDRAWREC>& freeRows,
-                                         const AffiliationNames& affiliations)
-    : CGenericPrintOut(catalogueFor(ReportKind::TotalResults).title)
+                                         const AffiliationNames& affiliations,
+                                         const i18n::Words& words)
+    : CGenericPrintOut(catalogueFor(ReportKind::TotalResults).title, words)
 {
+    const std::vector<std::string> heads = {text(AQ_TRANSLATE_NOOP("reports", "Rank")),
+                                            text(AQ_TRANSLATE_NOOP("reports", "Swimmer")),
+                                            text(AQ_TRANSLATE_NOOP("reports", "Affiliation")),
+                                            text(AQ_TRANSLATE_NOOP("reports", "Figures")),
+                                            text(AQ_TRANSLATE_NOOP("reports", "Technical")),
+                                            text(AQ_TRANSLATE_NOOP("reports", "Free")),
+                                            text(AQ_TRANSLATE_NOOP("reports", "Total"))};
+    const std::string openGroup = text(AQ_TRANSLATE_NOOP("reports", "Open age group"));
     const std::vector<scoring::TotalResultLine> lines =
         scoring::computeTotalResults(techRows, freeRows, event.setup);
 
@@ -42,18 +53,18 @@ CSorvPOFinalResults::CSorvPOFinalResults(const ReportEvent& event,
     for (const scoring::AgeGroup& group : scoring::groupByAgeGroup(event.setup.ageGroups, lines)) {
         if (group.rows.empty())
             continue;
-        body +=
-            group.isOpen() ? "<H2>Open age group<H2>" : "<H2>" + htmlEscape(group.name) + "</H2>";
-        appendHeads(body);
+        body += group.isOpen() ? "<H2>" + htmlEscape(openGroup) + "<H2>"
+                               : "<H2>" + htmlEscape(group.name) + "</H2>";
+        appendHeads(body, heads);
         PrintTable& table = m_print.tables.emplace_back();
-        table.heading = group.isOpen() ? std::string("Open age group") : group.name;
-        table.columns = {{"Rank", 0.6, CellAlign::Center},
-                         {"Swimmer", 3.2},
-                         {"Affiliation", 2.4},
-                         {"Figures", 1.0, CellAlign::Right},
-                         {"Technical", 1.0, CellAlign::Right},
-                         {"Free", 1.0, CellAlign::Right},
-                         {"Total", 1.0, CellAlign::Right}};
+        table.heading = group.isOpen() ? openGroup : group.name;
+        table.columns = {{heads[0], 0.6, CellAlign::Center},
+                         {heads[1], 3.2},
+                         {heads[2], 2.4},
+                         {heads[3], 1.0, CellAlign::Right},
+                         {heads[4], 1.0, CellAlign::Right},
+                         {heads[5], 1.0, CellAlign::Right},
+                         {heads[6], 1.0, CellAlign::Right}};
         int rank = 0;
         for (const std::size_t at : group.rows) {
             const scoring::TotalResultLine& line = lines[at];

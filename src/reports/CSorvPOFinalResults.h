@@ -13,7 +13,8 @@ public:
     // technical row are absent; ranks are positions inside the age group.
     CSorvPOFinalResults(const ReportEvent& event, const std::vector<tagDRAWREC>& techRows,
                         const std::vector<tagDRAWREC>& freeRows,
-                        const AffiliationNames& affiliations);
+                        const AffiliationNames& affiliations,
+                        const i18n::Words& words = i18n::Words());
 };
 
 } // namespace reports

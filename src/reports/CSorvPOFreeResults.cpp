@@ -3,6 +3,7 @@
 #include "reports/HtmlText.h"
 #include "reports/PageCells.h"
 #include "scoring/AgeGroups.h"
+#include "scoring/PanelCaptions.h"
 #include "scoring/ReportOrder.h"
 #include "scoring/RoutineScore.h"
 #include "scoring/Weights.h"
@@ -16,23 +17,29 @@ struct Layout
     bool technical = true;
     int percent = 0;
     int judges = 0; // columns shown per panel
+    // The column heads in the report's language ("Draw" or "Rank" first).
+    std::string first;
+    std::string swimmer;
+    std::string affiliation;
+    std::string ageGroup;
+    std::string routine; // "Technical" or "Free"
 };
 
 // Column heads: `first` is "Draw" or "Rank"; by draw the heads end in CR LF and an age-group
 // column follows the affiliation.
-void appendHeads(std::string& body, const Layout& layout, const char* first, bool byDraw)
+void appendHeads(std::string& body, const Layout& layout, bool byDraw)
 {
     const std::string thEnd =
         byDraw ? std::string(kThEnd) + std::string(kCrLf) : std::string(kThEnd);
     body += "<TABLE BORDER=0 WIDTH=95%>";
-    body.append(kTh).append(first).append(thEnd);
-    body.append(kTh).append("Swimmer").append(kNb).append(kNb).append(thEnd);
-    body.append(kTh).append("Affiliation").append(kNb).append(kNb).append(thEnd);
+    body.append(kTh).append(htmlEscape(layout.first)).append(thEnd);
+    body.append(kTh).append(htmlEscape(layout.swimmer)).append(kNb).append(kNb).append(thEnd);
+    body.append(kTh).append(htmlEscape(layout.affiliation)).append(kNb).append(kNb).append(thEnd);
     if (byDraw)
-        body.append(kTh).append("Age Group").append(kNb).append(kNb).append(thEnd);
+        body.append(kTh).append(htmlEscape(layout.ageGroup)).append(kNb).append(kNb).append(thEnd);
     for (int judge = 1; judge <= layout.judges; ++judge)
         body.append(kTh).append("&nbsp").append(std::to_string(judge)).append(thEnd);
-    body.append(kTh).append(layout.technical ? "Technical" : "Free").append(thEnd);
+    body.append(kTh).append(htmlEscape(layout.routine)).append(thEnd);
     body.append(kTh).append(std::to_string(layout.percent)).append("%").append(thEnd);
 }
 
@@ -49,15 +56,15 @@ std::vector<std::string> csvHeads(const Layout& layout, const char* first)
 }
 
 // The printed table's columns, as the page's.
-std::vector<PrintColumn> printColumns(const Layout& layout, const char* first, bool byDraw)
+std::vector<PrintColumn> printColumns(const Layout& layout, bool byDraw)
 {
     std::vector<PrintColumn> columns = {
-        {first, 0.6, CellAlign::Center}, {"Swimmer", 3.0}, {"Affiliation", 2.2}};
+        {layout.first, 0.6, CellAlign::Center}, {layout.swimmer, 3.0}, {layout.affiliation, 2.2}};
     if (byDraw)
-        columns.push_back({"Age Group", 1.1});
+        columns.push_back({layout.ageGroup, 1.1});
     for (int judge = 1; judge <= layout.judges; ++judge)
         columns.push_back({std::to_string(judge), 0.55, CellAlign::Center});
-    columns.push_back({layout.technical ? "Technical" : "Free", 1.0, CellAlign::Center});
+    columns.push_back({layout.routine, 1.0, CellAlign::Center});
     columns.push_back({std::to_string(layout.percent) + "%", 1.0, CellAlign::Center});
     return columns;
 }
@@ -135,8 +142,9 @@ ReportKind routineReportKind(int routine, RoutineOrder order)
 
 CSorvPOFreeResults::CSorvPOFreeResults(const ReportEvent& event, int routine, RoutineOrder order,
                                        std::vector<tagDRAWREC> rows,
-                                       const AffiliationNames& affiliations)
-    : CGenericPrintOut(catalogueFor(routineReportKind(routine, order)).title)
+                                       const AffiliationNames& affiliations,
+                                       const i18n::Words& words)
+    : CGenericPrintOut(catalogueFor(routineReportKind(routine, order)).title, words)
 {
     const tagEventSetup& setup = event.setup;
     Layout layout;
@@ -145,6 +153,13 @@ CSorvPOFreeResults::CSorvPOFreeResults(const ReportEvent& event, int routine, Ro
     layout.judges =
         shownJudges(setup.routine(layout.technical ? kTechRoutine : kFreeRoutine).judges);
     const bool byDraw = order == RoutineOrder::ByDraw;
+    layout.first = byDraw ? text(AQ_TRANSLATE_NOOP("reports", "Draw"))
+                          : text(AQ_TRANSLATE_NOOP("reports", "Rank"));
+    layout.swimmer = text(AQ_TRANSLATE_NOOP("reports", "Swimmer"));
+    layout.affiliation = text(AQ_TRANSLATE_NOOP("reports", "Affiliation"));
+    layout.ageGroup = text(AQ_TRANSLATE_NOOP("reports", "Age Group"));
+    layout.routine = layout.technical ? text(AQ_TRANSLATE_NOOP("reports", "Technical"))
+                                      : text(AQ_TRANSLATE_NOOP("reports", "Free"));
     // A routine that weighs nothing is not scored: it keeps its load order and, by rank, R = 0.
     const bool scored = layout.percent != 0;
     if (scored)
@@ -159,13 +174,16 @@ CSorvPOFreeResults::CSorvPOFreeResults(const ReportEvent& event, int routine, Ro
 
     if (byDraw) {
         scoring::orderByDraw(rows);
-        body += layout.technical ? "<H2 ALIGN=CENTER>Execution \\ Overall Impression</H2>"
-                                 : "<H2 ALIGN=CENTER>Technical Merit \\ Artistic Impression</H2>";
+        // The two panels' names, as the judges' columns give their awards (the first above).
+        const int panels = layout.technical ? kTechRoutine : kFreeRoutine;
+        body += "<H2 ALIGN=CENTER>" +
+                htmlEscape(words.translate("scoring", scoring::panelCaption(panels, 0))) + " \\ " +
+                htmlEscape(words.translate("scoring", scoring::panelCaption(panels, 1))) + "</H2>";
         body += kCrLf;
-        appendHeads(body, layout, "Draw", true);
+        appendHeads(body, layout, true);
         m_csv.push_back(csvHeads(layout, "Draw"));
         PrintTable& table = m_print.tables.emplace_back();
-        table.columns = printColumns(layout, "Draw", true);
+        table.columns = printColumns(layout, true);
         int position = 0;
         for (const tagDRAWREC& row : rows) {
             const double score = scoring::reportRoutineScore(row);
@@ -180,15 +198,16 @@ CSorvPOFreeResults::CSorvPOFreeResults(const ReportEvent& event, int routine, Ro
 
     body += "<TABLE ALIGN=CENTER BORDER=0>";
     m_csv.push_back(csvHeads(layout, "Rank"));
+    const std::string openGroup = text(AQ_TRANSLATE_NOOP("reports", "Open age group"));
     for (const scoring::AgeGroup& group : scoring::groupByAgeGroup(setup.ageGroups, rows)) {
         if (group.rows.empty())
             continue;
-        body +=
-            group.isOpen() ? "<H2>Open age group<H2>" : "<H2>" + htmlEscape(group.name) + "</H2>";
-        appendHeads(body, layout, "Rank", false);
+        body += group.isOpen() ? "<H2>" + htmlEscape(openGroup) + "<H2>"
+                               : "<H2>" + htmlEscape(group.name) + "</H2>";
+        appendHeads(body, layout, false);
         PrintTable& table = m_print.tables.emplace_back();
-        table.heading = group.isOpen() ? std::string("Open age group") : group.name;
-        table.columns = printColumns(layout, "Rank", false);
+        table.heading = group.isOpen() ? openGroup : group.name;
+        table.columns = printColumns(layout, false);
         int rank = 0;
         for (const std::size_t at : group.rows) {
             const tagDRAWREC& row = rows[at];

@@ -26,7 +26,8 @@ public:
     // By rank, with a percentage of 0, the rows stay in load order and their scores print as
     // 0.000. Judge columns appear only for 3 to 9 judges.
     CSorvPOFreeResults(const ReportEvent& event, int routine, RoutineOrder order,
-                       std::vector<tagDRAWREC> rows, const AffiliationNames& affiliations);
+                       std::vector<tagDRAWREC> rows, const AffiliationNames& affiliations,
+                       const i18n::Words& words = i18n::Words());
 };
 
 } // namespace reports

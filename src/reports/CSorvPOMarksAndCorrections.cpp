@@ -7,6 +7,7 @@
 #include "reports/PageCells.h"
 #include "reports/ReportCatalogue.h"
 #include "scoring/Numbers.h"
+#include "scoring/PanelCaptions.h"
 #include "scoring/PanelScore.h"
 
 #include <cstdio>
@@ -15,12 +16,10 @@ namespace reports {
 
 namespace {
 
-// The long panel names of each routine, as the draw list shows them.
+// The long panel names of each routine, as the draw list shows them (English, for the CSV).
 const char* panelName(int routine, int panel)
 {
-    if (routine == kFreeRoutine)
-        return panel == 0 ? "Technical Merit" : "Artistic Impression";
-    return panel == 0 ? "Execution" : "Overall Impression";
+    return scoring::panelCaption(routine == kFreeRoutine ? kFreeRoutine : kTechRoutine, panel);
 }
 
 } // namespace
@@ -29,8 +28,8 @@ CSorvPOMarksAndCorrections::CSorvPOMarksAndCorrections(
     const ReportEvent& event, const std::vector<tagDRAWREC>& techRows,
     const std::vector<tagDRAWREC>& freeRows, const std::vector<audit::AuditRecord>& techRecords,
     const std::vector<audit::AuditRecord>& freeRecords, const AffiliationNames& affiliations,
-    const std::string& verdict, const std::string& head)
-    : CGenericPrintOut(catalogueFor(ReportKind::MarksAndCorrections).title)
+    const std::string& verdict, const std::string& head, const i18n::Words& words)
+    : CGenericPrintOut(catalogueFor(ReportKind::MarksAndCorrections).title, words)
 {
     m_csv.push_back({"Routine",           "Draw",         "Last Name",    "First Name",
                      "Affiliation",       "Panel",        "Judge 1",      "Judge 2",
@@ -38,10 +37,12 @@ CSorvPOMarksAndCorrections::CSorvPOMarksAndCorrections(
                      "Judge 7",           "Judge 8",      "Judge 9",      "Score",
                      "Technical Penalty", "Time Penalty", "Team Penalty", "Total"});
     m_body += "<H2>" + htmlEscape(event.title) + "</H2>";
-    m_body += "<P>Marks in parentheses were dropped by the trimmed mean.</P>";
+    const std::string dropped = text(
+        AQ_TRANSLATE_NOOP("reports", "Marks in parentheses were dropped by the trimmed mean."));
+    m_body += "<P>" + htmlEscape(dropped) + "</P>";
     m_print.subtitle = event.title;
     m_print.landscape = true;
-    m_print.notes.push_back("Marks in parentheses were dropped by the trimmed mean.");
+    m_print.notes.push_back(dropped);
     if (event.setup.techPct > 0)
         appendRoutine(event, kTechRoutine, techRows, techRecords, affiliations);
     if (event.setup.freePct > 0)
@@ -66,25 +67,39 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
     const std::vector<std::vector<const audit::AuditRecord*>> corrections =
         correctionsOfRows(rows, records);
 
+    // The page's words in the report's language; the CSV keeps English.
+    const std::string heading = routine == kFreeRoutine
+                                    ? text(AQ_TRANSLATE_NOOP("reports", "Free Routine"))
+                                    : text(AQ_TRANSLATE_NOOP("reports", "Technical Routine"));
+    const std::string draw = text(AQ_TRANSLATE_NOOP("reports", "Draw"));
+    const std::string swimmer = text(AQ_TRANSLATE_NOOP("reports", "Swimmer"));
+    const std::string affiliation = text(AQ_TRANSLATE_NOOP("reports", "Affiliation"));
+    const std::string panelHead = text(AQ_TRANSLATE_NOOP("reports", "Panel"));
+    const std::vector<std::string> tail = {text(AQ_TRANSLATE_NOOP("reports", "Score")),
+                                           text(AQ_TRANSLATE_NOOP("reports", "Tech. Pen.")),
+                                           text(AQ_TRANSLATE_NOOP("reports", "Time Pen.")),
+                                           text(AQ_TRANSLATE_NOOP("reports", "Team Pen.")),
+                                           text(AQ_TRANSLATE_NOOP("reports", "Total"))};
+
     std::string& body = m_body;
-    body += std::string("<H3>") + routineName + " Routine</H3>";
+    body += "<H3>" + htmlEscape(heading) + "</H3>";
     body += "<TABLE BORDER=0 WIDTH=95%>";
-    body.append(kTh).append("Draw").append(kThEnd);
-    body.append(kTh).append("Swimmer").append(kThEnd);
-    body.append(kTh).append("Affiliation").append(kThEnd);
-    body.append(kTh).append("Panel").append(kThEnd);
+    body.append(kTh).append(htmlEscape(draw)).append(kThEnd);
+    body.append(kTh).append(htmlEscape(swimmer)).append(kThEnd);
+    body.append(kTh).append(htmlEscape(affiliation)).append(kThEnd);
+    body.append(kTh).append(htmlEscape(panelHead)).append(kThEnd);
     for (int judge = 1; judge <= shown; ++judge)
         body.append(kTh).append("&nbsp").append(std::to_string(judge)).append(kThEnd);
-    for (const char* head : {"Score", "Tech. Pen.", "Time Pen.", "Team Pen.", "Total"})
-        body.append(kTh).append(head).append(kThEnd);
+    for (const std::string& head : tail)
+        body.append(kTh).append(htmlEscape(head)).append(kThEnd);
     const std::string restSpan = std::to_string(shown + 6); // from the panel column on
     PrintTable& table = m_print.tables.emplace_back();
-    table.heading = std::string(routineName) + " Routine";
+    table.heading = heading;
     table.columns = {
-        {"Draw", 0.5, CellAlign::Center}, {"Swimmer", 2.4}, {"Affiliation", 1.8}, {"Panel", 1.7}};
+        {draw, 0.5, CellAlign::Center}, {swimmer, 2.4}, {affiliation, 1.8}, {panelHead, 1.7}};
     for (int judge = 1; judge <= shown; ++judge)
         table.columns.push_back({std::to_string(judge), 0.55, CellAlign::Center});
-    for (const char* head : {"Score", "Tech. Pen.", "Time Pen.", "Team Pen.", "Total"})
+    for (const std::string& head : tail)
         table.columns.push_back({head, 0.85, CellAlign::Center});
     int position = 0;
     for (const tagDRAWREC& row : rows) {
@@ -113,13 +128,14 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
             } else {
                 body += "<TD></TD><TD></TD><TD></TD>";
             }
-            body += std::string("<TD>") + panelName(routine, panel) + "</TD>";
+            const std::string shownPanel = m_words.translate("scoring", panelName(routine, panel));
+            body += "<TD>" + htmlEscape(shownPanel) + "</TD>";
             // Each cell of the printed row gets this panel's line.
             const auto printLine = [&printed, panel](std::size_t column, const std::string& text) {
                 std::string& cell = printed.cells[column];
                 cell += panel == 0 ? text : "\n" + text;
             };
-            printLine(3, panelName(routine, panel));
+            printLine(3, shownPanel);
             for (int judge = 1; judge <= kMaxJudges; ++judge) {
                 const size_t i = static_cast<size_t>(judge - 1);
                 const std::string mark = judge <= shown ? markCellText(marks[i], dropped[i]) : "";
@@ -156,12 +172,11 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
             const std::string what = correctedWhat(*r, routine);
             const std::string oldValue = audit::shownValue(*r, r->oldValue);
             const std::string newValue = audit::shownValue(*r, r->newValue);
-            const std::string line = what + ": " + (oldValue.empty() ? "none" : oldValue) +
-                                     " \u2192 " + (newValue.empty() ? "none" : newValue) + " (" +
-                                     r->source +
-                                     (r->reason.empty() ? ")" : "; reason: " + r->reason + ")");
+            const std::string line = correctionText(correctedWhat(*r, routine, m_words), oldValue,
+                                                    newValue, r->source, r->reason, m_words);
+            const std::string when = withValue(text(kCorrectionAt), r->timeLocal);
             body += rowStart;
-            body += "<TD></TD><TD COLSPAN=2><I>Correction, " + htmlEscape(r->timeLocal) +
+            body += "<TD></TD><TD COLSPAN=2><I>" + htmlEscape(when) +
                     "</I></TD><TD COLSPAN=" + restSpan + ">" + htmlEscape(line) + "</TD>";
             body += "</TR>";
             m_csv.push_back({routineName, std::to_string(position), row.lastName, row.firstName,
@@ -171,7 +186,7 @@ void CSorvPOMarksAndCorrections::appendRoutine(const ReportEvent& event, int rou
             correction.shaded = position % 2 == 0;
             correction.keepWithPrevious = true;
             correction.spanFrom = 1;
-            correction.cells = {std::string(), "Correction, " + r->timeLocal + ": " + line};
+            correction.cells = {std::string(), when + ": " + line};
             table.rows.push_back(std::move(correction));
         }
     }

@@ -19,7 +19,8 @@ public:
                                const std::vector<audit::AuditRecord>& techRecords,
                                const std::vector<audit::AuditRecord>& freeRecords,
                                const AffiliationNames& affiliations, const std::string& verdict,
-                               const std::string& head = std::string());
+                               const std::string& head = std::string(),
+                               const i18n::Words& words = i18n::Words());
 
 private:
     void appendRoutine(const ReportEvent& event, int routine, const std::vector<tagDRAWREC>& rows,

@@ -19,14 +19,20 @@ constexpr const char* kTd = "<TD ALIGN=CENTER>";
 
 } // namespace
 
+std::string CSorvPOScoreSheets::routineHeading(int routine) const
+{
+    return routine == kFreeRoutine ? text(AQ_TRANSLATE_NOOP("reports", "Free Routine"))
+                                   : text(AQ_TRANSLATE_NOOP("reports", "Technical Routine"));
+}
+
 CSorvPOScoreSheets::CSorvPOScoreSheets(const ReportEvent& event,
                                        const std::vector<tagDRAWREC>& techRows,
                                        const std::vector<tagDRAWREC>& freeRows,
                                        const std::vector<audit::AuditRecord>& techRecords,
                                        const std::vector<audit::AuditRecord>& freeRecords,
                                        const AffiliationNames& affiliations,
-                                       const TeamMembers& members)
-    : CGenericPrintOut(catalogueFor(ReportKind::ScoreSheets).title)
+                                       const TeamMembers& members, const i18n::Words& words)
+    : CGenericPrintOut(catalogueFor(ReportKind::ScoreSheets).title, words)
 {
     CsvRow heads = {"Routine", "Draw", "Last Name", "First Name", "Affiliation", "Line"};
     for (int judge = 1; judge <= kMaxJudges; ++judge)
@@ -35,9 +41,11 @@ CSorvPOScoreSheets::CSorvPOScoreSheets(const ReportEvent& event,
         heads.push_back(h);
     m_csv.push_back(std::move(heads));
     m_body += "<H2>" + htmlEscape(event.title) + "</H2>";
-    m_body += "<P>Marks in parentheses were dropped by the trimmed mean.</P>";
+    const std::string dropped = text(
+        AQ_TRANSLATE_NOOP("reports", "Marks in parentheses were dropped by the trimmed mean."));
+    m_body += "<P>" + htmlEscape(dropped) + "</P>";
     m_print.subtitle = event.title;
-    m_print.notes.push_back("Marks in parentheses were dropped by the trimmed mean.");
+    m_print.notes.push_back(dropped);
     // A solo has no members; a team entry's come from its team's roster for the event's type.
     const TeamMembers none;
     const TeamMembers& shownMembers = event.setup.eventType == kSolo ? none : members;
@@ -56,8 +64,7 @@ void CSorvPOScoreSheets::appendRoutine(const ReportEvent& event, int routine,
     // Each entry's corrections, those made under names it had before a rename included.
     const std::vector<std::vector<const audit::AuditRecord*>> corrections =
         correctionsOfRows(rows, records);
-    m_body +=
-        std::string("<H3>") + (routine == kFreeRoutine ? "Free" : "Technical") + " Routine</H3>";
+    m_body += "<H3>" + htmlEscape(routineHeading(routine)) + "</H3>";
     for (size_t k = 0; k < rows.size(); ++k)
         appendSheet(event, routine, rows[k], affiliationName(affiliations, rows[k].affilId),
                     membersText(members, rows[k].affilId), corrections[k]);
@@ -82,10 +89,12 @@ void CSorvPOScoreSheets::appendSheet(const ReportEvent& event, int routine, cons
     // A line of the sheet: its caption, then `text` across the judges' columns to the value.
     // On paper each sheet is a table of its own, kept on one page when it fits there.
     PrintTable& table = m_print.tables.emplace_back();
-    table.columns = {{"Panel", 2.6}};
+    const std::string panelHead = text(AQ_TRANSLATE_NOOP("reports", "Panel"));
+    const std::string scoreHead = text(AQ_TRANSLATE_NOOP("reports", "Score"));
+    table.columns = {{panelHead, 2.6}};
     for (int judge = 1; judge <= shown; ++judge)
         table.columns.push_back({std::to_string(judge), 0.6, CellAlign::Center});
-    table.columns.push_back({"Score", 1.1, CellAlign::Right});
+    table.columns.push_back({scoreHead, 1.1, CellAlign::Right});
     const auto printLine = [&table](std::vector<std::string> cells, int spanFrom = -1) {
         PrintRow r;
         r.cells = std::move(cells);
@@ -99,35 +108,43 @@ void CSorvPOScoreSheets::appendSheet(const ReportEvent& event, int routine, cons
         cells.back() = value;
         printLine(std::move(cells));
     };
-    const auto line = [&](const std::string& caption, const std::string& value) {
-        printValue(caption, value);
-        m_body += "<TR><TD>" + htmlEscape(caption) + "</TD><TD COLSPAN=" + span + " ALIGN=RIGHT>" +
+    // `caption` in English for the CSV, `shown` in the report's language for page and paper.
+    const auto line = [&](const std::string& caption, const std::string& shown,
+                          const std::string& value) {
+        printValue(shown, value);
+        m_body += "<TR><TD>" + htmlEscape(shown) + "</TD><TD COLSPAN=" + span + " ALIGN=RIGHT>" +
                   htmlEscape(value) + "</TD></TR>";
         CsvRow csv = csvLine(caption);
         csv.push_back(value);
         m_csv.push_back(std::move(csv));
     };
+    // A line captioned by a fixed text.
+    const auto fixedLine = [&](const char* caption, const std::string& value) {
+        line(caption, text(caption), value);
+    };
 
     std::string heading = scoring::entryLabel(row.drawNumber, row.firstName, row.lastName, team);
     if (!row.ageGroup.empty())
         heading += ", " + row.ageGroup;
-    table.heading = std::string(routineName) + " Routine: " + heading;
+    table.heading = withValue(routineHeading(routine) + ": %1", heading);
     m_body += "<H4>" + htmlEscape(heading) + "</H4>";
     if (!teamMembers.empty()) {
         m_body += "<P><SMALL>" + htmlEscape(teamMembers) + "</SMALL></P>";
         CsvRow csv = csvLine("Members");
         csv.push_back(teamMembers);
         m_csv.push_back(std::move(csv));
-        printLine({"Members", teamMembers}, 1);
+        printLine({text(AQ_TRANSLATE_NOOP("reports", "Members")), teamMembers}, 1);
     }
     m_body += "<TABLE BORDER=0>";
-    m_body.append(kTh).append("Panel").append(kThEnd);
+    m_body.append(kTh).append(htmlEscape(panelHead)).append(kThEnd);
     for (int judge = 1; judge <= shown; ++judge)
         m_body.append(kTh).append("&nbsp").append(std::to_string(judge)).append(kThEnd);
-    m_body.append(kTh).append("Score").append(kThEnd);
+    m_body.append(kTh).append(htmlEscape(scoreHead)).append(kThEnd);
     if (!scored) {
-        m_body += "<TR><TD COLSPAN=" + std::to_string(shown + 2) + ">Not yet scored</TD></TR>";
-        printLine({"Not yet scored"}, 0);
+        const std::string notScored = text(AQ_TRANSLATE_NOOP("reports", "Not yet scored"));
+        m_body += "<TR><TD COLSPAN=" + std::to_string(shown + 2) + ">" + htmlEscape(notScored) +
+                  "</TD></TR>";
+        printLine({notScored}, 0);
         CsvRow csv = csvLine("Not yet scored");
         csv.push_back(std::string());
         m_csv.push_back(std::move(csv));
@@ -135,10 +152,11 @@ void CSorvPOScoreSheets::appendSheet(const ReportEvent& event, int routine, cons
         for (int panel = 0; panel < kMaxPanels; ++panel) {
             const scoring::PanelMarks marks = scoring::marksOfPanel(row, panel);
             const std::array<bool, kMaxJudges> dropped = scoring::DroppedMarks(marks, judges);
-            const std::string caption = scoring::panelCaption(routine, panel);
+            const char* caption = scoring::panelCaption(routine, panel);
+            const std::string shownCaption = m_words.translate("scoring", caption);
             CsvRow csv = csvLine(caption);
-            std::vector<std::string> printed = {caption};
-            m_body += "<TR><TD>" + caption + "</TD>";
+            std::vector<std::string> printed = {shownCaption};
+            m_body += "<TR><TD>" + htmlEscape(shownCaption) + "</TD>";
             for (int judge = 1; judge <= kMaxJudges; ++judge) {
                 const size_t i = static_cast<size_t>(judge - 1);
                 if (judge > shown)
@@ -155,30 +173,33 @@ void CSorvPOScoreSheets::appendSheet(const ReportEvent& event, int routine, cons
             printLine(std::move(printed));
             m_csv.push_back(std::move(csv));
         }
-        line("Panel scores", scoreText(row.technical + row.artistic));
-        line("Technical penalty", penaltyCellText(row.techPenalties));
-        line("Time penalty", penaltyCellText(row.timePenalties));
-        line("Team penalty", penaltyCellText(row.teamPenalties));
-        line("Team bonus", scoring::formatFixed(row.teamBonus, 0, 2));
+        fixedLine(AQ_TRANSLATE_NOOP("reports", "Panel scores"),
+                  scoreText(row.technical + row.artistic));
+        fixedLine(AQ_TRANSLATE_NOOP("reports", "Technical penalty"),
+                  penaltyCellText(row.techPenalties));
+        fixedLine(AQ_TRANSLATE_NOOP("reports", "Time penalty"), penaltyCellText(row.timePenalties));
+        fixedLine(AQ_TRANSLATE_NOOP("reports", "Team penalty"), penaltyCellText(row.teamPenalties));
+        fixedLine(AQ_TRANSLATE_NOOP("reports", "Team bonus"),
+                  scoring::formatFixed(row.teamBonus, 0, 2));
         // As the routine results print it: panels and bonus less the penalties, and weighted.
         const double total = scoring::reportRoutineScore(row);
-        line("Routine total", scoreText(total));
-        line("Weighted (" + std::to_string(percent) + "%)",
+        fixedLine(AQ_TRANSLATE_NOOP("reports", "Routine total"), scoreText(total));
+        const std::string pct = std::to_string(percent);
+        line("Weighted (" + pct + "%)",
+             withValue(text(AQ_TRANSLATE_NOOP("reports", "Weighted (%1%)")), pct),
              scoreText(scoring::weightedPart(percent, total)));
     }
     for (const audit::AuditRecord* r : corrections) {
         const std::string what = correctedWhat(*r, routine);
         const std::string change = (r->oldValue.empty() ? "none" : r->oldValue) + " \u2192 " +
                                    (r->newValue.empty() ? "none" : r->newValue);
-        m_body += "<TR><TD><I>Correction, " + htmlEscape(r->timeLocal) +
-                  "</I></TD><TD COLSPAN=" + span + ">" +
-                  htmlEscape(what + ": " + change + " (" + r->source +
-                             (r->reason.empty() ? ")" : "; reason: " + r->reason + ")")) +
-                  "</TD></TR>";
-        printLine({"Correction, " + r->timeLocal,
-                   what + ": " + change + " (" + r->source +
-                       (r->reason.empty() ? ")" : "; reason: " + r->reason + ")")},
-                  1);
+        const std::string shownChange =
+            correctionText(correctedWhat(*r, routine, m_words), r->oldValue, r->newValue, r->source,
+                           r->reason, m_words);
+        const std::string when = withValue(text(kCorrectionAt), r->timeLocal);
+        m_body += "<TR><TD><I>" + htmlEscape(when) + "</I></TD><TD COLSPAN=" + span + ">" +
+                  htmlEscape(shownChange) + "</TD></TR>";
+        printLine({when, shownChange}, 1);
         CsvRow csv = csvLine("Correction: " + what);
         csv.push_back(change);
         csv.push_back(r->timeLocal);

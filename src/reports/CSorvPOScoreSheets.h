@@ -19,9 +19,12 @@ public:
                        const std::vector<audit::AuditRecord>& techRecords,
                        const std::vector<audit::AuditRecord>& freeRecords,
                        const AffiliationNames& affiliations,
-                       const TeamMembers& members = TeamMembers());
+                       const TeamMembers& members = TeamMembers(),
+                       const i18n::Words& words = i18n::Words());
 
 private:
+    // "Technical Routine" or "Free Routine" in the report's language.
+    std::string routineHeading(int routine) const;
     void appendRoutine(const ReportEvent& event, int routine, const std::vector<tagDRAWREC>& rows,
                        const std::vector<audit::AuditRecord>& records,
                        const AffiliationNames& affiliations, const TeamMembers& members);

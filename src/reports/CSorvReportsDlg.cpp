@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -35,18 +36,16 @@ CSorvReportsDlg::CSorvReportsDlg(CVelADOConnection& connection, reports::PageOpe
     if (!m_choosePrinter)
         m_choosePrinter = [this](QPrinter& printer) {
             QPrintDialog dialog(&printer, this);
-            dialog.setWindowTitle(QStringLiteral("Print Report"));
+            dialog.setWindowTitle(tr("Print Report"));
             return dialog.exec() == QDialog::Accepted;
         };
     setObjectName(QStringLiteral("reportsDialog"));
-    setWindowTitle(QStringLiteral("View Reports"));
 
     m_reports = new QComboBox(this);
     m_reports->setObjectName(QStringLiteral("reportCombo"));
     m_reports->setAccessibleName(QStringLiteral("Report"));
-    for (const reports::CatalogueEntry& entry : reports::kCatalogue)
-        m_reports->addItem(QString::fromLatin1(entry.dialogName));
-    m_reports->setPlaceholderText(QStringLiteral("Choose a report"));
+    for (std::size_t i = 0; i < reports::kCatalogue.size(); ++i)
+        m_reports->addItem(QString());
     m_reports->setCurrentIndex(-1);
     connect(m_reports, &QComboBox::activated, this, [this] { onReportChosen(); });
 
@@ -69,7 +68,6 @@ CSorvReportsDlg::CSorvReportsDlg(CVelADOConnection& connection, reports::PageOpe
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setHeaderLabels({QStringLiteral("Event")});
     m_list->header()->resizeSection(0, 240);
     m_list->setMinimumWidth(260);
     connect(m_list, &QTreeWidget::itemClicked, this,
@@ -82,27 +80,27 @@ CSorvReportsDlg::CSorvReportsDlg(CVelADOConnection& connection, reports::PageOpe
     m_folder = new QLineEdit(reports::loadReportFolder(), this);
     m_folder->setObjectName(QStringLiteral("reportFolderEdit"));
     m_folder->setAccessibleName(QStringLiteral("Report folder"));
-    m_browse = new QPushButton(QStringLiteral("Browse..."), this);
+    m_browse = new QPushButton(this);
     m_browse->setObjectName(QStringLiteral("browseFolderButton"));
     m_browse->setAccessibleName(QStringLiteral("Choose the report folder"));
     m_browse->setAutoDefault(false);
     connect(m_browse, &QPushButton::clicked, this, [this] { onBrowse(); });
 
-    m_create = new QPushButton(QStringLiteral("Create"), this);
+    m_create = new QPushButton(this);
     m_create->setObjectName(QStringLiteral("createButton"));
     m_create->setAccessibleName(QStringLiteral("Create the report"));
     m_create->setDefault(true);
-    m_pdf = new QPushButton(QStringLiteral("Save &PDF"), this);
+    m_pdf = new QPushButton(this);
     m_pdf->setObjectName(QStringLiteral("savePdfButton"));
     m_pdf->setAccessibleName(QStringLiteral("Save the report as PDF"));
     m_pdf->setAutoDefault(false);
-    m_print = new QPushButton(QStringLiteral("P&rint..."), this);
+    m_print = new QPushButton(this);
     m_print->setObjectName(QStringLiteral("printButton"));
     m_print->setAccessibleName(QStringLiteral("Print the report"));
     m_print->setAutoDefault(false);
     connect(m_pdf, &QPushButton::clicked, this, [this] { run(Output::Pdf); });
     connect(m_print, &QPushButton::clicked, this, [this] { run(Output::Print); });
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(this);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_cancel->setAccessibleName(QStringLiteral("Cancel"));
     m_cancel->setAutoDefault(false);
@@ -119,25 +117,28 @@ CSorvReportsDlg::CSorvReportsDlg(CVelADOConnection& connection, reports::PageOpe
     m_result->setAccessibleName(QStringLiteral("Last created"));
     m_result->setWordWrap(true);
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_openFolder = new QPushButton(QStringLiteral("&Open Folder"), this);
+    m_openFolder = new QPushButton(this);
     m_openFolder->setObjectName(QStringLiteral("openFolderButton"));
     m_openFolder->setAccessibleName(QStringLiteral("Open the folder of the reports written"));
     m_openFolder->setAutoDefault(false);
     connect(m_openFolder, &QPushButton::clicked, this, [this] {
         if (m_open && !m_open(m_resultFolder))
-            Prompts::message(this,
-                             QStringLiteral("The folder could not be opened: ") + m_resultFolder);
+            Prompts::message(this, tr("The folder could not be opened: %1").arg(m_resultFolder));
     });
     m_result->hide();
     m_openFolder->hide();
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Report:"), m_reports);
+    m_reportLabel = new QLabel(this);
+    m_reportLabel->setBuddy(m_reports);
+    form->addRow(m_reportLabel, m_reports);
     // The label's "&" names its Alt key, which takes the keyboard to the folder box.
-    auto* folderLabel = new QLabel(QStringLiteral("Report &folder:"), this);
-    folderLabel->setBuddy(m_folder);
-    form->addRow(folderLabel, folderRow);
-    form->addRow(QStringLiteral("Report &language:"), m_language);
+    m_folderLabel = new QLabel(this);
+    m_folderLabel->setBuddy(m_folder);
+    form->addRow(m_folderLabel, folderRow);
+    m_languageLabel = new QLabel(this);
+    m_languageLabel->setBuddy(m_language);
+    form->addRow(m_languageLabel, m_language);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_create);
@@ -152,6 +153,32 @@ CSorvReportsDlg::CSorvReportsDlg(CVelADOConnection& connection, reports::PageOpe
     resultRow->addWidget(m_openFolder);
     layout->addLayout(resultRow);
     layout->addLayout(buttons);
+    retranslate();
+}
+
+void CSorvReportsDlg::retranslate()
+{
+    setWindowTitle(tr("View Reports"));
+    for (std::size_t i = 0; i < reports::kCatalogue.size(); ++i)
+        m_reports->setItemText(static_cast<int>(i), tr(reports::kCatalogue[i].dialogName));
+    m_reports->setPlaceholderText(tr("Choose a report"));
+    m_list->setHeaderLabels({tr("Event")});
+    m_browse->setText(tr("Browse..."));
+    m_create->setText(tr("Create"));
+    m_pdf->setText(tr("Save &PDF"));
+    m_print->setText(tr("P&rint..."));
+    m_cancel->setText(tr("Cancel"));
+    m_openFolder->setText(tr("&Open Folder"));
+    m_reportLabel->setText(tr("&Report:"));
+    m_folderLabel->setText(tr("Report &folder:"));
+    m_languageLabel->setText(tr("Report &language:"));
+}
+
+void CSorvReportsDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 std::vector<EventChoice> CSorvReportsDlg::chosenEvents() const
@@ -173,9 +200,9 @@ QString CSorvReportsDlg::reportFolder()
     }
     // A relative folder would land wherever the station happened to be started.
     if (QDir::isRelativePath(folder)) {
-        Prompts::message(this, QStringLiteral("The report folder must be a full path, starting "
-                                              "with \"/\": \"%1\" is not.")
-                                   .arg(folder));
+        Prompts::message(
+            this, tr("The report folder must be a full path, starting with \"/\": \"%1\" is not.")
+                      .arg(folder));
         m_folder->setFocus();
         return {};
     }
@@ -200,8 +227,8 @@ void CSorvReportsDlg::run(Output output)
     if (output == Output::Print) {
         const int printed = run.print(index, chosenEvents(), m_choosePrinter);
         if (printed > 0) {
-            m_result->setText(printed == 1 ? QStringLiteral("Printed the report")
-                                           : QStringLiteral("Printed %1 reports").arg(printed));
+            m_result->setText(printed == 1 ? tr("Printed the report")
+                                           : tr("Printed %1 reports").arg(printed));
             m_result->show();
         }
         return;
@@ -213,11 +240,10 @@ void CSorvReportsDlg::run(Output output)
     const std::vector<QString>& pages = run.writtenPages();
     // One event: its folder; several: the report folder that holds theirs.
     m_resultFolder = pages.size() == 1 ? QFileInfo(pages.front()).absolutePath() : folder;
-    m_result->setText(pages.size() == 1
-                          ? QStringLiteral("Wrote %1").arg(pages.front())
-                          : QStringLiteral("Wrote %1 reports, each in its event's folder in %2")
-                                .arg(pages.size())
-                                .arg(folder));
+    m_result->setText(pages.size() == 1 ? tr("Wrote %1").arg(pages.front())
+                                        : tr("Wrote %1 reports, each in its event's folder in %2")
+                                              .arg(pages.size())
+                                              .arg(folder));
     m_result->show();
     m_openFolder->show();
 }
@@ -232,7 +258,7 @@ void CSorvReportsDlg::onReportChosen()
 void CSorvReportsDlg::onBrowse()
 {
     const QString chosen =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Report Folder"), m_folder->text());
+        QFileDialog::getExistingDirectory(this, tr("Report Folder"), m_folder->text());
     if (!chosen.isEmpty())
         m_folder->setText(chosen);
 }

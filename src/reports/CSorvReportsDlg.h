@@ -31,7 +31,12 @@ public:
     // See ReportRun::setRecordVerifier.
     void setRecordVerifier(data::RecordVerifier* verifier) { m_verifier = verifier; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text of the dialog in the station's language (accessible names stay English).
+    void retranslate();
     enum class Output
     {
         Page,
@@ -62,6 +67,9 @@ private:
     QPushButton* m_pdf = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_cancel = nullptr;
+    QLabel* m_reportLabel = nullptr;
+    QLabel* m_folderLabel = nullptr;
+    QLabel* m_languageLabel = nullptr;
     QLabel* m_result = nullptr;          // what the last Create wrote, and where
     QPushButton* m_openFolder = nullptr; // shows that folder
     QString m_resultFolder;

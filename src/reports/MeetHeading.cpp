@@ -63,13 +63,14 @@ std::string meetDaysText(const std::string& firstDay, const std::string& lastDay
     return std::to_string(first.day) + "\u2013" + fullDay(last);
 }
 
-std::vector<std::string> meetHeadingLines(const MeetDetails& details)
+std::vector<std::string> meetHeadingLines(const MeetDetails& details,
+                                          const MeetDaysWriter& writeDays)
 {
     std::vector<std::string> lines;
     if (!details.name.empty())
         lines.push_back(details.name);
     std::string second = details.venue;
-    const std::string days = meetDaysText(details.firstDay, details.lastDay);
+    const std::string days = writeDays(details.firstDay, details.lastDay);
     if (!days.empty())
         second += (second.empty() ? "" : " \u00b7 ") + days;
     if (!second.empty())

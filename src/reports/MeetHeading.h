@@ -4,6 +4,7 @@
 
 #include "data/Records.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,12 @@ namespace reports {
 // is not written so is shown as it is.
 std::string meetDaysText(const std::string& firstDay, const std::string& lastDay);
 
+// How the days are written: meetDaysText, or the same in a report language (ReportDates.h).
+using MeetDaysWriter = std::function<std::string(const std::string&, const std::string&)>;
+
 // The heading's lines: the name, then venue and days joined by " · "; a line with nothing to
 // show is left out (no details: no lines).
-std::vector<std::string> meetHeadingLines(const MeetDetails& details);
+std::vector<std::string> meetHeadingLines(const MeetDetails& details,
+                                          const MeetDaysWriter& days = meetDaysText);
 
 } // namespace reports

@@ -3,6 +3,7 @@
 #include "reports/PageFrame.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -28,7 +29,8 @@ namespace {
 
 QString cannotWrite(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Unable to write the report file \"%1\": %2")
+    return QCoreApplication::translate("reports::PageFiles",
+                                       "Unable to write the report file \"%1\": %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -92,7 +94,9 @@ QString writeTemp(const Pending& p, const TempFileOpener& openTemp)
     QString error;
     std::unique_ptr<QIODevice> dev = openTemp ? openTemp(p.temp, error) : openPlain(p.temp, error);
     if (!dev)
-        return error.isEmpty() ? QStringLiteral("cannot be created") : error;
+        return error.isEmpty()
+                   ? QCoreApplication::translate("reports::PageFiles", "cannot be created")
+                   : error;
     qint64 done = 0;
     while (done < p.bytes.size()) {
         const qint64 n = dev->write(p.bytes.constData() + done, p.bytes.size() - done);
@@ -161,7 +165,9 @@ PageWrite writePageFiles(const QString& eventFolder, const CatalogueEntry& entry
     const QDir folder(eventFolder);
     result.pagePath = folder.filePath(QString::fromUtf8(entry.fileName));
     if (!QDir().mkpath(eventFolder)) {
-        result.error = cannotWrite(result.pagePath, QStringLiteral("the folder cannot be made"));
+        result.error =
+            cannotWrite(result.pagePath, QCoreApplication::translate("reports::PageFiles",
+                                                                     "the folder cannot be made"));
         return result;
     }
     removeStaleTemps(folder);
@@ -169,8 +175,9 @@ PageWrite writePageFiles(const QString& eventFolder, const CatalogueEntry& entry
     const QByteArray logo = logoBytes();
     const QString logoPath = folder.filePath(QString::fromLatin1(kLogoFile));
     if (logo.isEmpty()) {
-        result.error =
-            cannotWrite(logoPath, QStringLiteral("the logo is missing from the program"));
+        result.error = cannotWrite(
+            logoPath, QCoreApplication::translate("reports::PageFiles",
+                                                  "the logo is missing from the program"));
         return result;
     }
     std::vector<Pending> files;

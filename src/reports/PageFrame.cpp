@@ -55,14 +55,24 @@ std::string pageHeader(std::string_view title)
     return header;
 }
 
-std::string composePage(std::string_view title, std::string_view body, std::string_view madeAt)
+std::string composePage(std::string_view title, std::string_view body, std::string_view madeAt,
+                        std::string_view made)
 {
     std::string page = pageHeader(title);
     page.reserve(page.size() + body.size() + madeAt.size() + 64);
     page += body;
     if (!madeAt.empty()) {
-        page += "<P><SMALL>Made ";
-        page += htmlEscape(madeAt);
+        page += "<P><SMALL>";
+        const std::size_t at = made.find("%1");
+        if (at == std::string_view::npos) {
+            page += htmlEscape(made);
+            page += ' ';
+            page += htmlEscape(madeAt);
+        } else {
+            page += htmlEscape(made.substr(0, at));
+            page += htmlEscape(madeAt);
+            page += htmlEscape(made.substr(at + 2));
+        }
         page += "</SMALL></P>";
     }
     page += kPageFooter;

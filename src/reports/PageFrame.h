@@ -47,7 +47,9 @@ std::string pageHeader(std::string_view title);
 
 // Header, body, the line "Made <madeAt>" (none when `madeAt` is empty) and footer: the bytes of
 // the page file. `madeAt` comes from pageStamp; it is passed in so that a page's bytes depend on
-// the caller's clock only.
-std::string composePage(std::string_view title, std::string_view body, std::string_view madeAt);
+// the caller's clock only. `made` is that line in the page's language, "%1" standing for the
+// time (escaped here; the pattern is written as it is).
+std::string composePage(std::string_view title, std::string_view body, std::string_view madeAt,
+                        std::string_view made = "Made %1");
 
 } // namespace reports

@@ -2,6 +2,7 @@
 
 #include "reports/CGenericPrintOut.h"
 #include "reports/PrintPagination.h"
+#include "reports/ResultStatus.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -57,8 +58,14 @@ public:
         : m_report(report), m_doc(report.printDocument()), m_madeAt(qs(madeAt)), m_device(device),
           m_mm(device.logicalDpiY() / 25.4), m_pt(device.logicalDpiY() / 72.0)
     {
-        const QStringList families = {QStringLiteral("DejaVu Sans"),
-                                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+        // Latin, Greek and Cyrillic from DejaVu Sans; Japanese and Chinese from Noto Sans CJK
+        // (scripts/install-deps.sh installs it), in the order of the report's language.
+        QStringList families = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Arial")};
+        if (report.words().code() == "zh_CN")
+            families << QStringLiteral("Noto Sans CJK SC") << QStringLiteral("Noto Sans CJK JP");
+        else
+            families << QStringLiteral("Noto Sans CJK JP") << QStringLiteral("Noto Sans CJK SC");
         const auto font = [&](double points, bool bold) {
             QFont f;
             f.setFamilies(families);
@@ -122,6 +129,12 @@ private:
             .height();
     }
 
+    // A text of the page's frame in the report's language.
+    QString word(const char* source) const
+    {
+        return qs(m_report.words().translate(CGenericPrintOut::kReportContext, source));
+    }
+
     double lineHeight(const QFont& font) const { return QFontMetricsF(font, &m_device).height(); }
 
     QStringList notes() const
@@ -130,7 +143,8 @@ private:
         for (const std::string& note : m_doc.notes)
             lines << qs(note);
         if (!m_report.recordVerdict().empty())
-            lines << QStringLiteral("Change record: ") + qs(m_report.recordVerdict());
+            lines << word(AQ_TRANSLATE_NOOP("reports", "Change record: %1"))
+                         .arg(qs(verdictText(m_report.recordVerdict(), m_report.words())));
         return lines;
     }
 
@@ -256,7 +270,9 @@ private:
         if (!table.heading.empty()) {
             painter.setFont(m_tableHeading);
             const QString heading =
-                qs(table.heading) + (span.continued ? QStringLiteral(" (continued)") : QString());
+                span.continued
+                    ? word(AQ_TRANSLATE_NOOP("reports", "%1 (continued)")).arg(qs(table.heading))
+                    : qs(table.heading);
             painter.drawText(QRectF(0, y, m_width, h.heading), Qt::AlignLeft | Qt::AlignTop,
                              heading);
             y += h.heading;
@@ -320,9 +336,9 @@ private:
             painter.setFont(m_footer);
             const double captionTop = m_signatureLine + 1.0 * m_pt;
             painter.drawText(QRectF(0, captionTop, length, footerHeight), Qt::AlignLeft,
-                             QStringLiteral("Referee"));
+                             word(AQ_TRANSLATE_NOOP("reports", "Referee")));
             painter.drawText(QRectF(m_width - length, captionTop, length, footerHeight),
-                             Qt::AlignLeft, QStringLiteral("Chief Recorder"));
+                             Qt::AlignLeft, word(AQ_TRANSLATE_NOOP("reports", "Chief Recorder")));
         }
         painter.save();
         painter.setPen(QPen(kRule, 0.4 * m_pt));
@@ -333,12 +349,13 @@ private:
         const QRectF foot(0, m_footerTop, m_width, footerHeight);
         if (!m_madeAt.isEmpty())
             painter.drawText(foot, Qt::AlignLeft | Qt::AlignTop,
-                             QStringLiteral("Made ") + m_madeAt);
+                             word(AQ_TRANSLATE_NOOP("reports", "Made %1")).arg(m_madeAt));
         painter.drawText(foot, Qt::AlignHCenter | Qt::AlignTop,
-                         QStringLiteral("Page %1 of %2").arg(page).arg(pages));
+                         word(AQ_TRANSLATE_NOOP("reports", "Page %1 of %2")).arg(page).arg(pages));
         if (!m_report.recordHead().empty())
             painter.drawText(foot, Qt::AlignRight | Qt::AlignTop,
-                             QStringLiteral("Record head: ") + qs(m_report.recordHead()));
+                             word(AQ_TRANSLATE_NOOP("reports", "Record head: %1"))
+                                 .arg(qs(m_report.recordHead())));
     }
 
     const CGenericPrintOut& m_report;

@@ -7,6 +7,7 @@
 #include "reports/ReportFolder.h"
 #include "reports/ReportPrinter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPrinter>
 
@@ -35,7 +36,8 @@ int ReportRun::eachReport(
     }
     const CatalogueEntry& entry = kCatalogue[static_cast<std::size_t>(reportIndex)];
     const AskTechnicalOrder askTechnical = [this] {
-        return Prompts::question(m_parent, QString::fromLatin1(kAskTechnicalDrawOrder)) ==
+        return Prompts::question(m_parent, QCoreApplication::translate("reports::ReportRun",
+                                                                       kAskTechnicalDrawOrder)) ==
                Prompts::Yes;
     };
     int done = 0;
@@ -45,8 +47,9 @@ int ReportRun::eachReport(
             buildReport(m_conn, entry.kind, event, askTechnical, m_verifier, m_words);
         if (!page) {
             Prompts::message(m_parent,
-                             QStringLiteral("Unable to read the event \"%1\"; its report was not "
-                                            "written.")
+                             QCoreApplication::translate(
+                                 "reports::ReportRun",
+                                 "Unable to read the event \"%1\"; its report was not written.")
                                  .arg(QString::fromStdString(event.title)));
             continue;
         }
@@ -95,10 +98,12 @@ int ReportRun::savePdf(int reportIndex, const std::vector<EventChoice>& events)
             const QByteArray pdf = reportPdf(page, pageStamp(m_clock()), m_paper);
             QString error;
             if (pdf.isEmpty())
-                error = QStringLiteral("Unable to write %1: the PDF could not be made.")
+                error = QCoreApplication::translate(
+                            "reports::ReportRun", "Unable to write %1: the PDF could not be made.")
                             .arg(QDir::toNativeSeparators(path));
             else if (!QDir().mkpath(folder))
-                error = QStringLiteral("Unable to write %1: the folder cannot be made.")
+                error = QCoreApplication::translate(
+                            "reports::ReportRun", "Unable to write %1: the folder cannot be made.")
                             .arg(QDir::toNativeSeparators(path));
             else
                 error = writeWholeFiles({{path, pdf}});
@@ -117,24 +122,25 @@ int ReportRun::print(int reportIndex, const std::vector<EventChoice>& events,
 {
     QPrinter printer(QPrinter::HighResolution);
     bool chosen = false;
-    return eachReport(reportIndex, events,
-                      [&](const CatalogueEntry&, const EventChoice& event, CGenericPrintOut& page) {
-                          // One choice for the whole run; the operator's page stays chosen.
-                          if (!chosen) {
-                              setUpPrinter(printer, page, m_paper);
-                              if (!choose || !choose(printer))
-                                  return false;
-                              chosen = true;
-                          }
-                          if (paintReport(page, pageStamp(m_clock()), printer) > 0)
-                              return true;
-                          Prompts::message(
-                              m_parent,
-                              QStringLiteral("The report of \"%1\" could not be printed.")
-                                  .arg(QString::fromStdString(event.title)),
-                              Prompts::Warning);
-                          return false;
-                      });
+    return eachReport(
+        reportIndex, events,
+        [&](const CatalogueEntry&, const EventChoice& event, CGenericPrintOut& page) {
+            // One choice for the whole run; the operator's page stays chosen.
+            if (!chosen) {
+                setUpPrinter(printer, page, m_paper);
+                if (!choose || !choose(printer))
+                    return false;
+                chosen = true;
+            }
+            if (paintReport(page, pageStamp(m_clock()), printer) > 0)
+                return true;
+            Prompts::message(m_parent,
+                             QCoreApplication::translate(
+                                 "reports::ReportRun", "The report of \"%1\" could not be printed.")
+                                 .arg(QString::fromStdString(event.title)),
+                             Prompts::Warning);
+            return false;
+        });
 }
 
 } // namespace reports

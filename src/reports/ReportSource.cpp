@@ -16,6 +16,7 @@
 #include "reports/CSorvPOScoreSheets.h"
 #include "reports/CSorvPOStartList.h"
 #include "reports/MeetHeading.h"
+#include "reports/ReportDates.h"
 
 namespace reports {
 
@@ -30,14 +31,15 @@ AffiliationNames readAffiliations(CVelADOConnection& c)
 }
 
 std::unique_ptr<CGenericPrintOut> routineResults(CVelADOConnection& c, const ReportEvent& event,
-                                                 int eventId, int routine, RoutineOrder order)
+                                                 int eventId, int routine, RoutineOrder order,
+                                                 const i18n::Words& words)
 {
     const data::RoutineRowOrder rowOrder = order == RoutineOrder::ByDraw
                                                ? data::RoutineRowOrder::Table
                                                : data::RoutineRowOrder::AgeGroup;
     return std::make_unique<CSorvPOFreeResults>(
         event, routine, order, data::readRoutineRows(c, eventId, routine, rowOrder),
-        readAffiliations(c));
+        readAffiliations(c), words);
 }
 
 } // namespace
@@ -64,31 +66,31 @@ std::unique_ptr<CGenericPrintOut> buildPage(CVelADOConnection& c, ReportKind kin
     case ReportKind::FiguresResults: {
         const int routine = figuresRoutine(event.setup, askTechnical);
         return std::make_unique<CSorvPOFiguresResults>(event, data::readDrawOrders(c, id, routine),
-                                                       readAffiliations(c));
+                                                       readAffiliations(c), words);
     }
     case ReportKind::TechnicalByDraw:
-        return routineResults(c, event, id, kTechRoutine, RoutineOrder::ByDraw);
+        return routineResults(c, event, id, kTechRoutine, RoutineOrder::ByDraw, words);
     case ReportKind::TechnicalByRank:
-        return routineResults(c, event, id, kTechRoutine, RoutineOrder::ByRank);
+        return routineResults(c, event, id, kTechRoutine, RoutineOrder::ByRank, words);
     case ReportKind::FreeByDraw:
-        return routineResults(c, event, id, kFreeRoutine, RoutineOrder::ByDraw);
+        return routineResults(c, event, id, kFreeRoutine, RoutineOrder::ByDraw, words);
     case ReportKind::FreeByRank:
-        return routineResults(c, event, id, kFreeRoutine, RoutineOrder::ByRank);
+        return routineResults(c, event, id, kFreeRoutine, RoutineOrder::ByRank, words);
     case ReportKind::TotalResults:
         return std::make_unique<CSorvPOFinalResults>(
             event, data::readRowsByAgeGroup(c, id, kTechRoutine),
-            data::readRowsByAgeGroup(c, id, kFreeRoutine), readAffiliations(c));
+            data::readRowsByAgeGroup(c, id, kFreeRoutine), readAffiliations(c), words);
     case ReportKind::MarksAndCorrections:
         return std::make_unique<CSorvPOMarksAndCorrections>(
             event, data::readDrawOrders(c, id, kTechRoutine),
             data::readDrawOrders(c, id, kFreeRoutine), data::readCorrections(c, id, kTechRoutine),
-            data::readCorrections(c, id, kFreeRoutine), readAffiliations(c), verdict, head);
+            data::readCorrections(c, id, kFreeRoutine), readAffiliations(c), verdict, head, words);
     case ReportKind::ScoreSheets:
         return std::make_unique<CSorvPOScoreSheets>(
             event, data::readDrawOrders(c, id, kTechRoutine),
             data::readDrawOrders(c, id, kFreeRoutine), data::readCorrections(c, id, kTechRoutine),
             data::readCorrections(c, id, kFreeRoutine), readAffiliations(c),
-            data::readTeamMembers(c, event.setup.eventType));
+            data::readTeamMembers(c, event.setup.eventType), words);
     }
     return nullptr;
 }
@@ -153,8 +155,17 @@ std::unique_ptr<CGenericPrintOut> buildReport(CVelADOConnection& c, ReportKind k
     if (page) {
         page->setRecordVerdict(verdict);
         page->setRecordHead(head);
-        page->setMeetHeading(meetHeadingLines(data::readMeetDetails(c)));
-        page->setResultStatus(resultStatusText(confirmationsFor(c, kind, choice.eventId)));
+        // English keeps its own day words (meetDaysText); another language writes the days in
+        // its own order and month names.
+        const std::string code = words.code();
+        page->setMeetHeading(
+            words.isSource()
+                ? meetHeadingLines(data::readMeetDetails(c))
+                : meetHeadingLines(data::readMeetDetails(c),
+                                   [&code](const std::string& first, const std::string& last) {
+                                       return meetDaysIn(code, first, last);
+                                   }));
+        page->setResultStatus(resultStatusText(confirmationsFor(c, kind, choice.eventId), words));
     }
     return page;
 }

@@ -17,22 +17,43 @@ bool isOfficial(const std::vector<RoutineConfirmation>& routines)
                        [](const RoutineConfirmation& r) { return r.confirmed; });
 }
 
-std::string resultStatusText(const std::vector<RoutineConfirmation>& routines)
+std::string resultStatusText(const std::vector<RoutineConfirmation>& routines,
+                             const i18n::Words& words)
 {
     if (routines.empty())
         return {};
+    const auto text = [&words](const char* source) { return words.translate("reports", source); };
     if (!isOfficial(routines))
-        return kUnofficial;
-    std::string text = "Official \u2014 confirmed by ";
+        return text(AQ_TRANSLATE_NOOP("reports", "Unofficial"));
+    std::string signers;
     for (std::size_t i = 0; i < routines.size(); ++i) {
         const RoutineConfirmation& r = routines[i];
         if (i > 0)
-            text += "; ";
-        text += r.referee + ", " + confirmationTime(r.timeLocal);
-        if (routines.size() > 1)
-            text += " (" + r.routine + ")";
+            signers += "; ";
+        signers += r.referee + ", " + confirmationTime(r.timeLocal);
+        if (routines.size() > 1) {
+            // "Technical" and "Free" name the routine; an unknown name is shown as it is.
+            const char* routine = r.routine == "Technical"
+                                      ? AQ_TRANSLATE_NOOP("reports", "Technical")
+                                  : r.routine == "Free" ? AQ_TRANSLATE_NOOP("reports", "Free")
+                                                        : nullptr;
+            signers += " (" + (routine ? text(routine) : r.routine) + ")";
+        }
     }
-    return text;
+    std::string status = text(AQ_TRANSLATE_NOOP("reports", "Official — confirmed by %1"));
+    const std::size_t at = status.find("%1");
+    if (at != std::string::npos)
+        status.replace(at, 2, signers);
+    return status;
+}
+
+std::string verdictText(const std::string& verdict, const i18n::Words& words)
+{
+    for (const char* plain : {AQ_TRANSLATE_NOOP("reports", "record verified"),
+                              AQ_TRANSLATE_NOOP("reports", "record unreadable")})
+        if (verdict == plain)
+            return words.translate("reports", plain);
+    return verdict;
 }
 
 } // namespace reports

@@ -15,14 +15,24 @@
 #include "controls/CKtGridListCtrl.h"
 #include "controls/CSorvTabWnd.h"
 #include "controls/MenuLookup.h"
+#include "data/EventTable.h"
 #include "dialogs/CSorvDlgDisplay.h"
 #include "dialogs/CSorvTimerDlg.h"
 #include "dialogs/PortSetupDialog.h"
+#include "events/CSorvAddDiverDlg.h"
+#include "events/CSorvDlgEditFullFigures.h"
+#include "events/CSorvEventWizard.h"
+#include "events/CSorvFiguresDlg.h"
+#include "events/CSorvOpenEventDlg.h"
+#include "events/ConfirmResultsDialog.h"
+#include "events/MeetDetailsDialog.h"
 #include "i18n/LanguageChoice.h"
 #include "i18n/LanguageDialog.h"
 #include "i18n/Languages.h"
 #include "i18n/Translators.h"
+#include "reports/CSorvReportsDlg.h"
 #include "scoring/PanelCaptions.h"
+#include "support/TempDatabase.h"
 #include "web/LiveResultsDialog.h"
 
 #include <QAction>
@@ -153,8 +163,17 @@ TEST_F(LanguagesAtTheDesk, TheScoreAreaAndThePagesFollowEachLanguage)
         t.sort(); // scroll areas may rebuild their parts in another order
         return t;
     };
+    const auto tips = [&] {
+        QStringList t;
+        for (QWidget* w : area->findChildren<QWidget*>())
+            t << w->objectName() + QLatin1Char('=') + w->toolTip();
+        return t;
+    };
     GuideWindow guide(m_window.get());
     const QStringList english = shown() << guide.windowTitle();
+    const QStringList englishTips = tips();
+    const QString rule = area->control(ctl::kTeamPenalty)->toolTip();
+    ASSERT_TRUE(rule.startsWith(QStringLiteral("Combination events only")));
     const QStringList englishNames = names();
     const QString englishLink = link->text();
     ASSERT_FALSE(englishLink.isEmpty());
@@ -186,11 +205,25 @@ TEST_F(LanguagesAtTheDesk, TheScoreAreaAndThePagesFollowEachLanguage)
         EXPECT_NE(guide.windowTitle(), english.back()) << l.code;
         EXPECT_NE(shown() << guide.windowTitle(), english) << l.code;
         EXPECT_EQ(names(), englishNames) << l.code;
+        // Tooltips name the button in the language shown, with the same keys.
+        EXPECT_TRUE(area->button(ctl::kAccept)
+                        ->toolTip()
+                        .startsWith(inLanguage("ScoreArea", "Accept") + QStringLiteral(" (")))
+            << l.code << " " << area->button(ctl::kAccept)->toolTip().toStdString();
+        EXPECT_TRUE(area->button(ctl::kRoutineStart)
+                        ->toolTip()
+                        .startsWith(inLanguage("ScoreArea", "Start routine clock")))
+            << l.code;
+        const QString teamStart = area->button(ctl::kTeamStart)->toolTip();
+        EXPECT_EQ(teamStart.count(QLatin1Char('\n')), 1) << l.code; // the rule once, not again
+        EXPECT_TRUE(teamStart.endsWith(area->control(ctl::kTeamPenalty)->toolTip())) << l.code;
+        EXPECT_NE(area->control(ctl::kTeamPenalty)->toolTip(), rule) << l.code;
     }
     ASSERT_TRUE(m_command->apply("en"));
     QCoreApplication::processEvents();
     EXPECT_EQ(shown() << guide.windowTitle(), english);
     EXPECT_EQ(names(), englishNames);
+    EXPECT_EQ(tips(), englishTips);
 }
 
 TEST_F(LanguagesAtTheDesk, TheMenuCommandAsksAndTheChoiceIsRememberedForTheNextStart)
@@ -331,8 +364,69 @@ TEST_P(PseudoLanguageLayout, NoTextIsCut)
                                << cut.join(QLatin1Char('\n')).toStdString();
 }
 
+// The main window showing its page named `tab` (the window itself is checked).
+std::unique_ptr<QWidget> showTab(CSorvDlg& main, const char* tab)
+{
+    CSorvTabWnd* tabs = main.tabWindow();
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->accessibleName() == QLatin1String(tab))
+            tabs->setCurrentIndex(i);
+    return {};
+}
+
+// The event wizard of a new event opened on its page `id`.
+std::unique_ptr<QWidget> eventWizard(CSorvDlg& main, int id)
+{
+    auto wizard = std::make_unique<CSorvEventWizard>(CSorvEventWizard::Create, tagEventSetup(),
+                                                     CSorvEventWizardPP1::NameTaken(), &main);
+    wizard->setStartId(id);
+    return wizard;
+}
+
 const WindowCase kWindows[] = {
     {"MainWindow", [](CSorvDlg&) { return std::unique_ptr<QWidget>(); }},
+    // src/events: the pages of the main window, the event wizard's three pages and the dialogs.
+    {"RostersPage", [](CSorvDlg& main) { return showTab(main, "Rosters"); }},
+    {"AffiliationsPage", [](CSorvDlg& main) { return showTab(main, "Affiliations"); }},
+    {"EventWizard", [](CSorvDlg& main) { return eventWizard(main, CSorvEventWizard::kEventPage); }},
+    {"EventWizardTechnical",
+     [](CSorvDlg& main) { return eventWizard(main, CSorvEventWizard::kTechPage); }},
+    {"EventWizardFree",
+     [](CSorvDlg& main) { return eventWizard(main, CSorvEventWizard::kFreePage); }},
+    {"OpenEventDialog",
+     [](CSorvDlg& main) {
+         auto picker = std::make_unique<CSorvOpenEventDlg>(&main);
+         picker->setRows(data::listEvents(main.station().connection()));
+         return std::unique_ptr<QWidget>(std::move(picker));
+     }},
+    {"AddSwimmerDialog",
+     [](CSorvDlg& main) {
+         EntryChoices choices;
+         choices.teamEvent = true;
+         return std::unique_ptr<QWidget>(std::make_unique<CSorvAddDiverDlg>(
+             EntryMode::TeamBonus, choices, EntryForm(), EntryCheck(), &main));
+     }},
+    {"FiguresDialog",
+     [](CSorvDlg& main) {
+         return std::unique_ptr<QWidget>(std::make_unique<CSorvFiguresDlg>(0.0, &main, true));
+     }},
+    {"EditFiguresScores",
+     [](CSorvDlg& main) {
+         return std::unique_ptr<QWidget>(std::make_unique<CSorvDlgEditFullFigures>(
+             main.station().connection(), main.openEventId(), kTechRoutine, &main));
+     }},
+    {"MeetDetailsDialog",
+     [](CSorvDlg& main) {
+         return std::unique_ptr<QWidget>(
+             std::make_unique<events::MeetDetailsDialog>(MeetDetails(), &main));
+     }},
+    {"ConfirmResultsDialog",
+     [](CSorvDlg& main) {
+         CVelADOConnection& c = main.station().connection();
+         return std::unique_ptr<QWidget>(std::make_unique<events::ConfirmResultsDialog>(
+             c, data::listEvents(c), main.openEventId(), kTechRoutine, QString(),
+             events::ConfirmResultsDialog::Confirm(), &main));
+     }},
     {"LanguageDialog",
      [](CSorvDlg& main) {
          return std::make_unique<i18n::LanguageDialog>(std::string("en_XA"), &main);
@@ -361,6 +455,15 @@ const WindowCase kWindows[] = {
     {"PortSetup",
      [](CSorvDlg& main) {
          return std::make_unique<PortSetupDialog>(streams::PortSettings{}, &main);
+     }},
+    // src/reports: the reports dialog over a meet of its own, kept until the dialog goes.
+    {"ReportsDialog",
+     [](CSorvDlg& main) {
+         auto db = std::make_shared<TempDatabase>();
+         auto dialog = std::make_unique<CSorvReportsDlg>(
+             db->conn(), [](const QString&) { return true; }, &main);
+         QObject::connect(dialog.get(), &QObject::destroyed, [db] {});
+         return dialog;
      }},
 };
 

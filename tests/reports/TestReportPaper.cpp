@@ -8,6 +8,7 @@
 #include "data/ConfirmationTable.h"
 #include "data/MeetTable.h"
 #include "data/RosterTable.h"
+#include "i18n/Translators.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/CSorvReportsDlg.h"
 #include "reports/ReportPrinter.h"
@@ -113,10 +114,11 @@ protected:
     }
 
     PdfText pdfOf(reports::ReportKind kind, int eventId, int* painted = nullptr,
-                  reports::Paper paper = reports::Paper::A4)
+                  reports::Paper paper = reports::Paper::A4,
+                  const i18n::Words& words = i18n::Words())
     {
-        const std::unique_ptr<reports::CGenericPrintOut> report =
-            reports::buildReport(db.conn(), kind, {eventId, "Team 13-15"}, [] { return true; });
+        const std::unique_ptr<reports::CGenericPrintOut> report = reports::buildReport(
+            db.conn(), kind, {eventId, "Team 13-15"}, [] { return true; }, nullptr, words);
         if (!report)
             return {};
         const QByteArray pdf =
@@ -427,5 +429,71 @@ TEST_F(ReportOnPaper, SavePdfWritesBesideThePageInTheEventsFolder)
     EXPECT_EQ(entriesOn(pdf.text[0]), (std::vector<int>{5, 4, 3, 2, 1}));
     (void)id;
 }
+
+} // namespace
+
+namespace {
+
+// Results on paper in another language: every page's furniture in its words, and its letters
+// drawn from a font that has them (Cyrillic from DejaVu Sans, Japanese and Chinese from Noto Sans
+// CJK), so poppler reads the words back from the glyphs.
+struct PaperLanguage
+{
+    const char* code;
+    const char* font; // a font the PDF embeds for the language's letters
+};
+
+class ReportOnPaperIn : public ReportOnPaper, public testing::WithParamInterface<PaperLanguage>
+{
+};
+
+TEST_P(ReportOnPaperIn, EveryPageInItsWordsWithItsGlyphs)
+{
+    const int id = seed(150, kSolo);
+    const i18n::Words words = i18n::wordsFor(GetParam().code);
+    ASSERT_EQ(words.code(), GetParam().code);
+    const auto text = [&](const char* source) {
+        return QString::fromStdString(words.translate("reports", source));
+    };
+    int painted = 0;
+    const PdfText pdf =
+        pdfOf(reports::ReportKind::TotalResults, id, &painted, reports::Paper::A4, words);
+    ASSERT_GT(pdf.pages, 1);
+    ASSERT_EQ(pdf.pages, painted);
+    for (int page = 1; page <= pdf.pages; ++page) {
+        // Noto Sans CJK draws an ideograph and the radical of the same shape with one glyph,
+        // which poppler reads back as the radical: NFKC folds the Kangxi radicals, and a radical
+        // of the supplement block stands for any ideograph.
+        const QString shown =
+            pdf.text[static_cast<std::size_t>(page - 1)].normalized(QString::NormalizationForm_KC);
+        for (const QString& word :
+             {text("Total Results"), text("Unofficial"), text("Referee"), text("Chief Recorder"),
+              text("Rank"), text("Page %1 of %2").arg(page).arg(pdf.pages)}) {
+            EXPECT_NE(word, QString()) << page;
+            QString pattern;
+            for (const QChar ch : word.normalized(QString::NormalizationForm_KC)) {
+                if (ch.isSpace())
+                    pattern += QStringLiteral("\\s+"); // pdftotext may widen a gap
+                else if (ch.script() == QChar::Script_Han)
+                    pattern += QStringLiteral("[%1\\x{2E80}-\\x{2EFF}]").arg(ch);
+                else
+                    pattern += QRegularExpression::escape(QString(ch));
+            }
+            EXPECT_TRUE(shown.contains(QRegularExpression(pattern)))
+                << word.toStdString() << " on page " << page << ":\n"
+                << shown.toStdString();
+        }
+        EXPECT_FALSE(shown.contains(QStringLiteral("Referee"))) << page;
+    }
+    const QString path = QString::fromStdString(folder.path()) + QStringLiteral("/r.pdf");
+    EXPECT_TRUE(run(QStringLiteral("pdffonts"), {path}).contains(QLatin1String(GetParam().font)))
+        << run(QStringLiteral("pdffonts"), {path}).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ReportOnPaperIn,
+    testing::Values(PaperLanguage{"fr", "DejaVuSans"}, PaperLanguage{"ru", "DejaVuSans"},
+                    PaperLanguage{"ja", "NotoSansCJK"}, PaperLanguage{"zh_CN", "NotoSansCJK"}),
+    [](const testing::TestParamInfo<PaperLanguage>& info) { return std::string(info.param.code); });
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "data/AuditTable.h"
 
 #include "data/DrawOrderTable.h"
+#include "data/MeetTable.h"
+#include "i18n/Translators.h"
 #include "platform/prompts/Prompts.h"
+#include "reports/HtmlText.h"
 #include "reports/PageFrame.h"
 #include "reports/ReportRun.h"
 #include "support/TempDatabase.h"
@@ -182,3 +185,121 @@ TEST_F(SeededEvent, EveryPageSaysWhereTheChangeRecordBroke)
                                        "do not match its hash)</B>. Record head: "),
               std::string::npos);
 }
+
+namespace {
+
+// A report in another language: the page says its language, its title, column words, status,
+// change record line and time line are that language's and the meet's day is in its order; its
+// CSV is the English report's, byte for byte, and the English page keeps the English words.
+struct LanguageCase
+{
+    reports::ReportKind kind;
+    const char* code;
+    std::vector<const char*> words; // texts of the "reports" context the page must translate
+    const char* day;                // 2026-12-14 as the heading writes it
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os)
+{
+    *os << reports::catalogueFor(c.kind).dialogName << " in " << c.code;
+}
+
+class ReportInLanguage : public SeededEvent, public testing::WithParamInterface<LanguageCase>
+{
+};
+
+TEST_P(ReportInLanguage, CarriesTheLanguagesWordsWhileEnglishAndTheCsvKeepTheirs)
+{
+    MeetDetails meet;
+    meet.name = "Winter Open";
+    meet.venue = "Velmora Pool";
+    meet.firstDay = "2026-12-14";
+    ASSERT_TRUE(data::writeMeetDetails(db.conn(), meet));
+    const LanguageCase& c = GetParam();
+    const i18n::Words words = i18n::wordsFor(c.code);
+    ASSERT_EQ(words.code(), c.code) << "no translation of the station in " << c.code;
+    const auto build = [&](const i18n::Words& in) {
+        return reports::buildReport(
+            db.conn(), c.kind, {eventId, "Team 13-15"}, [] { return true; }, nullptr, in);
+    };
+    const auto english = build(i18n::Words());
+    const auto translated = build(words);
+    ASSERT_TRUE(english && translated);
+    const std::string made = "2026-12-14 18:30:00 UTC+01:00";
+    const std::string en = english->pageBytes(made);
+    const std::string page = translated->pageBytes(made);
+
+    // English: as it always was, whichever way it is asked for.
+    EXPECT_EQ(en.rfind("<HTML><HEAD>", 0), 0u);
+    EXPECT_EQ(build(i18n::wordsFor("en"))->pageBytes(made), en);
+    EXPECT_NE(en.find("14 December 2026"), std::string::npos);
+    EXPECT_NE(en.find("<P><SMALL>Made " + made + "</SMALL></P>"), std::string::npos);
+
+    EXPECT_EQ(page.rfind("<HTML lang=\"" + words.tag() + "\"><HEAD>", 0), 0u);
+    const auto translation = [&](const char* source) { return words.translate("reports", source); };
+    const std::string title = reports::catalogueFor(c.kind).title;
+    ASSERT_NE(translation(title.c_str()), title);
+    EXPECT_NE(page.find("<TITLE>" + reports::htmlEscape(translation(title.c_str())) + "</TITLE>"),
+              std::string::npos);
+    for (const char* word : c.words) {
+        const std::string shown = translation(word);
+        ASSERT_NE(shown, word) << "untranslated: " << word;
+        EXPECT_NE(en.find(reports::htmlEscape(word)), std::string::npos) << word;
+        EXPECT_NE(page.find(reports::htmlEscape(shown)), std::string::npos) << word;
+    }
+    EXPECT_NE(page.find(reports::htmlEscape(c.day)), std::string::npos) << page;
+    EXPECT_EQ(page.find("December"), std::string::npos);
+    const std::string verdict =
+        reports::withValue(translation("Change record: %1"), translation("record verified"));
+    EXPECT_NE(page.find("<P><B>" + reports::htmlEscape(verdict) + "</B>"), std::string::npos);
+    EXPECT_NE(page.find(reports::htmlEscape(reports::withValue(translation("Made %1"), made))),
+              std::string::npos);
+    EXPECT_EQ(page.find("Change record"), std::string::npos);
+    EXPECT_EQ(translated->csvBytes(), english->csvBytes());
+}
+
+using reports::ReportKind;
+INSTANTIATE_TEST_SUITE_P(
+    Reports, ReportInLanguage,
+    testing::Values(
+        LanguageCase{ReportKind::StartList,
+                     "fr",
+                     {"Draw", "Swimmer", "Technical Draw Order"},
+                     "14 d\u00e9cembre 2026"},
+        LanguageCase{ReportKind::FiguresResults,
+                     "fr",
+                     {"Draw", "Affiliation", "Age Group"},
+                     "14 d\u00e9cembre 2026"},
+        LanguageCase{ReportKind::TechnicalByDraw,
+                     "fr",
+                     {"Swimmer", "Technical", "Unofficial"},
+                     "14 d\u00e9cembre 2026"},
+        LanguageCase{
+            ReportKind::TechnicalByRank, "fr", {"Rank", "Open age group"}, "14 d\u00e9cembre 2026"},
+        LanguageCase{ReportKind::FreeByDraw, "fr", {"Draw", "Free"}, "14 d\u00e9cembre 2026"},
+        LanguageCase{
+            ReportKind::FreeByRank, "fr", {"Rank", "Free", "Unofficial"}, "14 d\u00e9cembre 2026"},
+        LanguageCase{ReportKind::TotalResults,
+                     "fr",
+                     {"Rank", "Technical", "Free", "Unofficial"},
+                     "14 d\u00e9cembre 2026"},
+        LanguageCase{ReportKind::MarksAndCorrections,
+                     "fr",
+                     {"Technical Routine", "Free Routine", "Tech. Pen.", "Panel",
+                      "Marks in parentheses were dropped by the trimmed mean."},
+                     "14 d\u00e9cembre 2026"},
+        LanguageCase{ReportKind::ScoreSheets,
+                     "fr",
+                     {"Free Routine", "Panel scores", "Technical penalty", "Team bonus",
+                      "Routine total", "Score"},
+                     "14 d\u00e9cembre 2026"},
+        LanguageCase{ReportKind::TotalResults,
+                     "ja",
+                     {"Rank", "Technical", "Free", "Unofficial"},
+                     "2026\u5e7412\u670814\u65e5"},
+        LanguageCase{ReportKind::ScoreSheets,
+                     "ru",
+                     {"Panel scores", "Routine total"},
+                     "14 \u0434\u0435\u043a\u0430\u0431\u0440\u044f 2026"}));
+
+} // namespace

@@ -495,3 +495,46 @@ TEST_F(ReportsDialog, TheStartListIsWrittenInTheMeetsReportLanguage)
 }
 
 } // namespace
+
+namespace {
+
+// The dialog follows the station's language at once, open as it is, and comes back to its
+// English texts; the report names in its list follow too.
+TEST_F(ReportsDialog, FollowsTheStationsLanguageWhileOpen)
+{
+    addEvent("Duet", 0, 50, 50);
+    auto dialog = makeDialog();
+    auto* create = dialog->findChild<QPushButton*>(QStringLiteral("createButton"));
+    auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("reportCombo"));
+    ASSERT_TRUE(create && combo);
+    const auto shown = [&] {
+        return QStringList{dialog->windowTitle(), create->text(), combo->itemText(0),
+                           combo->itemText(reports::kReportKindCount - 1)};
+    };
+    const QStringList english = shown();
+    EXPECT_EQ(english,
+              (QStringList{QStringLiteral("View Reports"), QStringLiteral("Create"),
+                           QStringLiteral("Starting List"), QStringLiteral("Score Sheets")}));
+    i18n::Translators translators;
+    for (const char* code : {"fr", "ja"}) {
+        ASSERT_TRUE(translators.install(code));
+        QCoreApplication::processEvents(); // the LanguageChange events
+        const QStringList translated = shown();
+        const QStringList sources = {QStringLiteral("View Reports"), QStringLiteral("Create"),
+                                     QStringLiteral("Starting List"),
+                                     QStringLiteral("Score Sheets")};
+        for (int i = 0; i < sources.size(); ++i) {
+            const QString expected =
+                QCoreApplication::translate("CSorvReportsDlg", sources[i].toUtf8().constData());
+            EXPECT_NE(expected, sources[i]) << code;
+            EXPECT_EQ(translated[i], expected) << code;
+        }
+        // Widgets are still found by their English names.
+        EXPECT_EQ(create->accessibleName(), QStringLiteral("Create the report"));
+    }
+    ASSERT_TRUE(translators.install("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), english);
+}
+
+} // namespace
