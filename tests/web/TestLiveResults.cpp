@@ -498,6 +498,40 @@ TEST(LiveResultsDialogAddress, NamesHttpsWhenACertificateIsSet)
     }
 }
 
+// The dialog open while the operator changes the language shows its texts in the new one at once
+// (the address line included), and in English again with the same bytes as before.
+TEST(LiveResultsDialogLanguage, FollowsAChangeOfLanguageAtOnce)
+{
+    web::LiveSettings s;
+    s.enabled = true;
+    s.address = QStringLiteral("192.0.2.5");
+    s.port = 8080;
+    web::LiveResultsDialog dialog(s);
+    auto* enabled = dialog.findChild<QCheckBox*>(QStringLiteral("liveEnabled"));
+    auto* url = dialog.findChild<QLabel*>(QStringLiteral("liveUrl"));
+    ASSERT_TRUE(enabled && url);
+    const QStringList english = {dialog.windowTitle(), enabled->text(), url->text()};
+    EXPECT_EQ(english, (QStringList{QStringLiteral("Live Results"),
+                                    QStringLiteral("Serve live results on the network"),
+                                    QStringLiteral("Spectators open http://192.0.2.5:8080/")}));
+    i18n::Translators translators;
+    for (const char* code : {"fr", "ja"}) {
+        ASSERT_TRUE(translators.install(code));
+        QCoreApplication::processEvents();
+        const i18n::Words words = i18n::wordsFor(code);
+        EXPECT_EQ(dialog.windowTitle().toStdString(),
+                  words.translate("web::LiveResultsDialog", "Live Results"));
+        EXPECT_EQ(enabled->text().toStdString(),
+                  words.translate("web::LiveResultsDialog", "Serve live results on the network"));
+        EXPECT_TRUE(url->text().contains(QStringLiteral("http://192.0.2.5:8080/")));
+        EXPECT_NE(url->text(), english[2]) << code;
+        EXPECT_EQ(enabled->objectName(), QStringLiteral("liveEnabled"));
+    }
+    ASSERT_TRUE(translators.install("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ((QStringList{dialog.windowTitle(), enabled->text(), url->text()}), english);
+}
+
 // Many addresses each open their twenty connections and leave them idle, more than the open-file
 // limit holds: the server stops at its share of the limit, the desk goes on (Accept writes the
 // meet file, the frame log and a backup), and once the clients leave the pages are served again.
