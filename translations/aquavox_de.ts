@@ -3253,4 +3253,343 @@ Die Noten werden unverschlüsselt im lokalen Netz übertragen.</translation>
         <translation>Protokoll geprüft</translation>
     </message>
 </context>
+<context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>Warten auf die nächste Meldung</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>%1 erhalten für </translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>%1 übernommen für </translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>Kein Netz: die Wertung wird erneut gesendet.</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>Wartet auf Senden: %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Kein Netz</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Eine Wertung reicht von 0.0 bis 10.0, in Zehnteln.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>Es wird keine Meldung gewertet.</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>Kampfrichter %1 — Kampfgericht %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>Kampfrichter</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>Gerät des Kampfrichters</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>Am Tisch angezeigte PIN</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Koppeln</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Tastenfeld</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveEventTypes</name>
+    <message>
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Duett</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Trio</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Kombination</translation>
+    </message>
+</context>
+<context>
+    <name>web::LivePages</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>Technische Kür</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Freie Kür</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>Inoffiziell</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Offiziell — bestätigt von %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offene Klasse</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Alle Wettkämpfe</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Protokollkopf: %1</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Pflicht</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technisch</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Altersklasse</translation>
+    </message>
+    <message>
+        <source>Pen.</source>
+        <translation>Strafp.</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>Live-Ergebnisse</translation>
+    </message>
+    <message>
+        <source>No events yet.</source>
+        <translation>Noch keine Wettkämpfe.</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(ohne Titel)</translation>
+    </message>
+    <message>
+        <source>Now scoring</source>
+        <translation>Wird gewertet</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2:</source>
+        <translation>Seite %1 von %2:</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Rangliste</translation>
+    </message>
+    <message>
+        <source>No standings on this page.</source>
+        <translation>Keine Rangliste auf dieser Seite.</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>Noch keine Meldungen.</translation>
+    </message>
+    <message>
+        <source>Free routine: start list</source>
+        <translation>Freie Kür: Startliste</translation>
+    </message>
+    <message>
+        <source>Technical routine: start list</source>
+        <translation>Technische Kür: Startliste</translation>
+    </message>
+    <message>
+        <source>Waiting for the scoreboard</source>
+        <translation>Warten auf die Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Noch nicht gewertet</translation>
+    </message>
+    <message>
+        <source>Penalties %1</source>
+        <translation>Strafpunkte %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>Overall %1</source>
+        <translation>Gesamtwertung %1</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Verbindung wird wiederhergestellt…</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsDialog</name>
+    <message>
+        <source>Folder for the live pages</source>
+        <translation>Ordner für die Live-Seiten</translation>
+    </message>
+    <message>
+        <source>Live Results</source>
+        <translation>Live-Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Serve live results on the network</source>
+        <translation>Live-Ergebnisse im Netzwerk anbieten</translation>
+    </message>
+    <message>
+        <source>Network address to serve on</source>
+        <translation>Netzwerkadresse zum Anbieten</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>Alle Schnittstellen</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Address of the live pages</source>
+        <translation>Adresse der Live-Seiten</translation>
+    </message>
+    <message>
+        <source>QR code of the address</source>
+        <translation>QR-Code der Adresse</translation>
+    </message>
+    <message>
+        <source>Folder the pages are also written into</source>
+        <translation>Ordner, in den die Seiten auch geschrieben werden</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Seconds the video overlay shows a result</source>
+        <translation>Sekunden, die die Videoeinblendung ein Ergebnis zeigt</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Also write the pages into:</source>
+        <translation>Seiten auch schreiben nach:</translation>
+    </message>
+    <message>
+        <source>Video overlay shows a result for:</source>
+        <translation>Videoeinblendung zeigt ein Ergebnis für:</translation>
+    </message>
+    <message>
+        <source>The pages and their live updates use this one port. Anyone on the network can read them; nothing can be changed through them.</source>
+        <translation>Die Seiten und ihre Live-Aktualisierungen nutzen nur diesen Port. Jeder im Netzwerk kann sie lesen; über sie lässt sich nichts ändern.</translation>
+    </message>
+    <message>
+        <source>Live results are off.</source>
+        <translation>Live-Ergebnisse sind aus.</translation>
+    </message>
+    <message>
+        <source>Spectators open %1</source>
+        <translation>Zuschauer öffnen %1</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsFeature</name>
+    <message>
+        <source>Live results are not served: %1</source>
+        <translation>Live-Ergebnisse werden nicht angeboten: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Live Results...</source>
+        <translation>&amp;Live-Ergebnisse...</translation>
+    </message>
+    <message>
+        <source>HTTPS cannot be used: %1</source>
+        <translation>HTTPS kann nicht verwendet werden: %1</translation>
+    </message>
+</context>
 </TS>

@@ -3253,4 +3253,343 @@ Las notas viajan sin cifrar por la red local.</translation>
         <translation>registro verificado</translation>
     </message>
 </context>
+<context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>Esperando la siguiente inscripción</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>Recibido %1 para </translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>Aceptado %1 para </translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>Sin red: la nota se enviará de nuevo.</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>Pendiente de enviar: %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Sin red</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Una nota va de 0.0 a 10.0, en décimas.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>No se está puntuando ninguna inscripción.</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>Juez %1 — Panel %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>Juez</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>Dispositivo del juez</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>PIN mostrado en la mesa</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Emparejar</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveEventTypes</name>
+    <message>
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Dúo</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Combinado</translation>
+    </message>
+</context>
+<context>
+    <name>web::LivePages</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>Rutina técnica</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Rutina libre</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>No oficial</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Oficial — confirmado por %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Todas las pruebas</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Cabeza del registro: %1</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Categoría de edad</translation>
+    </message>
+    <message>
+        <source>Pen.</source>
+        <translation>Pen.</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>Resultados en directo</translation>
+    </message>
+    <message>
+        <source>No events yet.</source>
+        <translation>Todavía no hay pruebas.</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(sin título)</translation>
+    </message>
+    <message>
+        <source>Now scoring</source>
+        <translation>Puntuando ahora</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2:</source>
+        <translation>Página %1 de %2:</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>No standings on this page.</source>
+        <translation>No hay clasificación en esta página.</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>Todavía no hay inscripciones.</translation>
+    </message>
+    <message>
+        <source>Free routine: start list</source>
+        <translation>Rutina libre: orden de salida</translation>
+    </message>
+    <message>
+        <source>Technical routine: start list</source>
+        <translation>Rutina técnica: orden de salida</translation>
+    </message>
+    <message>
+        <source>Waiting for the scoreboard</source>
+        <translation>Esperando el marcador</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Aún sin puntuar</translation>
+    </message>
+    <message>
+        <source>Penalties %1</source>
+        <translation>Penalizaciones %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>Puesto %1</translation>
+    </message>
+    <message>
+        <source>Overall %1</source>
+        <translation>Total general %1</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Reconectando…</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsDialog</name>
+    <message>
+        <source>Folder for the live pages</source>
+        <translation>Carpeta de las páginas en directo</translation>
+    </message>
+    <message>
+        <source>Live Results</source>
+        <translation>Resultados en directo</translation>
+    </message>
+    <message>
+        <source>Serve live results on the network</source>
+        <translation>Servir los resultados en directo en la red</translation>
+    </message>
+    <message>
+        <source>Network address to serve on</source>
+        <translation>Dirección de red en la que servir</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>Todas las interfaces</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Address of the live pages</source>
+        <translation>Dirección de las páginas en directo</translation>
+    </message>
+    <message>
+        <source>QR code of the address</source>
+        <translation>Código QR de la dirección</translation>
+    </message>
+    <message>
+        <source>Folder the pages are also written into</source>
+        <translation>Carpeta donde también se escriben las páginas</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Elegir la carpeta</translation>
+    </message>
+    <message>
+        <source>Seconds the video overlay shows a result</source>
+        <translation>Segundos que la superposición de vídeo muestra un resultado</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Also write the pages into:</source>
+        <translation>Escribir también las páginas en:</translation>
+    </message>
+    <message>
+        <source>Video overlay shows a result for:</source>
+        <translation>La superposición de vídeo muestra un resultado durante:</translation>
+    </message>
+    <message>
+        <source>The pages and their live updates use this one port. Anyone on the network can read them; nothing can be changed through them.</source>
+        <translation>Las páginas y sus actualizaciones en directo usan solo este puerto. Cualquiera en la red puede leerlas; nada se puede cambiar a través de ellas.</translation>
+    </message>
+    <message>
+        <source>Live results are off.</source>
+        <translation>Los resultados en directo están desactivados.</translation>
+    </message>
+    <message>
+        <source>Spectators open %1</source>
+        <translation>El público abre %1</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsFeature</name>
+    <message>
+        <source>Live results are not served: %1</source>
+        <translation>Los resultados en directo no se sirven: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Live Results...</source>
+        <translation>Resultados en &amp;directo...</translation>
+    </message>
+    <message>
+        <source>HTTPS cannot be used: %1</source>
+        <translation>No se puede usar HTTPS: %1</translation>
+    </message>
+</context>
 </TS>

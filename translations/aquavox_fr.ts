@@ -3253,4 +3253,343 @@ Les notes circulent en clair sur le réseau local.</translation>
         <translation>registre vérifié</translation>
     </message>
 </context>
+<context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>En attente du prochain engagement</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>Reçu %1 pour </translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>Validé %1 pour </translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>Pas de réseau : la note sera renvoyée.</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>En attente d&apos;envoi : %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Pas de réseau</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Une note va de 0.0 à 10.0, par dixièmes.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>Aucun engagement n&apos;est en cours de notation.</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>Juge %1 — Jury %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>Juge</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>Appareil du juge</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>Code PIN affiché à la table de marque</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>Code PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Associer</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Pavé numérique</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveEventTypes</name>
+    <message>
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Duo</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Trio</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Combiné</translation>
+    </message>
+</context>
+<context>
+    <name>web::LivePages</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>Ballet technique</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Ballet libre</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>Non officiel</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Officiel — confirmé par %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Toutes les épreuves</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tableau d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Tête du registre : %1</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figures imposées</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Catégorie d&apos;âge</translation>
+    </message>
+    <message>
+        <source>Pen.</source>
+        <translation>Pén.</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>Résultats en direct</translation>
+    </message>
+    <message>
+        <source>No events yet.</source>
+        <translation>Aucune épreuve pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(sans titre)</translation>
+    </message>
+    <message>
+        <source>Now scoring</source>
+        <translation>Notation en cours</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2:</source>
+        <translation>Page %1 sur %2 :</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>No standings on this page.</source>
+        <translation>Aucun classement sur cette page.</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>Aucun engagement pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Free routine: start list</source>
+        <translation>Ballet libre : ordre de passage</translation>
+    </message>
+    <message>
+        <source>Technical routine: start list</source>
+        <translation>Ballet technique : ordre de passage</translation>
+    </message>
+    <message>
+        <source>Waiting for the scoreboard</source>
+        <translation>En attente du tableau d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Pas encore noté</translation>
+    </message>
+    <message>
+        <source>Penalties %1</source>
+        <translation>Pénalités %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <source>Overall %1</source>
+        <translation>Total général %1</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Reconnexion…</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsDialog</name>
+    <message>
+        <source>Folder for the live pages</source>
+        <translation>Dossier des pages en direct</translation>
+    </message>
+    <message>
+        <source>Live Results</source>
+        <translation>Résultats en direct</translation>
+    </message>
+    <message>
+        <source>Serve live results on the network</source>
+        <translation>Diffuser les résultats en direct sur le réseau</translation>
+    </message>
+    <message>
+        <source>Network address to serve on</source>
+        <translation>Adresse réseau de diffusion</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>Toutes les interfaces</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Address of the live pages</source>
+        <translation>Adresse des pages en direct</translation>
+    </message>
+    <message>
+        <source>QR code of the address</source>
+        <translation>Code QR de l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Folder the pages are also written into</source>
+        <translation>Dossier où les pages sont aussi écrites</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <source>Seconds the video overlay shows a result</source>
+        <translation>Secondes d&apos;affichage d&apos;un résultat sur l&apos;incrustation vidéo</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Also write the pages into:</source>
+        <translation>Écrire aussi les pages dans :</translation>
+    </message>
+    <message>
+        <source>Video overlay shows a result for:</source>
+        <translation>L&apos;incrustation vidéo affiche un résultat pendant :</translation>
+    </message>
+    <message>
+        <source>The pages and their live updates use this one port. Anyone on the network can read them; nothing can be changed through them.</source>
+        <translation>Les pages et leurs mises à jour en direct utilisent ce seul port. Tout le monde sur le réseau peut les lire ; rien ne peut être modifié par elles.</translation>
+    </message>
+    <message>
+        <source>Live results are off.</source>
+        <translation>Les résultats en direct sont désactivés.</translation>
+    </message>
+    <message>
+        <source>Spectators open %1</source>
+        <translation>Les spectateurs ouvrent %1</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsFeature</name>
+    <message>
+        <source>Live results are not served: %1</source>
+        <translation>Les résultats en direct ne sont pas diffusés : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Live Results...</source>
+        <translation>Résultats en &amp;direct...</translation>
+    </message>
+    <message>
+        <source>HTTPS cannot be used: %1</source>
+        <translation>HTTPS ne peut pas être utilisé : %1</translation>
+    </message>
+</context>
 </TS>

@@ -3253,4 +3253,343 @@ I voti viaggiano non cifrati sulla rete locale.</translation>
         <translation>registro verificato</translation>
     </message>
 </context>
+<context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>In attesa della prossima iscrizione</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>Ricevuto %1 per </translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>Confermato %1 per </translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>Nessuna rete: il voto sarà inviato di nuovo.</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>In attesa di invio: %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Nessuna rete</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Un voto va da 0.0 a 10.0, in decimi.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>Nessuna iscrizione in valutazione.</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>Giudice %1 — Giuria %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>Giudice</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>Dispositivo del giudice</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>PIN mostrato al tavolo</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Associa</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Voto</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Tastierino</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveEventTypes</name>
+    <message>
+        <source>Solo</source>
+        <translation>Singolo</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Doppio</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Trio</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Squadra</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Combinato</translation>
+    </message>
+</context>
+<context>
+    <name>web::LivePages</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>Esercizio tecnico</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Esercizio libero</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>Non ufficiale</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Ufficiale — confermato da %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Assoluti</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Tutte le gare</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Testa del registro: %1</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Pen.</source>
+        <translation>Pen.</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>Risultati in diretta</translation>
+    </message>
+    <message>
+        <source>No events yet.</source>
+        <translation>Nessuna gara per ora.</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(senza titolo)</translation>
+    </message>
+    <message>
+        <source>Now scoring</source>
+        <translation>In valutazione</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2:</source>
+        <translation>Pagina %1 di %2:</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>No standings on this page.</source>
+        <translation>Nessuna classifica in questa pagina.</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>Nessuna iscrizione per ora.</translation>
+    </message>
+    <message>
+        <source>Free routine: start list</source>
+        <translation>Esercizio libero: ordine di partenza</translation>
+    </message>
+    <message>
+        <source>Technical routine: start list</source>
+        <translation>Esercizio tecnico: ordine di partenza</translation>
+    </message>
+    <message>
+        <source>Waiting for the scoreboard</source>
+        <translation>In attesa del tabellone</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Non ancora valutato</translation>
+    </message>
+    <message>
+        <source>Penalties %1</source>
+        <translation>Penalità %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>Posizione %1</translation>
+    </message>
+    <message>
+        <source>Overall %1</source>
+        <translation>Totale generale %1</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Riconnessione…</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsDialog</name>
+    <message>
+        <source>Folder for the live pages</source>
+        <translation>Cartella delle pagine in diretta</translation>
+    </message>
+    <message>
+        <source>Live Results</source>
+        <translation>Risultati in diretta</translation>
+    </message>
+    <message>
+        <source>Serve live results on the network</source>
+        <translation>Pubblica i risultati in diretta sulla rete</translation>
+    </message>
+    <message>
+        <source>Network address to serve on</source>
+        <translation>Indirizzo di rete su cui pubblicare</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>Tutte le interfacce</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Address of the live pages</source>
+        <translation>Indirizzo delle pagine in diretta</translation>
+    </message>
+    <message>
+        <source>QR code of the address</source>
+        <translation>Codice QR dell&apos;indirizzo</translation>
+    </message>
+    <message>
+        <source>Folder the pages are also written into</source>
+        <translation>Cartella in cui le pagine sono anche scritte</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Scegli la cartella</translation>
+    </message>
+    <message>
+        <source>Seconds the video overlay shows a result</source>
+        <translation>Secondi per cui la sovrimpressione video mostra un risultato</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Indirizzo:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Also write the pages into:</source>
+        <translation>Scrivi le pagine anche in:</translation>
+    </message>
+    <message>
+        <source>Video overlay shows a result for:</source>
+        <translation>La sovrimpressione video mostra un risultato per:</translation>
+    </message>
+    <message>
+        <source>The pages and their live updates use this one port. Anyone on the network can read them; nothing can be changed through them.</source>
+        <translation>Le pagine e i loro aggiornamenti in diretta usano solo questa porta. Chiunque sulla rete può leggerle; nulla può essere modificato tramite esse.</translation>
+    </message>
+    <message>
+        <source>Live results are off.</source>
+        <translation>I risultati in diretta sono disattivati.</translation>
+    </message>
+    <message>
+        <source>Spectators open %1</source>
+        <translation>Gli spettatori aprono %1</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsFeature</name>
+    <message>
+        <source>Live results are not served: %1</source>
+        <translation>I risultati in diretta non sono pubblicati: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Live Results...</source>
+        <translation>Risultati in &amp;diretta...</translation>
+    </message>
+    <message>
+        <source>HTTPS cannot be used: %1</source>
+        <translation>Impossibile usare HTTPS: %1</translation>
+    </message>
+</context>
 </TS>

@@ -3248,4 +3248,343 @@ Marks travel unencrypted on the local network.</source>
         <translation>記録を検証済み</translation>
     </message>
 </context>
+<context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>次のエントリーを待っています</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>%1 を受信：</translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>%1 を確定：</translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>ネットワークなし：得点は再送信されます。</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>送信待ち：%1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>ネットワークなし</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>得点は 0.0～10.0、0.1 刻みです。</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>採点中のエントリーはありません。</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>審判員 %1 — 審判団 %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>審判員</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>審判員の端末</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>本部席に表示された PIN</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>ペアリング</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>テンキー</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveEventTypes</name>
+    <message>
+        <source>Solo</source>
+        <translation>ソロ</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>デュエット</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>トリオ</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>フリーコンビネーション</translation>
+    </message>
+</context>
+<context>
+    <name>web::LivePages</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>テクニカルルーティン</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>フリールーティン</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>非公式</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>公式 — 確認：%1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>オープン</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>全種目</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>スコアボード</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>記録ヘッド：%1</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>順位</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>氏名</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>所属</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>フィギュア</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>テクニカル</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>フリー</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>年齢区分</translation>
+    </message>
+    <message>
+        <source>Pen.</source>
+        <translation>減点</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>演技中</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>ライブ結果</translation>
+    </message>
+    <message>
+        <source>No events yet.</source>
+        <translation>種目はまだありません。</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>（無題）</translation>
+    </message>
+    <message>
+        <source>Now scoring</source>
+        <translation>採点中</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2:</source>
+        <translation>%1 / %2 ページ：</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>順位表</translation>
+    </message>
+    <message>
+        <source>No standings on this page.</source>
+        <translation>このページに順位はありません。</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>エントリーはまだありません。</translation>
+    </message>
+    <message>
+        <source>Free routine: start list</source>
+        <translation>フリールーティン：演技順</translation>
+    </message>
+    <message>
+        <source>Technical routine: start list</source>
+        <translation>テクニカルルーティン：演技順</translation>
+    </message>
+    <message>
+        <source>Waiting for the scoreboard</source>
+        <translation>スコアボードを待っています</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>未採点</translation>
+    </message>
+    <message>
+        <source>Penalties %1</source>
+        <translation>減点 %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>%1 位</translation>
+    </message>
+    <message>
+        <source>Overall %1</source>
+        <translation>総合 %1</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>再接続中…</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsDialog</name>
+    <message>
+        <source>Folder for the live pages</source>
+        <translation>ライブページのフォルダー</translation>
+    </message>
+    <message>
+        <source>Live Results</source>
+        <translation>ライブ結果</translation>
+    </message>
+    <message>
+        <source>Serve live results on the network</source>
+        <translation>ネットワークでライブ結果を公開する</translation>
+    </message>
+    <message>
+        <source>Network address to serve on</source>
+        <translation>公開するネットワークアドレス</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>すべてのインターフェース</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Address of the live pages</source>
+        <translation>ライブページのアドレス</translation>
+    </message>
+    <message>
+        <source>QR code of the address</source>
+        <translation>アドレスの QR コード</translation>
+    </message>
+    <message>
+        <source>Folder the pages are also written into</source>
+        <translation>ページの書き出し先フォルダー</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Seconds the video overlay shows a result</source>
+        <translation>ビデオオーバーレイが結果を表示する秒数</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>アドレス:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>ポート:</translation>
+    </message>
+    <message>
+        <source>Also write the pages into:</source>
+        <translation>ページの書き出し先:</translation>
+    </message>
+    <message>
+        <source>Video overlay shows a result for:</source>
+        <translation>ビデオオーバーレイの結果表示時間:</translation>
+    </message>
+    <message>
+        <source>The pages and their live updates use this one port. Anyone on the network can read them; nothing can be changed through them.</source>
+        <translation>ページとそのライブ更新はこのポートだけを使います。ネットワーク上の誰でも閲覧できますが、ページから変更することはできません。</translation>
+    </message>
+    <message>
+        <source>Live results are off.</source>
+        <translation>ライブ結果はオフです。</translation>
+    </message>
+    <message>
+        <source>Spectators open %1</source>
+        <translation>観客は %1 を開きます</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsFeature</name>
+    <message>
+        <source>Live results are not served: %1</source>
+        <translation>ライブ結果は公開されていません：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Live Results...</source>
+        <translation>ライブ結果(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>HTTPS cannot be used: %1</source>
+        <translation>HTTPS を使用できません：%1</translation>
+    </message>
+</context>
 </TS>

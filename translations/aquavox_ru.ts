@@ -3258,4 +3258,343 @@ Marks travel unencrypted on the local network.</source>
         <translation>журнал проверен</translation>
     </message>
 </context>
+<context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>Ожидание следующей заявки</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>Получено %1 для </translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>Принято %1 для </translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>Нет сети: оценка будет отправлена повторно.</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>Ожидает отправки: %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Нет сети</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Оценка — от 0.0 до 10.0 с шагом 0.1.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>Сейчас ничего не оценивается.</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>Судья %1 — бригада %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>Судья</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>Устройство судьи</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>PIN-код со стола секретариата</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN-код</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveEventTypes</name>
+    <message>
+        <source>Solo</source>
+        <translation>Соло</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>Дуэт</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>Трио</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Комбинация</translation>
+    </message>
+</context>
+<context>
+    <name>web::LivePages</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>Техническая программа</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>Произвольная программа</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>Неофициально</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>Официально — подтверждено: %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открытая группа</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Все виды программы</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Табло</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>Вершина журнала: %1</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Место</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Организация</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Фигуры</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Техническая</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Произвольная</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Возрастная группа</translation>
+    </message>
+    <message>
+        <source>Pen.</source>
+        <translation>Штраф</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>Результаты онлайн</translation>
+    </message>
+    <message>
+        <source>No events yet.</source>
+        <translation>Видов программы пока нет.</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(без названия)</translation>
+    </message>
+    <message>
+        <source>Now scoring</source>
+        <translation>Идёт судейство</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2:</source>
+        <translation>Страница %1 из %2:</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Места</translation>
+    </message>
+    <message>
+        <source>No standings on this page.</source>
+        <translation>На этой странице мест нет.</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>Заявок пока нет.</translation>
+    </message>
+    <message>
+        <source>Free routine: start list</source>
+        <translation>Произвольная программа: стартовый протокол</translation>
+    </message>
+    <message>
+        <source>Technical routine: start list</source>
+        <translation>Техническая программа: стартовый протокол</translation>
+    </message>
+    <message>
+        <source>Waiting for the scoreboard</source>
+        <translation>Ожидание табло</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>Ещё не оценено</translation>
+    </message>
+    <message>
+        <source>Penalties %1</source>
+        <translation>Штрафные баллы %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>Место %1</translation>
+    </message>
+    <message>
+        <source>Overall %1</source>
+        <translation>Общая сумма %1</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Переподключение…</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsDialog</name>
+    <message>
+        <source>Folder for the live pages</source>
+        <translation>Папка для онлайн-страниц</translation>
+    </message>
+    <message>
+        <source>Live Results</source>
+        <translation>Результаты онлайн</translation>
+    </message>
+    <message>
+        <source>Serve live results on the network</source>
+        <translation>Публиковать результаты онлайн в сети</translation>
+    </message>
+    <message>
+        <source>Network address to serve on</source>
+        <translation>Сетевой адрес для публикации</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>Все интерфейсы</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Address of the live pages</source>
+        <translation>Адрес онлайн-страниц</translation>
+    </message>
+    <message>
+        <source>QR code of the address</source>
+        <translation>QR-код адреса</translation>
+    </message>
+    <message>
+        <source>Folder the pages are also written into</source>
+        <translation>Папка, в которую также записываются страницы</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>Seconds the video overlay shows a result</source>
+        <translation>Сколько секунд видеонакладка показывает результат</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Also write the pages into:</source>
+        <translation>Также записывать страницы в:</translation>
+    </message>
+    <message>
+        <source>Video overlay shows a result for:</source>
+        <translation>Видеонакладка показывает результат:</translation>
+    </message>
+    <message>
+        <source>The pages and their live updates use this one port. Anyone on the network can read them; nothing can be changed through them.</source>
+        <translation>Страницы и их обновления используют только этот порт. Их может читать любой в сети; изменить через них ничего нельзя.</translation>
+    </message>
+    <message>
+        <source>Live results are off.</source>
+        <translation>Результаты онлайн выключены.</translation>
+    </message>
+    <message>
+        <source>Spectators open %1</source>
+        <translation>Зрители открывают %1</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsFeature</name>
+    <message>
+        <source>Live results are not served: %1</source>
+        <translation>Результаты онлайн не публикуются: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Live Results...</source>
+        <translation>Результаты &amp;онлайн...</translation>
+    </message>
+    <message>
+        <source>HTTPS cannot be used: %1</source>
+        <translation>HTTPS использовать нельзя: %1</translation>
+    </message>
+</context>
 </TS>

@@ -3248,4 +3248,343 @@ Marks travel unencrypted on the local network.</source>
         <translation>记录已验证</translation>
     </message>
 </context>
+<context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>等待下一个报名</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>已收到 %1：</translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>已确认 %1：</translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>无网络：分数将重新发送。</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>等待发送：%1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>无网络</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>分数为 0.0 至 10.0，以 0.1 为单位。</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>当前没有正在评分的报名。</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>裁判员 %1 — 裁判组 %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>裁判员</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>裁判员设备</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>记录台显示的 PIN</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>配对</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>分数</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>数字键盘</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveEventTypes</name>
+    <message>
+        <source>Solo</source>
+        <translation>单人</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <translation>双人</translation>
+    </message>
+    <message>
+        <source>Trio</source>
+        <translation>三人</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>集体</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>自由组合</translation>
+    </message>
+</context>
+<context>
+    <name>web::LivePages</name>
+    <message>
+        <source>Technical routine</source>
+        <translation>技术自选</translation>
+    </message>
+    <message>
+        <source>Free routine</source>
+        <translation>自由自选</translation>
+    </message>
+    <message>
+        <source>Unofficial</source>
+        <translation>非正式</translation>
+    </message>
+    <message>
+        <source>Official — confirmed by %1</source>
+        <translation>正式 — 确认：%1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>公开组</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>全部项目</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>记分牌</translation>
+    </message>
+    <message>
+        <source>Record head: %1</source>
+        <translation>记录头：%1</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>名次</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>所属单位</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>规定动作</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总分</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>年龄组</translation>
+    </message>
+    <message>
+        <source>Pen.</source>
+        <translation>罚分</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>实时成绩</translation>
+    </message>
+    <message>
+        <source>No events yet.</source>
+        <translation>暂无项目。</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>（无标题）</translation>
+    </message>
+    <message>
+        <source>Now scoring</source>
+        <translation>正在评分</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2:</source>
+        <translation>第 %1 页，共 %2 页：</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>排名</translation>
+    </message>
+    <message>
+        <source>No standings on this page.</source>
+        <translation>本页无排名。</translation>
+    </message>
+    <message>
+        <source>No entries yet.</source>
+        <translation>暂无报名。</translation>
+    </message>
+    <message>
+        <source>Free routine: start list</source>
+        <translation>自由自选：出场顺序</translation>
+    </message>
+    <message>
+        <source>Technical routine: start list</source>
+        <translation>技术自选：出场顺序</translation>
+    </message>
+    <message>
+        <source>Waiting for the scoreboard</source>
+        <translation>等待记分牌</translation>
+    </message>
+    <message>
+        <source>Not yet scored</source>
+        <translation>尚未评分</translation>
+    </message>
+    <message>
+        <source>Penalties %1</source>
+        <translation>罚分 %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>第 %1 名</translation>
+    </message>
+    <message>
+        <source>Overall %1</source>
+        <translation>总成绩 %1</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>正在重新连接…</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsDialog</name>
+    <message>
+        <source>Folder for the live pages</source>
+        <translation>实时页面文件夹</translation>
+    </message>
+    <message>
+        <source>Live Results</source>
+        <translation>实时成绩</translation>
+    </message>
+    <message>
+        <source>Serve live results on the network</source>
+        <translation>在网络上发布实时成绩</translation>
+    </message>
+    <message>
+        <source>Network address to serve on</source>
+        <translation>发布所用的网络地址</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>所有接口</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Address of the live pages</source>
+        <translation>实时页面地址</translation>
+    </message>
+    <message>
+        <source>QR code of the address</source>
+        <translation>地址二维码</translation>
+    </message>
+    <message>
+        <source>Folder the pages are also written into</source>
+        <translation>页面同时写入的文件夹</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Seconds the video overlay shows a result</source>
+        <translation>视频叠加层显示成绩的秒数</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Also write the pages into:</source>
+        <translation>页面同时写入：</translation>
+    </message>
+    <message>
+        <source>Video overlay shows a result for:</source>
+        <translation>视频叠加层显示成绩时长：</translation>
+    </message>
+    <message>
+        <source>The pages and their live updates use this one port. Anyone on the network can read them; nothing can be changed through them.</source>
+        <translation>页面及其实时更新只使用这一个端口。网络上的任何人都可以查看，但无法通过它们更改任何内容。</translation>
+    </message>
+    <message>
+        <source>Live results are off.</source>
+        <translation>实时成绩已关闭。</translation>
+    </message>
+    <message>
+        <source>Spectators open %1</source>
+        <translation>观众打开 %1</translation>
+    </message>
+</context>
+<context>
+    <name>web::LiveResultsFeature</name>
+    <message>
+        <source>Live results are not served: %1</source>
+        <translation>实时成绩未发布：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Live Results...</source>
+        <translation>实时成绩(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>HTTPS cannot be used: %1</source>
+        <translation>无法使用 HTTPS：%1</translation>
+    </message>
+</context>
 </TS>

@@ -131,13 +131,31 @@ void BM_AcceptWithWebClients(benchmark::State& state)
 }
 BENCHMARK(BM_AcceptWithWebClients)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// What follows each Accept on the window's thread once it returned: the changed pages rebuilt
-// from the meet and the notice sent to 200 clients.
+// What follows each Accept once it returned: the changed pages rebuilt from the meet and the
+// notice sent to 200 clients. Arg 0: the pages in English only; 1: in English and every language
+// the station has a translation of (as it serves them), nobody reading the others; 2: as 1, with
+// a reader of the event's first page in each language.
 void BM_RebuildAfterAccept(benchmark::State& state)
 {
     Meet meet;
     Desk desk(meet);
-    const std::vector<std::unique_ptr<QTcpSocket>> clients = streamClients(desk, 200);
+    if (state.range(0) == 0)
+        desk.live().setPageLanguages({});
+    desk.live().rebuildNow();
+    std::vector<std::unique_ptr<QTcpSocket>> clients = streamClients(desk, 200);
+    if (state.range(0) == 2) {
+        const std::string view = "/api/view/events/" + std::to_string(meet.eventId());
+        for (const char* code : {"fr", "es", "it", "de", "ru", "ja", "zh_CN"}) {
+            auto s = std::make_unique<QTcpSocket>();
+            s->connectToHost(QHostAddress::LocalHost, desk.live().server().port());
+            s->write(QByteArray::fromStdString("GET /api/stream?view=" + view + "?lang=" + code +
+                                               " HTTP/1.1\r\nHost: x\r\n\r\n"));
+            clients.push_back(std::move(s));
+        }
+        while (desk.live().server().streamClients() < 207)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        desk.live().rebuildNow();
+    }
     for (auto _ : state) {
         state.PauseTiming();
         desk.prepareAccept();
@@ -147,7 +165,7 @@ void BM_RebuildAfterAccept(benchmark::State& state)
         desk.live().rebuildNow();
     }
 }
-BENCHMARK(BM_RebuildAfterAccept)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildAfterAccept)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // GET of the standings page of the 1,000-entry event over one keep-alive connection, served on
 // the server's own thread.

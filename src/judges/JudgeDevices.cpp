@@ -1,5 +1,6 @@
 #include "judges/JudgeDevices.h"
 
+#include "judges/JudgePage.h"
 #include "scoring/PanelCaptions.h"
 #include "web/LiveServer.h"
 
@@ -191,9 +192,7 @@ void JudgeDevices::attach(web::LiveServer& server)
 {
     m_server = &server;
     deskChanged();
-    server.setPage("/judge", "text/html; charset=utf-8", kJudgePageHtml);
-    server.setPage("/judge.js", "text/javascript; charset=utf-8", kJudgePageJs);
-    server.setPage("/judge.css", "text/css; charset=utf-8", kJudgePageCss);
+    setJudgePages(server);
     server.setPostHandler(kPostPaths,
                           [this](const web::PostRequest& request,
                                  const web::PostResponder& respond) { handle(request, respond); });

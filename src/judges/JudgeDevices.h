@@ -181,8 +181,7 @@ private:
     std::optional<Accepted> m_accepted;
 };
 
-// The judge's page and its script and style, built in.
-extern const char* const kJudgePageHtml;
+// The judge's page's script and style, built in (the page itself: JudgePage.h).
 extern const char* const kJudgePageJs;
 extern const char* const kJudgePageCss;
 

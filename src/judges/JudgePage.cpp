@@ -1,38 +1,112 @@
 // The judge's page: one screen, large targets, high contrast, usable one-handed at 360 px.
 // The token lives in the page's local storage and travels in the Authorization header only.
+// Built in each language the station has a translation of; the script takes its texts from the
+// page, so one script serves them all.
+#include "judges/JudgePage.h"
+
+#include "i18n/Languages.h"
+#include "i18n/PageLanguage.h"
+#include "i18n/Translators.h"
 #include "judges/JudgeDevices.h"
+#include "web/LiveServer.h"
+#include "web/ViewNode.h"
 
 namespace judges {
 
-const char* const kJudgePageHtml = R"(<!DOCTYPE html>
-<html lang="en"><head><meta charset="utf-8">
-<meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Judge</title><link rel="icon" href="/icon.svg"><link rel="stylesheet" href="/judge.css"></head>
-<body>
-<section id="pairing">
-<h1>Judge's device</h1>
-<p id="pairSeat" hidden></p>
-<label for="pin">PIN shown at the desk</label>
-<input id="pin" inputmode="numeric" autocomplete="off" maxlength="6" aria-label="PIN">
-<button id="pair" type="button">Pair</button>
-</section>
-<section id="scoring" hidden>
-<h1 id="seat"></h1>
-<p id="entry" aria-live="polite">Waiting for the next entry</p>
-<output id="mark" aria-label="Mark">&nbsp;</output>
-<div id="keys" role="group" aria-label="Keypad">
-<button type="button">7</button><button type="button">8</button><button type="button">9</button>
-<button type="button">4</button><button type="button">5</button><button type="button">6</button>
-<button type="button">1</button><button type="button">2</button><button type="button">3</button>
-<button type="button">0</button><button type="button">.</button><button type="button" id="clear" aria-label="Clear">C</button>
-</div>
-<button id="send" type="button">Send</button>
-</section>
-<p id="message" role="status"></p>
-<p id="link"></p>
-<script src="/judge.js"></script>
-</body></html>
-)";
+namespace {
+
+constexpr const char* kContext = "judges::JudgePage";
+
+// The page's texts for its script, in data- attributes of its body: the script holds none.
+struct ScriptText
+{
+    const char* attribute;
+    const char* text;
+};
+const ScriptText kScriptTexts[] = {
+    {"data-t-waiting", AQ_TRANSLATE_NOOP("judges::JudgePage", "Waiting for the next entry")},
+    {"data-t-received", AQ_TRANSLATE_NOOP("judges::JudgePage", "Received %1 for ")},
+    {"data-t-accepted", AQ_TRANSLATE_NOOP("judges::JudgePage", "Accepted %1 for ")},
+    {"data-t-resend",
+     AQ_TRANSLATE_NOOP("judges::JudgePage", "No network: the mark will be sent again.")},
+    {"data-t-unsent", AQ_TRANSLATE_NOOP("judges::JudgePage", "Waiting to send %1")},
+    {"data-t-offline", AQ_TRANSLATE_NOOP("judges::JudgePage", "No network")},
+    {"data-t-badmark", AQ_TRANSLATE_NOOP("judges::JudgePage", "A mark is 0.0 to 10.0 in tenths.")},
+    {"data-t-noentry", AQ_TRANSLATE_NOOP("judges::JudgePage", "No entry is being scored.")},
+    {"data-t-seat", AQ_TRANSLATE_NOOP("judges::JudgePage", "Judge %1 — Panel %2")},
+};
+
+// A text of the page in its language, escaped for HTML text and attributes.
+std::string text(const i18n::Words& words, const char* source)
+{
+    return web::htmlEscape(words.translate(kContext, source));
+}
+
+} // namespace
+
+std::string judgePageHtml(const i18n::Words& words, const std::string& languageLinks)
+{
+    std::string out = "<!DOCTYPE html>\n<html lang=\"" + web::htmlEscape(words.tag()) +
+                      "\"><head><meta charset=\"utf-8\">\n"
+                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+    out += "<title>" + text(words, AQ_TRANSLATE_NOOP("judges::JudgePage", "Judge")) +
+           "</title><link rel=\"icon\" href=\"/icon.svg\"><link rel=\"stylesheet\" "
+           "href=\"/judge.css\"></head>\n<body";
+    for (const ScriptText& t : kScriptTexts)
+        out += std::string(" ") + t.attribute + "=\"" + text(words, t.text) + "\"";
+    out += ">\n<section id=\"pairing\">\n<h1>" +
+           text(words, AQ_TRANSLATE_NOOP("judges::JudgePage", "Judge's device")) +
+           "</h1>\n<p id=\"pairSeat\" hidden></p>\n<label for=\"pin\">" +
+           text(words, AQ_TRANSLATE_NOOP("judges::JudgePage", "PIN shown at the desk")) +
+           "</label>\n<input id=\"pin\" inputmode=\"numeric\" autocomplete=\"off\" "
+           "maxlength=\"6\" aria-label=\"" +
+           text(words, AQ_TRANSLATE_NOOP("judges::JudgePage", "PIN")) +
+           "\">\n<button id=\"pair\" type=\"button\">" +
+           text(words, AQ_TRANSLATE_NOOP("judges::JudgePage", "Pair")) +
+           "</button>\n</section>\n<section id=\"scoring\" hidden>\n<h1 id=\"seat\"></h1>\n"
+           "<p id=\"entry\" aria-live=\"polite\">" +
+           text(words, kScriptTexts[0].text) + "</p>\n<output id=\"mark\" aria-label=\"" +
+           text(words, AQ_TRANSLATE_NOOP("judges::JudgePage", "Mark")) +
+           "\">&nbsp;</output>\n<div id=\"keys\" role=\"group\" aria-label=\"" +
+           text(words, AQ_TRANSLATE_NOOP("judges::JudgePage", "Keypad")) +
+           "\">\n"
+           "<button type=\"button\">7</button><button type=\"button\">8</button><button "
+           "type=\"button\">9</button>\n"
+           "<button type=\"button\">4</button><button type=\"button\">5</button><button "
+           "type=\"button\">6</button>\n"
+           "<button type=\"button\">1</button><button type=\"button\">2</button><button "
+           "type=\"button\">3</button>\n"
+           "<button type=\"button\">0</button><button type=\"button\">.</button><button "
+           "type=\"button\" id=\"clear\" aria-label=\"" +
+           text(words, AQ_TRANSLATE_NOOP("judges::JudgePage", "Clear")) +
+           "\">C</button>\n</div>\n<button id=\"send\" type=\"button\">" +
+           text(words, AQ_TRANSLATE_NOOP("judges::JudgePage", "Send")) +
+           "</button>\n</section>\n<p id=\"message\" role=\"status\"></p>\n<p "
+           "id=\"link\"></p>\n";
+    out += languageLinks;
+    out += "\n<script src=\"/judge.js\"></script>\n</body></html>\n";
+    return out;
+}
+
+void setJudgePages(web::LiveServer& server)
+{
+    std::vector<std::pair<std::string, i18n::Words>> languages;
+    std::vector<std::string> codes;
+    for (const std::string& code : i18n::shippedCodes()) {
+        i18n::Words words = i18n::wordsFor(code);
+        if (code == i18n::kSourceLanguage || !words.isSource()) {
+            codes.push_back(code);
+            languages.emplace_back(code, std::move(words));
+        }
+    }
+    for (const auto& [code, words] : languages)
+        server.setPage(i18n::variantPath("/judge", code), "text/html; charset=utf-8",
+                       judgePageHtml(words, codes.size() > 1
+                                                ? i18n::languageLinks("/judge", code, codes)
+                                                : std::string()));
+    server.setPage("/judge.js", "text/javascript; charset=utf-8", kJudgePageJs);
+    server.setPage("/judge.css", "text/css; charset=utf-8", kJudgePageCss);
+}
 
 const char* const kJudgePageCss = R"(
 body{margin:0;padding:8px;background:#000;color:#fff;font:20px/1.3 sans-serif;max-width:480px}
@@ -49,6 +123,10 @@ button{min-height:64px;background:#ff0;color:#000;border:2px solid #fff;font-wei
 bdi{unicode-bidi:isolate}
 #message.bad{color:#f66}
 #link{color:#f66}
+body{font-family:"DejaVu Sans","Noto Sans","Noto Sans CJK JP","Noto Sans CJK SC",sans-serif}
+:lang(zh) body,body:lang(zh){font-family:"DejaVu Sans","Noto Sans","Noto Sans CJK SC","Noto Sans CJK JP",sans-serif}
+nav.languages{display:flex;flex-wrap:wrap;gap:4px 14px;margin-top:16px;font-size:16px}
+nav.languages a{color:#8fc1ff}
 )";
 
 const char* const kJudgePageJs = R"((function () {
@@ -59,7 +137,12 @@ const char* const kJudgePageJs = R"((function () {
   // A page opened from the desk's QR code names its seat ("?seat=1-3": panel 1, judge 3).
   var wanted = (/[?&]seat=([12]-[1-9])(&|$)/.exec(location.search) || [])[1] || '';
   function $(id) { return document.getElementById(id); }
-  function say(text, bad) { $('message').textContent = text; $('message').className = bad ? 'bad' : ''; }
+  // The page's texts, in its language: "%1" (and "%2") stand for the values.
+  function say(key, a, b) {
+    var t = document.body.getAttribute('data-t-' + key) || '';
+    return t.replace('%1', function () { return String(a); }).replace('%2', function () { return String(b); });
+  }
+  function tell(text, bad) { $('message').textContent = text; $('message').className = bad ? 'bad' : ''; }
   // The entry as 7. Anna Berg (Delfin), each name in its own direction, after the prefix.
   function showEntry(el, prefix, e) {
     el.textContent = prefix;
@@ -84,7 +167,7 @@ const char* const kJudgePageJs = R"((function () {
   function unpaired(text) {
     token = ''; localStorage.removeItem('judgeToken');
     pending = null; localStorage.removeItem('judgePending');
-    say(text, true); show();
+    tell(text, true); show();
   }
   function keepPending(p) {
     pending = p;
@@ -102,16 +185,16 @@ const char* const kJudgePageJs = R"((function () {
       $('link').textContent = '';
       if (r.status === 401) return unpaired(r.json.error);
       if (r.status === 200) {
-        say('');
-        showEntry($('message'), 'Received ' + r.json.received + ' for ', entry && entry.title === r.json.entry ? entry : {title: r.json.entry});
-      } else say(r.json.error, true);
+        tell('');
+        showEntry($('message'), say('received', r.json.received), entry && entry.title === r.json.entry ? entry : {title: r.json.entry});
+      } else tell(r.json.error, true);
       // A newer mark keyed while this one travelled goes next.
       if (pending === p) keepPending(null);
       else sendPending();
     }).catch(function () {
       sending = false;
-      $('link').textContent = 'No network: the mark will be sent again.';
-      say('Waiting to send ' + p.mark, true);
+      $('link').textContent = say('resend');
+      tell(say('unsent', p.mark), true);
     });
   }
   function tick() {
@@ -124,26 +207,26 @@ const char* const kJudgePageJs = R"((function () {
       $('seat').textContent = r.json.seat;
       entry = r.json.entry;
       if (entry) showEntry($('entry'), '', entry);
-      else $('entry').textContent = 'Waiting for the next entry';
+      else $('entry').textContent = say('waiting');
       var key = entry ? [entry.event, entry.routine, entry.draw].join('/') : '';
       // After Accept: the mark the desk accepted from this seat, until the next entry.
       if (!entry && r.json.accepted && !pending) {
-        say('');
-        showEntry($('message'), 'Accepted ' + r.json.accepted.mark + ' for ', r.json.accepted);
+        tell('');
+        showEntry($('message'), say('accepted', r.json.accepted.mark), r.json.accepted);
       }
-      else if (key !== entryKey && !pending) say('');
+      else if (key !== entryKey && !pending) tell('');
       entryKey = key;
       sendPending();
-    }).catch(function () { $('link').textContent = 'No network'; });
+    }).catch(function () { $('link').textContent = say('offline'); });
   }
   $('pair').addEventListener('click', function () {
     var body = {pin: $('pin').value};
     if (wanted) body.seat = wanted;
     post('/judge/pair', body).then(function (r) {
-      if (r.status !== 200) return say(r.json.error, true);
+      if (r.status !== 200) return tell(r.json.error, true);
       token = r.json.token; localStorage.setItem('judgeToken', token);
-      $('seat').textContent = r.json.seat; say(''); show(); tick();
-    }).catch(function () { say('No network', true); });
+      $('seat').textContent = r.json.seat; tell(''); show(); tick();
+    }).catch(function () { tell(say('offline'), true); });
   });
   Array.prototype.forEach.call($('keys').querySelectorAll('button'), function (b) {
     b.addEventListener('click', function () {
@@ -154,14 +237,14 @@ const char* const kJudgePageJs = R"((function () {
   });
   $('send').addEventListener('click', function () {
     // The station takes exactly this, and says why when it does not.
-    if (!/^(10|\d)([.,]\d)?$/.test(typed) || Number(typed.replace(',', '.')) > 10) return say('A mark is 0.0 to 10.0 in tenths.', true);
-    if (!entry) return say('No entry is being scored.', true);
+    if (!/^(10|\d)([.,]\d)?$/.test(typed) || Number(typed.replace(',', '.')) > 10) return tell(say('badmark'), true);
+    if (!entry) return tell(say('noentry'), true);
     keepPending({event: entry.event, routine: entry.routine, draw: entry.draw, mark: typed});
     typed = ''; show(); sendPending();
   });
   if (wanted) {
     var parts = wanted.split('-');
-    $('pairSeat').textContent = 'Judge ' + parts[1] + ' \u2014 Panel ' + parts[0];
+    $('pairSeat').textContent = say('seat', parts[1], parts[0]);
     $('pairSeat').hidden = false;
   }
   show(); tick();

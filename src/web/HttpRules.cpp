@@ -1,5 +1,7 @@
 #include "web/HttpRules.h"
 
+#include "i18n/Languages.h"
+
 #include <arpa/inet.h>
 #include <cctype>
 #include <cstdint>
@@ -250,18 +252,53 @@ bool etagMatches(std::string_view ifNoneMatch, std::string_view etag)
     return false;
 }
 
-std::string etagOf(std::string_view body)
+std::string etagOf(std::string_view body, std::string_view language)
 {
     std::uint64_t h = 14695981039346656037ull;
-    for (const char c : body) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
+    const auto mix = [&h](std::string_view bytes) {
+        for (const char c : bytes) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 1099511628211ull;
+        }
+    };
+    mix(body);
+    if (!language.empty() && language != i18n::kSourceLanguage) {
+        mix(std::string_view("\0lang=", 6));
+        mix(language);
     }
     static const char* digits = "0123456789abcdef";
     std::string out(18, '"');
     for (int i = 16; i >= 1; --i, h >>= 4)
         out[static_cast<std::size_t>(i)] = digits[h & 0xf];
     return out;
+}
+
+namespace {
+constexpr std::string_view kLangQuery = "?lang=";
+} // namespace
+
+std::string variantLanguage(std::string_view path)
+{
+    const std::size_t at = path.find(kLangQuery);
+    if (at == std::string_view::npos)
+        return {};
+    const std::string_view code = path.substr(at + kLangQuery.size());
+    const i18n::Language* language = i18n::findLanguage(code);
+    if (!language || code == i18n::kSourceLanguage || code == i18n::kPseudoLanguage)
+        return {};
+    return std::string(code);
+}
+
+std::string cleanVariantPath(std::string_view target)
+{
+    std::string path = cleanPath(target);
+    if (path.empty())
+        return path;
+    const std::size_t query = target.find('?');
+    if (query == std::string_view::npos)
+        return path;
+    const std::string code = variantLanguage(target.substr(query));
+    return code.empty() ? path : path + std::string(kLangQuery) + code;
 }
 
 } // namespace web

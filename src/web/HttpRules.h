@@ -52,7 +52,18 @@ bool acceptsGzip(std::string_view acceptEncoding);
 // names nothing, so the client gets the whole page.
 bool etagMatches(std::string_view ifNoneMatch, std::string_view etag);
 
-// A strong validator of a body: its 64-bit FNV-1a hash as 16 hex digits in quotes.
-std::string etagOf(std::string_view body);
+// A strong validator of a body: its 64-bit FNV-1a hash as 16 hex digits in quotes. A page in
+// another language than English (`language`, a code of i18n/Languages.h) hashes its language
+// too, so its tag never equals the tag of another language's page, even with the same bytes.
+std::string etagOf(std::string_view body, std::string_view language = {});
+
+// The language of a page set path held in another language than English ("fr" of
+// "/board?lang=fr", i18n::variantPath); empty for any other path.
+std::string variantLanguage(std::string_view path);
+
+// A request target as the page set names it: cleanPath(), with "?lang=<code>" kept when the
+// query is exactly that and names a language the station ships other than English. Empty when
+// cleanPath() refuses the path.
+std::string cleanVariantPath(std::string_view target);
 
 } // namespace web

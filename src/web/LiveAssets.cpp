@@ -11,7 +11,8 @@ const std::string& liveCss()
 @media (prefers-color-scheme:dark){:root{--fg:#eee;--bg:#121417;--mute:#aab;--line:#333a44;--hi:#4a4210;--accent:#7fb2ff}}
 *{box-sizing:border-box}
 html{-webkit-text-size-adjust:100%}
-body{margin:0;font-family:system-ui,-apple-system,"Segoe UI",Roboto,"Helvetica Neue",Arial,"Noto Sans","Liberation Sans",sans-serif;color:var(--fg);background:var(--bg);line-height:1.35;font-size:16px}
+body{margin:0;font-family:system-ui,-apple-system,"Segoe UI",Roboto,"Helvetica Neue",Arial,"Noto Sans","Noto Sans CJK JP","Noto Sans CJK SC","DejaVu Sans","Liberation Sans",sans-serif;color:var(--fg);background:var(--bg);line-height:1.35;font-size:16px}
+:lang(zh) body,body:lang(zh){font-family:system-ui,-apple-system,"Segoe UI",Roboto,"Noto Sans","Noto Sans CJK SC","Noto Sans CJK JP","DejaVu Sans",sans-serif}
 main{max-width:1200px;margin:0 auto;padding:12px}
 a{color:var(--accent)}
 nav{display:flex;gap:16px;margin-bottom:8px;font-size:15px}
@@ -70,6 +71,10 @@ body.boardpage main{max-width:none;padding:2vh 3vw}
 .board td{border-bottom:1px solid #333;padding:.15em .4em;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}
 .board td.num{white-space:nowrap}
 .board a{color:#8fc1ff;font-size:.5em}
+nav.languages{max-width:1200px;margin:0 auto;padding:4px 12px 16px;flex-wrap:wrap;gap:4px 14px;font-size:14px}
+body.boardpage nav.languages{max-width:none;padding:0 3vw 1vh}body.boardpage nav.languages a{color:#8fc1ff}
+html:not([lang="en"]) td:not(.num){white-space:normal}html:not([lang="en"]) .board td:not(.num){white-space:nowrap}
+html:not([lang="en"]) .board th:first-child{width:4.6em}
 )CSS";
     return css;
 }
@@ -157,10 +162,12 @@ const std::string& liveJs()
   // by itself and the station sends what was missed; when it cannot, it says "reset" and the
   // page reloads its view. Event types this page does not know are ignored.
   var delay = 500;
+  var open = null; // the stream of the page shown
   function connect() {
     var es, first = true;
     try { es = new EventSource('/api/stream?view=' + view); }
     catch (e) { setTimeout(connect, delay); return; }
+    open = es;
     es.onopen = function () {
       delay = 500; conn.hidden = true;
       if (first) { first = false; refresh(); }
@@ -185,6 +192,11 @@ const std::string& liveJs()
       }
     };
   }
+  // A page left for another is kept by the browser for "back" with its stream open, and a browser
+  // holds only a few connections to one station: the stream closes when the page is left and
+  // opens again when it is shown from that cache.
+  window.addEventListener('pagehide', function () { if (open) { open.close(); open = null; } });
+  window.addEventListener('pageshow', function (e) { if (e.persisted && view && !open) connect(); });
   if (view) connect();
 })();
 )JS";

@@ -1,8 +1,11 @@
 #include "web/LivePages.h"
 
+#include "data/Records.h"
+#include "i18n/Words.h"
 #include "scoring/Numbers.h"
 
 #include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -12,14 +15,84 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The pages' texts are looked up in this context of the translations.
+constexpr const char* kContext = "web::LivePages";
+
+std::string say(const i18n::Words& words, const char* text)
+{
+    return words.translate(kContext, text);
+}
+
+// `text` with %1, %2, ... replaced by `values` in order.
+std::string fill(std::string text, const std::vector<std::string>& values)
+{
+    for (std::size_t i = values.size(); i-- > 0;) {
+        const std::string mark = "%" + std::to_string(i + 1);
+        for (std::size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + values[i].size()))
+            text.replace(at, mark.size(), values[i]);
+    }
+    return text;
+}
+
+// The words the station itself writes into the model (event types, routines, panels, status),
+// each in the page's language; a text of the meet's own stays as it is.
+// Event types have a context of their own: "Team" the kind of event is not "Team" the column of
+// clubs.
+constexpr const char* kTypeContext = "web::LiveEventTypes";
+const char* const kEventTypes[] = {AQ_TRANSLATE_NOOP("web::LiveEventTypes", "Solo"),
+                                   AQ_TRANSLATE_NOOP("web::LiveEventTypes", "Duet"),
+                                   AQ_TRANSLATE_NOOP("web::LiveEventTypes", "Trio"),
+                                   AQ_TRANSLATE_NOOP("web::LiveEventTypes", "Team"),
+                                   AQ_TRANSLATE_NOOP("web::LiveEventTypes", "Combination")};
+static_assert(std::size(kEventTypes) == kEventTypeNames.size());
+
+std::string eventType(const i18n::Words& words, const std::string& type)
+{
+    for (std::size_t i = 0; i < kEventTypeNames.size(); ++i)
+        if (type == kEventTypeNames[i])
+            return words.translate(kTypeContext, kEventTypes[i]);
+    return type;
+}
+
+// "Technical routine" or "Free routine", as the board's model names it.
+std::string routineName(const i18n::Words& words, const std::string& name)
+{
+    if (name == "Technical routine")
+        return say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Technical routine"));
+    if (name == "Free routine")
+        return say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Free routine"));
+    return name;
+}
+
+// Panel captions are the scoring's own words.
+std::string panelCaption(const i18n::Words& words, const std::string& caption)
+{
+    return words.isSource() ? caption : words.translate("scoring", caption.c_str());
+}
+
+// "Unofficial", or "Official — confirmed by" followed by who and when.
+std::string statusText(const i18n::Words& words, const std::string& status)
+{
+    static const std::string official = "Official \u2014 confirmed by ";
+    if (words.isSource())
+        return status;
+    if (status == "Unofficial")
+        return say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Unofficial"));
+    if (status.rfind(official, 0) == 0)
+        return fill(say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Official — confirmed by %1")),
+                    {status.substr(official.size())});
+    return status;
+}
+
 std::string fixed(double value, int precision)
 {
     return scoring::formatFixedNoNegativeZero(value, 0, precision);
 }
 
-std::string groupName(const std::string& name)
+std::string groupName(const std::string& name, const i18n::Words& words)
 {
-    return name.empty() ? std::string("Open") : name;
+    return name.empty() ? say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Open")) : name;
 }
 
 std::string dumpJson(const Json& j)
@@ -27,12 +100,12 @@ std::string dumpJson(const Json& j)
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Node nav(PageStyle style, bool toBoard)
+Node nav(PageStyle style, bool toBoard, const i18n::Words& words)
 {
     Node n = el("nav");
-    n.add(link(indexHref(style), "All events"));
+    n.add(link(indexHref(style), say(words, AQ_TRANSLATE_NOOP("web::LivePages", "All events"))));
     if (toBoard)
-        n.add(link(boardHref(style), "Board"));
+        n.add(link(boardHref(style), say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Board"))));
     return n;
 }
 
@@ -67,10 +140,10 @@ Node headRow(const std::vector<std::string>& captions)
 
 // The marks of one panel: each judge's mark, the dropped ones marked and in parentheses as on the
 // "Marks and Corrections" page.
-Node marksLine(const LivePanel& p, const std::string& cls)
+Node marksLine(const LivePanel& p, const std::string& cls, const i18n::Words& words)
 {
     Node line = el("span", cls);
-    line.add(el("span", "caption", p.caption));
+    line.add(el("span", "caption", panelCaption(words, p.caption)));
     for (size_t j = 0; j < p.marks.size(); ++j) {
         const bool drop = j < p.dropped.size() && p.dropped[j];
         const std::string mark = fixed(p.marks[j], 1);
@@ -90,27 +163,32 @@ void addMeetHeading(Node& body, const LiveMeet& meet)
 }
 
 // The change record's head at the foot of a page, so it leaves the station on every screen.
-void addRecordHead(Node& body, const LiveMeet& meet)
+void addRecordHead(Node& body, const LiveMeet& meet, const i18n::Words& words)
 {
     if (!meet.recordHead.empty())
-        body.add(el("p", "head", "Record head: " + meet.recordHead));
+        body.add(el("p", "head",
+                    fill(say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Record head: %1")),
+                         {meet.recordHead})));
 }
 
-Node statusLine(const std::string& status, bool official)
+Node statusLine(const std::string& status, bool official, const i18n::Words& words)
 {
-    return el("p", official ? "status official" : "status unofficial", status);
+    return el("p", official ? "status official" : "status unofficial", statusText(words, status));
 }
 
-Node standingsTable(const LiveAgeGroup& group, const std::array<int, 3>& weights)
+Node standingsTable(const LiveAgeGroup& group, const std::array<int, 3>& weights,
+                    const i18n::Words& words)
 {
-    std::vector<std::string> captions = {"Rank", "Name", "Team"};
+    std::vector<std::string> captions = {say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Rank")),
+                                         say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Name")),
+                                         say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Team"))};
     if (weights[0] > 0)
-        captions.push_back("Figures");
+        captions.push_back(say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Figures")));
     if (weights[1] > 0)
-        captions.push_back("Technical");
+        captions.push_back(say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Technical")));
     if (weights[2] > 0)
-        captions.push_back("Free");
-    captions.push_back("Total");
+        captions.push_back(say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Free")));
+    captions.push_back(say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Total")));
     Node wrap = el("div", "scroll");
     Node& table = wrap.add(el("table", "standings"));
     table.add(headRow(captions));
@@ -136,13 +214,16 @@ Node standingsTable(const LiveAgeGroup& group, const std::array<int, 3>& weights
     return wrap;
 }
 
-Node startList(const LiveRoutine& r)
+Node startList(const LiveRoutine& r, const i18n::Words& words)
 {
-    std::vector<std::string> captions = {"#", "Name", "Team", "Age group"};
+    std::vector<std::string> captions = {
+        "#", say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Name")),
+        say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Team")),
+        say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Age group"))};
     for (const std::string& c : r.panelCaptions)
-        captions.push_back(c);
-    captions.push_back("Pen.");
-    captions.push_back("Total");
+        captions.push_back(panelCaption(words, c));
+    captions.push_back(say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Pen.")));
+    captions.push_back(say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Total")));
     const int columns = static_cast<int>(captions.size());
     Node wrap = el("div", "scroll");
     Node& table = wrap.add(el("table", "startlist"));
@@ -152,7 +233,7 @@ Node startList(const LiveRoutine& r)
         Node& tr = body.add(el("tr", e.current ? "current" : ""));
         Node& num = tr.add(cell("td", std::to_string(e.drawNumber), "num"));
         if (e.current)
-            num.add(el("span", "badge", "Now"));
+            num.add(el("span", "badge", say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Now"))));
         Node& name = tr.add(named("td", e.name));
         // A team entry's swimmers under its name, each name isolated.
         if (!e.members.empty()) {
@@ -176,7 +257,7 @@ Node startList(const LiveRoutine& r)
             Node& td = marks.add(el("td"));
             td.span = columns;
             for (const LivePanel& p : e.panels)
-                td.add(marksLine(p, "panel"));
+                td.add(marksLine(p, "panel", words));
         }
     }
     return wrap;
@@ -373,44 +454,50 @@ std::vector<LiveEventSummary> inPageOrder(std::vector<LiveEventSummary> events)
     return events;
 }
 
-Node indexView(const std::vector<LiveEventSummary>& events, PageStyle style, const LiveMeet& meet)
+Node indexView(const std::vector<LiveEventSummary>& events, PageStyle style, const LiveMeet& meet,
+               const i18n::Words& words)
 {
     Node body = el("div", "page");
-    body.add(nav(style, true));
+    body.add(nav(style, true, words));
     addMeetHeading(body, meet);
-    body.add(el("h1", {}, "Live results"));
+    body.add(el("h1", {}, say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Live results"))));
     if (events.empty()) {
-        body.add(el("p", "empty", "No events yet."));
-        addRecordHead(body, meet);
+        body.add(
+            el("p", "empty", say(words, AQ_TRANSLATE_NOOP("web::LivePages", "No events yet."))));
+        addRecordHead(body, meet, words);
         return body;
     }
     Node& list = body.add(el("ul", "events"));
     for (const LiveEventSummary& e : inPageOrder(events)) {
         Node& li = list.add(el("li", e.open ? "open" : ""));
         Node& a = li.add(link(eventHref(e.id, style), {}));
-        a.add(isolated(e.title.empty() ? "(untitled)" : e.title));
-        li.add(el("span", "meta", e.type + (e.date.empty() ? "" : " \u00b7 " + e.date)));
+        a.add(isolated(e.title.empty()
+                           ? say(words, AQ_TRANSLATE_NOOP("web::LivePages", "(untitled)"))
+                           : e.title));
+        li.add(el("span", "meta",
+                  eventType(words, e.type) + (e.date.empty() ? "" : " \u00b7 " + e.date)));
         if (e.open)
-            li.add(el("span", "badge", "Now scoring"));
+            li.add(el("span", "badge",
+                      say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Now scoring"))));
     }
-    addRecordHead(body, meet);
+    addRecordHead(body, meet, words);
     return body;
 }
 
-Node eventView(const LiveEvent& event, PageStyle style)
+Node eventView(const LiveEvent& event, PageStyle style, const i18n::Words& words)
 {
     Node body = el("div", "page");
-    body.add(nav(style, event.summary.open));
+    body.add(nav(style, event.summary.open, words));
     addMeetHeading(body, event.meet);
     body.add(named("h1", event.summary.title));
     body.add(el("p", "meta",
-                event.summary.type +
+                eventType(words, event.summary.type) +
                     (event.summary.date.empty() ? "" : " \u00b7 " + event.summary.date)));
     if (event.pages > 1) {
         Node& pages = body.add(el("nav", "pages"));
-        pages.add(
-            el("span", {},
-               "Page " + std::to_string(event.page) + " of " + std::to_string(event.pages) + ":"));
+        pages.add(el("span", {},
+                     fill(say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Page %1 of %2:")),
+                          {std::to_string(event.page), std::to_string(event.pages)})));
         for (int p = 1; p <= event.pages; ++p) {
             if (p == event.page)
                 pages.add(el("span", "here", std::to_string(p)));
@@ -419,39 +506,49 @@ Node eventView(const LiveEvent& event, PageStyle style)
         }
     }
     Node& standings = body.add(el("section", "standings"));
-    standings.add(el("h2", {}, "Standings"));
+    standings.add(el("h2", {}, say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Standings"))));
     if (!event.status.empty())
-        standings.add(statusLine(event.status, event.official));
+        standings.add(statusLine(event.status, event.official, words));
     bool any = false;
     for (const LiveAgeGroup& g : event.standings) {
         if (g.rows.empty())
             continue;
         any = true;
-        standings.add(named("h3", groupName(g.name)));
-        standings.add(standingsTable(g, event.weights));
+        standings.add(named("h3", groupName(g.name, words)));
+        standings.add(standingsTable(g, event.weights, words));
     }
     if (!any)
         standings.add(
-            el("p", "empty", event.pages > 1 ? "No standings on this page." : "No entries yet."));
+            el("p", "empty",
+               event.pages > 1
+                   ? say(words, AQ_TRANSLATE_NOOP("web::LivePages", "No standings on this page."))
+                   : say(words, AQ_TRANSLATE_NOOP("web::LivePages", "No entries yet."))));
     for (const LiveRoutine& r : event.routines) {
         if (r.entries.empty())
             continue;
         Node& section = body.add(el("section", "routine"));
-        section.add(el("h2", {}, r.name + " routine: start list"));
+        section.add(el(
+            "h2", {},
+            r.name == "Free"
+                ? say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Free routine: start list"))
+            : r.name == "Technical"
+                ? say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Technical routine: start list"))
+                : r.name + " routine: start list"));
         if (r.weighed && !r.status.empty())
-            section.add(statusLine(r.status, r.official));
-        section.add(startList(r));
+            section.add(statusLine(r.status, r.official, words));
+        section.add(startList(r, words));
     }
-    addRecordHead(body, event.meet);
+    addRecordHead(body, event.meet, words);
     return body;
 }
 
-Node boardView(const LiveBoard& board, PageStyle style)
+Node boardView(const LiveBoard& board, PageStyle style, const i18n::Words& words)
 {
     Node body = el("div", "board");
     if (!board.shown) {
-        body.add(el("p", "wait", "Waiting for the scoreboard"));
-        body.add(nav(style, false));
+        body.add(el("p", "wait",
+                    say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Waiting for the scoreboard"))));
+        body.add(nav(style, false, words));
         return body;
     }
     if (board.pageCode == 0) {
@@ -462,7 +559,7 @@ Node boardView(const LiveBoard& board, PageStyle style)
     // scores and the place below it.
     Node& event = body.add(named("p", board.eventTitle, "event"));
     if (!board.routineName.empty())
-        event.add(el("span", {}, " \u00b7 " + board.routineName));
+        event.add(el("span", {}, " \u00b7 " + routineName(words, board.routineName)));
     const LiveEntry& e = board.entry;
     body.add(named("h1", e.name, "name"));
     Node& team = body.add(named("p", e.team, "team"));
@@ -476,7 +573,7 @@ Node boardView(const LiveBoard& board, PageStyle style)
         if (p < e.panels.size()) {
             const LivePanel& panel = e.panels[p];
             Node& box = body.add(el("div", "panelbox"));
-            box.add(el("h2", {}, panel.caption));
+            box.add(el("h2", {}, panelCaption(words, panel.caption)));
             if (e.hasMarks) {
                 Node& marks = box.add(el("div", "marks"));
                 for (size_t j = 0; j < panel.marks.size(); ++j) {
@@ -485,27 +582,38 @@ Node boardView(const LiveBoard& board, PageStyle style)
                 }
                 box.add(el("p", "score", fixed(panel.score, 3)));
             } else {
-                box.add(el("p", "score", "Not yet scored"));
+                box.add(el("p", "score",
+                           say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Not yet scored"))));
             }
         }
         return body;
     }
     Node& totals = body.add(el("div", "totals"));
     if (e.scored) {
-        totals.add(el("p", "caption", board.routineName));
+        totals.add(el("p", "caption", routineName(words, board.routineName)));
         totals.add(el("p", "score", fixed(e.total, 3)));
         if (e.penalties != 0.0)
-            totals.add(el("p", "pen", "Penalties " + fixed(e.penalties, 1)));
+            totals.add(el("p", "pen",
+                          fill(say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Penalties %1")),
+                               {fixed(e.penalties, 1)})));
     } else {
-        totals.add(el("p", "score", "Not yet scored"));
+        totals.add(
+            el("p", "score", say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Not yet scored"))));
     }
     if (board.place > 0) {
-        totals.add(el("p", "place", "Place " + std::to_string(board.place)));
-        totals.add(el("p", "overall", "Overall " + fixed(board.overall, 3)));
+        totals.add(el("p", "place",
+                      fill(say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Place %1")),
+                           {std::to_string(board.place)})));
+        totals.add(el("p", "overall",
+                      fill(say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Overall %1")),
+                           {fixed(board.overall, 3)})));
     }
     if (!board.topTen.empty()) {
         Node& table = body.add(el("table", "top"));
-        table.add(headRow({"Rank", "Name", "Team", "Total"}));
+        table.add(headRow({say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Rank")),
+                           say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Name")),
+                           say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Team")),
+                           say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Total"))}));
         Node& tbody = table.add(el("tbody"));
         for (const LiveStanding& s : board.topTen) {
             Node& tr = tbody.add(el("tr"));
@@ -519,10 +627,12 @@ Node boardView(const LiveBoard& board, PageStyle style)
 }
 
 std::string htmlPage(const std::string& title, const Node& body, PageStyle style,
-                     const std::string& viewPath, bool board)
+                     const std::string& viewPath, bool board, const i18n::Words& words,
+                     const std::string& languageLinks)
 {
     const bool live = style == PageStyle::Live;
-    std::string out = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+    std::string out = "<!DOCTYPE html>\n<html lang=\"" + htmlEscape(words.tag()) +
+                      "\"><head><meta charset=\"utf-8\">"
                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">";
     if (!live)
         out += "<meta http-equiv=\"refresh\" content=\"30\">";
@@ -533,9 +643,13 @@ std::string htmlPage(const std::string& title, const Node& body, PageStyle style
     out += std::string("<body") + (board ? " class=\"boardpage\"" : "");
     if (live)
         out += " data-view=\"" + htmlEscape(viewPath) + "\"";
-    out += "><p id=\"conn\" class=\"conn\" hidden>Reconnecting\u2026</p><main id=\"live\">";
+    out += "><p id=\"conn\" class=\"conn\" hidden>" +
+           htmlEscape(say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Reconnecting…"))) +
+           "</p><main id=\"live\">";
     appendHtml(body, out);
     out += "</main>";
+    // Outside the view, which the page script replaces: the links stay as they are.
+    out += languageLinks;
     if (live)
         out += "<script src=\"/live.js\"></script>";
     out += "</body></html>\n";

@@ -1,6 +1,7 @@
 #pragma once
 // The live pages and their JSON, from the plain values of LiveModel.h. Pure: no Qt, no database.
 
+#include "i18n/Words.h"
 #include "web/LiveModel.h"
 #include "web/ViewNode.h"
 
@@ -35,15 +36,19 @@ std::string boardHref(PageStyle style);
 
 // The bodies: the meet's events (the open one first), one event, the board. The index and the
 // event pages are headed by the meet's details and end with the change record's head; an event
-// says whether its results are official.
+// says whether its results are official. The station's words are in `words`' language; the
+// meet's own (names, titles, age groups) stay as they are.
 Node indexView(const std::vector<LiveEventSummary>& events, PageStyle style,
-               const LiveMeet& meet = LiveMeet());
-Node eventView(const LiveEvent& event, PageStyle style);
-Node boardView(const LiveBoard& board, PageStyle style);
+               const LiveMeet& meet = LiveMeet(), const i18n::Words& words = i18n::Words());
+Node eventView(const LiveEvent& event, PageStyle style, const i18n::Words& words = i18n::Words());
+Node boardView(const LiveBoard& board, PageStyle style, const i18n::Words& words = i18n::Words());
 
 // A whole HTML page around a body; `viewPath` is the JSON the live page's script refetches.
+// `languageLinks` (i18n::languageLinks) follows the body, outside what the script replaces.
 std::string htmlPage(const std::string& title, const Node& body, PageStyle style,
-                     const std::string& viewPath, bool board);
+                     const std::string& viewPath, bool board,
+                     const i18n::Words& words = i18n::Words(),
+                     const std::string& languageLinks = {});
 
 // The data, as documented in docs/live-api.md.
 std::string eventsJson(const std::vector<LiveEventSummary>& events,

@@ -1,5 +1,8 @@
 #include "web/LiveResults.h"
 
+#include "i18n/Languages.h"
+#include "i18n/PageLanguage.h"
+#include "i18n/Translators.h"
 #include "reports/PageFiles.h"
 #include "web/HttpRules.h"
 #include "web/LivePages.h"
@@ -28,6 +31,8 @@ constexpr std::size_t kMaxStepBytes = 8192;
 LiveResults::LiveResults(CVelADOConnection& c, QObject* parent)
     : QObject(parent), m_connection(c), m_server(this)
 {
+    // Every page is built in English and in each language the station has a translation of.
+    setPageLanguages(i18n::shippedCodes());
     m_timer.setSingleShot(true);
     m_timer.setInterval(0);
     connect(&m_timer, &QTimer::timeout, this, &LiveResults::startBuild);
@@ -50,6 +55,32 @@ LiveResults::LiveResults(CVelADOConnection& c, QObject* parent)
         }
         schedule();
     });
+}
+
+void LiveResults::setPageLanguages(const std::vector<std::string>& codes)
+{
+    const std::lock_guard<std::mutex> buildLock(m_buildMutex);
+    // Pages of a language no longer built go: the server then serves English in its place.
+    for (const std::string& path : m_translated) {
+        m_server.removePage(path);
+        m_bodies.erase(path);
+        m_views.erase(path);
+    }
+    m_translated.clear();
+    m_makers.clear();
+    m_languages = {{i18n::kSourceLanguage, i18n::Words()}};
+    m_codes = {i18n::kSourceLanguage};
+    for (const std::string& code : codes) {
+        i18n::Words words = i18n::wordsFor(code);
+        if (code != i18n::kSourceLanguage && !words.isSource()) {
+            m_languages.push_back({code, std::move(words)});
+            m_codes.push_back(code);
+        }
+    }
+    // Every page again, in the languages now chosen.
+    const std::lock_guard<std::mutex> lock(m_dueMutex);
+    m_due.allDirty = true;
+    m_due.boardStale = true;
 }
 
 LiveResults::~LiveResults()
@@ -235,7 +266,10 @@ std::string LiveResults::pageBody(const std::string& path) const
 {
     const std::lock_guard<std::mutex> lock(m_buildMutex);
     const auto it = m_bodies.find(path);
-    return it == m_bodies.end() ? std::string() : it->second;
+    if (it != m_bodies.end())
+        return it->second;
+    // A page in another language nobody has asked for yet: made now.
+    return m_translated.count(path) ? m_server.pageBytes(path) : std::string();
 }
 
 bool LiveResults::put(const std::string& path, const char* type, std::string body)
@@ -261,19 +295,81 @@ void LiveResults::putFile(const std::string& name, std::string body)
 
 void LiveResults::dropPages(const std::string& path)
 {
-    for (const std::string& p : {path, "/api" + path, "/api/view" + path}) {
+    std::vector<std::string> paths = {"/api" + path};
+    for (const PageLanguage& l : m_languages) {
+        paths.push_back(i18n::variantPath(path, l.code));
+        paths.push_back(i18n::variantPath("/api/view" + path, l.code));
+    }
+    for (const std::string& p : paths) {
         m_server.removePage(p);
         m_bodies.erase(p);
         m_views.erase(p);
+        m_makers.erase(p);
+        m_translated.erase(p);
     }
+}
+
+void LiveResults::putVariant(const std::string& path, const std::string& title,
+                             const std::string& viewPath, bool board, bool rows,
+                             const PageLanguage& language, const ViewMaker& view,
+                             std::vector<std::string>& changed)
+{
+    const std::string page = i18n::variantPath(path, language.code);
+    const std::string data = i18n::variantPath(viewPath, language.code);
+    m_translated.insert(page);
+    m_translated.insert(data);
+    if (m_server.followed(data)) {
+        // A page in this language is open: built now, its rows worked out as for English, from
+        // the tree it was served (made again from what it was made of, when it was made on
+        // request).
+        const auto made = m_makers.find(data);
+        if (made != m_makers.end() && !m_views.count(data)) {
+            Node before = made->second(language.words);
+            m_bodies[data] = toJson(before);
+            m_views[data] = std::move(before);
+        }
+        if (made != m_makers.end())
+            m_makers.erase(made);
+        Node tree = view(language.words);
+        const bool pageChanged = putLivePage(path, title, tree, viewPath, board, language);
+        if (rows)
+            viewChanged(data, std::move(tree), changed);
+        else if (put(data, kJson, toJson(tree)) || pageChanged)
+            changed.push_back(data);
+        return;
+    }
+    // Nobody reads it now: made when first asked for. A page that opens later fetches its view
+    // whole, and after the next change is built as above.
+    m_bodies.erase(page);
+    m_bodies.erase(data);
+    m_views.erase(data);
+    m_makers[data] = view;
+    const i18n::Words words = language.words;
+    const std::string links = i18n::languageLinks(path, language.code, m_codes);
+    m_server.setPageMaker(data, kJson, [view, words] { return toJson(view(words)); });
+    m_server.setPageMaker(page, kHtml, [view, words, title, data, board, links] {
+        return htmlPage(title, view(words), PageStyle::Live, data, board, words, links);
+    });
+}
+
+bool LiveResults::putLivePage(const std::string& path, const std::string& title, const Node& view,
+                              const std::string& viewPath, bool board, const PageLanguage& language)
+{
+    const std::string links =
+        m_codes.size() > 1 ? i18n::languageLinks(path, language.code, m_codes) : std::string();
+    return put(i18n::variantPath(path, language.code), kHtml,
+               htmlPage(title, view, PageStyle::Live, i18n::variantPath(viewPath, language.code),
+                        board, language.words, links));
 }
 
 void LiveResults::viewChanged(const std::string& view, Node tree, std::vector<std::string>& changed)
 {
     const auto old = m_bodies.find(view);
-    const std::string oldTag = old == m_bodies.end() ? std::string() : etagOf(old->second);
+    const std::string language = variantLanguage(view);
+    const std::string oldTag =
+        old == m_bodies.end() ? std::string() : etagOf(old->second, language);
     std::string body = toJson(tree);
-    const std::string newTag = etagOf(body);
+    const std::string newTag = etagOf(body, language);
     if (!put(view, kJson, std::move(body)))
         return;
     // The pages following this view take the steps from what they show to the new tree when
@@ -346,13 +442,23 @@ void LiveResults::build(CVelADOConnection& c)
     const std::vector<LiveEventSummary> events = readEvents(c);
     const LiveMeet meet = readMeet(c);
 
-    const bool indexChanged = put("/", kHtml,
-                                  htmlPage("Live results", indexView(events, PageStyle::Live, meet),
-                                           PageStyle::Live, "/api/view/index", false));
+    {
+        const Node view = indexView(events, PageStyle::Live, meet);
+        const bool indexChanged =
+            putLivePage("/", "Live results", view, "/api/view/index", false, m_languages.front());
+        if (put("/api/view/index", kJson, toJson(view)) || indexChanged)
+            changed.push_back("/api/view/index");
+        const auto held =
+            std::make_shared<const std::pair<std::vector<LiveEventSummary>, LiveMeet>>(events,
+                                                                                       meet);
+        const ViewMaker translated = [held](const i18n::Words& words) {
+            return indexView(held->first, PageStyle::Live, held->second, words);
+        };
+        for (std::size_t i = 1; i < m_languages.size(); ++i)
+            putVariant("/", m_languages[i].words.translate("web::LivePages", "Live results"),
+                       "/api/view/index", false, false, m_languages[i], translated, changed);
+    }
     put("/api/events", kJson, eventsJson(events, meet));
-    if (put("/api/view/index", kJson, toJson(indexView(events, PageStyle::Live, meet))) ||
-        indexChanged)
-        changed.push_back("/api/view/index");
     if (publishing)
         putFile("index.html", htmlPage("Live results", indexView(events, PageStyle::Folder, meet),
                                        PageStyle::Folder, {}, false));
@@ -378,9 +484,16 @@ void LiveResults::build(CVelADOConnection& c)
             const std::string path = eventHref(s.id, p, PageStyle::Live);
             const std::string view = "/api/view" + path;
             Node live = eventView(part, PageStyle::Live);
-            put(path, kHtml, htmlPage(event.summary.title, live, PageStyle::Live, view, false));
-            put("/api" + path, kJson, eventJson(part));
+            putLivePage(path, event.summary.title, live, view, false, m_languages.front());
             viewChanged(view, std::move(live), changed);
+            const auto held = std::make_shared<const LiveEvent>(part);
+            const ViewMaker translated = [held](const i18n::Words& words) {
+                return eventView(*held, PageStyle::Live, words);
+            };
+            for (std::size_t i = 1; i < m_languages.size(); ++i)
+                putVariant(path, event.summary.title, view, false, true, m_languages[i], translated,
+                           changed);
+            put("/api" + path, kJson, eventJson(part));
             if (publishing)
                 putFile(eventHref(s.id, p, PageStyle::Folder),
                         htmlPage(event.summary.title, eventView(part, PageStyle::Folder),
@@ -416,10 +529,17 @@ void LiveResults::build(CVelADOConnection& c)
     }
     if (boardStale) {
         const Node live = boardView(m_board, PageStyle::Live);
-        put("/board", kHtml, htmlPage("Board", live, PageStyle::Live, "/api/view/board", true));
-        put("/api/board", kJson, boardJson(m_board));
+        putLivePage("/board", "Board", live, "/api/view/board", true, m_languages.front());
         if (put("/api/view/board", kJson, toJson(live)))
             changed.push_back("/api/view/board");
+        const auto held = std::make_shared<const LiveBoard>(m_board);
+        const ViewMaker translated = [held](const i18n::Words& words) {
+            return boardView(*held, PageStyle::Live, words);
+        };
+        for (std::size_t i = 1; i < m_languages.size(); ++i)
+            putVariant("/board", m_languages[i].words.translate("web::LivePages", "Board"),
+                       "/api/view/board", true, false, m_languages[i], translated, changed);
+        put("/api/board", kJson, boardJson(m_board));
         if (publishing)
             putFile("board.html", htmlPage("Board", boardView(m_board, PageStyle::Folder),
                                            PageStyle::Folder, {}, true));

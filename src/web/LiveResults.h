@@ -10,6 +10,7 @@
 // is not a file (tests in memory) is rebuilt on the window's thread after the change's call.
 
 #include "data/MeetListener.h"
+#include "i18n/Words.h"
 #include "web/LiveModel.h"
 #include "web/LivePages.h"
 #include "web/LiveServer.h"
@@ -53,6 +54,11 @@ public:
     {
         m_notice = std::move(listener);
     }
+
+    // The languages the pages are built in besides English (codes of i18n/Languages.h): by
+    // default every one the station has a translation of. Codes without one are left out. For
+    // the benchmarks, which weigh the rebuild with and without the translated pages.
+    void setPageLanguages(const std::vector<std::string>& codes);
 
     // Rebuilds what changed now, on the calling thread (the background rebuild does it after
     // each change).
@@ -107,8 +113,24 @@ private:
     bool put(const std::string& path, const char* type, std::string body);
     // Stores a view and tells the pages following it: its steps ("rows") or its path ("changed").
     void viewChanged(const std::string& view, Node tree, std::vector<std::string>& changed);
-    // Takes a page, its data and its view out of the page set.
+    // Takes a page, its data and its view out of the page set, in every language.
     void dropPages(const std::string& path);
+    struct PageLanguage
+    {
+        std::string code;
+        i18n::Words words;
+    };
+    // A view of the pages in a language.
+    using ViewMaker = std::function<Node(const i18n::Words&)>;
+    // Stores a page and its view in a language other than English: built now when a page of that
+    // language follows the view (with its rows, as viewChanged() does, when `rows`), else made by
+    // the server when first asked for, so languages nobody reads cost a rebuild nothing.
+    void putVariant(const std::string& path, const std::string& title, const std::string& viewPath,
+                    bool board, bool rows, const PageLanguage& language, const ViewMaker& view,
+                    std::vector<std::string>& changed);
+    // Stores a live HTML page in `language` under its path there, with the language links.
+    bool putLivePage(const std::string& path, const std::string& title, const Node& view,
+                     const std::string& viewPath, bool board, const PageLanguage& language);
     void putFile(const std::string& name, std::string body);
     void writeFolder();
     void notice(const QString& text);
@@ -118,6 +140,9 @@ private:
                       std::vector<std::string>& changed);
 
     CVelADOConnection& m_connection;
+    // The languages the pages are built in, English first; only under m_buildMutex.
+    std::vector<PageLanguage> m_languages;
+    std::vector<std::string> m_codes;
     LiveServer m_server;
     QTimer m_timer;
     QString m_folder;
@@ -149,6 +174,8 @@ private:
     std::optional<LiveBoard> m_accepted;         // the last accepted score, as read
     std::optional<LiveEvent> m_openEvent;        // the open event as last built
     std::map<std::string, std::string> m_bodies; // served pages by path
+    std::set<std::string> m_translated;          // paths of pages and views in other languages
+    std::map<std::string, ViewMaker> m_makers;   // what each view made on request is made of
     std::map<std::string, std::string> m_files;  // folder files by name, written or due
     std::set<std::string> m_dueFiles;
 };

@@ -5,11 +5,13 @@
 #include "web/LiveSettings.h"
 
 #include <QDialog>
+#include <array>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 namespace web {
@@ -25,7 +27,12 @@ public:
     LiveResultsDialog(const LiveSettings& settings, QWidget* parent = nullptr);
     LiveSettings settings() const;
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    // Every text in the language the windows are shown in; again on a change of language.
+    void retranslate();
     void showAddress();
 
     QCheckBox* m_enabled;
@@ -35,6 +42,9 @@ private:
     QLabel* m_qr;
     QLineEdit* m_folder;
     QSpinBox* m_hold;
+    QPushButton* m_browse;
+    std::array<QLabel*, 4> m_labels{}; // the form's captions, top to bottom
+    QLabel* m_note;
     bool m_https = false; // a certificate is set: the pages are served over HTTPS only
 };
 

@@ -1,16 +1,30 @@
 #include "web/LiveResultsFeature.h"
 
 #include "controls/MenuLookup.h"
+#include "i18n/TranslatedText.h"
 #include "platform/prompts/Prompts.h"
 #include "web/LiveResultsDialog.h"
 #include "web/LiveTls.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QNetworkInterface>
 #include <QWidget>
 
 namespace web {
+
+namespace {
+
+constexpr const char* kContext = "web::LiveResultsFeature";
+
+// "Live results are not served: <why>" and its kin, in the language the windows are shown in.
+QString saying(const char* text, const QString& why)
+{
+    return QCoreApplication::translate(kContext, text).arg(why);
+}
+
+} // namespace
 
 LiveResultsFeature::LiveResultsFeature(CVelADOConnection& c, QWidget* window, NoticeSink notice)
     : m_results(c), m_settings(LiveSettings::load()), m_window(window), m_notice(std::move(notice))
@@ -22,7 +36,9 @@ LiveResultsFeature::LiveResultsFeature(CVelADOConnection& c, QWidget* window, No
     if (m_settings.enabled) {
         QString error;
         if (!startServer(error))
-            notice(QStringLiteral("Live results are not served: ") + error);
+            notice(saying(
+                QT_TRANSLATE_NOOP("web::LiveResultsFeature", "Live results are not served: %1"),
+                error));
     }
 }
 
@@ -39,7 +55,9 @@ void LiveResultsFeature::addMenuCommand()
     QMenu* options = controls::findMenu(m_window, QStringLiteral("Options"));
     if (!options)
         return;
-    auto* action = new QAction(QStringLiteral("&Live Results..."), options);
+    auto* action = new QAction(options);
+    i18n::setTranslatedText(action, kContext,
+                            QT_TRANSLATE_NOOP("web::LiveResultsFeature", "&Live Results..."));
     action->setObjectName(QStringLiteral("liveResults"));
     options->addAction(action);
     connect(action, &QAction::triggered, this, &LiveResultsFeature::showDialog);
@@ -83,7 +101,8 @@ bool LiveResultsFeature::startServer(QString& error)
         QString why;
         if (!loadTlsPair(m_settings.tlsCert, m_settings.tlsKey, tls, why)) {
             // Never quietly back to plain HTTP: the judges were told the marks are encrypted.
-            error = QStringLiteral("HTTPS cannot be used: ") + why;
+            error = saying(QT_TRANSLATE_NOOP("web::LiveResultsFeature", "HTTPS cannot be used: %1"),
+                           why);
             return false;
         }
         o.tls = tls;
@@ -110,8 +129,11 @@ bool LiveResultsFeature::useTls(const QString& certFile, const QString& keyFile)
         TlsPem tls;
         QString why;
         if (!loadTlsPair(certFile, keyFile, tls, why)) {
-            Prompts::message(m_window, QStringLiteral("HTTPS cannot be used: ") + why,
-                             Prompts::Critical);
+            Prompts::message(
+                m_window,
+                saying(QT_TRANSLATE_NOOP("web::LiveResultsFeature", "HTTPS cannot be used: %1"),
+                       why),
+                Prompts::Critical);
             return false;
         }
     }
@@ -134,8 +156,11 @@ bool LiveResultsFeature::apply(const LiveSettings& settings)
     QString error;
     if (startServer(error))
         return true;
-    Prompts::message(m_window, QStringLiteral("Live results are not served: ") + error,
-                     Prompts::Critical);
+    Prompts::message(
+        m_window,
+        saying(QT_TRANSLATE_NOOP("web::LiveResultsFeature", "Live results are not served: %1"),
+               error),
+        Prompts::Critical);
     return false;
 }
 

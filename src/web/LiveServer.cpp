@@ -11,6 +11,8 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <microhttpd.h>
 #include <mutex>
 #include <netinet/in.h>
@@ -29,15 +31,28 @@ namespace {
 struct Page
 {
     std::string type;
-    std::string body;
+    std::string language; // a translated page's language code; empty for English
+    // Made on the server's thread at the first request that needs the bytes, when the page was
+    // handed over as a maker (a page nobody may ever ask for costs its builder nothing).
+    std::function<std::string()> make;
+    mutable std::once_flag bodyOnce;
+    mutable std::string body;
     mutable std::once_flag tagOnce;
-    mutable std::string tag; // the ETag of the bytes as they are
+    mutable std::string tag; // the ETag of the bytes as they are, in their language
     mutable std::once_flag gzipOnce;
     mutable std::optional<std::string> gzip;
 
+    const std::string& bytes() const
+    {
+        std::call_once(bodyOnce, [this] {
+            if (make)
+                body = make();
+        });
+        return body;
+    }
     const std::string& etag() const
     {
-        std::call_once(tagOnce, [this] { tag = etagOf(body); });
+        std::call_once(tagOnce, [this] { tag = etagOf(bytes(), language); });
         return tag;
     }
     // The gzip form's own tag: another representation of the same page.
@@ -45,17 +60,25 @@ struct Page
     // Worth compressing: text of some size (a few bytes would grow).
     bool compressible() const
     {
-        return body.size() >= 256 &&
+        return bytes().size() >= 256 &&
                (type.rfind("text/", 0) == 0 || type.rfind("application/json", 0) == 0 ||
                 type.rfind("image/svg", 0) == 0);
     }
     const std::optional<std::string>& gzipped() const
     {
-        std::call_once(gzipOnce, [this] { gzip = web::gzipped(body); });
+        std::call_once(gzipOnce, [this] { gzip = web::gzipped(bytes()); });
         return gzip;
     }
 };
 using Pages = std::unordered_map<std::string, std::shared_ptr<const Page>>;
+
+// A page as chosen for one request, and whether the choice followed the request's
+// Accept-Language (then caches must keep one copy per language).
+struct Chosen
+{
+    std::shared_ptr<const Page> page;
+    bool byAcceptLanguage = false;
+};
 
 constexpr std::size_t kStreamBlock = 4096;
 constexpr int kKeepAliveMs = 10000;
@@ -217,21 +240,48 @@ struct LiveServer::Impl
 
     std::atomic<int> connections{0};
     std::atomic<int> streams{0};
+    mutable std::mutex followMutex;
+    std::map<std::string, int> followers; // views by the streams following them
+
+    void follow(const std::string& view)
+    {
+        if (view.empty())
+            return;
+        const std::lock_guard<std::mutex> lock(followMutex);
+        ++followers[view];
+    }
+    void unfollow(const std::string& view)
+    {
+        if (view.empty())
+            return;
+        const std::lock_guard<std::mutex> lock(followMutex);
+        const auto it = followers.find(view);
+        if (it != followers.end() && --it->second <= 0)
+            followers.erase(it);
+    }
 
     // The page in the reader's language where the set holds it (a language link's "?lang=",
-    // else Accept-Language; i18n/PageLanguage.h), else the page as it is.
-    std::shared_ptr<const Page> pageInLanguage(MHD_Connection* c, const std::string& path) const
+    // else, for an HTML page, Accept-Language; i18n/PageLanguage.h), else the page as it is.
+    // Data a page's script fetches (its view) follows only "?lang=": the script names the
+    // language of the page it belongs to, whatever the browser prefers.
+    Chosen pageInLanguage(MHD_Connection* c, const std::string& path) const
     {
+        std::shared_ptr<const Page> english = page(path);
         // The languages this page is held in: the reader gets the best of those.
         std::vector<std::string> held;
         for (const std::string& code : i18n::shippedCodes())
             if (code == i18n::kSourceLanguage || page(i18n::variantPath(path, code)))
                 held.push_back(code);
+        if (held.size() < 2)
+            return {english, false};
         const char* chosen = MHD_lookup_connection_value(c, MHD_GET_ARGUMENT_KIND, "lang");
+        const std::string_view wanted = chosen ? std::string_view(chosen) : std::string_view();
+        const bool named = std::find(held.begin(), held.end(), wanted) != held.end();
+        const bool html = english && english->type.rfind("text/html", 0) == 0;
         const std::string code = i18n::pageLanguage(
-            chosen ? chosen : "", header(c, MHD_HTTP_HEADER_ACCEPT_LANGUAGE), held);
+            wanted, html ? header(c, MHD_HTTP_HEADER_ACCEPT_LANGUAGE) : std::string(), held);
         std::shared_ptr<const Page> translated = page(i18n::variantPath(path, code));
-        return translated ? translated : page(path);
+        return {translated ? translated : english, html && !named};
     }
 
     std::shared_ptr<const Page> page(const std::string& path) const
@@ -259,7 +309,7 @@ struct LiveServer::Impl
     MHD_Result sendText(MHD_Connection* c, unsigned status, const char* extraName = nullptr,
                         const char* extraValue = nullptr);
     MHD_Result sendJson(MHD_Connection* c, const PostReply& reply);
-    MHD_Result sendPage(MHD_Connection* c, std::shared_ptr<const Page> page);
+    MHD_Result sendPage(MHD_Connection* c, Chosen chosen);
     MHD_Result sendStream(MHD_Connection* c);
 };
 
@@ -321,6 +371,7 @@ void freeStream(void* cls)
 {
     auto* s = static_cast<Stream*>(cls);
     --s->server->streams;
+    s->server->unfollow(s->view);
     delete s;
 }
 
@@ -380,8 +431,30 @@ MHD_Result LiveServer::Impl::sendJson(MHD_Connection* c, const PostReply& reply)
     return ok;
 }
 
-MHD_Result LiveServer::Impl::sendPage(MHD_Connection* c, std::shared_ptr<const Page> page)
+namespace {
+
+// What the answer's bytes depend on besides the path: the coding, and the language where it
+// was chosen by Accept-Language; a translated page says its language.
+void addVariantHeaders(MHD_Response* r, const Page& page, bool compressible, bool byLanguage)
 {
+    if (compressible && byLanguage)
+        MHD_add_response_header(r, MHD_HTTP_HEADER_VARY, "Accept-Encoding, Accept-Language");
+    else if (compressible)
+        MHD_add_response_header(r, MHD_HTTP_HEADER_VARY, MHD_HTTP_HEADER_ACCEPT_ENCODING);
+    else if (byLanguage)
+        MHD_add_response_header(r, MHD_HTTP_HEADER_VARY, MHD_HTTP_HEADER_ACCEPT_LANGUAGE);
+    if (!page.language.empty()) {
+        const i18n::Language* language = i18n::findLanguage(page.language);
+        if (language)
+            MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_LANGUAGE, language->tag);
+    }
+}
+
+} // namespace
+
+MHD_Result LiveServer::Impl::sendPage(MHD_Connection* c, Chosen chosen)
+{
+    std::shared_ptr<const Page> page = std::move(chosen.page);
     const bool compressible = page->compressible();
     const std::optional<std::string>* gzip = nullptr;
     if (compressible && acceptsGzip(header(c, MHD_HTTP_HEADER_ACCEPT_ENCODING)) && page->gzipped())
@@ -397,8 +470,7 @@ MHD_Result LiveServer::Impl::sendPage(MHD_Connection* c, std::shared_ptr<const P
         for (const auto& h : securityHeaders())
             MHD_add_response_header(r, h.first, h.second);
         MHD_add_response_header(r, MHD_HTTP_HEADER_ETAG, tag.c_str());
-        if (compressible)
-            MHD_add_response_header(r, MHD_HTTP_HEADER_VARY, MHD_HTTP_HEADER_ACCEPT_ENCODING);
+        addVariantHeaders(r, *page, compressible, chosen.byAcceptLanguage);
         const MHD_Result ok = MHD_queue_response(c, MHD_HTTP_NOT_MODIFIED, r);
         MHD_destroy_response(r);
         return ok;
@@ -406,7 +478,7 @@ MHD_Result LiveServer::Impl::sendPage(MHD_Connection* c, std::shared_ptr<const P
     // The page's bytes are sent where they are; the answer holds the page until it is sent.
     auto* hold = new std::shared_ptr<const Page>(std::move(page));
     const Page& p = **hold;
-    const std::string& bytes = gzip ? **gzip : p.body;
+    const std::string& bytes = gzip ? **gzip : p.bytes();
     MHD_Response* r = MHD_create_response_from_buffer_with_free_callback_cls(
         bytes.size(), const_cast<char*>(bytes.data()), &freePage, hold);
     if (!r) {
@@ -415,8 +487,7 @@ MHD_Result LiveServer::Impl::sendPage(MHD_Connection* c, std::shared_ptr<const P
     }
     addHeaders(r, p.type.c_str());
     MHD_add_response_header(r, MHD_HTTP_HEADER_ETAG, tag.c_str());
-    if (compressible)
-        MHD_add_response_header(r, MHD_HTTP_HEADER_VARY, MHD_HTTP_HEADER_ACCEPT_ENCODING);
+    addVariantHeaders(r, p, compressible, chosen.byAcceptLanguage);
     if (gzip)
         MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_ENCODING, "gzip");
     const MHD_Result ok = MHD_queue_response(c, MHD_HTTP_OK, r);
@@ -434,7 +505,8 @@ MHD_Result LiveServer::Impl::sendStream(MHD_Connection* c)
     // Only a view of the page set, as its own path names it; anything else follows nothing.
     const char* view = MHD_lookup_connection_value(c, MHD_GET_ARGUMENT_KIND, "view");
     if (view && std::strlen(view) <= 200)
-        s->view = cleanPath(view);
+        s->view = cleanVariantPath(view);
+    follow(s->view);
     s->keepAliveRound = keepAliveRound.load();
     // How soon a page reconnects, then what it must know at once.
     s->pending = "retry: 1000\n\n";
@@ -513,8 +585,8 @@ MHD_Result LiveServer::Impl::access(MHD_Connection* c, const char* url, const ch
             return sendText(c, MHD_HTTP_BAD_REQUEST);
         if (request->stream)
             return sendStream(c);
-        std::shared_ptr<const Page> p = pageInLanguage(c, request->path);
-        return p ? sendPage(c, std::move(p)) : sendText(c, MHD_HTTP_NOT_FOUND);
+        Chosen p = pageInLanguage(c, request->path);
+        return p.page ? sendPage(c, std::move(p)) : sendText(c, MHD_HTTP_NOT_FOUND);
     }
     if (!request->post)
         return MHD_NO; // answered already
@@ -707,10 +779,36 @@ void LiveServer::setPage(const std::string& path, const std::string& contentType
     auto page = std::make_shared<Page>();
     page->type = contentType;
     page->body = std::move(body);
+    page->language = variantLanguage(path);
     const std::lock_guard<std::mutex> lock(d->pagesMutex);
     auto next = std::make_shared<Pages>(*d->pages);
     (*next)[path] = std::shared_ptr<const Page>(std::move(page));
     d->pages = std::move(next);
+}
+
+void LiveServer::setPageMaker(const std::string& path, const std::string& contentType,
+                              std::function<std::string()> make)
+{
+    auto page = std::make_shared<Page>();
+    page->type = contentType;
+    page->make = std::move(make);
+    page->language = variantLanguage(path);
+    const std::lock_guard<std::mutex> lock(d->pagesMutex);
+    auto next = std::make_shared<Pages>(*d->pages);
+    (*next)[path] = std::shared_ptr<const Page>(std::move(page));
+    d->pages = std::move(next);
+}
+
+std::string LiveServer::pageBytes(const std::string& path) const
+{
+    const std::shared_ptr<const Page> page = d->page(path);
+    return page ? page->bytes() : std::string();
+}
+
+bool LiveServer::followed(const std::string& view) const
+{
+    const std::lock_guard<std::mutex> lock(d->followMutex);
+    return d->followers.count(view) > 0;
 }
 
 void LiveServer::removePage(const std::string& path)

@@ -98,12 +98,20 @@ public:
 
     // The page at `path` ("/", "/events/3", ...); replaced whole, seen by the next request.
     void setPage(const std::string& path, const std::string& contentType, std::string body);
+    // The page at `path`, its bytes made by `make` on the server's thread when first asked for
+    // (`make` must be safe to run there, and holds what it needs).
+    void setPageMaker(const std::string& path, const std::string& contentType,
+                      std::function<std::string()> make);
+    // The bytes of the page at `path` (made now if they were not yet); empty when there is none.
+    std::string pageBytes(const std::string& path) const;
     void removePage(const std::string& path);
     bool hasPage(const std::string& path) const;
 
     // Appends an event to the push channel; see EventStream. A client follows a view by opening
     // "/api/stream?view=<path>".
     std::uint64_t publish(std::string_view type, std::string_view json, std::string_view view = {});
+    // Whether a client of the push channel follows `view` ("?view=") now.
+    bool followed(const std::string& view) const;
     // "changed" {"changed":[paths]}: the views whose content changed.
     void notifyChanged(const std::vector<std::string>& paths);
     const EventStream& events() const;

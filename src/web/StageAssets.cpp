@@ -104,9 +104,11 @@ const std::string& stageJs()
   // The station pushes what changed (Server-Sent Events); the browser reconnects by itself and
   // the page fetches its view again whenever it may have missed something.
   var delay = 500;
+  var open = null; // the stream of the page shown
   function connect() {
     var es;
     try { es = new EventSource('/api/stream'); } catch (e) { setTimeout(connect, delay); return; }
+    open = es;
     es.onopen = function () { delay = 500; conn.hidden = true; refresh(); };
     es.addEventListener('changed', function (ev) {
       var m = null;
@@ -122,6 +124,11 @@ const std::string& stageJs()
       }
     };
   }
+  // A page left for another is kept by the browser for "back" with its stream open, and a browser
+  // holds only a few connections to one station: the stream closes when the page is left and
+  // opens again when it is shown from that cache.
+  window.addEventListener('pagehide', function () { if (open) { open.close(); open = null; } });
+  window.addEventListener('pageshow', function (e) { if (e.persisted && view && !open) connect(); });
   if (view) connect();
 })();
 )JS";

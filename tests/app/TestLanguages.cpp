@@ -41,6 +41,7 @@
 #include "safety/RestoreDialog.h"
 #include "scoring/PanelCaptions.h"
 #include "support/TempDatabase.h"
+#include "web/LiveResultsDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -446,6 +447,13 @@ const WindowCase kWindows[] = {
     {"AboutDialog",
      [](CSorvDlg& main) {
          return std::make_unique<AboutDialog>(QStringLiteral("/tmp/x.db"), &main);
+     }},
+    // src/web
+    {"LiveResultsDialog",
+     [](CSorvDlg& main) {
+         web::LiveSettings s;
+         s.enabled = true;
+         return std::make_unique<web::LiveResultsDialog>(s, &main);
      }},
     {"DisplayOptions",
      [](CSorvDlg& main) {

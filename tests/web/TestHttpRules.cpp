@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -191,6 +192,61 @@ TEST(EtagOf, ChangesWithEveryByteAndIsQuoted)
     EXPECT_NE(a, web::etagOf("<p>Ana 81.251</p>"));
     EXPECT_NE(web::etagOf(""), web::etagOf(std::string(1, '\0')));
 }
+
+// A page in another language never shares its validator with the English page, even with the
+// same bytes: a cache holding one cannot be told "not modified" for the other.
+TEST(EtagOf, DiffersByLanguageAndKeepsEnglishAsItWas)
+{
+    const std::string body = "{\"t\":\"div\"}";
+    const std::string english = web::etagOf(body);
+    EXPECT_EQ(web::etagOf(body, "en"), english);
+    EXPECT_EQ(web::etagOf(body, ""), english);
+    std::set<std::string> tags = {english};
+    for (const char* code : {"fr", "es", "it", "de", "ru", "ja", "zh_CN"}) {
+        const std::string tag = web::etagOf(body, code);
+        EXPECT_EQ(tag.size(), 18u) << code;
+        EXPECT_TRUE(tags.insert(tag).second) << code << " shares a tag";
+    }
+}
+
+struct VariantCase
+{
+    const char* name;
+    const char* target;
+    const char* path;     // cleanVariantPath
+    const char* language; // variantLanguage of the target
+};
+
+class VariantPath : public testing::TestWithParam<VariantCase>
+{
+};
+
+TEST_P(VariantPath, KeepsOnlyAShippedLanguageOfTheQuery)
+{
+    EXPECT_EQ(web::cleanVariantPath(GetParam().target), GetParam().path);
+    EXPECT_EQ(web::variantLanguage(GetParam().target), GetParam().language);
+}
+
+const std::string kLongLang = "/api/view/index?lang=" + std::string(5000, 'f');
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, VariantPath,
+    testing::Values(VariantCase{"English", "/api/view/index", "/api/view/index", ""},
+                    VariantCase{"French", "/api/view/index?lang=fr", "/api/view/index?lang=fr",
+                                "fr"},
+                    VariantCase{"Chinese", "/board?lang=zh_CN", "/board?lang=zh_CN", "zh_CN"},
+                    VariantCase{"EnglishNamed", "/board?lang=en", "/board", ""},
+                    VariantCase{"Pseudo", "/board?lang=en_XA", "/board", ""},
+                    VariantCase{"Unknown", "/board?lang=xx", "/board", ""},
+                    VariantCase{"Tag", "/board?lang=zh-CN", "/board", ""},
+                    VariantCase{"CaseDiffers", "/board?lang=FR", "/board", ""},
+                    VariantCase{"MoreAfter", "/board?lang=fr&x=1", "/board", ""},
+                    VariantCase{"OtherFirst", "/board?x=1&lang=fr", "/board", ""},
+                    VariantCase{"Escaped", "/board?lang=%66r", "/board", ""},
+                    VariantCase{"Overlong", kLongLang.c_str(), "/api/view/index", ""},
+                    VariantCase{"Climbing", "/../board?lang=fr", "", "fr"},
+                    VariantCase{"NotAPath", "board?lang=fr", "", "fr"}),
+    [](const testing::TestParamInfo<VariantCase>& i) { return std::string(i.param.name); });
 
 TEST(EventStream, ReplaysWhatAClientMissedAndResetsWhatIsGone)
 {

@@ -3,6 +3,9 @@
 // points outside the station.
 #include "web/LivePages.h"
 
+#include "i18n/PageLanguage.h"
+
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -210,6 +213,172 @@ TEST(LivePages, EveryNameIsIsolatedForDirection)
     EXPECT_NE(html.find("<thead><tr><th>Rank</th><th>Name</th><th>Team</th><th>Total</th></tr>"),
               std::string::npos)
         << html;
+}
+
+} // namespace
+
+namespace {
+
+// A language in which every station word comes back marked, so a test sees which texts went
+// through the translation and which are the meet's own.
+i18n::Words markedWords()
+{
+    return i18n::Words("fr", [](const char*, const char* source) {
+        return std::string("\u00ab") + source + "\u00bb";
+    });
+}
+
+// Walks an English view and its translated twin together: they must have one shape (the page
+// script's steps address elements by their place), and a text that differs must be a station word
+// marked as a whole or with the meet's text kept inside it.
+void compareViews(const web::Node& english, const web::Node& marked, int& translated,
+                  std::vector<std::string>& untranslated)
+{
+    ASSERT_EQ(english.tag, marked.tag);
+    ASSERT_EQ(english.cls, marked.cls);
+    ASSERT_EQ(english.href, marked.href);
+    ASSERT_EQ(english.kids.size(), marked.kids.size()) << english.tag << "." << english.cls;
+    if (english.text != marked.text) {
+        ++translated;
+        EXPECT_NE(marked.text.find("\u00ab"), std::string::npos) << marked.text;
+    } else if (!english.text.empty() && english.tag != "bdi" &&
+               english.text.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+        untranslated.push_back(english.text);
+    }
+    for (std::size_t i = 0; i < english.kids.size(); ++i)
+        compareViews(english.kids[i], marked.kids[i], translated, untranslated);
+}
+
+struct ViewCase
+{
+    const char* name;
+    std::function<web::Node(const i18n::Words&)> build;
+};
+
+web::LiveBoard totalBoard()
+{
+    web::LiveBoard b;
+    b.shown = true;
+    b.pageCode = 13;
+    b.eventTitle = "Duet 12-15";
+    b.routineName = "Technical routine";
+    b.entry = scoredEntry("Ana", true);
+    b.entry.penalties = 0.5;
+    b.place = 2;
+    b.overall = 83.25;
+    b.topTen = {{1, "Bea", "Club", "", 0, 0, 0, 90.0, ""}};
+    return b;
+}
+
+class TranslatedView : public testing::TestWithParam<ViewCase>
+{
+};
+
+// Every word the station writes on a page goes through the page's language; names, titles and
+// numbers stay as the meet has them, and the tree keeps its shape.
+TEST_P(TranslatedView, EveryStationWordIsTranslatedAndTheShapeKept)
+{
+    const web::Node english = GetParam().build(i18n::Words());
+    const web::Node marked = GetParam().build(markedWords());
+    int translated = 0;
+    std::vector<std::string> untranslated;
+    compareViews(english, marked, translated, untranslated);
+    EXPECT_GT(translated, 0);
+    // What stays is the meet's own: event titles, types' dates, names in "meta" lines.
+    for (const std::string& text : untranslated)
+        EXPECT_TRUE(text == "Duet 12-15" || text == "12/13/2026" || text == "Club")
+            << GetParam().name << ": \"" << text << "\" is not translated";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, TranslatedView,
+    testing::Values(ViewCase{"Index",
+                             [](const i18n::Words& w) {
+                                 web::LiveMeet meet;
+                                 meet.recordHead = "7:0123456789abcdef";
+                                 return web::indexView(
+                                     {{1, "", "Solo", "", false}, {2, "B", "Team", "", true}},
+                                     web::PageStyle::Live, meet, w);
+                             }},
+                    ViewCase{"EmptyIndex",
+                             [](const i18n::Words& w) {
+                                 return web::indexView({}, web::PageStyle::Live, web::LiveMeet(),
+                                                       w);
+                             }},
+                    ViewCase{"Event",
+                             [](const i18n::Words& w) {
+                                 web::LiveEvent ev = oneEvent("Ana", true);
+                                 ev.routines[0].entries[0].current = true;
+                                 ev.status = "Unofficial";
+                                 ev.routines[0].weighed = true;
+                                 ev.routines[0].official = true;
+                                 ev.routines[0].status =
+                                     "Official \u2014 confirmed by R. Ref, 10:02";
+                                 ev.weights = {20, 40, 40};
+                                 ev.pages = 2;
+                                 ev.page = 1;
+                                 return web::eventView(ev, web::PageStyle::Live, w);
+                             }},
+                    ViewCase{"EmptyEvent",
+                             [](const i18n::Words& w) {
+                                 web::LiveEvent ev = oneEvent("Ana", false);
+                                 ev.standings[0].rows.clear();
+                                 ev.routines[0].name = "Free";
+                                 return web::eventView(ev, web::PageStyle::Live, w);
+                             }},
+                    ViewCase{"BoardTotal",
+                             [](const i18n::Words& w) {
+                                 return web::boardView(totalBoard(), web::PageStyle::Live, w);
+                             }},
+                    ViewCase{"BoardPanel",
+                             [](const i18n::Words& w) {
+                                 web::LiveBoard b = totalBoard();
+                                 b.pageCode = 21;
+                                 b.routineName = "Free routine";
+                                 b.entry.hasMarks = false;
+                                 return web::boardView(b, web::PageStyle::Live, w);
+                             }},
+                    ViewCase{"BoardWaiting",
+                             [](const i18n::Words& w) {
+                                 return web::boardView(web::LiveBoard(), web::PageStyle::Live, w);
+                             }}),
+    [](const testing::TestParamInfo<ViewCase>& i) { return std::string(i.param.name); });
+
+// The page around a view says its language, translates its own words, and carries the language
+// links outside what the script replaces; English keeps its bytes but for the links.
+TEST(LivePages, PageSaysItsLanguageAndCarriesTheLinksOutsideTheView)
+{
+    const web::Node view = web::eventView(oneEvent("Ana", true), web::PageStyle::Live);
+    const std::string links = i18n::languageLinks("/events/3", "fr", {"en", "fr", "ja"});
+    const std::string french = web::htmlPage(
+        "t", view, web::PageStyle::Live, "/api/view/events/3?lang=fr", false, markedWords(), links);
+    EXPECT_NE(french.find("<html lang=\"fr\">"), std::string::npos);
+    EXPECT_NE(french.find("\u00abReconnecting\u2026\u00bb"), std::string::npos);
+    EXPECT_NE(french.find("data-view=\"/api/view/events/3?lang=fr\""), std::string::npos);
+    const std::size_t main = french.find("</main>");
+    const std::size_t nav = french.find(links);
+    ASSERT_NE(nav, std::string::npos);
+    EXPECT_GT(nav, main);
+    EXPECT_NE(links.find("href=\"/events/3?lang=ja\""), std::string::npos);
+
+    const std::string english =
+        web::htmlPage("t", view, web::PageStyle::Live, "/api/view/events/3", false);
+    const std::string englishLinked =
+        web::htmlPage("t", view, web::PageStyle::Live, "/api/view/events/3", false, i18n::Words(),
+                      i18n::languageLinks("/events/3", "en", {"en", "fr"}));
+    EXPECT_NE(english.find("<html lang=\"en\">"), std::string::npos);
+    const std::string block = i18n::languageLinks("/events/3", "en", {"en", "fr"});
+    std::string withoutLinks = englishLinked;
+    withoutLinks.erase(withoutLinks.find(block), block.size());
+    EXPECT_EQ(withoutLinks, english);
+}
+
+// The pages' fonts: the systems' own, with the families that hold CJK and Cyrillic glyphs named.
+TEST(LivePages, TheFontsCoverCjkAndCyrillicWithoutLoadingAny)
+{
+    for (const char* font : {"\"Noto Sans CJK JP\"", "\"Noto Sans CJK SC\"", "\"DejaVu Sans\""})
+        EXPECT_NE(web::liveCss().find(font), std::string::npos) << font;
+    EXPECT_EQ(web::liveCss().find("@font-face"), std::string::npos);
 }
 
 } // namespace

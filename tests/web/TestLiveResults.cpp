@@ -12,6 +12,9 @@
 #include "data/ConfirmationTable.h"
 #include "data/MeetTable.h"
 #include "events/EntryCommandIds.h"
+#include "i18n/Languages.h"
+#include "i18n/PageLanguage.h"
+#include "i18n/Translators.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/streams/PortConfigFile.h"
 #include "platform/streams/PseudoTerminal.h"
@@ -201,9 +204,13 @@ TEST_F(LiveFlow, AcceptSendsTheChangedRowsOnlyToThePagesFollowingTheView)
     };
     QTcpSocket follower;
     QTcpSocket other;
+    // The same page in French follows its own view, named with its language.
+    const std::string frenchView = i18n::variantPath(viewPath, "fr");
+    QTcpSocket frenchFollower;
     openStream(follower, "/api/stream?view=" + viewPath);
     openStream(other, "/api/stream");
-    ASSERT_TRUE(waitFor([&] { return live.server().streamClients() == 2; }));
+    openStream(frenchFollower, "/api/stream?view=" + frenchView);
+    ASSERT_TRUE(waitFor([&] { return live.server().streamClients() == 3; }));
     const auto etagOf = [&](const std::string& path) {
         QNetworkAccessManager net;
         QNetworkReply* reply =
@@ -223,9 +230,13 @@ TEST_F(LiveFlow, AcceptSendsTheChangedRowsOnlyToThePagesFollowingTheView)
     typeMarks({"8", "95", "7", "85", "8"}, {"9", "9", "9", "9", "9"});
     live.waitIdle();
     const std::string before = etagOf(viewPath);
+    const std::string frenchBefore = etagOf(frenchView);
+    EXPECT_NE(frenchBefore, before);
     QByteArray heard = follower.readAll();
     QByteArray heardOther = other.readAll();
+    QByteArray heardFrench = frenchFollower.readAll();
     const qsizetype mark = heard.size();
+    const qsizetype frenchMark = heardFrench.size();
     ASSERT_TRUE(c.scoring().flow().accept());
     // The stream's chunks hold whole events: the one after Accept, through its data line.
     ASSERT_TRUE(waitFor([&] {
@@ -248,6 +259,25 @@ TEST_F(LiveFlow, AcceptSendsTheChangedRowsOnlyToThePagesFollowingTheView)
     heardOther += other.readAll();
     EXPECT_FALSE(heardOther.contains("event: rows")) << heardOther.toStdString();
     EXPECT_FALSE(heard.contains(QByteArray::fromStdString("\"" + viewPath + "\"]")));
+    EXPECT_FALSE(heard.contains(QByteArray::fromStdString("\"view\":\"" + frenchView)))
+        << "the French page's rows reached the English page";
+
+    // The French page's rows: from the French tree it holds to the French tree served now.
+    ASSERT_TRUE(waitFor([&] {
+        heardFrench += frenchFollower.readAll();
+        const qsizetype at = heardFrench.indexOf("event: rows\ndata: ", frenchMark);
+        return at >= 0 && heardFrench.indexOf('\n', at + 18) >= 0;
+    })) << heardFrench.left(3000).toStdString();
+    const qsizetype frenchAt = heardFrench.lastIndexOf("event: rows\ndata: ");
+    const Json frenchRows = Json::parse(
+        heardFrench.mid(frenchAt + 18, heardFrench.indexOf('\n', frenchAt + 18) - frenchAt - 18)
+            .toStdString(),
+        nullptr, false);
+    ASSERT_TRUE(frenchRows.is_object());
+    EXPECT_EQ(frenchRows["view"], frenchView);
+    EXPECT_EQ(frenchRows["from"], frenchBefore);
+    EXPECT_EQ(frenchRows["to"], etagOf(frenchView));
+    EXPECT_FALSE(heardFrench.contains(QByteArray::fromStdString("\"view\":\"" + viewPath + "\"")));
 
     // The second page holds the entries past the first 500.
     const Json second = get("/api" + page + "/page/2");
@@ -255,6 +285,57 @@ TEST_F(LiveFlow, AcceptSendsTheChangedRowsOnlyToThePagesFollowingTheView)
     EXPECT_EQ(second["pages"], 2);
     EXPECT_EQ(second["routines"][0]["entries"].size(), 20u);
     EXPECT_EQ(get("/api" + page)["routines"][0]["entries"].size(), std::size_t(web::kRowsPerPage));
+}
+
+// Every live page is built in each shipped language, saying its language, pointing its script at
+// its own view and linking to the others; the JSON data exists once, in no language.
+TEST_F(LiveFlow, EveryPageIsBuiltInEachShippedLanguage)
+{
+    seedEntries(3);
+    start();
+    web::LiveResults& live = serve();
+    live.waitIdle();
+    const std::string event = "/events/" + std::to_string(eventId);
+    struct Page
+    {
+        std::string path;
+        std::string view;
+        const char* heading; // a station word the page shows
+    };
+    const Page pages[] = {{"/", "/api/view/index", "Live results"},
+                          {event, "/api/view" + event, "Standings"},
+                          {"/board", "/api/view/board", "Board"}};
+    for (const std::string& code : i18n::shippedCodes()) {
+        const i18n::Words words = i18n::wordsFor(code);
+        ASSERT_EQ(words.isSource(), code == "en") << code << " has no translation";
+        for (const Page& p : pages) {
+            const std::string html = live.pageBody(i18n::variantPath(p.path, code));
+            ASSERT_FALSE(html.empty()) << p.path << " in " << code;
+            EXPECT_NE(html.find("<html lang=\"" + words.tag() + "\">"), std::string::npos)
+                << p.path << " in " << code;
+            EXPECT_NE(html.find("data-view=\"" + i18n::variantPath(p.view, code) + "\""),
+                      std::string::npos)
+                << p.path << " in " << code;
+            EXPECT_NE(html.find(i18n::languageLinks(p.path, code, i18n::shippedCodes())),
+                      std::string::npos)
+                << p.path << " in " << code;
+            const std::string word = words.translate("web::LivePages", p.heading);
+            EXPECT_NE(html.find(">" + web::htmlEscape(word) + "<"), std::string::npos)
+                << p.path << " in " << code << ": " << word;
+            if (code != "en") {
+                EXPECT_EQ(html.find(std::string(">") + p.heading + "<"), std::string::npos)
+                    << p.path << " in " << code << " shows \"" << p.heading << "\"";
+            }
+            const Json tree =
+                Json::parse(live.pageBody(i18n::variantPath(p.view, code)), nullptr, false);
+            EXPECT_TRUE(tree.is_object()) << p.view << " in " << code;
+        }
+        if (code != "en") {
+            EXPECT_TRUE(live.pageBody(i18n::variantPath("/api" + event, code)).empty());
+        }
+    }
+    // Served: the browser's language picks the page, the data is the same for everyone.
+    EXPECT_EQ(get("/api" + event), Json::parse(live.pageBody("/api" + event)));
 }
 
 TEST_F(LiveFlow, StandingsKeepTheRankPagesOrderAndTiesWithinAgeGroups)
@@ -415,6 +496,40 @@ TEST(LiveResultsDialogAddress, NamesHttpsWhenACertificateIsSet)
                                  QStringLiteral("192.0.2.5:8080/")))
             << url->text().toStdString();
     }
+}
+
+// The dialog open while the operator changes the language shows its texts in the new one at once
+// (the address line included), and in English again with the same bytes as before.
+TEST(LiveResultsDialogLanguage, FollowsAChangeOfLanguageAtOnce)
+{
+    web::LiveSettings s;
+    s.enabled = true;
+    s.address = QStringLiteral("192.0.2.5");
+    s.port = 8080;
+    web::LiveResultsDialog dialog(s);
+    auto* enabled = dialog.findChild<QCheckBox*>(QStringLiteral("liveEnabled"));
+    auto* url = dialog.findChild<QLabel*>(QStringLiteral("liveUrl"));
+    ASSERT_TRUE(enabled && url);
+    const QStringList english = {dialog.windowTitle(), enabled->text(), url->text()};
+    EXPECT_EQ(english, (QStringList{QStringLiteral("Live Results"),
+                                    QStringLiteral("Serve live results on the network"),
+                                    QStringLiteral("Spectators open http://192.0.2.5:8080/")}));
+    i18n::Translators translators;
+    for (const char* code : {"fr", "ja"}) {
+        ASSERT_TRUE(translators.install(code));
+        QCoreApplication::processEvents();
+        const i18n::Words words = i18n::wordsFor(code);
+        EXPECT_EQ(dialog.windowTitle().toStdString(),
+                  words.translate("web::LiveResultsDialog", "Live Results"));
+        EXPECT_EQ(enabled->text().toStdString(),
+                  words.translate("web::LiveResultsDialog", "Serve live results on the network"));
+        EXPECT_TRUE(url->text().contains(QStringLiteral("http://192.0.2.5:8080/")));
+        EXPECT_NE(url->text(), english[2]) << code;
+        EXPECT_EQ(enabled->objectName(), QStringLiteral("liveEnabled"));
+    }
+    ASSERT_TRUE(translators.install("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ((QStringList{dialog.windowTitle(), enabled->text(), url->text()}), english);
 }
 
 // Many addresses each open their twenty connections and leave them idle, more than the open-file

@@ -187,6 +187,11 @@ def main():
         check(only_own_resources(), "the announcer loaded something from outside the station")
         if shots:
             driver.save_screenshot(os.path.join(shots, "announcer.png"))
+        # From page to page and back: each page shown connects its push channel (a browser keeps
+        # the pages left for Back, and holds only six connections to the station).
+        for i in range(8):
+            driver.get(base + ("/announcer" if i % 2 else "/overlay"))
+            check(wait_until(updated, 10.0), "page %d of a walk between the stage pages never connected" % (i + 1))
         logs = [e for e in driver.get_log("browser") if e.get("level") == "SEVERE"]
         check(not logs, "the browser reported errors: %r" % logs)
     finally:
