@@ -3,6 +3,7 @@
 #include "data/Records.h"
 #include "i18n/Words.h"
 #include "scoring/Numbers.h"
+#include "web/PageWords.h"
 
 #include <algorithm>
 #include <iterator>
@@ -23,16 +24,9 @@ std::string say(const i18n::Words& words, const char* text)
     return words.translate(kContext, text);
 }
 
-// `text` with %1, %2, ... replaced by `values` in order.
 std::string fill(std::string text, const std::vector<std::string>& values)
 {
-    for (std::size_t i = values.size(); i-- > 0;) {
-        const std::string mark = "%" + std::to_string(i + 1);
-        for (std::size_t at = text.find(mark); at != std::string::npos;
-             at = text.find(mark, at + values[i].size()))
-            text.replace(at, mark.size(), values[i]);
-    }
-    return text;
+    return fillText(std::move(text), values);
 }
 
 // The words the station itself writes into the model (event types, routines, panels, status),
@@ -55,34 +49,14 @@ std::string eventType(const i18n::Words& words, const std::string& type)
     return type;
 }
 
-// "Technical routine" or "Free routine", as the board's model names it.
 std::string routineName(const i18n::Words& words, const std::string& name)
 {
-    if (name == "Technical routine")
-        return say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Technical routine"));
-    if (name == "Free routine")
-        return say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Free routine"));
-    return name;
+    return routineText(words, name);
 }
 
-// Panel captions are the scoring's own words.
 std::string panelCaption(const i18n::Words& words, const std::string& caption)
 {
-    return words.isSource() ? caption : words.translate("scoring", caption.c_str());
-}
-
-// "Unofficial", or "Official — confirmed by" followed by who and when.
-std::string statusText(const i18n::Words& words, const std::string& status)
-{
-    static const std::string official = "Official \u2014 confirmed by ";
-    if (words.isSource())
-        return status;
-    if (status == "Unofficial")
-        return say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Unofficial"));
-    if (status.rfind(official, 0) == 0)
-        return fill(say(words, AQ_TRANSLATE_NOOP("web::LivePages", "Official — confirmed by %1")),
-                    {status.substr(official.size())});
-    return status;
+    return panelCaptionText(words, caption);
 }
 
 std::string fixed(double value, int precision)
