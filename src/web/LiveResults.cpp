@@ -41,8 +41,6 @@ LiveResults::LiveResults(CVelADOConnection& c, QObject* parent)
     m_server.setPage("/icon.svg", "image/svg+xml", liveIcon());
     m_server.setPage("/stage.css", "text/css; charset=utf-8", stageCss());
     m_server.setPage("/stage.js", "text/javascript; charset=utf-8", stageJs());
-    // The overlay's page is a shell its script fills, from the view its address asks for.
-    m_server.setPage(kOverlayPath, kHtml, overlayPage());
     m_holdSeconds = kDefaultHoldSeconds;
     m_due.holdSeconds = m_holdSeconds;
     m_hold.setSingleShot(true);
@@ -77,10 +75,18 @@ void LiveResults::setPageLanguages(const std::vector<std::string>& codes)
             m_codes.push_back(code);
         }
     }
+    // The overlay's page is a shell its script fills, from the view its address asks for.
+    for (const PageLanguage& l : m_languages) {
+        const std::string path = i18n::variantPath(kOverlayPath, l.code);
+        m_server.setPage(path, kHtml, overlayPage(l.words));
+        if (l.code != i18n::kSourceLanguage)
+            m_translated.insert(path);
+    }
     // Every page again, in the languages now chosen.
     const std::lock_guard<std::mutex> lock(m_dueMutex);
     m_due.allDirty = true;
     m_due.boardStale = true;
+    m_due.stageDirty = true;
 }
 
 LiveResults::~LiveResults()
@@ -575,12 +581,47 @@ void LiveResults::rebuildStage(CVelADOConnection& c, const LiveMeet& meet, const
     open.meet = meet;
     const LiveStage stage = stageFrom(open, due.desk, m_accepted, due.showResult, due.holdSeconds);
     put(kStageJsonPath, kJson, stageJson(stage));
-    put(kAnnouncerPath, kHtml, announcerPage(stage));
-    for (const auto& [path, view] : {std::pair{kOverlayView, overlayView(stage)},
-                                     std::pair{kOverlayTopView, overlayTopView(stage)},
-                                     std::pair{kAnnouncerView, announcerView(stage)}})
-        if (put(path, kJson, toJson(view)))
+    const auto links = [this](const PageLanguage& l) {
+        return m_codes.size() > 1 ? i18n::languageLinks(kAnnouncerPath, l.code, m_codes)
+                                  : std::string();
+    };
+    put(kAnnouncerPath, kHtml, announcerPage(stage, {}, links(m_languages.front())));
+    using StageView = Node (*)(const LiveStage&, const i18n::Words&);
+    const std::pair<const char*, StageView> views[] = {{kOverlayView, &overlayView},
+                                                       {kOverlayTopView, &overlayTopView},
+                                                       {kAnnouncerView, &announcerView}};
+    for (const auto& [path, view] : views)
+        if (put(path, kJson, toJson(view(stage, {}))))
             changed.emplace_back(path);
+    // In other languages: built now while a page of that language follows the view, else made
+    // when first asked for, as the live pages are.
+    const auto held = std::make_shared<const LiveStage>(stage);
+    for (std::size_t i = 1; i < m_languages.size(); ++i) {
+        const PageLanguage& l = m_languages[i];
+        const i18n::Words words = l.words;
+        for (const auto& [path, view] : views) {
+            const std::string data = i18n::variantPath(path, l.code);
+            m_translated.insert(data);
+            if (m_server.followed(data)) {
+                if (put(data, kJson, toJson(view(*held, words))))
+                    changed.push_back(data);
+                continue;
+            }
+            m_bodies.erase(data);
+            m_server.setPageMaker(
+                data, kJson, [held, words, view = view] { return toJson(view(*held, words)); });
+        }
+        const std::string page = i18n::variantPath(kAnnouncerPath, l.code);
+        m_translated.insert(page);
+        if (m_server.followed(i18n::variantPath(kAnnouncerView, l.code))) {
+            put(page, kHtml, announcerPage(*held, words, links(l)));
+            continue;
+        }
+        m_bodies.erase(page);
+        m_server.setPageMaker(page, kHtml, [held, words, links = links(l)] {
+            return announcerPage(*held, words, links);
+        });
+    }
 }
 
 void LiveResults::writeFolder()

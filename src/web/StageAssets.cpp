@@ -13,7 +13,10 @@ const std::string& stageCss()
         R"CSS(*{box-sizing:border-box}
 html,body{margin:0}
 bdi{unicode-bidi:isolate}
-body{font-family:system-ui,-apple-system,"Segoe UI",Roboto,"Helvetica Neue",Arial,"Noto Sans","Liberation Sans","DejaVu Sans",sans-serif}
+body{font-family:system-ui,-apple-system,"Segoe UI",Roboto,"Helvetica Neue",Arial,"Noto Sans","Noto Sans CJK JP","Noto Sans CJK SC","Liberation Sans","DejaVu Sans",sans-serif}
+:lang(zh) body,body:lang(zh){font-family:system-ui,-apple-system,"Segoe UI",Roboto,"Noto Sans","Noto Sans CJK SC","Noto Sans CJK JP","DejaVu Sans",sans-serif}
+nav.languages{display:flex;flex-wrap:wrap;gap:4px 14px;max-width:1100px;margin:0 auto;padding:4px .8em 16px;font-size:14px}
+nav.languages a{color:var(--accent)}
 .conn{position:fixed;top:0;right:0;margin:0;padding:4px 10px;background:#b00020;color:#fff;font-size:14px}
 .conn[hidden]{display:none}
 body.overlaypage{background:transparent;overflow:hidden}
@@ -107,7 +110,9 @@ const std::string& stageJs()
   var open = null; // the stream of the page shown
   function connect() {
     var es;
-    try { es = new EventSource('/api/stream'); } catch (e) { setTimeout(connect, delay); return; }
+    // Following its view, so the station keeps the view in this page's language up to date.
+    try { es = new EventSource('/api/stream?view=' + view); }
+    catch (e) { setTimeout(connect, delay); return; }
     open = es;
     es.onopen = function () { delay = 500; conn.hidden = true; refresh(); };
     es.addEventListener('changed', function (ev) {

@@ -1,6 +1,8 @@
 #include "web/StagePages.h"
 
+#include "i18n/PageLanguage.h"
 #include "scoring/Numbers.h"
+#include "web/PageWords.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -10,6 +12,35 @@ namespace web {
 namespace {
 
 using StageJson = nlohmann::ordered_json;
+
+// The pages' own texts; those the live pages say as well are looked up where the live pages
+// look them up, so both say them alike.
+constexpr const char* kStageContext = "web::StagePages";
+constexpr const char* kStageLiveContext = "web::LivePages";
+
+std::string stageWord(const i18n::Words& words, const char* text)
+{
+    return words.translate(kStageContext, text);
+}
+
+std::string stageLiveWord(const i18n::Words& words, const char* text)
+{
+    return words.translate(kStageLiveContext, text);
+}
+
+// An earlier result's phase: "Figures" or a routine's name, as the model names them.
+std::string phaseText(const i18n::Words& words, const std::string& phase)
+{
+    if (words.isSource())
+        return phase;
+    if (phase == "Figures")
+        return stageLiveWord(words, AQ_TRANSLATE_NOOP("web::LivePages", "Figures"));
+    if (phase == "Technical")
+        return stageLiveWord(words, AQ_TRANSLATE_NOOP("web::LivePages", "Technical"));
+    if (phase == "Free")
+        return stageLiveWord(words, AQ_TRANSLATE_NOOP("web::LivePages", "Free"));
+    return phase;
+}
 
 std::string stageNumber(double value, int precision)
 {
@@ -94,22 +125,35 @@ const LiveAgeGroup* standingsGroup(const LiveEvent& event, const std::string& pr
     return first;
 }
 
-Node earlierLine(const StageEntry& s)
+// "Standing 3rd in 13-15": English reads the place as an ordinal, another language as a number
+// in its own phrase ("%1" the place); the age group's name follows its " in ".
+void addStanding(Node& line, const StageEntry& s, const i18n::Words& words)
+{
+    line.add(el("span", "standing",
+                words.isSource() ? "Standing " + ordinal(s.standing)
+                                 : fillText(stageWord(words, AQ_TRANSLATE_NOOP("web::StagePages",
+                                                                               "Standing %1")),
+                                            {std::to_string(s.standing)})));
+    if (!s.standingGroup.empty()) {
+        line.add(el("span", {}, stageWord(words, AQ_TRANSLATE_NOOP("web::StagePages", " in "))));
+        line.add(stageName(s.standingGroup));
+    }
+}
+
+Node earlierLine(const StageEntry& s, const i18n::Words& words)
 {
     Node line = el("p", "earlier");
     for (size_t i = 0; i < s.earlier.size(); ++i) {
         if (i > 0)
             line.add(el("span", "sep", " \u00b7 "));
-        line.add(el("span", {}, s.earlier[i].phase + " " + stageNumber(s.earlier[i].score, 3)));
+        line.add(
+            el("span", {},
+               phaseText(words, s.earlier[i].phase) + " " + stageNumber(s.earlier[i].score, 3)));
     }
     if (s.standing > 0) {
         if (!s.earlier.empty())
             line.add(el("span", "sep", " \u00b7 "));
-        line.add(el("span", "standing", "Standing " + ordinal(s.standing)));
-        if (!s.standingGroup.empty()) {
-            line.add(el("span", {}, " in "));
-            line.add(stageName(s.standingGroup));
-        }
+        addStanding(line, s, words);
     }
     return line;
 }
@@ -126,7 +170,7 @@ Node membersLine(const std::vector<std::string>& members, const char* cls)
 }
 
 // One entry as the announcer reads it: draw number, name, team, members, what it has done.
-Node announcedEntry(const StageEntry& s, const char* cls)
+Node announcedEntry(const StageEntry& s, const char* cls, const i18n::Words& words)
 {
     Node block = el("div", cls);
     Node& head = block.add(el("p", "who"));
@@ -137,7 +181,7 @@ Node announcedEntry(const StageEntry& s, const char* cls)
     if (!s.entry.members.empty())
         block.add(membersLine(s.entry.members, "members"));
     if (!s.earlier.empty() || s.standing > 0)
-        block.add(earlierLine(s));
+        block.add(earlierLine(s, words));
     return block;
 }
 
@@ -178,9 +222,11 @@ const char* lowerThirdName(LowerThird l)
 }
 
 std::string stageShell(const std::string& title, const char* bodyClass, const std::string& view,
-                       const std::string& topView, const std::string& content)
+                       const std::string& topView, const std::string& content,
+                       const i18n::Words& words, const std::string& languageLinks)
 {
-    std::string out = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+    std::string out = "<!DOCTYPE html>\n<html lang=\"" + htmlEscape(words.tag()) +
+                      "\"><head><meta charset=\"utf-8\">"
                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">";
     out += "<title>" + htmlEscape(title) + "</title>";
     out += "<link rel=\"icon\" href=\"/icon.svg\"><link rel=\"stylesheet\" href=\"/stage.css\">"
@@ -188,9 +234,12 @@ std::string stageShell(const std::string& title, const char* bodyClass, const st
     out += std::string("<body class=\"") + bodyClass + "\" data-view=\"" + htmlEscape(view) + "\"";
     if (!topView.empty())
         out += " data-top-view=\"" + htmlEscape(topView) + "\"";
-    out += "><p id=\"conn\" class=\"conn\" hidden>Reconnecting\u2026</p><main id=\"live\">";
+    out += "><p id=\"conn\" class=\"conn\" hidden>" +
+           htmlEscape(stageLiveWord(words, AQ_TRANSLATE_NOOP("web::LivePages", "Reconnecting…"))) +
+           "</p><main id=\"live\">";
     out += content;
-    out += "</main><script src=\"/stage.js\"></script></body></html>\n";
+    // Outside the view, which the page script replaces: the links stay as they are.
+    out += "</main>" + languageLinks + "<script src=\"/stage.js\"></script></body></html>\n";
     return out;
 }
 
@@ -249,7 +298,7 @@ LiveStage stageFrom(const LiveEvent& event, const DeskState& desk,
     return stage;
 }
 
-Node overlayView(const LiveStage& stage)
+Node overlayView(const LiveStage& stage, const i18n::Words& words)
 {
     Node body = el("div", "overlay");
     if (stage.lowerThird == LowerThird::None)
@@ -259,7 +308,7 @@ Node overlayView(const LiveStage& stage)
     Node& lower = body.add(el("div", result ? "lower result" : "lower scoring"));
     Node& top = lower.add(el("p", "l-event"));
     top.add(stageName(stage.eventTitle));
-    top.add(el("span", {}, " \u00b7 " + stage.routineName));
+    top.add(el("span", {}, " \u00b7 " + routineText(words, stage.routineName)));
     lower.add(stageNamed("p", e.name, "l-name"));
     Node& team = lower.add(el("p", "l-team"));
     team.add(stageName(e.team));
@@ -276,21 +325,23 @@ Node overlayView(const LiveStage& stage)
     Node& scores = lower.add(el("div", "l-scores"));
     for (const LivePanel& p : e.panels) {
         Node& panel = scores.add(el("span", "l-panel"));
-        panel.add(el("span", "l-caption", p.caption));
+        panel.add(el("span", "l-caption", panelCaptionText(words, p.caption)));
         panel.add(el("span", "l-value", stageNumber(p.score, 3)));
     }
     Node& total = scores.add(el("span", "l-total"));
-    total.add(el("span", "l-caption", "Total"));
+    total.add(el("span", "l-caption",
+                 stageLiveWord(words, AQ_TRANSLATE_NOOP("web::LivePages", "Total"))));
     total.add(el("span", "l-value", stageNumber(e.total, 3)));
     if (stage.accepted->place > 0) {
         Node& place = scores.add(el("span", "l-place"));
-        place.add(el("span", "l-caption", "Place"));
+        place.add(el("span", "l-caption",
+                     stageWord(words, AQ_TRANSLATE_NOOP("web::StagePages", "Place"))));
         place.add(el("span", "l-value", std::to_string(stage.accepted->place)));
     }
     return body;
 }
 
-Node overlayTopView(const LiveStage& stage)
+Node overlayTopView(const LiveStage& stage, const i18n::Words& words)
 {
     Node body = el("div", "overlay");
     if (!stage.eventOpen || stage.top.empty())
@@ -298,7 +349,8 @@ Node overlayTopView(const LiveStage& stage)
     Node& card = body.add(el("div", "card"));
     Node& title = card.add(el("p", "c-event"));
     title.add(stageName(stage.eventTitle));
-    Node& heading = card.add(el("h2", {}, "Standings"));
+    Node& heading = card.add(
+        el("h2", {}, stageLiveWord(words, AQ_TRANSLATE_NOOP("web::LivePages", "Standings"))));
     if (!stage.standingsGroup.empty()) {
         heading.add(el("span", {}, " \u00b7 "));
         heading.add(stageName(stage.standingsGroup));
@@ -314,47 +366,61 @@ Node overlayTopView(const LiveStage& stage)
         tr.add(el("td", "c-total", stageNumber(s.total, 3)));
     }
     if (!stage.standingsStatus.empty())
-        card.add(el("p", "c-status", stage.standingsStatus));
+        card.add(el("p", "c-status", statusText(words, stage.standingsStatus)));
     return body;
 }
 
-Node announcerView(const LiveStage& stage)
+Node announcerView(const LiveStage& stage, const i18n::Words& words)
 {
     Node body = el("div", "announcer");
     // The meet's name heads the page as it heads every other one.
     if (!stage.meet.heading.empty())
         body.add(stageNamed("p", stage.meet.heading.front(), "a-meet"));
     if (!stage.eventOpen) {
-        body.add(el("p", "wait", "No event is open."));
+        body.add(el("p", "wait",
+                    stageWord(words, AQ_TRANSLATE_NOOP("web::StagePages", "No event is open."))));
         return body;
     }
     Node& head = body.add(el("p", "a-event"));
     head.add(stageName(stage.eventTitle));
-    head.add(el("span", {}, " \u00b7 " + stage.routineName));
+    head.add(el("span", {}, " \u00b7 " + routineText(words, stage.routineName)));
     Node& now = body.add(el("section", "now"));
-    now.add(el("h2", {}, stage.scoringOpen ? "Now scoring" : "Current"));
+    now.add(el("h2", {},
+               stage.scoringOpen
+                   ? stageLiveWord(words, AQ_TRANSLATE_NOOP("web::LivePages", "Now scoring"))
+                   : stageWord(words, AQ_TRANSLATE_NOOP("web::StagePages", "Current"))));
     if (stage.current)
-        now.add(announcedEntry(*stage.current, "entry big"));
+        now.add(announcedEntry(*stage.current, "entry big", words));
     else
-        now.add(el("p", "wait", "No entry is current."));
+        now.add(el("p", "wait",
+                   stageWord(words, AQ_TRANSLATE_NOOP("web::StagePages", "No entry is current."))));
     if (stage.accepted) {
         const LiveBoard& a = *stage.accepted;
         Node& last = body.add(el("section", "last"));
-        last.add(el("h2", {}, "Last score"));
+        last.add(
+            el("h2", {}, stageWord(words, AQ_TRANSLATE_NOOP("web::StagePages", "Last score"))));
         Node& line = last.add(el("p", "score-line"));
         line.add(stageName(a.entry.name, "name"));
         line.add(el("span", "total", stageNumber(a.entry.total, 3)));
         if (a.place > 0)
-            line.add(el("span", "place", "Place " + std::to_string(a.place)));
+            line.add(
+                el("span", "place",
+                   fillText(stageLiveWord(words, AQ_TRANSLATE_NOOP("web::LivePages", "Place %1")),
+                            {std::to_string(a.place)})));
     }
     Node& next = body.add(el("section", "next"));
-    next.add(el("h2", {}, "Next"));
+    next.add(el("h2", {}, stageWord(words, AQ_TRANSLATE_NOOP("web::StagePages", "Next"))));
     if (stage.next.empty())
-        next.add(el("p", "wait", "No entry after this one."));
+        next.add(
+            el("p", "wait",
+               stageWord(words, AQ_TRANSLATE_NOOP("web::StagePages", "No entry after this one."))));
     for (const StageEntry& s : stage.next)
-        next.add(announcedEntry(s, "entry"));
+        next.add(announcedEntry(s, "entry", words));
     if (!stage.meet.recordHead.empty())
-        body.add(el("p", "head", "Record head: " + stage.meet.recordHead));
+        body.add(el(
+            "p", "head",
+            fillText(stageLiveWord(words, AQ_TRANSLATE_NOOP("web::LivePages", "Record head: %1")),
+                     {stage.meet.recordHead})));
     return body;
 }
 
@@ -404,15 +470,22 @@ std::string stageJson(const LiveStage& stage)
     return j.dump(-1, ' ', false, StageJson::error_handler_t::replace);
 }
 
-std::string overlayPage()
+std::string overlayPage(const i18n::Words& words)
 {
-    return stageShell("Overlay", "overlaypage", kOverlayView, kOverlayTopView, std::string());
+    // No language links: the page is drawn over a video picture, where links would show on the
+    // stream and nobody can click them; its language is chosen by its address ("?lang=").
+    return stageShell(stageWord(words, AQ_TRANSLATE_NOOP("web::StagePages", "Overlay")),
+                      "overlaypage", i18n::variantPath(kOverlayView, words.code()),
+                      i18n::variantPath(kOverlayTopView, words.code()), std::string(), words,
+                      std::string());
 }
 
-std::string announcerPage(const LiveStage& stage)
+std::string announcerPage(const LiveStage& stage, const i18n::Words& words,
+                          const std::string& languageLinks)
 {
-    return stageShell("Announcer", "announcerpage", kAnnouncerView, std::string(),
-                      toHtml(announcerView(stage)));
+    return stageShell(stageWord(words, AQ_TRANSLATE_NOOP("web::StagePages", "Announcer")),
+                      "announcerpage", i18n::variantPath(kAnnouncerView, words.code()),
+                      std::string(), toHtml(announcerView(stage, words)), words, languageLinks);
 }
 
 } // namespace web

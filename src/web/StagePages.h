@@ -6,6 +6,7 @@
 // told; rendered as view trees (ViewNode.h) that the pages' script rebuilds as text.
 
 #include "data/MeetListener.h"
+#include "i18n/Words.h"
 #include "web/LiveModel.h"
 #include "web/ViewNode.h"
 
@@ -35,16 +36,19 @@ inline constexpr int kDefaultHoldSeconds = 10;
 LiveStage stageFrom(const LiveEvent& event, const DeskState& desk,
                     const std::optional<LiveBoard>& accepted, bool showResult, int holdSeconds);
 
-Node overlayView(const LiveStage& stage);
-Node overlayTopView(const LiveStage& stage);
-Node announcerView(const LiveStage& stage);
+// The views in the language of `words`; the data below stays as the model holds it.
+Node overlayView(const LiveStage& stage, const i18n::Words& words = {});
+Node overlayTopView(const LiveStage& stage, const i18n::Words& words = {});
+Node announcerView(const LiveStage& stage, const i18n::Words& words = {});
 // The stage's data, as documented in docs/live-api.md.
 std::string stageJson(const LiveStage& stage);
 
 // The pages' HTML: the overlay's shell (its script fills it, from the view its address asks
-// for) and the announcer with its first view in it.
-std::string overlayPage();
-std::string announcerPage(const LiveStage& stage);
+// for) and the announcer with its first view in it, in the language of `words`, each naming its
+// views in that language; `languageLinks` (i18n::languageLinks) follows the announcer's view.
+std::string overlayPage(const i18n::Words& words = {});
+std::string announcerPage(const LiveStage& stage, const i18n::Words& words = {},
+                          const std::string& languageLinks = {});
 
 // Their style sheet and script, served as /stage.css and /stage.js.
 const std::string& stageCss();

@@ -102,7 +102,10 @@ protected:
         return controller->liveResults()->results();
     }
 
-    Json get(const std::string& path)
+    Json get(const std::string& path) { return Json::parse(fetch(path), nullptr, false); }
+
+    // The body served at `path`, as a browser gets it.
+    std::string fetch(const std::string& path)
     {
         QNetworkAccessManager net;
         const quint16 port = controller->liveResults()->results().server().port();
@@ -111,7 +114,7 @@ protected:
         EXPECT_TRUE(waitFor([&] { return reply->isFinished(); }));
         const QByteArray body = reply->readAll();
         reply->deleteLater();
-        return Json::parse(body.toStdString(), nullptr, false);
+        return body.toStdString();
     }
 
     TempFolder m_settings;
@@ -670,6 +673,110 @@ TEST_F(LiveFlow, OverlayFollowsScoringAcceptAndTheHoldTimeWhileTheAnnouncerKeeps
     c.scoring().next();
     ASSERT_TRUE(waitFor([&] { return get("/api/stage")["lowerThird"] == "scoring"; }));
     EXPECT_EQ(get("/api/stage")["current"]["name"], "First3 Last3");
+}
+
+// The overlay and the announcer in the reader's language, served over the network: each page
+// says its language and the station's words in it (the result's captions too), the overlay has
+// no language links; the stage's data is one, in no language.
+TEST_F(LiveFlow, StagePagesAreServedInTheReadersLanguage)
+{
+    seedEntries(3);
+    StationRoot& c = start();
+    web::LiveResults& live = serve();
+    view.selected = 1;
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
+    typeMarks({"8", "8", "8", "8", "8"}, {"7", "7", "7", "7", "7"});
+    ASSERT_TRUE(c.scoring().flow().accept());
+    ASSERT_TRUE(waitFor([&] { return get("/api/stage")["lowerThird"] == "result"; }));
+    live.waitIdle();
+    struct Word
+    {
+        const char* context;
+        const char* source;
+    };
+    struct Case
+    {
+        const char* path;
+        bool html;
+        std::vector<Word> words;
+    };
+    const Case cases[] = {{"/announcer",
+                           true,
+                           {{"web::StagePages", "Announcer"},
+                            {"web::StagePages", "Last score"},
+                            {"web::StagePages", "Next"},
+                            {"web::LivePages", "Technical routine"}}},
+                          {"/overlay", true, {{"web::StagePages", "Overlay"}}},
+                          {"/api/view/overlay",
+                           false,
+                           {{"scoring", "Execution"}, {"web::LivePages", "Technical routine"}}},
+                          {"/api/view/overlay/top8", false, {{"web::LivePages", "Standings"}}},
+                          {"/api/view/announcer", false, {{"web::StagePages", "Last score"}}}};
+    for (const char* code : {"fr", "ja"}) {
+        const i18n::Words words = i18n::wordsFor(code);
+        for (const Case& k : cases) {
+            const std::string body = fetch(i18n::variantPath(k.path, code));
+            ASSERT_FALSE(body.empty()) << k.path << " in " << code;
+            if (k.html) {
+                EXPECT_NE(body.find("<html lang=\"" + words.tag() + "\">"), std::string::npos)
+                    << k.path << " in " << code;
+                EXPECT_EQ(body.find("class=\"languages\"") == std::string::npos,
+                          std::string(k.path) == web::kOverlayPath)
+                    << k.path << " in " << code;
+            }
+            for (const Word& w : k.words) {
+                const std::string said = words.translate(w.context, w.source);
+                EXPECT_NE(said, w.source) << w.source << " in " << code;
+                EXPECT_NE(body.find(k.html ? web::htmlEscape(said) : said), std::string::npos)
+                    << k.path << " in " << code << " lacks " << said << ": " << body;
+                EXPECT_EQ(body.find(w.source), std::string::npos)
+                    << k.path << " in " << code << " shows " << w.source;
+            }
+        }
+    }
+    // English as it was, and one set of data whatever the language asked for.
+    const std::string english = fetch("/announcer?lang=en");
+    EXPECT_NE(english.find("<html lang=\"en\">"), std::string::npos);
+    EXPECT_NE(english.find(">Last score<"), std::string::npos);
+    EXPECT_EQ(get("/api/stage?lang=fr"), get("/api/stage"));
+    EXPECT_EQ(get("/api/stage")["routine"], "Technical routine");
+}
+
+// A French announcer following its view is told when the stage changes, and its view then holds
+// the new current entry in French; built as the desk moves only while someone follows it.
+TEST_F(LiveFlow, AFollowedStageViewInAnotherLanguageIsKeptUpToDate)
+{
+    seedEntries(3);
+    StationRoot& c = start();
+    web::LiveResults& live = serve();
+    live.waitIdle();
+    const std::string french = i18n::variantPath(web::kAnnouncerView, "fr");
+    QTcpSocket follower;
+    follower.connectToHost(QHostAddress::LocalHost, live.server().port());
+    ASSERT_TRUE(follower.waitForConnected(2000));
+    follower.write(QByteArray::fromStdString("GET /api/stream?view=" + french +
+                                             " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    ASSERT_TRUE(waitFor([&] { return live.server().streamClients() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return live.server().followed(french); }));
+    QByteArray heard = follower.readAll();
+    const qsizetype mark = heard.size();
+
+    view.selected = 1;
+    c.entries().entryCommand(cmd::kMakeCurrent);
+    c.scoring().next();
+    const std::string told = Json(french).dump();
+    ASSERT_TRUE(waitFor([&] {
+        heard += follower.readAll();
+        const qsizetype at = heard.indexOf("event: changed\ndata: ", mark);
+        return at >= 0 && heard.indexOf(QByteArray::fromStdString(told), at) >= 0;
+    })) << heard.toStdString();
+    live.waitIdle();
+    const std::string body = live.pageBody(french);
+    EXPECT_NE(body.find("First2 Last2"), std::string::npos) << body;
+    const std::string nowScoring = i18n::wordsFor("fr").translate("web::LivePages", "Now scoring");
+    EXPECT_NE(body.find(Json(nowScoring).dump()), std::string::npos) << body;
+    EXPECT_EQ(fetch(french), body);
 }
 
 TEST_F(LiveFlow, PagesCarryTheMeetTheStatusAndTheRecordHead)

@@ -2,10 +2,13 @@
 // entry's earlier results, the lower third by what the desk is doing, the standings card of the
 // entry's age group, and names that stay text; the live pages' meet heading, status, members
 // and record head.
+#include "ViewWords.h"
 #include "data/Records.h"
+#include "i18n/PageLanguage.h"
 #include "web/LivePages.h"
 #include "web/StagePages.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -248,6 +251,151 @@ TEST(LivePagesHead, MeetStatusMembersAndRecordHead)
     EXPECT_FALSE(j["routines"][1]["entries"][0].contains("members"));
     const auto index = nlohmann::json::parse(web::eventsJson({ev.summary}, ev.meet));
     EXPECT_EQ(index["recordHead"], "42:0123456789abcdef");
+}
+
+// The stage the views below are drawn from: the free routine's third entry current, the second
+// accepted, the meet's heading and record head.
+web::LiveStage fullStage(const DeskState& desk, bool showResult)
+{
+    LiveEvent ev = freeRoutineEvent();
+    ev.meet.heading = {"Spring Meet"};
+    ev.meet.recordHead = "42:0123456789abcdef";
+    return web::stageFrom(ev, desk, acceptedBoard(ev.routines[1].entries[1], 2), showResult, 10);
+}
+
+struct StageViewCase
+{
+    const char* name;
+    std::function<web::Node(const i18n::Words&)> build;
+};
+
+class TranslatedStageView : public testing::TestWithParam<StageViewCase>
+{
+};
+
+// Every word the station writes on the overlay and the announcer goes through the page's
+// language; names, titles and numbers stay as the meet has them, and the tree keeps its shape.
+TEST_P(TranslatedStageView, EveryStationWordIsTranslatedAndTheShapeKept)
+{
+    const web::Node english = GetParam().build(i18n::Words());
+    const web::Node marked = GetParam().build(markedWords());
+    int translated = 0;
+    std::vector<std::string> untranslated;
+    compareViews(english, marked, translated, untranslated);
+    EXPECT_GT(translated, 0);
+    for (const std::string& text : untranslated)
+        ADD_FAILURE() << GetParam().name << ": \"" << text << "\" is not translated";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, TranslatedStageView,
+    testing::Values(
+        StageViewCase{
+            "OverlayScoring",
+            [](const i18n::Words& w) {
+                return web::overlayView(fullStage({4, kFreeRoutine, 3, true, false}, false), w);
+            }},
+        StageViewCase{
+            "OverlayResult",
+            [](const i18n::Words& w) {
+                return web::overlayView(fullStage({4, kFreeRoutine, 3, false, true}, true), w);
+            }},
+        StageViewCase{
+            "OverlayTop8",
+            [](const i18n::Words& w) { return web::overlayTopView(fullStage({}, false), w); }},
+        StageViewCase{
+            "AnnouncerScoring",
+            [](const i18n::Words& w) {
+                return web::announcerView(fullStage({4, kFreeRoutine, 3, true, false}, false), w);
+            }},
+        StageViewCase{"AnnouncerAfterTheLastEntry",
+                      [](const i18n::Words& w) {
+                          LiveEvent ev = freeRoutineEvent();
+                          ev.routines[1].entries.resize(3);
+                          ev.routines[1].entries[2].current = false;
+                          for (auto& e : ev.routines[1].entries)
+                              e.scored = true;
+                          return web::announcerView(web::stageFrom(ev, {}, std::nullopt, false, 10),
+                                                    w);
+                      }},
+        StageViewCase{"AnnouncerNoEventOpen",
+                      [](const i18n::Words& w) {
+                          LiveEvent ev = freeRoutineEvent();
+                          ev.summary.open = false;
+                          return web::announcerView(web::stageFrom(ev, {}, std::nullopt, false, 10),
+                                                    w);
+                      }}),
+    [](const testing::TestParamInfo<StageViewCase>& i) { return std::string(i.param.name); });
+
+// The pages around the views say their language, name their views in it, and translate their
+// own words; the announcer carries the language links after its view, the overlay (drawn over a
+// video picture) none. English keeps its bytes but for the links.
+TEST(StagePagesLanguage, PagesSayTheirLanguageAndOnlyTheAnnouncerLinksToTheOthers)
+{
+    const web::LiveStage s = fullStage({4, kFreeRoutine, 3, true, false}, false);
+    const std::vector<std::string> codes = {"en", "fr", "ja"};
+    struct Page
+    {
+        const char* name;
+        std::string english;
+        std::string englishLinked;
+        std::string marked;
+        std::string links;
+        std::vector<std::string> attributes; // the marked page's view addresses
+    };
+    const std::string frenchLinks = i18n::languageLinks(web::kAnnouncerPath, "fr", codes);
+    const std::string englishLinks = i18n::languageLinks(web::kAnnouncerPath, "en", codes);
+    const Page pages[] = {{"overlay",
+                           web::overlayPage(),
+                           web::overlayPage(),
+                           web::overlayPage(markedWords()),
+                           std::string(),
+                           {"data-view=\"/api/view/overlay?lang=fr\"",
+                            "data-top-view=\"/api/view/overlay/top8?lang=fr\""}},
+                          {"announcer",
+                           web::announcerPage(s),
+                           web::announcerPage(s, i18n::Words(), englishLinks),
+                           web::announcerPage(s, markedWords(), frenchLinks),
+                           frenchLinks,
+                           {"data-view=\"/api/view/announcer?lang=fr\""}}};
+    for (const Page& p : pages) {
+        EXPECT_NE(p.english.find("<html lang=\"en\">"), std::string::npos) << p.name;
+        EXPECT_NE(p.marked.find("<html lang=\"fr\">"), std::string::npos) << p.name;
+        EXPECT_NE(p.marked.find("<title>\u00ab"), std::string::npos) << p.name;
+        EXPECT_NE(p.marked.find("\u00abReconnecting\u2026\u00bb"), std::string::npos) << p.name;
+        for (const std::string& a : p.attributes)
+            EXPECT_NE(p.marked.find(a), std::string::npos) << p.name << ": " << a;
+        if (p.links.empty()) {
+            EXPECT_EQ(p.marked.find("class=\"languages\""), std::string::npos) << p.name;
+            EXPECT_EQ(p.englishLinked, p.english) << p.name;
+            continue;
+        }
+        const std::size_t nav = p.marked.find(p.links);
+        ASSERT_NE(nav, std::string::npos) << p.name;
+        EXPECT_GT(nav, p.marked.find("</main>")) << p.name;
+        std::string unlinked = p.englishLinked;
+        const std::size_t at = unlinked.find(englishLinks);
+        ASSERT_NE(at, std::string::npos) << p.name;
+        unlinked.erase(at, englishLinks.size());
+        EXPECT_EQ(unlinked, p.english) << p.name;
+    }
+}
+
+// English reads the standing as an ordinal; another language as a number in its own phrase,
+// the age group's name kept as it is.
+TEST(StagePagesLanguage, TheStandingIsANumberInAnotherLanguage)
+{
+    const web::LiveStage s = fullStage({4, kFreeRoutine, 3, true, false}, false);
+    const std::string english = web::toHtml(web::announcerView(s));
+    EXPECT_NE(english.find("<span class=\"standing\">Standing 2nd</span><span> in </span>"
+                           "<bdi>13-15</bdi>"),
+              std::string::npos)
+        << english;
+    const std::string marked = web::toHtml(web::announcerView(s, markedWords()));
+    EXPECT_NE(marked.find("<span class=\"standing\">\u00abStanding 2\u00bb</span>"
+                          "<span>\u00ab in \u00bb</span><bdi>13-15</bdi>"),
+              std::string::npos)
+        << marked;
 }
 
 } // namespace

@@ -5,7 +5,9 @@ screenshot's alpha) with only its lower third covering the picture; the lower th
 entry while scoring is open and its panel scores, total and place within a second of Accept;
 /overlay?show=top8 shows the standings card; the announcer shows the current entry with its
 team's members, the next ones and the last score, follows Accept within a second, in large
-type; hostile names are text everywhere and nothing loads from outside the station. Exit 77
+type; hostile names are text everywhere and nothing loads from outside the station. The announcer
+in Japanese shows its own words and language links and follows Next in Japanese; the Japanese
+standings card carries no links over the picture. Exit 77
 (skipped) only when the browser, its driver, selenium or PIL is missing.
 
 Usage: stage_browser_test.py HOST_PROGRAM [SCREENSHOT_FOLDER]
@@ -30,6 +32,17 @@ except ImportError as e:
     skip("%s is not installed" % e.name)
 
 MEMBERS = ["Luc\u00eda P\u00e9rez", "<b>Kim</b> & \"Co\""]
+LONG_NAME = "Maximiliana Alexandrovna Konstantinopolitanskaya-Wolfeschlegel"
+# The announcer's heads in English, which a page in another language never shows.
+ENGLISH_HEADS = ("Now scoring", "Current", "Last score", "Next")
+# The page's language, the view its script follows, its heads and its language links.
+PAGE_STATE = """
+const top = document.body.getAttribute('data-top-view');
+return {lang: document.documentElement.lang,
+        view: top && /show=top8/.test(location.search) ? top : document.body.getAttribute('data-view'),
+        h2: Array.from(document.querySelectorAll('#live h2'), e => e.textContent),
+        links: Array.from(document.querySelectorAll('nav.languages a'), e => e.getAttribute('hreflang'))};
+"""
 
 
 def alpha_of(driver):
@@ -192,6 +205,46 @@ def main():
         for i in range(8):
             driver.get(base + ("/announcer" if i % 2 else "/overlay"))
             check(wait_until(updated, 10.0), "page %d of a walk between the stage pages never connected" % (i + 1))
+        # The announcer in Japanese: its own words, links to the other languages, and it follows
+        # the desk in Japanese through its own view.
+        driver.get(base + "/announcer?lang=ja")
+        check(wait_until(updated, 10.0), "the Japanese announcer never connected its push channel")
+        before = driver.execute_script(PAGE_STATE)
+        check(before["lang"] == "ja", "the announcer asked for in Japanese is %r" % before["lang"])
+        check(before["view"] == "/api/view/announcer?lang=ja", "it follows %r" % before["view"])
+        check("en" in before["links"] and "fr" in before["links"] and "ja" not in before["links"],
+              "language links: %r" % before["links"])
+        check(before["h2"] and all(h not in ENGLISH_HEADS and not h.isascii() for h in before["h2"]),
+              "the announcer's heads are not Japanese: %r" % before["h2"])
+        check(driver.title != "Announcer" and not driver.title.isascii(), "title %r" % driver.title)
+        check(host.ask("next 3") == ["NEXT"], "Next failed")
+        check(wait_until(lambda: text(".now .entry .name") == LONG_NAME, 2.0),
+              "the Japanese announcer did not follow Next: %r" % text("#live"))
+        after = driver.execute_script(PAGE_STATE)
+        check(after["lang"] == "ja" and after["h2"][0] != before["h2"][0] and
+              all(h not in ENGLISH_HEADS and not h.isascii() for h in after["h2"]),
+              "after Next the heads are %r (before %r)" % (after["h2"], before["h2"]))
+        fits = driver.execute_script("return document.documentElement.scrollWidth <= window.innerWidth;")
+        check(fits, "the Japanese announcer is wider than the tablet")
+        if shots:
+            driver.save_screenshot(os.path.join(shots, "announcer-ja.png"))
+
+        # The standings card in Japanese, still drawn over the picture with nothing else on it: no
+        # language links on a video.
+        size(1920, 1080)
+        driver.execute_cdp_cmd("Emulation.setDefaultBackgroundColorOverride",
+                               {"color": {"r": 0, "g": 0, "b": 0, "a": 0}})
+        driver.get(base + "/overlay?lang=ja&show=top8")
+        check(wait_until(lambda: text(".card .c-name"), 2.0), "no Japanese standings card")
+        card = driver.execute_script(PAGE_STATE)
+        check(card["lang"] == "ja" and card["view"] == "/api/view/overlay/top8?lang=ja",
+              "the Japanese card: %r" % card)
+        head = text(".card h2")
+        check(not head.startswith("Standings") and not head.isascii(), "the card's head is %r" % head)
+        check(not card["links"] and not driver.find_elements(By.CSS_SELECTOR, "nav"),
+              "the overlay carries language links")
+        check(alpha_of(driver).getpixel((100, 540))[3] == 0, "the picture beside the card is covered")
+        check(only_own_resources(), "the Japanese overlay loaded something from outside the station")
         logs = [e for e in driver.get_log("browser") if e.get("level") == "SEVERE"]
         check(not logs, "the browser reported errors: %r" % logs)
     finally:
