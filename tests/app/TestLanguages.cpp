@@ -448,6 +448,7 @@ const WindowCase kWindows[] = {
      [](CSorvDlg& main) {
          return std::make_unique<AboutDialog>(QStringLiteral("/tmp/x.db"), &main);
      }},
+    {"OperatorsGuide", [](CSorvDlg& main) { return std::make_unique<GuideWindow>(&main); }},
     // src/web
     {"LiveResultsDialog",
      [](CSorvDlg& main) {
