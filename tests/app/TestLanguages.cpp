@@ -41,6 +41,7 @@
 #include "safety/RestoreDialog.h"
 #include "scoring/PanelCaptions.h"
 #include "support/TempDatabase.h"
+#include "support/WaitFor.h"
 #include "web/LiveResultsDialog.h"
 
 #include <QAction>
@@ -232,6 +233,35 @@ TEST_F(LanguagesAtTheDesk, TheScoreAreaAndThePagesFollowEachLanguage)
     EXPECT_EQ(shown() << guide.windowTitle(), english);
     EXPECT_EQ(names(), englishNames);
     EXPECT_EQ(tips(), englishTips);
+}
+
+// The change record's line in the status bar says the check's verdict again in each language
+// (prefix and verdict), from the same check, and English comes back byte for byte.
+TEST_F(LanguagesAtTheDesk, TheChangeRecordLineFollowsEachLanguage)
+{
+    auto* record = m_window->findChild<QLabel*>(QStringLiteral("recordStatus"));
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        QCoreApplication::processEvents();
+        return !record->text().isEmpty();
+    }));
+    const QString english = record->text();
+    ASSERT_EQ(english, QStringLiteral("Change record: record verified, head 0:0000000000000000"));
+    for (const i18n::Language& l : i18n::shippedLanguages()) {
+        if (l.code == std::string(i18n::kSourceLanguage))
+            continue;
+        ASSERT_TRUE(m_command->apply(l.code)) << l.code;
+        QCoreApplication::processEvents();
+        const QString verdict = QCoreApplication::translate("record", "record verified");
+        const QString line =
+            QCoreApplication::translate("safety::RecordCheck", "Change record: %1, head %2")
+                .arg(verdict, QStringLiteral("0:0000000000000000"));
+        EXPECT_NE(verdict, QStringLiteral("record verified")) << l.code;
+        EXPECT_EQ(record->text(), line) << l.code;
+    }
+    ASSERT_TRUE(m_command->apply("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(record->text(), english);
 }
 
 TEST_F(LanguagesAtTheDesk, TheMenuCommandAsksAndTheChoiceIsRememberedForTheNextStart)
