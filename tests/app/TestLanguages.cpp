@@ -264,6 +264,32 @@ TEST_F(LanguagesAtTheDesk, TheChangeRecordLineFollowsEachLanguage)
     EXPECT_EQ(record->text(), english);
 }
 
+// The Confirm Results dialog says the routine's results now in the language shown, and again at
+// once when the language changes while it is open.
+TEST_F(LanguagesAtTheDesk, TheConfirmResultsStatusFollowsEachLanguage)
+{
+    CVelADOConnection& c = m_window->station().connection();
+    events::ConfirmResultsDialog dialog(c, data::listEvents(c), m_window->openEventId(),
+                                        kTechRoutine, QString(),
+                                        events::ConfirmResultsDialog::Confirm(), m_window.get());
+    auto* status = dialog.findChild<QLabel*>(QStringLiteral("statusLine"));
+    ASSERT_NE(status, nullptr);
+    const QString english = status->text();
+    ASSERT_EQ(english, QStringLiteral("Unofficial"));
+    for (const i18n::Language& l : i18n::shippedLanguages()) {
+        if (l.code == std::string(i18n::kSourceLanguage))
+            continue;
+        ASSERT_TRUE(m_command->apply(l.code)) << l.code;
+        QCoreApplication::processEvents();
+        const QString unofficial = QCoreApplication::translate("reports", "Unofficial");
+        EXPECT_NE(unofficial, english) << l.code;
+        EXPECT_EQ(status->text(), unofficial) << l.code;
+    }
+    ASSERT_TRUE(m_command->apply("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(status->text(), english);
+}
+
 TEST_F(LanguagesAtTheDesk, TheMenuCommandAsksAndTheChoiceIsRememberedForTheNextStart)
 {
     whenModal(QStringLiteral("LanguageDialog"), [](QWidget* w) {
