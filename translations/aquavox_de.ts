@@ -2420,6 +2420,46 @@ Die Bewertung bleibt offen.</translation>
         <source>The start order could not be drawn; nothing was changed. %1</source>
         <translation>Die Startreihenfolge konnte nicht ausgelost werden; nichts wurde geändert. %1</translation>
     </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - Freie Kür</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - Technische Kür</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Startwert:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Methode:</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>Ausgelost am (UTC):</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>Auslosungsprotokoll</translation>
+    </message>
 </context>
 <context>
     <name>interchange::DrawStartOrderDialog</name>

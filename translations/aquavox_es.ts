@@ -2420,6 +2420,46 @@ La puntuación sigue abierta.</translation>
         <source>The start order could not be drawn; nothing was changed. %1</source>
         <translation>No se pudo sortear el orden de salida; no se cambió nada. %1</translation>
     </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - Rutina libre</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - Rutina técnica</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Semilla:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Método:</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>Sorteado el (UTC):</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>Acta del sorteo</translation>
+    </message>
 </context>
 <context>
     <name>interchange::DrawStartOrderDialog</name>

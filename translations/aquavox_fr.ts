@@ -2420,6 +2420,46 @@ La notation reste ouverte.</translation>
         <source>The start order could not be drawn; nothing was changed. %1</source>
         <translation>L&apos;ordre de passage n&apos;a pas pu être tiré au sort ; rien n&apos;a été modifié. %1</translation>
     </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - Ballet libre</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - Ballet technique</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Graine :</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Méthode :</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>Tiré au sort le (UTC) :</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>Procès-verbal du tirage</translation>
+    </message>
 </context>
 <context>
     <name>interchange::DrawStartOrderDialog</name>

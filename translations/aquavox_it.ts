@@ -2420,6 +2420,46 @@ La valutazione resta aperta.</translation>
         <source>The start order could not be drawn; nothing was changed. %1</source>
         <translation>Impossibile sorteggiare l&apos;ordine di partenza; non è cambiato nulla. %1</translation>
     </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - Esercizio libero</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - Esercizio tecnico</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Seme:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Metodo:</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>Sorteggiato il (UTC):</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>Verbale del sorteggio</translation>
+    </message>
 </context>
 <context>
     <name>interchange::DrawStartOrderDialog</name>

@@ -2416,6 +2416,46 @@ Scoring stays open.</source>
         <source>The start order could not be drawn; nothing was changed. %1</source>
         <translation>演技順を抽選できませんでした。何も変更されていません。%1</translation>
     </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - フリールーティン</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - テクニカルルーティン</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>シード:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>方法:</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>抽選日時 (UTC):</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>順番</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>所属</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>抽選記録</translation>
+    </message>
 </context>
 <context>
     <name>interchange::DrawStartOrderDialog</name>

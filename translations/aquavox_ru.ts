@@ -2424,6 +2424,46 @@ Scoring stays open.</source>
         <source>The start order could not be drawn; nothing was changed. %1</source>
         <translation>Не удалось провести жеребьёвку стартового порядка; ничего не изменено. %1</translation>
     </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - Произвольная программа</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - Техническая программа</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Начальное число:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Метод:</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>Дата жеребьёвки (UTC):</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Порядок</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Организация</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>Протокол жеребьёвки</translation>
+    </message>
 </context>
 <context>
     <name>interchange::DrawStartOrderDialog</name>

@@ -2416,6 +2416,46 @@ Scoring stays open.</source>
         <source>The start order could not be drawn; nothing was changed. %1</source>
         <translation>无法抽签决定出场顺序；未做任何更改。%1</translation>
     </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - 自由自选</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - 技术自选</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>种子：</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>方法：</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>抽签时间（UTC）：</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>顺序</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>所属单位</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>抽签记录</translation>
+    </message>
 </context>
 <context>
     <name>interchange::DrawStartOrderDialog</name>
