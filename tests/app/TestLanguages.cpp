@@ -52,6 +52,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -361,6 +362,31 @@ TEST_F(LanguagesAtTheDesk, TheAboutBoxFollowsTheLanguageWhileOpen)
 
 // The check itself: a label, a button, a tab and a column heading squeezed below their texts are
 // each named; the same widgets with room are not.
+// The Judges' Devices window sends the operator to "Options" > "Live Results..." while the server
+// is off: in each language with the very words of those menu commands (their mnemonics aside).
+TEST(MenuNames, TheJudgesDevicesHintNamesTheLiveResultsCommandAsTheMenuShowsIt)
+{
+    const auto plain = [](QString menuText) {
+        return menuText.remove(QRegularExpression(QStringLiteral("\\(&.\\)")))
+            .remove(QLatin1Char('&'));
+    };
+    i18n::Translators translators;
+    for (const i18n::Language& l : i18n::shippedLanguages()) {
+        ASSERT_TRUE(translators.install(l.code)) << l.code;
+        const QString hint = QCoreApplication::translate(
+            "judges::JudgesDialog", "Judges' devices reach the station through the live results "
+                                    "server, which is off. Turn it on under \"Options\" > \"Live "
+                                    "Results...\" first.");
+        const QString options = plain(QCoreApplication::translate("CSorvDlg", "&Options"));
+        const QString live =
+            plain(QCoreApplication::translate("web::LiveResultsFeature", "&Live Results..."));
+        EXPECT_TRUE(hint.contains(options)) << l.code << ": " << options.toStdString();
+        EXPECT_TRUE(hint.contains(live)) << l.code << ": " << live.toStdString();
+        EXPECT_LT(hint.indexOf(options), hint.indexOf(live)) << l.code;
+    }
+    ASSERT_TRUE(translators.install("en"));
+}
+
 TEST(CutTexts, NamesEachCutWidgetAndNothingThatFits)
 {
     for (const bool squeezed : {true, false}) {
