@@ -993,10 +993,90 @@
     </message>
 </context>
 <context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Wettkampf</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Kür</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Altersklasse</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Einzelheiten</translation>
+    </message>
+</context>
+<context>
+    <name>InterchangeFeature</name>
+    <message>
+        <source>&amp;Import Entries...</source>
+        <translation>Meldungen &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Meet...</source>
+        <translation>&amp;Veranstaltung exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Results...</source>
+        <translation>&amp;Ergebnisse exportieren...</translation>
+    </message>
+</context>
+<context>
+    <name>JudgesFeature</name>
+    <message>
+        <source>&amp;Judges&apos; Devices...</source>
+        <translation>&amp;Geräte der Kampfrichter...</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCommand</name>
     <message>
         <source>&amp;Language...</source>
         <translation>&amp;Sprache...</translation>
+    </message>
+</context>
+<context>
+    <name>MeetCommands</name>
+    <message>
+        <source>Export Meet</source>
+        <translation>Veranstaltung exportieren</translation>
+    </message>
+    <message>
+        <source>Meet documents (*.json)</source>
+        <translation>Veranstaltungsdateien (*.json)</translation>
+    </message>
+    <message>
+        <source>The meet was written to %1</source>
+        <translation>Die Veranstaltung wurde nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>%1 results files were written to %2</source>
+        <translation>Ergebnisdateien nach %2 geschrieben: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1538,351 @@ Die Bewertung bleibt offen.</translation>
     </message>
 </context>
 <context>
+    <name>audit::HistoryDialog</name>
+    <message>
+        <source>History - %1</source>
+        <translation>Verlauf - %1</translation>
+    </message>
+    <message>
+        <source>No changes recorded for %1.</source>
+        <translation>Für %1 sind keine Änderungen aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Changes of %1, newest first:</source>
+        <translation>Änderungen von %1, neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>Changes of %1, newest first</source>
+        <translation>Änderungen von %1, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>audit::HistoryModel</name>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>%1 (correction)</source>
+        <translation>%1 (Korrektur)</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Kür</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>Panel score</source>
+        <translation>Kampfgerichtswertung</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Technische Strafpunkte</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Zeitstrafpunkte</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Gruppenstrafpunkte</translation>
+    </message>
+    <message>
+        <source>Figures score</source>
+        <translation>Pflichtwertung</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Gruppenbonus</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Draw order</source>
+        <translation>Startreihenfolge</translation>
+    </message>
+    <message>
+        <source>Draw number</source>
+        <translation>Losnummer</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Results confirmed</source>
+        <translation>Ergebnisse bestätigt</translation>
+    </message>
+    <message>
+        <source>Confirmation withdrawn</source>
+        <translation>Bestätigung zurückgezogen</translation>
+    </message>
+    <message>
+        <source>%1, panel %2, judge %3</source>
+        <translation>%1, Kampfgericht %2, Kampfrichter %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Altersklasse</translation>
+    </message>
+</context>
+<context>
+    <name>consolelink::FrameWords</name>
+    <message>
+        <source>number of lines</source>
+        <translation>Zeilenanzahl</translation>
+    </message>
+    <message>
+        <source>scoreboard port type</source>
+        <translation>Anschlussart der Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>RTD port type</source>
+        <translation>Anschlussart RTD</translation>
+    </message>
+    <message>
+        <source>meet manager port type</source>
+        <translation>Anschlussart der Wettkampfverwaltung</translation>
+    </message>
+    <message>
+        <source>printer logging</source>
+        <translation>Protokoll auf Drucker</translation>
+    </message>
+    <message>
+        <source>multisport display</source>
+        <translation>Mehrsportanzeige</translation>
+    </message>
+    <message>
+        <source>Not a frame: no SOH at its start or no STX after the header</source>
+        <translation>Kein Rahmen: kein SOH am Anfang oder kein STX nach dem Kopf</translation>
+    </message>
+    <message>
+        <source>Not a frame: its size differs from the declared data length</source>
+        <translation>Kein Rahmen: seine Größe weicht von der angegebenen Datenlänge ab</translation>
+    </message>
+    <message>
+        <source>Not a frame: no EOT at its end</source>
+        <translation>Kein Rahmen: kein EOT am Ende</translation>
+    </message>
+    <message>
+        <source>Not a frame: wrong check characters</source>
+        <translation>Kein Rahmen: falsche Prüfzeichen</translation>
+    </message>
+    <message>
+        <source>Not a frame: a mark whose judge is not two digits</source>
+        <translation>Kein Rahmen: eine Wertung, deren Kampfrichter nicht zweistellig ist</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>keine Wertung</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel code &quot;%2&quot;: %3 (ignored: no such panel)</source>
+        <translation>Kampfrichter %1, Kampfgerichtscode „%2“: %3 (ignoriert: kein solches Kampfgericht)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3 (no such judge)</source>
+        <translation>Kampfrichter %1, Kampfgericht %2: %3 (kein solcher Kampfrichter)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3</source>
+        <translation>Kampfrichter %1, Kampfgericht %2: %3</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>keine Wertungen</translation>
+    </message>
+    <message>
+        <source>draw %1</source>
+        <translation>Los %1</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>technisch</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation> (Seite %1)</translation>
+    </message>
+    <message>
+        <source> (page %1, %2)</source>
+        <translation> (Seite %1, %2)</translation>
+    </message>
+    <message>
+        <source>, %1 data bytes instead of %2</source>
+        <translation>, %1 Datenbytes statt %2</translation>
+    </message>
+    <message>
+        <source>; panel %1: %2</source>
+        <translation>; Kampfgericht %1: %2</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <translation>Nächste Meldung</translation>
+    </message>
+    <message>
+        <source>Score accepted</source>
+        <translation>Wertung übernommen</translation>
+    </message>
+    <message>
+        <source>Back to next</source>
+        <translation>Zurück zum Nächsten</translation>
+    </message>
+    <message>
+        <source>Entry to score</source>
+        <translation>Zu wertende Meldung</translation>
+    </message>
+    <message>
+        <source>; penalties %1</source>
+        <translation>; Strafpunkte %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard: blank page</source>
+        <translation>Anzeigetafel: leere Seite</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Scoreboard: %1</source>
+        <translation>Anzeigetafel: %1</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>, place %1</source>
+        <translation>, Platz %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Judge status: marks in from panel 1: %1; panel 2: %2</source>
+        <translation>Kampfrichterstatus: Wertungen eingegangen von Kampfgericht 1: %1; Kampfgericht 2: %2</translation>
+    </message>
+    <message>
+        <source>Console settings, too short to read (%1 characters)</source>
+        <translation>Konsoleneinstellungen, zu kurz zum Lesen (%1 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Console settings: number of lines %1, multisport display %2, scoreboard port type %3, RTD port type %4, meet manager port type %5, printer logging %6</source>
+        <translation>Konsoleneinstellungen: Zeilenanzahl %1, Mehrsportanzeige %2, Anschlussart der Anzeigetafel %3, Anschlussart RTD %4, Anschlussart der Wettkampfverwaltung %5, Protokoll auf Drucker %6</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>Bestätigt</translation>
+    </message>
+    <message>
+        <source>Refused by the console</source>
+        <translation>Von der Konsole abgelehnt</translation>
+    </message>
+    <message>
+        <source>Refusal of a frame that failed its checks</source>
+        <translation>Ablehnung eines Rahmens, der die Prüfungen nicht bestand</translation>
+    </message>
+    <message>
+        <source>Link restored</source>
+        <translation>Verbindung wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>Lebenszeichen</translation>
+    </message>
+    <message>
+        <source>Reset the console</source>
+        <translation>Konsole zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Asks for the console&apos;s settings</source>
+        <translation>Fragt die Konsoleneinstellungen ab</translation>
+    </message>
+    <message>
+        <source>Judges per panel: %1</source>
+        <translation>Kampfrichter pro Kampfgericht: %1</translation>
+    </message>
+    <message>
+        <source>Panels: %1</source>
+        <translation>Kampfgerichte: %1</translation>
+    </message>
+    <message>
+        <source>%1 (typed at the station)</source>
+        <translation>%1 (an der Station eingegeben)</translation>
+    </message>
+    <message>
+        <source>Setting: %1 %2</source>
+        <translation>Einstellung: %1 %2</translation>
+    </message>
+    <message>
+        <source>Red light: the console says the link is lost</source>
+        <translation>Rotes Licht: die Konsole meldet die Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>Message %1 (not one the station uses), parameter %2, %3 data bytes</source>
+        <translation>Nachricht %1 (von der Station nicht verwendet), Parameter %2, %3 Datenbytes</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::Routine</name>
     <message>
         <source>Technical routine</source>
@@ -1893,6 +2318,737 @@ Die Bewertung bleibt offen.</translation>
         <extracomment>Each language&apos;s translation says here who translated the station and that corrections from native speakers are welcome.</extracomment>
         <translatorcomment>Translated by the Aquavox developers as a first draft; review by a native speaker is welcome.</translatorcomment>
         <translation>Deutsche Übersetzung: erste Fassung der Aquavox-Entwickler. Eine Durchsicht durch Muttersprachler ist willkommen.</translation>
+    </message>
+</context>
+<context>
+    <name>interchange</name>
+    <message>
+        <source>Random order</source>
+        <translation>Zufällige Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Technical routine&apos;s order kept</source>
+        <translation>Reihenfolge der Technischen Kür beibehalten</translation>
+    </message>
+    <message>
+        <source>Reverse of the technical standings</source>
+        <translation>Umgekehrte Platzierung der Technischen Kür</translation>
+    </message>
+    <message>
+        <source>Roster</source>
+        <translation>Kader</translation>
+    </message>
+    <message>
+        <source>Technical, Free</source>
+        <translation>Technik, Frei</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>The import could not begin: %1</source>
+        <translation>Der Import konnte nicht beginnen: %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of the file are refused; nothing was imported</source>
+        <translation>Abgelehnte Zeilen der Datei: %1; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>The import failed and nothing was imported: %1</source>
+        <translation>Der Import ist fehlgeschlagen, nichts wurde importiert: %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Already exists</source>
+        <translation>Bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1; nothing can be imported.</source>
+        <translation>%1; nichts kann importiert werden.</translation>
+    </message>
+    <message>
+        <source>%1 entries, %2 swimmers and %3 teams to add; %4 lines already in the meet; %5 lines refused.</source>
+        <translation>Hinzuzufügen: Meldungen %1, Schwimmerinnen und Schwimmer %2, Vereine %3; Zeilen bereits in der Veranstaltung: %4; abgelehnte Zeilen: %5.</translation>
+    </message>
+    <message>
+        <source>Nothing is imported while a line is refused.</source>
+        <translation>Solange eine Zeile abgelehnt ist, wird nichts importiert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>„%1“ als %2</translation>
+    </message>
+    <message>
+        <source>the event chosen for the whole file</source>
+        <translation>der für die ganze Datei gewählte Wettkampf</translation>
+    </message>
+    <message>
+        <source>the routine chosen for the whole file</source>
+        <translation>die für die ganze Datei gewählte Kür</translation>
+    </message>
+    <message>
+        <source>Columns: %1</source>
+        <translation>Spalten: %1</translation>
+    </message>
+    <message>
+        <source>The start order cannot be drawn while scoring is open.</source>
+        <translation>Die Startreihenfolge kann nicht ausgelost werden, solange die Wertung offen ist.</translation>
+    </message>
+    <message>
+        <source>The start order cannot be drawn: an entry of this routine is already scored.</source>
+        <translation>Die Startreihenfolge kann nicht ausgelost werden: eine Meldung dieser Kür ist bereits gewertet.</translation>
+    </message>
+    <message>
+        <source>The routine has no entries to draw.</source>
+        <translation>Die Kür hat keine Meldungen zum Auslosen.</translation>
+    </message>
+    <message>
+        <source>Only the free routine can follow the technical routine&apos;s order or standings.</source>
+        <translation>Nur die Freie Kür kann der Reihenfolge oder Platzierung der Technischen Kür folgen.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; is not in the meet</source>
+        <translation>der Wettkampf „%1“ ist nicht in der Veranstaltung</translation>
+    </message>
+    <message>
+        <source>the age group &quot;%1&quot; is not one of the event&apos;s (%2)</source>
+        <translation>die Altersklasse „%1“ gehört nicht zum Wettkampf (%2)</translation>
+    </message>
+    <message>
+        <source>the event has no date, so the birth year gives no age group</source>
+        <translation>der Wettkampf hat kein Datum, daher ergibt das Geburtsjahr keine Altersklasse</translation>
+    </message>
+    <message>
+        <source>no age group of the event (%1) fits the birth year %2</source>
+        <translation>keine Altersklasse des Wettkampfs (%1) passt zum Geburtsjahr %2</translation>
+    </message>
+    <message>
+        <source>a team bonus is given, but the event is not a Team event</source>
+        <translation>ein Gruppenbonus ist angegeben, aber der Wettkampf ist kein Gruppenwettkampf</translation>
+    </message>
+    <message>
+        <source>technical already in line %1</source>
+        <translation>Technik bereits in Zeile %1</translation>
+    </message>
+    <message>
+        <source>technical already in the meet</source>
+        <translation>Technik bereits in der Veranstaltung</translation>
+    </message>
+    <message>
+        <source>free already in line %1</source>
+        <translation>Frei bereits in Zeile %1</translation>
+    </message>
+    <message>
+        <source>free already in the meet</source>
+        <translation>Frei bereits in der Veranstaltung</translation>
+    </message>
+    <message>
+        <source>the age group &quot;%1&quot; differs from the entry&apos;s &quot;%2&quot; in its other routine</source>
+        <translation>die Altersklasse „%1“ weicht von der der Meldung („%2“) in ihrer anderen Kür ab</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in line %3, in the technical routine</source>
+        <translation>die Losnummer %1 gehört %2 in Zeile %3, in der Technischen Kür</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in the meet, in the technical routine</source>
+        <translation>die Losnummer %1 gehört %2 in der Veranstaltung, in der Technischen Kür</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in line %3, in the free routine</source>
+        <translation>die Losnummer %1 gehört %2 in Zeile %3, in der Freien Kür</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in the meet, in the free routine</source>
+        <translation>die Losnummer %1 gehört %2 in der Veranstaltung, in der Freien Kür</translation>
+    </message>
+    <message>
+        <source>already in line %1</source>
+        <translation>bereits in Zeile %1</translation>
+    </message>
+    <message>
+        <source>already on the team&apos;s roster</source>
+        <translation>bereits im Kader des Vereins</translation>
+    </message>
+    <message>
+        <source>new team &quot;%1&quot;</source>
+        <translation>neuer Verein „%1“</translation>
+    </message>
+    <message>
+        <source>the event is empty</source>
+        <translation>der Wettkampf ist leer</translation>
+    </message>
+    <message>
+        <source>the routine &quot;%1&quot; is not one of technical, free, both or member</source>
+        <extracomment>The file&apos;s words for a routine stay in English: technical, free, both, member.</extracomment>
+        <translation>die Kür „%1“ ist keine von technical, free, both oder member</translation>
+    </message>
+    <message>
+        <source>the last name is empty</source>
+        <translation>der Nachname ist leer</translation>
+    </message>
+    <message>
+        <source>a name holds a line break or another control character</source>
+        <translation>ein Name enthält einen Zeilenumbruch oder ein anderes Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>a name is longer than %1 characters</source>
+        <translation>ein Name ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the team holds a line break or another control character</source>
+        <translation>der Verein enthält einen Zeilenumbruch oder ein anderes Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the team name is longer than %1 characters</source>
+        <translation>der Vereinsname ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the team abbreviation &quot;%1&quot; is longer than %2 characters</source>
+        <translation>die Vereinsabkürzung „%1“ ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>the birth year &quot;%1&quot; is not a year</source>
+        <translation>das Geburtsjahr „%1“ ist kein Jahr</translation>
+    </message>
+    <message>
+        <source>the draw number &quot;%1&quot; is not a whole number</source>
+        <translation>die Losnummer „%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the team bonus &quot;%1&quot; is not one of 0, 0.25, 0.50, 0.75, 1</source>
+        <translation>der Gruppenbonus „%1“ ist nicht 0, 0.25, 0.50, 0.75 oder 1</translation>
+    </message>
+    <message>
+        <source>the figures score &quot;%1&quot; is not a number from 0 to 100</source>
+        <translation>die Pflichtwertung „%1“ ist keine Zahl von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>(or %1)</source>
+        <translation>(oder %1)</translation>
+    </message>
+    <message>
+        <source>The file is empty: it needs a header line naming its columns</source>
+        <translation>Die Datei ist leer: sie braucht eine Kopfzeile, die ihre Spalten benennt</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>; the known columns are %1</source>
+        <translation>; bekannte Spalten sind %1</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is not one of the known columns</source>
+        <translation>die Spalte „%1“ ist keine bekannte Spalte</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is named twice (&quot;%2&quot; and &quot;%3&quot;)</source>
+        <translation>die Spalte „%1“ ist zweimal genannt („%2“ und „%3“)</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>die Spalte „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing (or choose it for the whole file)</source>
+        <translation>die Spalte „%1“ fehlt (oder wählen Sie sie für die ganze Datei)</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header names %2</source>
+        <translation>%1 Felder, die Kopfzeile nennt %2</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; save it as UTF-8 (CSV UTF-8)</source>
+        <translation>die Datei ist UTF-16-Text; speichern Sie sie als UTF-8 (CSV UTF-8)</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text; save it as UTF-8 (CSV UTF-8)</source>
+        <translation>die Datei ist kein UTF-8-Text; speichern Sie sie als UTF-8 (CSV UTF-8)</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>ein Feld in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>text follows a closing double quote</source>
+        <translation>nach einem schließenden Anführungszeichen folgt Text</translation>
+    </message>
+    <message>
+        <source>a double quote inside a field that is not quoted</source>
+        <translation>ein Anführungszeichen in einem Feld ohne Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>more than %1 columns</source>
+        <translation>mehr als %1 Spalten</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to import (%2 MB; the limit is %3 MB)</source>
+        <translation>Die Datei %1 ist zu groß für den Import (%2 MB; die Grenze ist %3 MB)</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The meet could not be written: %1</source>
+        <translation>Die Veranstaltung konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The start order could not be drawn: %1</source>
+        <translation>Die Startreihenfolge konnte nicht ausgelost werden: %1</translation>
+    </message>
+    <message>
+        <source>The start order could not be drawn; nothing was changed. %1</source>
+        <translation>Die Startreihenfolge konnte nicht ausgelost werden; nichts wurde geändert. %1</translation>
+    </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - Freie Kür</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - Technische Kür</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Startwert:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Methode:</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>Ausgelost am (UTC):</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>Auslosungsprotokoll</translation>
+    </message>
+</context>
+<context>
+    <name>interchange::DrawStartOrderDialog</name>
+    <message>
+        <source>Draw Start Order</source>
+        <translation>Startreihenfolge auslosen</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>Freie Kür</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>Technische Kür</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Kür</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Startwert:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Auslosen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>Der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein.</translation>
+    </message>
+    <message>
+        <source>Start order drawn with seed %1. %2</source>
+        <translation>Startreihenfolge mit Startwert %1 ausgelost. %2</translation>
+    </message>
+    <message>
+        <source>Start order drawn with seed %1. Draw Record: %2</source>
+        <translation>Startreihenfolge mit Startwert %1 ausgelost. Auslosungsprotokoll: %2</translation>
+    </message>
+</context>
+<context>
+    <name>interchange::ImportEntriesDialog</name>
+    <message>
+        <source>Import Entries</source>
+        <translation>Meldungen importieren</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Event for lines that name none</source>
+        <translation>Wettkampf für Zeilen ohne Wettkampf</translation>
+    </message>
+    <message>
+        <source>Routine for lines that name none</source>
+        <translation>Kür für Zeilen ohne Kür</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>&amp;Wettkampf:</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>&amp;Kür:</translation>
+    </message>
+    <message>
+        <source>How the columns were read</source>
+        <translation>Wie die Spalten gelesen wurden</translation>
+    </message>
+    <message>
+        <source>Lines of the file and what each will do</source>
+        <translation>Zeilen der Datei und was jede bewirkt</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Entries (*.csv *.txt);;All files (*)</source>
+        <translation>Meldungen (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>Warten auf die nächste Meldung</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>%1 erhalten für </translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>%1 übernommen für </translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>Kein Netz: die Wertung wird erneut gesendet.</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>Wartet auf Senden: %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Kein Netz</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Eine Wertung reicht von 0.0 bis 10.0, in Zehnteln.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>Es wird keine Meldung gewertet.</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>Kampfrichter %1 — Kampfgericht %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>Kampfrichter</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>Gerät des Kampfrichters</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>Am Tisch angezeigte PIN</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Koppeln</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Tastenfeld</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
+    <name>judges::JudgesDialog</name>
+    <message>
+        <source>none; PIN voided after %1 wrong tries.</source>
+        <translation>keines; PIN nach %1 Fehlversuchen ungültig.</translation>
+    </message>
+    <message>
+        <source>none; PIN expired (unused for %1 minutes).</source>
+        <translation>keines; PIN abgelaufen (%1 Minuten unbenutzt).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>Judge %1 — %2</source>
+        <extracomment>A judge&apos;s seat: &quot;Judge 3 — Artistic Impression&quot;.</extracomment>
+        <translation>Kampfrichter %1 — %2</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Konsole</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>Judges&apos; Devices</source>
+        <translation>Geräte der Kampfrichter</translation>
+    </message>
+    <message>
+        <source>Where judges&apos; devices connect</source>
+        <translation>Wo sich die Geräte der Kampfrichter verbinden</translation>
+    </message>
+    <message>
+        <source>Judges&apos; seats</source>
+        <translation>Plätze der Kampfrichter</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Marks from</source>
+        <translation>Noten von</translation>
+    </message>
+    <message>
+        <source>One-time PIN of the seat</source>
+        <translation>Einmal-PIN des Platzes</translation>
+    </message>
+    <message>
+        <source>QR code of the judge&apos;s page</source>
+        <translation>QR-Code der Kampfrichterseite</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN</source>
+        <translation>&amp;Neue PIN</translation>
+    </message>
+    <message>
+        <source>New PIN for the seat</source>
+        <translation>Neue PIN für den Platz</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>&amp;Widerrufen</translation>
+    </message>
+    <message>
+        <source>Revoke the seat&apos;s device</source>
+        <translation>Gerät des Platzes widerrufen</translation>
+    </message>
+    <message>
+        <source>HTTPS certificate file</source>
+        <translation>HTTPS-Zertifikatsdatei</translation>
+    </message>
+    <message>
+        <source>HTTPS key file</source>
+        <translation>HTTPS-Schlüsseldatei</translation>
+    </message>
+    <message>
+        <source>Use &amp;HTTPS</source>
+        <translation>&amp;HTTPS verwenden</translation>
+    </message>
+    <message>
+        <source>Serve HTTPS with this certificate and key</source>
+        <translation>HTTPS mit diesem Zertifikat und Schlüssel anbieten</translation>
+    </message>
+    <message>
+        <source>With both files empty, the pages go back to plain HTTP.</source>
+        <translation>Sind beide Dateien leer, laufen die Seiten wieder über einfaches HTTP.</translation>
+    </message>
+    <message>
+        <source>HTTPS certificate (PEM):</source>
+        <translation>HTTPS-Zertifikat (PEM):</translation>
+    </message>
+    <message>
+        <source>HTTPS key (PEM):</source>
+        <translation>HTTPS-Schlüssel (PEM):</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Judges&apos; devices reach the station through the live results server, which is off. Turn it on under &quot;Options&quot; &gt; &quot;Live Results...&quot; first.</source>
+        <translation>Die Geräte der Kampfrichter erreichen die Station über den Live-Ergebnis-Server, der aus ist. Schalten Sie ihn zuerst unter „Optionen“ &gt; „Live-Ergebnisse...“ ein.</translation>
+    </message>
+    <message>
+        <source>Judges open %1 and pair with their seat&apos;s PIN.
+Marks travel encrypted (HTTPS).</source>
+        <translation>Die Kampfrichter öffnen %1 und koppeln sich mit der PIN ihres Platzes.
+Die Noten werden verschlüsselt übertragen (HTTPS).</translation>
+    </message>
+    <message>
+        <source>Judges open %1 and pair with their seat&apos;s PIN.
+Marks travel unencrypted on the local network.</source>
+        <translation>Die Kampfrichter öffnen %1 und koppeln sich mit der PIN ihres Platzes.
+Die Noten werden unverschlüsselt im lokalen Netz übertragen.</translation>
+    </message>
+    <message>
+        <source>paired, present</source>
+        <translation>gekoppelt, anwesend</translation>
+    </message>
+    <message>
+        <source>paired, lost</source>
+        <translation>gekoppelt, verloren</translation>
+    </message>
+    <message>
+        <source>%1: %2 Press New PIN for another.</source>
+        <translation>%1: %2 Für eine andere drücken Sie Neue PIN.</translation>
+    </message>
+    <message>
+        <source>Marks from, %1</source>
+        <translation>Noten von, %1</translation>
+    </message>
+    <message>
+        <source>%1: PIN %2</source>
+        <translation>%1: PIN %2</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>The meet&apos;s lock file %1 cannot be opened (%2), so the meet cannot be kept from a second station. Check the data folder&apos;s permissions.</source>
+        <translation>Die Sperrdatei der Veranstaltung %1 kann nicht geöffnet werden (%2), daher kann die Veranstaltung nicht vor einer zweiten Station geschützt werden. Prüfen Sie die Rechte des Datenordners.</translation>
+    </message>
+    <message>
+        <source>The meet in %1 is already open in another Aquavox station.</source>
+        <translation>Die Veranstaltung in %1 ist bereits in einer anderen Aquavox-Station geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 is already running!</source>
+        <translation>%1 läuft bereits!</translation>
+    </message>
+    <message>
+        <source>The station&apos;s lock file %1 cannot be opened (%2).</source>
+        <translation>Die Sperrdatei der Station %1 kann nicht geöffnet werden (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>record</name>
+    <message>
+        <source>record unreadable</source>
+        <translation>Protokoll unlesbar</translation>
+    </message>
+    <message>
+        <source>record broken at record %1 (%2)</source>
+        <translation>Protokoll bei Eintrag %1 unterbrochen (%2)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 value)</source>
+        <translation>Protokoll stimmt nicht mit den gespeicherten Wertungen überein (Werte: %1)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 values)</source>
+        <translation>Protokoll stimmt nicht mit den gespeicherten Wertungen überein (Werte: %1)</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>Protokoll geprüft</translation>
     </message>
 </context>
 <context>
@@ -2485,847 +3641,6 @@ Die aktuelle Veranstaltungsdatei wird vorher beiseitegelegt.</translation>
     <message>
         <source>Console answering</source>
         <translation>Konsole antwortet</translation>
-    </message>
-</context>
-<context>
-    <name>ImportPreviewModel</name>
-    <message>
-        <source>Line</source>
-        <translation>Zeile</translation>
-    </message>
-    <message>
-        <source>Outcome</source>
-        <translation>Ergebnis</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>Wettkampf</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>Kür</translation>
-    </message>
-    <message>
-        <source>Entry</source>
-        <translation>Meldung</translation>
-    </message>
-    <message>
-        <source>Team</source>
-        <translation>Verein</translation>
-    </message>
-    <message>
-        <source>Age Group</source>
-        <translation>Altersklasse</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Einzelheiten</translation>
-    </message>
-</context>
-<context>
-    <name>InterchangeFeature</name>
-    <message>
-        <source>&amp;Import Entries...</source>
-        <translation>Meldungen &amp;importieren...</translation>
-    </message>
-    <message>
-        <source>Export &amp;Meet...</source>
-        <translation>&amp;Veranstaltung exportieren...</translation>
-    </message>
-    <message>
-        <source>Export &amp;Results...</source>
-        <translation>&amp;Ergebnisse exportieren...</translation>
-    </message>
-</context>
-<context>
-    <name>JudgesFeature</name>
-    <message>
-        <source>&amp;Judges&apos; Devices...</source>
-        <translation>&amp;Geräte der Kampfrichter...</translation>
-    </message>
-</context>
-<context>
-    <name>MeetCommands</name>
-    <message>
-        <source>Export Meet</source>
-        <translation>Veranstaltung exportieren</translation>
-    </message>
-    <message>
-        <source>Meet documents (*.json)</source>
-        <translation>Veranstaltungsdateien (*.json)</translation>
-    </message>
-    <message>
-        <source>The meet was written to %1</source>
-        <translation>Die Veranstaltung wurde nach %1 geschrieben</translation>
-    </message>
-    <message>
-        <source>Export Results</source>
-        <translation>Ergebnisse exportieren</translation>
-    </message>
-    <message>
-        <source>%1 results files were written to %2</source>
-        <translation>Ergebnisdateien nach %2 geschrieben: %1</translation>
-    </message>
-</context>
-<context>
-    <name>audit::HistoryDialog</name>
-    <message>
-        <source>History - %1</source>
-        <translation>Verlauf - %1</translation>
-    </message>
-    <message>
-        <source>No changes recorded for %1.</source>
-        <translation>Für %1 sind keine Änderungen aufgezeichnet.</translation>
-    </message>
-    <message>
-        <source>Changes of %1, newest first:</source>
-        <translation>Änderungen von %1, neueste zuerst:</translation>
-    </message>
-    <message>
-        <source>Changes of %1, newest first</source>
-        <translation>Änderungen von %1, neueste zuerst</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>audit::HistoryModel</name>
-    <message>
-        <source>none</source>
-        <translation>keiner</translation>
-    </message>
-    <message>
-        <source>%1 (correction)</source>
-        <translation>%1 (Korrektur)</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Frei</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>Technik</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <source>What</source>
-        <translation>Was</translation>
-    </message>
-    <message>
-        <source>Old</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Quelle</translation>
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation>Grund</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>Kür</translation>
-    </message>
-</context>
-<context>
-    <name>interchange</name>
-    <message>
-        <source>Random order</source>
-        <translation>Zufällige Reihenfolge</translation>
-    </message>
-    <message>
-        <source>Technical routine&apos;s order kept</source>
-        <translation>Reihenfolge der Technischen Kür beibehalten</translation>
-    </message>
-    <message>
-        <source>Reverse of the technical standings</source>
-        <translation>Umgekehrte Platzierung der Technischen Kür</translation>
-    </message>
-    <message>
-        <source>Roster</source>
-        <translation>Kader</translation>
-    </message>
-    <message>
-        <source>Technical, Free</source>
-        <translation>Technik, Frei</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>Technik</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Frei</translation>
-    </message>
-    <message>
-        <source>The import could not begin: %1</source>
-        <translation>Der Import konnte nicht beginnen: %1</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the file are refused; nothing was imported</source>
-        <translation>Abgelehnte Zeilen der Datei: %1; nichts wurde importiert</translation>
-    </message>
-    <message>
-        <source>The import failed and nothing was imported: %1</source>
-        <translation>Der Import ist fehlgeschlagen, nichts wurde importiert: %1</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Already exists</source>
-        <translation>Bereits vorhanden</translation>
-    </message>
-    <message>
-        <source>Refused</source>
-        <translation>Abgelehnt</translation>
-    </message>
-    <message>
-        <source>%1; nothing can be imported.</source>
-        <translation>%1; nichts kann importiert werden.</translation>
-    </message>
-    <message>
-        <source>%1 entries, %2 swimmers and %3 teams to add; %4 lines already in the meet; %5 lines refused.</source>
-        <translation>Hinzuzufügen: Meldungen %1, Schwimmerinnen und Schwimmer %2, Vereine %3; Zeilen bereits in der Veranstaltung: %4; abgelehnte Zeilen: %5.</translation>
-    </message>
-    <message>
-        <source>Nothing is imported while a line is refused.</source>
-        <translation>Solange eine Zeile abgelehnt ist, wird nichts importiert.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; as %2</source>
-        <translation>„%1“ als %2</translation>
-    </message>
-    <message>
-        <source>the event chosen for the whole file</source>
-        <translation>der für die ganze Datei gewählte Wettkampf</translation>
-    </message>
-    <message>
-        <source>the routine chosen for the whole file</source>
-        <translation>die für die ganze Datei gewählte Kür</translation>
-    </message>
-    <message>
-        <source>Columns: %1</source>
-        <translation>Spalten: %1</translation>
-    </message>
-    <message>
-        <source>The start order cannot be drawn while scoring is open.</source>
-        <translation>Die Startreihenfolge kann nicht ausgelost werden, solange die Wertung offen ist.</translation>
-    </message>
-    <message>
-        <source>The start order cannot be drawn: an entry of this routine is already scored.</source>
-        <translation>Die Startreihenfolge kann nicht ausgelost werden: eine Meldung dieser Kür ist bereits gewertet.</translation>
-    </message>
-    <message>
-        <source>The routine has no entries to draw.</source>
-        <translation>Die Kür hat keine Meldungen zum Auslosen.</translation>
-    </message>
-    <message>
-        <source>Only the free routine can follow the technical routine&apos;s order or standings.</source>
-        <translation>Nur die Freie Kür kann der Reihenfolge oder Platzierung der Technischen Kür folgen.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keine</translation>
-    </message>
-    <message>
-        <source>the event &quot;%1&quot; is not in the meet</source>
-        <translation>der Wettkampf „%1“ ist nicht in der Veranstaltung</translation>
-    </message>
-    <message>
-        <source>the age group &quot;%1&quot; is not one of the event&apos;s (%2)</source>
-        <translation>die Altersklasse „%1“ gehört nicht zum Wettkampf (%2)</translation>
-    </message>
-    <message>
-        <source>the event has no date, so the birth year gives no age group</source>
-        <translation>der Wettkampf hat kein Datum, daher ergibt das Geburtsjahr keine Altersklasse</translation>
-    </message>
-    <message>
-        <source>no age group of the event (%1) fits the birth year %2</source>
-        <translation>keine Altersklasse des Wettkampfs (%1) passt zum Geburtsjahr %2</translation>
-    </message>
-    <message>
-        <source>a team bonus is given, but the event is not a Team event</source>
-        <translation>ein Gruppenbonus ist angegeben, aber der Wettkampf ist kein Gruppenwettkampf</translation>
-    </message>
-    <message>
-        <source>technical already in line %1</source>
-        <translation>Technik bereits in Zeile %1</translation>
-    </message>
-    <message>
-        <source>technical already in the meet</source>
-        <translation>Technik bereits in der Veranstaltung</translation>
-    </message>
-    <message>
-        <source>free already in line %1</source>
-        <translation>Frei bereits in Zeile %1</translation>
-    </message>
-    <message>
-        <source>free already in the meet</source>
-        <translation>Frei bereits in der Veranstaltung</translation>
-    </message>
-    <message>
-        <source>the age group &quot;%1&quot; differs from the entry&apos;s &quot;%2&quot; in its other routine</source>
-        <translation>die Altersklasse „%1“ weicht von der der Meldung („%2“) in ihrer anderen Kür ab</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in line %3, in the technical routine</source>
-        <translation>die Losnummer %1 gehört %2 in Zeile %3, in der Technischen Kür</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in the meet, in the technical routine</source>
-        <translation>die Losnummer %1 gehört %2 in der Veranstaltung, in der Technischen Kür</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in line %3, in the free routine</source>
-        <translation>die Losnummer %1 gehört %2 in Zeile %3, in der Freien Kür</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in the meet, in the free routine</source>
-        <translation>die Losnummer %1 gehört %2 in der Veranstaltung, in der Freien Kür</translation>
-    </message>
-    <message>
-        <source>already in line %1</source>
-        <translation>bereits in Zeile %1</translation>
-    </message>
-    <message>
-        <source>already on the team&apos;s roster</source>
-        <translation>bereits im Kader des Vereins</translation>
-    </message>
-    <message>
-        <source>new team &quot;%1&quot;</source>
-        <translation>neuer Verein „%1“</translation>
-    </message>
-    <message>
-        <source>the event is empty</source>
-        <translation>der Wettkampf ist leer</translation>
-    </message>
-    <message>
-        <source>the routine &quot;%1&quot; is not one of technical, free, both or member</source>
-        <extracomment>The file&apos;s words for a routine stay in English: technical, free, both, member.</extracomment>
-        <translation>die Kür „%1“ ist keine von technical, free, both oder member</translation>
-    </message>
-    <message>
-        <source>the last name is empty</source>
-        <translation>der Nachname ist leer</translation>
-    </message>
-    <message>
-        <source>a name holds a line break or another control character</source>
-        <translation>ein Name enthält einen Zeilenumbruch oder ein anderes Steuerzeichen</translation>
-    </message>
-    <message>
-        <source>a name is longer than %1 characters</source>
-        <translation>ein Name ist länger als %1 Zeichen</translation>
-    </message>
-    <message>
-        <source>the team holds a line break or another control character</source>
-        <translation>der Verein enthält einen Zeilenumbruch oder ein anderes Steuerzeichen</translation>
-    </message>
-    <message>
-        <source>the team name is longer than %1 characters</source>
-        <translation>der Vereinsname ist länger als %1 Zeichen</translation>
-    </message>
-    <message>
-        <source>the team abbreviation &quot;%1&quot; is longer than %2 characters</source>
-        <translation>die Vereinsabkürzung „%1“ ist länger als %2 Zeichen</translation>
-    </message>
-    <message>
-        <source>the birth year &quot;%1&quot; is not a year</source>
-        <translation>das Geburtsjahr „%1“ ist kein Jahr</translation>
-    </message>
-    <message>
-        <source>the draw number &quot;%1&quot; is not a whole number</source>
-        <translation>die Losnummer „%1“ ist keine ganze Zahl</translation>
-    </message>
-    <message>
-        <source>the team bonus &quot;%1&quot; is not one of 0, 0.25, 0.50, 0.75, 1</source>
-        <translation>der Gruppenbonus „%1“ ist nicht 0, 0.25, 0.50, 0.75 oder 1</translation>
-    </message>
-    <message>
-        <source>the figures score &quot;%1&quot; is not a number from 0 to 100</source>
-        <translation>die Pflichtwertung „%1“ ist keine Zahl von 0 bis 100</translation>
-    </message>
-    <message>
-        <source>(or %1)</source>
-        <translation>(oder %1)</translation>
-    </message>
-    <message>
-        <source>The file is empty: it needs a header line naming its columns</source>
-        <translation>Die Datei ist leer: sie braucht eine Kopfzeile, die ihre Spalten benennt</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Zeile %1: %2</translation>
-    </message>
-    <message>
-        <source>; the known columns are %1</source>
-        <translation>; bekannte Spalten sind %1</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is not one of the known columns</source>
-        <translation>die Spalte „%1“ ist keine bekannte Spalte</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is named twice (&quot;%2&quot; and &quot;%3&quot;)</source>
-        <translation>die Spalte „%1“ ist zweimal genannt („%2“ und „%3“)</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is missing</source>
-        <translation>die Spalte „%1“ fehlt</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is missing (or choose it for the whole file)</source>
-        <translation>die Spalte „%1“ fehlt (oder wählen Sie sie für die ganze Datei)</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header names %2</source>
-        <translation>%1 Felder, die Kopfzeile nennt %2</translation>
-    </message>
-    <message>
-        <source>the file is UTF-16 text; save it as UTF-8 (CSV UTF-8)</source>
-        <translation>die Datei ist UTF-16-Text; speichern Sie sie als UTF-8 (CSV UTF-8)</translation>
-    </message>
-    <message>
-        <source>the file is not UTF-8 text; save it as UTF-8 (CSV UTF-8)</source>
-        <translation>die Datei ist kein UTF-8-Text; speichern Sie sie als UTF-8 (CSV UTF-8)</translation>
-    </message>
-    <message>
-        <source>a quoted field is never closed</source>
-        <translation>ein Feld in Anführungszeichen wird nie geschlossen</translation>
-    </message>
-    <message>
-        <source>text follows a closing double quote</source>
-        <translation>nach einem schließenden Anführungszeichen folgt Text</translation>
-    </message>
-    <message>
-        <source>a double quote inside a field that is not quoted</source>
-        <translation>ein Anführungszeichen in einem Feld ohne Anführungszeichen</translation>
-    </message>
-    <message>
-        <source>more than %1 columns</source>
-        <translation>mehr als %1 Spalten</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>The file %1 is too large to import (%2 MB; the limit is %3 MB)</source>
-        <translation>Die Datei %1 ist zu groß für den Import (%2 MB; die Grenze ist %3 MB)</translation>
-    </message>
-    <message>
-        <source>Unable to read %1</source>
-        <translation>%1 kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>The meet could not be written: %1</source>
-        <translation>Die Veranstaltung konnte nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <source>Unable to write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Unable to write %1</source>
-        <translation>%1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>The start order could not be drawn: %1</source>
-        <translation>Die Startreihenfolge konnte nicht ausgelost werden: %1</translation>
-    </message>
-    <message>
-        <source>The start order could not be drawn; nothing was changed. %1</source>
-        <translation>Die Startreihenfolge konnte nicht ausgelost werden; nichts wurde geändert. %1</translation>
-    </message>
-</context>
-<context>
-    <name>interchange::DrawStartOrderDialog</name>
-    <message>
-        <source>Draw Start Order</source>
-        <translation>Startreihenfolge auslosen</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>Free Routine</source>
-        <translation>Freie Kür</translation>
-    </message>
-    <message>
-        <source>Technical Routine</source>
-        <translation>Technische Kür</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>Kür</translation>
-    </message>
-    <message>
-        <source>Seed:</source>
-        <translation>Startwert:</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Startwert</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Auslosen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
-        <translation>Der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein.</translation>
-    </message>
-    <message>
-        <source>Start order drawn with seed %1. %2</source>
-        <translation>Startreihenfolge mit Startwert %1 ausgelost. %2</translation>
-    </message>
-    <message>
-        <source>Start order drawn with seed %1. Draw Record: %2</source>
-        <translation>Startreihenfolge mit Startwert %1 ausgelost. Auslosungsprotokoll: %2</translation>
-    </message>
-</context>
-<context>
-    <name>interchange::ImportEntriesDialog</name>
-    <message>
-        <source>Import Entries</source>
-        <translation>Meldungen importieren</translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation>Datei: %1</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Event for lines that name none</source>
-        <translation>Wettkampf für Zeilen ohne Wettkampf</translation>
-    </message>
-    <message>
-        <source>Routine for lines that name none</source>
-        <translation>Kür für Zeilen ohne Kür</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>Technik</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Frei</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>Beide</translation>
-    </message>
-    <message>
-        <source>&amp;Event:</source>
-        <translation>&amp;Wettkampf:</translation>
-    </message>
-    <message>
-        <source>&amp;Routine:</source>
-        <translation>&amp;Kür:</translation>
-    </message>
-    <message>
-        <source>How the columns were read</source>
-        <translation>Wie die Spalten gelesen wurden</translation>
-    </message>
-    <message>
-        <source>Lines of the file and what each will do</source>
-        <translation>Zeilen der Datei und was jede bewirkt</translation>
-    </message>
-    <message>
-        <source>Summary</source>
-        <translation>Zusammenfassung</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importieren</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Entries (*.csv *.txt);;All files (*)</source>
-        <translation>Meldungen (*.csv *.txt);;Alle Dateien (*)</translation>
-    </message>
-</context>
-<context>
-    <name>judges::JudgesDialog</name>
-    <message>
-        <source>none; PIN voided after %1 wrong tries.</source>
-        <translation>keines; PIN nach %1 Fehlversuchen ungültig.</translation>
-    </message>
-    <message>
-        <source>none; PIN expired (unused for %1 minutes).</source>
-        <translation>keines; PIN abgelaufen (%1 Minuten unbenutzt).</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keines</translation>
-    </message>
-    <message>
-        <source>Judge %1 — %2</source>
-        <extracomment>A judge&apos;s seat: &quot;Judge 3 — Artistic Impression&quot;.</extracomment>
-        <translation>Kampfrichter %1 — %2</translation>
-    </message>
-    <message>
-        <source>Console</source>
-        <translation>Konsole</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Gerät</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>Beide</translation>
-    </message>
-    <message>
-        <source>Judges&apos; Devices</source>
-        <translation>Geräte der Kampfrichter</translation>
-    </message>
-    <message>
-        <source>Where judges&apos; devices connect</source>
-        <translation>Wo sich die Geräte der Kampfrichter verbinden</translation>
-    </message>
-    <message>
-        <source>Judges&apos; seats</source>
-        <translation>Plätze der Kampfrichter</translation>
-    </message>
-    <message>
-        <source>Seat</source>
-        <translation>Platz</translation>
-    </message>
-    <message>
-        <source>Marks from</source>
-        <translation>Noten von</translation>
-    </message>
-    <message>
-        <source>One-time PIN of the seat</source>
-        <translation>Einmal-PIN des Platzes</translation>
-    </message>
-    <message>
-        <source>QR code of the judge&apos;s page</source>
-        <translation>QR-Code der Kampfrichterseite</translation>
-    </message>
-    <message>
-        <source>&amp;New PIN</source>
-        <translation>&amp;Neue PIN</translation>
-    </message>
-    <message>
-        <source>New PIN for the seat</source>
-        <translation>Neue PIN für den Platz</translation>
-    </message>
-    <message>
-        <source>&amp;Revoke</source>
-        <translation>&amp;Widerrufen</translation>
-    </message>
-    <message>
-        <source>Revoke the seat&apos;s device</source>
-        <translation>Gerät des Platzes widerrufen</translation>
-    </message>
-    <message>
-        <source>HTTPS certificate file</source>
-        <translation>HTTPS-Zertifikatsdatei</translation>
-    </message>
-    <message>
-        <source>HTTPS key file</source>
-        <translation>HTTPS-Schlüsseldatei</translation>
-    </message>
-    <message>
-        <source>Use &amp;HTTPS</source>
-        <translation>&amp;HTTPS verwenden</translation>
-    </message>
-    <message>
-        <source>Serve HTTPS with this certificate and key</source>
-        <translation>HTTPS mit diesem Zertifikat und Schlüssel anbieten</translation>
-    </message>
-    <message>
-        <source>With both files empty, the pages go back to plain HTTP.</source>
-        <translation>Sind beide Dateien leer, laufen die Seiten wieder über einfaches HTTP.</translation>
-    </message>
-    <message>
-        <source>HTTPS certificate (PEM):</source>
-        <translation>HTTPS-Zertifikat (PEM):</translation>
-    </message>
-    <message>
-        <source>HTTPS key (PEM):</source>
-        <translation>HTTPS-Schlüssel (PEM):</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Judges&apos; devices reach the station through the live results server, which is off. Turn it on under &quot;Options&quot; &gt; &quot;Live Results...&quot; first.</source>
-        <translation>Die Geräte der Kampfrichter erreichen die Station über den Live-Ergebnis-Server, der aus ist. Schalten Sie ihn zuerst unter „Optionen“ &gt; „Live-Ergebnisse...“ ein.</translation>
-    </message>
-    <message>
-        <source>Judges open %1 and pair with their seat&apos;s PIN.
-Marks travel encrypted (HTTPS).</source>
-        <translation>Die Kampfrichter öffnen %1 und koppeln sich mit der PIN ihres Platzes.
-Die Noten werden verschlüsselt übertragen (HTTPS).</translation>
-    </message>
-    <message>
-        <source>Judges open %1 and pair with their seat&apos;s PIN.
-Marks travel unencrypted on the local network.</source>
-        <translation>Die Kampfrichter öffnen %1 und koppeln sich mit der PIN ihres Platzes.
-Die Noten werden unverschlüsselt im lokalen Netz übertragen.</translation>
-    </message>
-    <message>
-        <source>paired, present</source>
-        <translation>gekoppelt, anwesend</translation>
-    </message>
-    <message>
-        <source>paired, lost</source>
-        <translation>gekoppelt, verloren</translation>
-    </message>
-    <message>
-        <source>%1: %2 Press New PIN for another.</source>
-        <translation>%1: %2 Für eine andere drücken Sie Neue PIN.</translation>
-    </message>
-    <message>
-        <source>Marks from, %1</source>
-        <translation>Noten von, %1</translation>
-    </message>
-    <message>
-        <source>%1: PIN %2</source>
-        <translation>%1: PIN %2</translation>
-    </message>
-</context>
-<context>
-    <name>platform</name>
-    <message>
-        <source>The meet&apos;s lock file %1 cannot be opened (%2), so the meet cannot be kept from a second station. Check the data folder&apos;s permissions.</source>
-        <translation>Die Sperrdatei der Veranstaltung %1 kann nicht geöffnet werden (%2), daher kann die Veranstaltung nicht vor einer zweiten Station geschützt werden. Prüfen Sie die Rechte des Datenordners.</translation>
-    </message>
-    <message>
-        <source>The meet in %1 is already open in another Aquavox station.</source>
-        <translation>Die Veranstaltung in %1 ist bereits in einer anderen Aquavox-Station geöffnet.</translation>
-    </message>
-    <message>
-        <source>%1 is already running!</source>
-        <translation>%1 läuft bereits!</translation>
-    </message>
-    <message>
-        <source>The station&apos;s lock file %1 cannot be opened (%2).</source>
-        <translation>Die Sperrdatei der Station %1 kann nicht geöffnet werden (%2).</translation>
-    </message>
-</context>
-<context>
-    <name>record</name>
-    <message>
-        <source>record unreadable</source>
-        <translation>Protokoll unlesbar</translation>
-    </message>
-    <message>
-        <source>record broken at record %1 (%2)</source>
-        <translation>Protokoll bei Eintrag %1 unterbrochen (%2)</translation>
-    </message>
-    <message>
-        <source>record does not match the stored scores (%1 value)</source>
-        <translation>Protokoll stimmt nicht mit den gespeicherten Wertungen überein (Werte: %1)</translation>
-    </message>
-    <message>
-        <source>record does not match the stored scores (%1 values)</source>
-        <translation>Protokoll stimmt nicht mit den gespeicherten Wertungen überein (Werte: %1)</translation>
-    </message>
-    <message>
-        <source>record verified</source>
-        <translation>Protokoll geprüft</translation>
-    </message>
-</context>
-<context>
-    <name>judges::JudgePage</name>
-    <message>
-        <source>Waiting for the next entry</source>
-        <translation>Warten auf die nächste Meldung</translation>
-    </message>
-    <message>
-        <source>Received %1 for </source>
-        <translation>%1 erhalten für </translation>
-    </message>
-    <message>
-        <source>Accepted %1 for </source>
-        <translation>%1 übernommen für </translation>
-    </message>
-    <message>
-        <source>No network: the mark will be sent again.</source>
-        <translation>Kein Netz: die Wertung wird erneut gesendet.</translation>
-    </message>
-    <message>
-        <source>Waiting to send %1</source>
-        <translation>Wartet auf Senden: %1</translation>
-    </message>
-    <message>
-        <source>No network</source>
-        <translation>Kein Netz</translation>
-    </message>
-    <message>
-        <source>A mark is 0.0 to 10.0 in tenths.</source>
-        <translation>Eine Wertung reicht von 0.0 bis 10.0, in Zehnteln.</translation>
-    </message>
-    <message>
-        <source>No entry is being scored.</source>
-        <translation>Es wird keine Meldung gewertet.</translation>
-    </message>
-    <message>
-        <source>Judge %1 — Panel %2</source>
-        <translation>Kampfrichter %1 — Kampfgericht %2</translation>
-    </message>
-    <message>
-        <source>Judge</source>
-        <translation>Kampfrichter</translation>
-    </message>
-    <message>
-        <source>Judge&apos;s device</source>
-        <translation>Gerät des Kampfrichters</translation>
-    </message>
-    <message>
-        <source>PIN shown at the desk</source>
-        <translation>Am Tisch angezeigte PIN</translation>
-    </message>
-    <message>
-        <source>PIN</source>
-        <translation>PIN</translation>
-    </message>
-    <message>
-        <source>Pair</source>
-        <translation>Koppeln</translation>
-    </message>
-    <message>
-        <source>Mark</source>
-        <translation>Wertung</translation>
-    </message>
-    <message>
-        <source>Keypad</source>
-        <translation>Tastenfeld</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Senden</translation>
     </message>
 </context>
 <context>

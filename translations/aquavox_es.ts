@@ -993,10 +993,90 @@
     </message>
 </context>
 <context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Rutina</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Inscripción</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Categoría de edad</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+</context>
+<context>
+    <name>InterchangeFeature</name>
+    <message>
+        <source>&amp;Import Entries...</source>
+        <translation>&amp;Importar inscripciones...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Meet...</source>
+        <translation>Exportar la &amp;competición...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Results...</source>
+        <translation>Exportar los &amp;resultados...</translation>
+    </message>
+</context>
+<context>
+    <name>JudgesFeature</name>
+    <message>
+        <source>&amp;Judges&apos; Devices...</source>
+        <translation>Dispositivos de los &amp;jueces...</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCommand</name>
     <message>
         <source>&amp;Language...</source>
         <translation>&amp;Idioma...</translation>
+    </message>
+</context>
+<context>
+    <name>MeetCommands</name>
+    <message>
+        <source>Export Meet</source>
+        <translation>Exportar la competición</translation>
+    </message>
+    <message>
+        <source>Meet documents (*.json)</source>
+        <translation>Documentos de competición (*.json)</translation>
+    </message>
+    <message>
+        <source>The meet was written to %1</source>
+        <translation>La competición se ha escrito en %1</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Exportar los resultados</translation>
+    </message>
+    <message>
+        <source>%1 results files were written to %2</source>
+        <translation>Archivos de resultados escritos en %2: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1538,351 @@ La puntuación sigue abierta.</translation>
     </message>
 </context>
 <context>
+    <name>audit::HistoryDialog</name>
+    <message>
+        <source>History - %1</source>
+        <translation>Historial - %1</translation>
+    </message>
+    <message>
+        <source>No changes recorded for %1.</source>
+        <translation>No hay cambios registrados para %1.</translation>
+    </message>
+    <message>
+        <source>Changes of %1, newest first:</source>
+        <translation>Cambios de %1, los más recientes primero:</translation>
+    </message>
+    <message>
+        <source>Changes of %1, newest first</source>
+        <translation>Cambios de %1, los más recientes primero</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>audit::HistoryModel</name>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1 (correction)</source>
+        <translation>%1 (corrección)</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Qué</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Rutina</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Panel score</source>
+        <translation>Puntuación del panel</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Penalización técnica</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Penalización de tiempo</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Penalización de equipo</translation>
+    </message>
+    <message>
+        <source>Figures score</source>
+        <translation>Puntuación de figuras</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Bonificación de equipo</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Draw order</source>
+        <translation>Orden de salida</translation>
+    </message>
+    <message>
+        <source>Draw number</source>
+        <translation>Número de sorteo</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Results confirmed</source>
+        <translation>Resultados confirmados</translation>
+    </message>
+    <message>
+        <source>Confirmation withdrawn</source>
+        <translation>Confirmación retirada</translation>
+    </message>
+    <message>
+        <source>%1, panel %2, judge %3</source>
+        <translation>%1, panel %2, juez %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Categoría de edad</translation>
+    </message>
+</context>
+<context>
+    <name>consolelink::FrameWords</name>
+    <message>
+        <source>number of lines</source>
+        <translation>número de líneas</translation>
+    </message>
+    <message>
+        <source>scoreboard port type</source>
+        <translation>tipo de puerto del marcador</translation>
+    </message>
+    <message>
+        <source>RTD port type</source>
+        <translation>tipo de puerto RTD</translation>
+    </message>
+    <message>
+        <source>meet manager port type</source>
+        <translation>tipo de puerto del gestor de competición</translation>
+    </message>
+    <message>
+        <source>printer logging</source>
+        <translation>registro en impresora</translation>
+    </message>
+    <message>
+        <source>multisport display</source>
+        <translation>pantalla multideporte</translation>
+    </message>
+    <message>
+        <source>Not a frame: no SOH at its start or no STX after the header</source>
+        <translation>No es una trama: sin SOH al principio o sin STX tras la cabecera</translation>
+    </message>
+    <message>
+        <source>Not a frame: its size differs from the declared data length</source>
+        <translation>No es una trama: su tamaño no coincide con la longitud de datos declarada</translation>
+    </message>
+    <message>
+        <source>Not a frame: no EOT at its end</source>
+        <translation>No es una trama: sin EOT al final</translation>
+    </message>
+    <message>
+        <source>Not a frame: wrong check characters</source>
+        <translation>No es una trama: caracteres de control erróneos</translation>
+    </message>
+    <message>
+        <source>Not a frame: a mark whose judge is not two digits</source>
+        <translation>No es una trama: una nota cuyo juez no tiene dos dígitos</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>sin nota</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel code &quot;%2&quot;: %3 (ignored: no such panel)</source>
+        <translation>Juez %1, código de panel «%2»: %3 (ignorado: no existe ese panel)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3 (no such judge)</source>
+        <translation>Juez %1, panel %2: %3 (no existe ese juez)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3</source>
+        <translation>Juez %1, panel %2: %3</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>sin notas</translation>
+    </message>
+    <message>
+        <source>draw %1</source>
+        <translation>sorteo %1</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>técnica</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation> (página %1)</translation>
+    </message>
+    <message>
+        <source> (page %1, %2)</source>
+        <translation> (página %1, %2)</translation>
+    </message>
+    <message>
+        <source>, %1 data bytes instead of %2</source>
+        <translation>, %1 bytes de datos en lugar de %2</translation>
+    </message>
+    <message>
+        <source>; panel %1: %2</source>
+        <translation>; panel %1: %2</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <translation>Inscripción siguiente</translation>
+    </message>
+    <message>
+        <source>Score accepted</source>
+        <translation>Puntuación aceptada</translation>
+    </message>
+    <message>
+        <source>Back to next</source>
+        <translation>Volver al siguiente</translation>
+    </message>
+    <message>
+        <source>Entry to score</source>
+        <translation>Inscripción a puntuar</translation>
+    </message>
+    <message>
+        <source>; penalties %1</source>
+        <translation>; penalizaciones %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard: blank page</source>
+        <translation>Marcador: página en blanco</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>Artístico</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Scoreboard: %1</source>
+        <translation>Marcador: %1</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>página</translation>
+    </message>
+    <message>
+        <source>, place %1</source>
+        <translation>, puesto %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Judge status: marks in from panel 1: %1; panel 2: %2</source>
+        <translation>Estado de los jueces: notas recibidas del panel 1: %1; panel 2: %2</translation>
+    </message>
+    <message>
+        <source>Console settings, too short to read (%1 characters)</source>
+        <translation>Ajustes de la consola, demasiado cortos para leerlos (%1 caracteres)</translation>
+    </message>
+    <message>
+        <source>Console settings: number of lines %1, multisport display %2, scoreboard port type %3, RTD port type %4, meet manager port type %5, printer logging %6</source>
+        <translation>Ajustes de la consola: número de líneas %1, pantalla multideporte %2, tipo de puerto del marcador %3, tipo de puerto RTD %4, tipo de puerto del gestor de competición %5, registro en impresora %6</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>Confirmado</translation>
+    </message>
+    <message>
+        <source>Refused by the console</source>
+        <translation>Rechazado por la consola</translation>
+    </message>
+    <message>
+        <source>Refusal of a frame that failed its checks</source>
+        <translation>Rechazo de una trama que no superó las comprobaciones</translation>
+    </message>
+    <message>
+        <source>Link restored</source>
+        <translation>Enlace restablecido</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>Latido</translation>
+    </message>
+    <message>
+        <source>Reset the console</source>
+        <translation>Reiniciar la consola</translation>
+    </message>
+    <message>
+        <source>Asks for the console&apos;s settings</source>
+        <translation>Pide los ajustes de la consola</translation>
+    </message>
+    <message>
+        <source>Judges per panel: %1</source>
+        <translation>Jueces por panel: %1</translation>
+    </message>
+    <message>
+        <source>Panels: %1</source>
+        <translation>Paneles: %1</translation>
+    </message>
+    <message>
+        <source>%1 (typed at the station)</source>
+        <translation>%1 (tecleado en la estación)</translation>
+    </message>
+    <message>
+        <source>Setting: %1 %2</source>
+        <translation>Ajuste: %1 %2</translation>
+    </message>
+    <message>
+        <source>Red light: the console says the link is lost</source>
+        <translation>Luz roja: la consola indica que se perdió el enlace</translation>
+    </message>
+    <message>
+        <source>Message %1 (not one the station uses), parameter %2, %3 data bytes</source>
+        <translation>Mensaje %1 (no lo usa la estación), parámetro %2, %3 bytes de datos</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::Routine</name>
     <message>
         <source>Technical routine</source>
@@ -1893,6 +2318,737 @@ La puntuación sigue abierta.</translation>
         <extracomment>Each language&apos;s translation says here who translated the station and that corrections from native speakers are welcome.</extracomment>
         <translatorcomment>Translated by the Aquavox developers as a first draft; review by a native speaker is welcome.</translatorcomment>
         <translation>Traducción al español: primera versión de los desarrolladores de Aquavox. Se agradece la revisión de un hablante nativo.</translation>
+    </message>
+</context>
+<context>
+    <name>interchange</name>
+    <message>
+        <source>Random order</source>
+        <translation>Orden aleatorio</translation>
+    </message>
+    <message>
+        <source>Technical routine&apos;s order kept</source>
+        <translation>Se mantiene el orden de la rutina técnica</translation>
+    </message>
+    <message>
+        <source>Reverse of the technical standings</source>
+        <translation>Inverso de la clasificación técnica</translation>
+    </message>
+    <message>
+        <source>Roster</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Technical, Free</source>
+        <translation>Técnica, Libre</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>The import could not begin: %1</source>
+        <translation>No se pudo iniciar la importación: %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of the file are refused; nothing was imported</source>
+        <translation>Líneas del archivo rechazadas: %1; no se importó nada</translation>
+    </message>
+    <message>
+        <source>The import failed and nothing was imported: %1</source>
+        <translation>La importación falló y no se importó nada: %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Already exists</source>
+        <translation>Ya existe</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Rechazada</translation>
+    </message>
+    <message>
+        <source>%1; nothing can be imported.</source>
+        <translation>%1; no se puede importar nada.</translation>
+    </message>
+    <message>
+        <source>%1 entries, %2 swimmers and %3 teams to add; %4 lines already in the meet; %5 lines refused.</source>
+        <translation>Para añadir: inscripciones %1, nadadoras y nadadores %2, clubes %3; líneas ya en la competición: %4; líneas rechazadas: %5.</translation>
+    </message>
+    <message>
+        <source>Nothing is imported while a line is refused.</source>
+        <translation>No se importa nada mientras haya una línea rechazada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>«%1» como %2</translation>
+    </message>
+    <message>
+        <source>the event chosen for the whole file</source>
+        <translation>la prueba elegida para todo el archivo</translation>
+    </message>
+    <message>
+        <source>the routine chosen for the whole file</source>
+        <translation>la rutina elegida para todo el archivo</translation>
+    </message>
+    <message>
+        <source>Columns: %1</source>
+        <translation>Columnas: %1</translation>
+    </message>
+    <message>
+        <source>The start order cannot be drawn while scoring is open.</source>
+        <translation>El orden de salida no se puede sortear mientras la puntuación está abierta.</translation>
+    </message>
+    <message>
+        <source>The start order cannot be drawn: an entry of this routine is already scored.</source>
+        <translation>El orden de salida no se puede sortear: una inscripción de esta rutina ya está puntuada.</translation>
+    </message>
+    <message>
+        <source>The routine has no entries to draw.</source>
+        <translation>La rutina no tiene inscripciones para sortear.</translation>
+    </message>
+    <message>
+        <source>Only the free routine can follow the technical routine&apos;s order or standings.</source>
+        <translation>Solo la rutina libre puede seguir el orden o la clasificación de la rutina técnica.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; is not in the meet</source>
+        <translation>la prueba «%1» no está en la competición</translation>
+    </message>
+    <message>
+        <source>the age group &quot;%1&quot; is not one of the event&apos;s (%2)</source>
+        <translation>la categoría de edad «%1» no es una de las de la prueba (%2)</translation>
+    </message>
+    <message>
+        <source>the event has no date, so the birth year gives no age group</source>
+        <translation>la prueba no tiene fecha, así que el año de nacimiento no da ninguna categoría de edad</translation>
+    </message>
+    <message>
+        <source>no age group of the event (%1) fits the birth year %2</source>
+        <translation>ninguna categoría de edad de la prueba (%1) corresponde al año de nacimiento %2</translation>
+    </message>
+    <message>
+        <source>a team bonus is given, but the event is not a Team event</source>
+        <translation>se da una bonificación de equipo, pero la prueba no es de equipo</translation>
+    </message>
+    <message>
+        <source>technical already in line %1</source>
+        <translation>técnica ya en la línea %1</translation>
+    </message>
+    <message>
+        <source>technical already in the meet</source>
+        <translation>técnica ya en la competición</translation>
+    </message>
+    <message>
+        <source>free already in line %1</source>
+        <translation>libre ya en la línea %1</translation>
+    </message>
+    <message>
+        <source>free already in the meet</source>
+        <translation>libre ya en la competición</translation>
+    </message>
+    <message>
+        <source>the age group &quot;%1&quot; differs from the entry&apos;s &quot;%2&quot; in its other routine</source>
+        <translation>la categoría de edad «%1» difiere de la de la inscripción («%2») en su otra rutina</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in line %3, in the technical routine</source>
+        <translation>el número de sorteo %1 es el de %2 en la línea %3, en la rutina técnica</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in the meet, in the technical routine</source>
+        <translation>el número de sorteo %1 es el de %2 en la competición, en la rutina técnica</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in line %3, in the free routine</source>
+        <translation>el número de sorteo %1 es el de %2 en la línea %3, en la rutina libre</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in the meet, in the free routine</source>
+        <translation>el número de sorteo %1 es el de %2 en la competición, en la rutina libre</translation>
+    </message>
+    <message>
+        <source>already in line %1</source>
+        <translation>ya en la línea %1</translation>
+    </message>
+    <message>
+        <source>already on the team&apos;s roster</source>
+        <translation>ya en la plantilla del club</translation>
+    </message>
+    <message>
+        <source>new team &quot;%1&quot;</source>
+        <translation>nuevo club «%1»</translation>
+    </message>
+    <message>
+        <source>the event is empty</source>
+        <translation>la prueba está vacía</translation>
+    </message>
+    <message>
+        <source>the routine &quot;%1&quot; is not one of technical, free, both or member</source>
+        <extracomment>The file&apos;s words for a routine stay in English: technical, free, both, member.</extracomment>
+        <translation>la rutina «%1» no es una de technical, free, both o member</translation>
+    </message>
+    <message>
+        <source>the last name is empty</source>
+        <translation>el apellido está vacío</translation>
+    </message>
+    <message>
+        <source>a name holds a line break or another control character</source>
+        <translation>un nombre contiene un salto de línea u otro carácter de control</translation>
+    </message>
+    <message>
+        <source>a name is longer than %1 characters</source>
+        <translation>un nombre tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the team holds a line break or another control character</source>
+        <translation>el club contiene un salto de línea u otro carácter de control</translation>
+    </message>
+    <message>
+        <source>the team name is longer than %1 characters</source>
+        <translation>el nombre del club tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the team abbreviation &quot;%1&quot; is longer than %2 characters</source>
+        <translation>la abreviatura del club «%1» tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>the birth year &quot;%1&quot; is not a year</source>
+        <translation>el año de nacimiento «%1» no es un año</translation>
+    </message>
+    <message>
+        <source>the draw number &quot;%1&quot; is not a whole number</source>
+        <translation>el número de sorteo «%1» no es un número entero</translation>
+    </message>
+    <message>
+        <source>the team bonus &quot;%1&quot; is not one of 0, 0.25, 0.50, 0.75, 1</source>
+        <translation>la bonificación de equipo «%1» no es una de 0, 0.25, 0.50, 0.75, 1</translation>
+    </message>
+    <message>
+        <source>the figures score &quot;%1&quot; is not a number from 0 to 100</source>
+        <translation>la puntuación de figuras «%1» no es un número de 0 a 100</translation>
+    </message>
+    <message>
+        <source>(or %1)</source>
+        <translation>(o %1)</translation>
+    </message>
+    <message>
+        <source>The file is empty: it needs a header line naming its columns</source>
+        <translation>El archivo está vacío: necesita una línea de encabezado que nombre sus columnas</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>; the known columns are %1</source>
+        <translation>; las columnas conocidas son %1</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is not one of the known columns</source>
+        <translation>la columna «%1» no es una de las columnas conocidas</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is named twice (&quot;%2&quot; and &quot;%3&quot;)</source>
+        <translation>la columna «%1» aparece dos veces («%2» y «%3»)</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>falta la columna «%1»</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing (or choose it for the whole file)</source>
+        <translation>falta la columna «%1» (o elíjala para todo el archivo)</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header names %2</source>
+        <translation>%1 campos donde el encabezado nombra %2</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; save it as UTF-8 (CSV UTF-8)</source>
+        <translation>el archivo es texto UTF-16; guárdelo como UTF-8 (CSV UTF-8)</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text; save it as UTF-8 (CSV UTF-8)</source>
+        <translation>el archivo no es texto UTF-8; guárdelo como UTF-8 (CSV UTF-8)</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>un campo entre comillas nunca se cierra</translation>
+    </message>
+    <message>
+        <source>text follows a closing double quote</source>
+        <translation>hay texto después de unas comillas de cierre</translation>
+    </message>
+    <message>
+        <source>a double quote inside a field that is not quoted</source>
+        <translation>unas comillas dentro de un campo sin comillas</translation>
+    </message>
+    <message>
+        <source>more than %1 columns</source>
+        <translation>más de %1 columnas</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to import (%2 MB; the limit is %3 MB)</source>
+        <translation>El archivo %1 es demasiado grande para importarlo (%2 MB; el límite es %3 MB)</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>The meet could not be written: %1</source>
+        <translation>No se pudo escribir la competición: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>The start order could not be drawn: %1</source>
+        <translation>No se pudo sortear el orden de salida: %1</translation>
+    </message>
+    <message>
+        <source>The start order could not be drawn; nothing was changed. %1</source>
+        <translation>No se pudo sortear el orden de salida; no se cambió nada. %1</translation>
+    </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - Rutina libre</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - Rutina técnica</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Semilla:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Método:</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>Sorteado el (UTC):</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>Acta del sorteo</translation>
+    </message>
+</context>
+<context>
+    <name>interchange::DrawStartOrderDialog</name>
+    <message>
+        <source>Draw Start Order</source>
+        <translation>Sortear el orden de salida</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>Rutina libre</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>Rutina técnica</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Rutina</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Semilla:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Sortear</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>La semilla debe ser un número entero de 0 a 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Start order drawn with seed %1. %2</source>
+        <translation>Orden de salida sorteado con la semilla %1. %2</translation>
+    </message>
+    <message>
+        <source>Start order drawn with seed %1. Draw Record: %2</source>
+        <translation>Orden de salida sorteado con la semilla %1. Acta del sorteo: %2</translation>
+    </message>
+</context>
+<context>
+    <name>interchange::ImportEntriesDialog</name>
+    <message>
+        <source>Import Entries</source>
+        <translation>Importar inscripciones</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Event for lines that name none</source>
+        <translation>Prueba para las líneas que no nombran ninguna</translation>
+    </message>
+    <message>
+        <source>Routine for lines that name none</source>
+        <translation>Rutina para las líneas que no nombran ninguna</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Ambas</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>&amp;Prueba:</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>&amp;Rutina:</translation>
+    </message>
+    <message>
+        <source>How the columns were read</source>
+        <translation>Cómo se leyeron las columnas</translation>
+    </message>
+    <message>
+        <source>Lines of the file and what each will do</source>
+        <translation>Líneas del archivo y lo que hará cada una</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Entries (*.csv *.txt);;All files (*)</source>
+        <translation>Inscripciones (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>Esperando la siguiente inscripción</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>Recibido %1 para </translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>Aceptado %1 para </translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>Sin red: la nota se enviará de nuevo.</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>Pendiente de enviar: %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Sin red</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Una nota va de 0.0 a 10.0, en décimas.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>No se está puntuando ninguna inscripción.</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>Juez %1 — Panel %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>Juez</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>Dispositivo del juez</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>PIN mostrado en la mesa</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Emparejar</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
+    <name>judges::JudgesDialog</name>
+    <message>
+        <source>none; PIN voided after %1 wrong tries.</source>
+        <translation>ninguno; PIN anulado tras %1 intentos erróneos.</translation>
+    </message>
+    <message>
+        <source>none; PIN expired (unused for %1 minutes).</source>
+        <translation>ninguno; PIN caducado (sin usar durante %1 minutos).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Judge %1 — %2</source>
+        <extracomment>A judge&apos;s seat: &quot;Judge 3 — Artistic Impression&quot;.</extracomment>
+        <translation>Juez %1 — %2</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Consola</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <source>Judges&apos; Devices</source>
+        <translation>Dispositivos de los jueces</translation>
+    </message>
+    <message>
+        <source>Where judges&apos; devices connect</source>
+        <translation>Dónde se conectan los dispositivos de los jueces</translation>
+    </message>
+    <message>
+        <source>Judges&apos; seats</source>
+        <translation>Puestos de los jueces</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Marks from</source>
+        <translation>Notas desde</translation>
+    </message>
+    <message>
+        <source>One-time PIN of the seat</source>
+        <translation>PIN de un solo uso del puesto</translation>
+    </message>
+    <message>
+        <source>QR code of the judge&apos;s page</source>
+        <translation>Código QR de la página del juez</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN</source>
+        <translation>&amp;Nuevo PIN</translation>
+    </message>
+    <message>
+        <source>New PIN for the seat</source>
+        <translation>Nuevo PIN para el puesto</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>&amp;Revocar</translation>
+    </message>
+    <message>
+        <source>Revoke the seat&apos;s device</source>
+        <translation>Revocar el dispositivo del puesto</translation>
+    </message>
+    <message>
+        <source>HTTPS certificate file</source>
+        <translation>Archivo del certificado HTTPS</translation>
+    </message>
+    <message>
+        <source>HTTPS key file</source>
+        <translation>Archivo de la clave HTTPS</translation>
+    </message>
+    <message>
+        <source>Use &amp;HTTPS</source>
+        <translation>Usar &amp;HTTPS</translation>
+    </message>
+    <message>
+        <source>Serve HTTPS with this certificate and key</source>
+        <translation>Servir HTTPS con este certificado y clave</translation>
+    </message>
+    <message>
+        <source>With both files empty, the pages go back to plain HTTP.</source>
+        <translation>Con ambos archivos vacíos, las páginas vuelven a HTTP simple.</translation>
+    </message>
+    <message>
+        <source>HTTPS certificate (PEM):</source>
+        <translation>Certificado HTTPS (PEM):</translation>
+    </message>
+    <message>
+        <source>HTTPS key (PEM):</source>
+        <translation>Clave HTTPS (PEM):</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Judges&apos; devices reach the station through the live results server, which is off. Turn it on under &quot;Options&quot; &gt; &quot;Live Results...&quot; first.</source>
+        <translation>Los dispositivos de los jueces llegan a la estación a través del servidor de resultados en directo, que está apagado. Actívelo primero en «Opciones» &gt; «Resultados en directo...».</translation>
+    </message>
+    <message>
+        <source>Judges open %1 and pair with their seat&apos;s PIN.
+Marks travel encrypted (HTTPS).</source>
+        <translation>Los jueces abren %1 y se emparejan con el PIN de su puesto.
+Las notas viajan cifradas (HTTPS).</translation>
+    </message>
+    <message>
+        <source>Judges open %1 and pair with their seat&apos;s PIN.
+Marks travel unencrypted on the local network.</source>
+        <translation>Los jueces abren %1 y se emparejan con el PIN de su puesto.
+Las notas viajan sin cifrar por la red local.</translation>
+    </message>
+    <message>
+        <source>paired, present</source>
+        <translation>emparejado, presente</translation>
+    </message>
+    <message>
+        <source>paired, lost</source>
+        <translation>emparejado, perdido</translation>
+    </message>
+    <message>
+        <source>%1: %2 Press New PIN for another.</source>
+        <translation>%1: %2 Pulse Nuevo PIN para obtener otro.</translation>
+    </message>
+    <message>
+        <source>Marks from, %1</source>
+        <translation>Notas desde, %1</translation>
+    </message>
+    <message>
+        <source>%1: PIN %2</source>
+        <translation>%1: PIN %2</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>The meet&apos;s lock file %1 cannot be opened (%2), so the meet cannot be kept from a second station. Check the data folder&apos;s permissions.</source>
+        <translation>El archivo de bloqueo de la competición %1 no se puede abrir (%2), así que no se puede impedir que una segunda estación la abra. Compruebe los permisos de la carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>The meet in %1 is already open in another Aquavox station.</source>
+        <translation>La competición de %1 ya está abierta en otra estación Aquavox.</translation>
+    </message>
+    <message>
+        <source>%1 is already running!</source>
+        <translation>¡%1 ya se está ejecutando!</translation>
+    </message>
+    <message>
+        <source>The station&apos;s lock file %1 cannot be opened (%2).</source>
+        <translation>El archivo de bloqueo de la estación %1 no se puede abrir (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>record</name>
+    <message>
+        <source>record unreadable</source>
+        <translation>registro ilegible</translation>
+    </message>
+    <message>
+        <source>record broken at record %1 (%2)</source>
+        <translation>registro roto en el asiento %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 value)</source>
+        <translation>el registro no coincide con las puntuaciones guardadas (valores: %1)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 values)</source>
+        <translation>el registro no coincide con las puntuaciones guardadas (valores: %1)</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>registro verificado</translation>
     </message>
 </context>
 <context>
@@ -2485,847 +3641,6 @@ Antes se aparta el archivo actual de la competición.</translation>
     <message>
         <source>Console answering</source>
         <translation>La consola responde</translation>
-    </message>
-</context>
-<context>
-    <name>ImportPreviewModel</name>
-    <message>
-        <source>Line</source>
-        <translation>Línea</translation>
-    </message>
-    <message>
-        <source>Outcome</source>
-        <translation>Resultado</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>Prueba</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>Rutina</translation>
-    </message>
-    <message>
-        <source>Entry</source>
-        <translation>Inscripción</translation>
-    </message>
-    <message>
-        <source>Team</source>
-        <translation>Club</translation>
-    </message>
-    <message>
-        <source>Age Group</source>
-        <translation>Categoría de edad</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Detalle</translation>
-    </message>
-</context>
-<context>
-    <name>InterchangeFeature</name>
-    <message>
-        <source>&amp;Import Entries...</source>
-        <translation>&amp;Importar inscripciones...</translation>
-    </message>
-    <message>
-        <source>Export &amp;Meet...</source>
-        <translation>Exportar la &amp;competición...</translation>
-    </message>
-    <message>
-        <source>Export &amp;Results...</source>
-        <translation>Exportar los &amp;resultados...</translation>
-    </message>
-</context>
-<context>
-    <name>JudgesFeature</name>
-    <message>
-        <source>&amp;Judges&apos; Devices...</source>
-        <translation>Dispositivos de los &amp;jueces...</translation>
-    </message>
-</context>
-<context>
-    <name>MeetCommands</name>
-    <message>
-        <source>Export Meet</source>
-        <translation>Exportar la competición</translation>
-    </message>
-    <message>
-        <source>Meet documents (*.json)</source>
-        <translation>Documentos de competición (*.json)</translation>
-    </message>
-    <message>
-        <source>The meet was written to %1</source>
-        <translation>La competición se ha escrito en %1</translation>
-    </message>
-    <message>
-        <source>Export Results</source>
-        <translation>Exportar los resultados</translation>
-    </message>
-    <message>
-        <source>%1 results files were written to %2</source>
-        <translation>Archivos de resultados escritos en %2: %1</translation>
-    </message>
-</context>
-<context>
-    <name>audit::HistoryDialog</name>
-    <message>
-        <source>History - %1</source>
-        <translation>Historial - %1</translation>
-    </message>
-    <message>
-        <source>No changes recorded for %1.</source>
-        <translation>No hay cambios registrados para %1.</translation>
-    </message>
-    <message>
-        <source>Changes of %1, newest first:</source>
-        <translation>Cambios de %1, los más recientes primero:</translation>
-    </message>
-    <message>
-        <source>Changes of %1, newest first</source>
-        <translation>Cambios de %1, los más recientes primero</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-</context>
-<context>
-    <name>audit::HistoryModel</name>
-    <message>
-        <source>none</source>
-        <translation>ninguno</translation>
-    </message>
-    <message>
-        <source>%1 (correction)</source>
-        <translation>%1 (corrección)</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Libre</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>Técnica</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>What</source>
-        <translation>Qué</translation>
-    </message>
-    <message>
-        <source>Old</source>
-        <translation>Anterior</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nuevo</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Origen</translation>
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation>Motivo</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>Rutina</translation>
-    </message>
-</context>
-<context>
-    <name>interchange</name>
-    <message>
-        <source>Random order</source>
-        <translation>Orden aleatorio</translation>
-    </message>
-    <message>
-        <source>Technical routine&apos;s order kept</source>
-        <translation>Se mantiene el orden de la rutina técnica</translation>
-    </message>
-    <message>
-        <source>Reverse of the technical standings</source>
-        <translation>Inverso de la clasificación técnica</translation>
-    </message>
-    <message>
-        <source>Roster</source>
-        <translation>Plantilla</translation>
-    </message>
-    <message>
-        <source>Technical, Free</source>
-        <translation>Técnica, Libre</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>Técnica</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Libre</translation>
-    </message>
-    <message>
-        <source>The import could not begin: %1</source>
-        <translation>No se pudo iniciar la importación: %1</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the file are refused; nothing was imported</source>
-        <translation>Líneas del archivo rechazadas: %1; no se importó nada</translation>
-    </message>
-    <message>
-        <source>The import failed and nothing was imported: %1</source>
-        <translation>La importación falló y no se importó nada: %1</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Already exists</source>
-        <translation>Ya existe</translation>
-    </message>
-    <message>
-        <source>Refused</source>
-        <translation>Rechazada</translation>
-    </message>
-    <message>
-        <source>%1; nothing can be imported.</source>
-        <translation>%1; no se puede importar nada.</translation>
-    </message>
-    <message>
-        <source>%1 entries, %2 swimmers and %3 teams to add; %4 lines already in the meet; %5 lines refused.</source>
-        <translation>Para añadir: inscripciones %1, nadadoras y nadadores %2, clubes %3; líneas ya en la competición: %4; líneas rechazadas: %5.</translation>
-    </message>
-    <message>
-        <source>Nothing is imported while a line is refused.</source>
-        <translation>No se importa nada mientras haya una línea rechazada.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; as %2</source>
-        <translation>«%1» como %2</translation>
-    </message>
-    <message>
-        <source>the event chosen for the whole file</source>
-        <translation>la prueba elegida para todo el archivo</translation>
-    </message>
-    <message>
-        <source>the routine chosen for the whole file</source>
-        <translation>la rutina elegida para todo el archivo</translation>
-    </message>
-    <message>
-        <source>Columns: %1</source>
-        <translation>Columnas: %1</translation>
-    </message>
-    <message>
-        <source>The start order cannot be drawn while scoring is open.</source>
-        <translation>El orden de salida no se puede sortear mientras la puntuación está abierta.</translation>
-    </message>
-    <message>
-        <source>The start order cannot be drawn: an entry of this routine is already scored.</source>
-        <translation>El orden de salida no se puede sortear: una inscripción de esta rutina ya está puntuada.</translation>
-    </message>
-    <message>
-        <source>The routine has no entries to draw.</source>
-        <translation>La rutina no tiene inscripciones para sortear.</translation>
-    </message>
-    <message>
-        <source>Only the free routine can follow the technical routine&apos;s order or standings.</source>
-        <translation>Solo la rutina libre puede seguir el orden o la clasificación de la rutina técnica.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>ninguna</translation>
-    </message>
-    <message>
-        <source>the event &quot;%1&quot; is not in the meet</source>
-        <translation>la prueba «%1» no está en la competición</translation>
-    </message>
-    <message>
-        <source>the age group &quot;%1&quot; is not one of the event&apos;s (%2)</source>
-        <translation>la categoría de edad «%1» no es una de las de la prueba (%2)</translation>
-    </message>
-    <message>
-        <source>the event has no date, so the birth year gives no age group</source>
-        <translation>la prueba no tiene fecha, así que el año de nacimiento no da ninguna categoría de edad</translation>
-    </message>
-    <message>
-        <source>no age group of the event (%1) fits the birth year %2</source>
-        <translation>ninguna categoría de edad de la prueba (%1) corresponde al año de nacimiento %2</translation>
-    </message>
-    <message>
-        <source>a team bonus is given, but the event is not a Team event</source>
-        <translation>se da una bonificación de equipo, pero la prueba no es de equipo</translation>
-    </message>
-    <message>
-        <source>technical already in line %1</source>
-        <translation>técnica ya en la línea %1</translation>
-    </message>
-    <message>
-        <source>technical already in the meet</source>
-        <translation>técnica ya en la competición</translation>
-    </message>
-    <message>
-        <source>free already in line %1</source>
-        <translation>libre ya en la línea %1</translation>
-    </message>
-    <message>
-        <source>free already in the meet</source>
-        <translation>libre ya en la competición</translation>
-    </message>
-    <message>
-        <source>the age group &quot;%1&quot; differs from the entry&apos;s &quot;%2&quot; in its other routine</source>
-        <translation>la categoría de edad «%1» difiere de la de la inscripción («%2») en su otra rutina</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in line %3, in the technical routine</source>
-        <translation>el número de sorteo %1 es el de %2 en la línea %3, en la rutina técnica</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in the meet, in the technical routine</source>
-        <translation>el número de sorteo %1 es el de %2 en la competición, en la rutina técnica</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in line %3, in the free routine</source>
-        <translation>el número de sorteo %1 es el de %2 en la línea %3, en la rutina libre</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in the meet, in the free routine</source>
-        <translation>el número de sorteo %1 es el de %2 en la competición, en la rutina libre</translation>
-    </message>
-    <message>
-        <source>already in line %1</source>
-        <translation>ya en la línea %1</translation>
-    </message>
-    <message>
-        <source>already on the team&apos;s roster</source>
-        <translation>ya en la plantilla del club</translation>
-    </message>
-    <message>
-        <source>new team &quot;%1&quot;</source>
-        <translation>nuevo club «%1»</translation>
-    </message>
-    <message>
-        <source>the event is empty</source>
-        <translation>la prueba está vacía</translation>
-    </message>
-    <message>
-        <source>the routine &quot;%1&quot; is not one of technical, free, both or member</source>
-        <extracomment>The file&apos;s words for a routine stay in English: technical, free, both, member.</extracomment>
-        <translation>la rutina «%1» no es una de technical, free, both o member</translation>
-    </message>
-    <message>
-        <source>the last name is empty</source>
-        <translation>el apellido está vacío</translation>
-    </message>
-    <message>
-        <source>a name holds a line break or another control character</source>
-        <translation>un nombre contiene un salto de línea u otro carácter de control</translation>
-    </message>
-    <message>
-        <source>a name is longer than %1 characters</source>
-        <translation>un nombre tiene más de %1 caracteres</translation>
-    </message>
-    <message>
-        <source>the team holds a line break or another control character</source>
-        <translation>el club contiene un salto de línea u otro carácter de control</translation>
-    </message>
-    <message>
-        <source>the team name is longer than %1 characters</source>
-        <translation>el nombre del club tiene más de %1 caracteres</translation>
-    </message>
-    <message>
-        <source>the team abbreviation &quot;%1&quot; is longer than %2 characters</source>
-        <translation>la abreviatura del club «%1» tiene más de %2 caracteres</translation>
-    </message>
-    <message>
-        <source>the birth year &quot;%1&quot; is not a year</source>
-        <translation>el año de nacimiento «%1» no es un año</translation>
-    </message>
-    <message>
-        <source>the draw number &quot;%1&quot; is not a whole number</source>
-        <translation>el número de sorteo «%1» no es un número entero</translation>
-    </message>
-    <message>
-        <source>the team bonus &quot;%1&quot; is not one of 0, 0.25, 0.50, 0.75, 1</source>
-        <translation>la bonificación de equipo «%1» no es una de 0, 0.25, 0.50, 0.75, 1</translation>
-    </message>
-    <message>
-        <source>the figures score &quot;%1&quot; is not a number from 0 to 100</source>
-        <translation>la puntuación de figuras «%1» no es un número de 0 a 100</translation>
-    </message>
-    <message>
-        <source>(or %1)</source>
-        <translation>(o %1)</translation>
-    </message>
-    <message>
-        <source>The file is empty: it needs a header line naming its columns</source>
-        <translation>El archivo está vacío: necesita una línea de encabezado que nombre sus columnas</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Línea %1: %2</translation>
-    </message>
-    <message>
-        <source>; the known columns are %1</source>
-        <translation>; las columnas conocidas son %1</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is not one of the known columns</source>
-        <translation>la columna «%1» no es una de las columnas conocidas</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is named twice (&quot;%2&quot; and &quot;%3&quot;)</source>
-        <translation>la columna «%1» aparece dos veces («%2» y «%3»)</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is missing</source>
-        <translation>falta la columna «%1»</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is missing (or choose it for the whole file)</source>
-        <translation>falta la columna «%1» (o elíjala para todo el archivo)</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header names %2</source>
-        <translation>%1 campos donde el encabezado nombra %2</translation>
-    </message>
-    <message>
-        <source>the file is UTF-16 text; save it as UTF-8 (CSV UTF-8)</source>
-        <translation>el archivo es texto UTF-16; guárdelo como UTF-8 (CSV UTF-8)</translation>
-    </message>
-    <message>
-        <source>the file is not UTF-8 text; save it as UTF-8 (CSV UTF-8)</source>
-        <translation>el archivo no es texto UTF-8; guárdelo como UTF-8 (CSV UTF-8)</translation>
-    </message>
-    <message>
-        <source>a quoted field is never closed</source>
-        <translation>un campo entre comillas nunca se cierra</translation>
-    </message>
-    <message>
-        <source>text follows a closing double quote</source>
-        <translation>hay texto después de unas comillas de cierre</translation>
-    </message>
-    <message>
-        <source>a double quote inside a field that is not quoted</source>
-        <translation>unas comillas dentro de un campo sin comillas</translation>
-    </message>
-    <message>
-        <source>more than %1 columns</source>
-        <translation>más de %1 columnas</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>No se puede leer %1: %2</translation>
-    </message>
-    <message>
-        <source>The file %1 is too large to import (%2 MB; the limit is %3 MB)</source>
-        <translation>El archivo %1 es demasiado grande para importarlo (%2 MB; el límite es %3 MB)</translation>
-    </message>
-    <message>
-        <source>Unable to read %1</source>
-        <translation>No se puede leer %1</translation>
-    </message>
-    <message>
-        <source>The meet could not be written: %1</source>
-        <translation>No se pudo escribir la competición: %1</translation>
-    </message>
-    <message>
-        <source>Unable to write %1: %2</source>
-        <translation>No se puede escribir %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to write %1</source>
-        <translation>No se puede escribir %1</translation>
-    </message>
-    <message>
-        <source>The start order could not be drawn: %1</source>
-        <translation>No se pudo sortear el orden de salida: %1</translation>
-    </message>
-    <message>
-        <source>The start order could not be drawn; nothing was changed. %1</source>
-        <translation>No se pudo sortear el orden de salida; no se cambió nada. %1</translation>
-    </message>
-</context>
-<context>
-    <name>interchange::DrawStartOrderDialog</name>
-    <message>
-        <source>Draw Start Order</source>
-        <translation>Sortear el orden de salida</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>Free Routine</source>
-        <translation>Rutina libre</translation>
-    </message>
-    <message>
-        <source>Technical Routine</source>
-        <translation>Rutina técnica</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>Rutina</translation>
-    </message>
-    <message>
-        <source>Seed:</source>
-        <translation>Semilla:</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Semilla</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Sortear</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
-        <translation>La semilla debe ser un número entero de 0 a 18446744073709551615.</translation>
-    </message>
-    <message>
-        <source>Start order drawn with seed %1. %2</source>
-        <translation>Orden de salida sorteado con la semilla %1. %2</translation>
-    </message>
-    <message>
-        <source>Start order drawn with seed %1. Draw Record: %2</source>
-        <translation>Orden de salida sorteado con la semilla %1. Acta del sorteo: %2</translation>
-    </message>
-</context>
-<context>
-    <name>interchange::ImportEntriesDialog</name>
-    <message>
-        <source>Import Entries</source>
-        <translation>Importar inscripciones</translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation>Archivo: %1</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Event for lines that name none</source>
-        <translation>Prueba para las líneas que no nombran ninguna</translation>
-    </message>
-    <message>
-        <source>Routine for lines that name none</source>
-        <translation>Rutina para las líneas que no nombran ninguna</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>Técnica</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Libre</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>Ambas</translation>
-    </message>
-    <message>
-        <source>&amp;Event:</source>
-        <translation>&amp;Prueba:</translation>
-    </message>
-    <message>
-        <source>&amp;Routine:</source>
-        <translation>&amp;Rutina:</translation>
-    </message>
-    <message>
-        <source>How the columns were read</source>
-        <translation>Cómo se leyeron las columnas</translation>
-    </message>
-    <message>
-        <source>Lines of the file and what each will do</source>
-        <translation>Líneas del archivo y lo que hará cada una</translation>
-    </message>
-    <message>
-        <source>Summary</source>
-        <translation>Resumen</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Entries (*.csv *.txt);;All files (*)</source>
-        <translation>Inscripciones (*.csv *.txt);;Todos los archivos (*)</translation>
-    </message>
-</context>
-<context>
-    <name>judges::JudgesDialog</name>
-    <message>
-        <source>none; PIN voided after %1 wrong tries.</source>
-        <translation>ninguno; PIN anulado tras %1 intentos erróneos.</translation>
-    </message>
-    <message>
-        <source>none; PIN expired (unused for %1 minutes).</source>
-        <translation>ninguno; PIN caducado (sin usar durante %1 minutos).</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>ninguno</translation>
-    </message>
-    <message>
-        <source>Judge %1 — %2</source>
-        <extracomment>A judge&apos;s seat: &quot;Judge 3 — Artistic Impression&quot;.</extracomment>
-        <translation>Juez %1 — %2</translation>
-    </message>
-    <message>
-        <source>Console</source>
-        <translation>Consola</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Dispositivo</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>Ambos</translation>
-    </message>
-    <message>
-        <source>Judges&apos; Devices</source>
-        <translation>Dispositivos de los jueces</translation>
-    </message>
-    <message>
-        <source>Where judges&apos; devices connect</source>
-        <translation>Dónde se conectan los dispositivos de los jueces</translation>
-    </message>
-    <message>
-        <source>Judges&apos; seats</source>
-        <translation>Puestos de los jueces</translation>
-    </message>
-    <message>
-        <source>Seat</source>
-        <translation>Puesto</translation>
-    </message>
-    <message>
-        <source>Marks from</source>
-        <translation>Notas desde</translation>
-    </message>
-    <message>
-        <source>One-time PIN of the seat</source>
-        <translation>PIN de un solo uso del puesto</translation>
-    </message>
-    <message>
-        <source>QR code of the judge&apos;s page</source>
-        <translation>Código QR de la página del juez</translation>
-    </message>
-    <message>
-        <source>&amp;New PIN</source>
-        <translation>&amp;Nuevo PIN</translation>
-    </message>
-    <message>
-        <source>New PIN for the seat</source>
-        <translation>Nuevo PIN para el puesto</translation>
-    </message>
-    <message>
-        <source>&amp;Revoke</source>
-        <translation>&amp;Revocar</translation>
-    </message>
-    <message>
-        <source>Revoke the seat&apos;s device</source>
-        <translation>Revocar el dispositivo del puesto</translation>
-    </message>
-    <message>
-        <source>HTTPS certificate file</source>
-        <translation>Archivo del certificado HTTPS</translation>
-    </message>
-    <message>
-        <source>HTTPS key file</source>
-        <translation>Archivo de la clave HTTPS</translation>
-    </message>
-    <message>
-        <source>Use &amp;HTTPS</source>
-        <translation>Usar &amp;HTTPS</translation>
-    </message>
-    <message>
-        <source>Serve HTTPS with this certificate and key</source>
-        <translation>Servir HTTPS con este certificado y clave</translation>
-    </message>
-    <message>
-        <source>With both files empty, the pages go back to plain HTTP.</source>
-        <translation>Con ambos archivos vacíos, las páginas vuelven a HTTP simple.</translation>
-    </message>
-    <message>
-        <source>HTTPS certificate (PEM):</source>
-        <translation>Certificado HTTPS (PEM):</translation>
-    </message>
-    <message>
-        <source>HTTPS key (PEM):</source>
-        <translation>Clave HTTPS (PEM):</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Judges&apos; devices reach the station through the live results server, which is off. Turn it on under &quot;Options&quot; &gt; &quot;Live Results...&quot; first.</source>
-        <translation>Los dispositivos de los jueces llegan a la estación a través del servidor de resultados en directo, que está apagado. Actívelo primero en «Opciones» &gt; «Resultados en directo...».</translation>
-    </message>
-    <message>
-        <source>Judges open %1 and pair with their seat&apos;s PIN.
-Marks travel encrypted (HTTPS).</source>
-        <translation>Los jueces abren %1 y se emparejan con el PIN de su puesto.
-Las notas viajan cifradas (HTTPS).</translation>
-    </message>
-    <message>
-        <source>Judges open %1 and pair with their seat&apos;s PIN.
-Marks travel unencrypted on the local network.</source>
-        <translation>Los jueces abren %1 y se emparejan con el PIN de su puesto.
-Las notas viajan sin cifrar por la red local.</translation>
-    </message>
-    <message>
-        <source>paired, present</source>
-        <translation>emparejado, presente</translation>
-    </message>
-    <message>
-        <source>paired, lost</source>
-        <translation>emparejado, perdido</translation>
-    </message>
-    <message>
-        <source>%1: %2 Press New PIN for another.</source>
-        <translation>%1: %2 Pulse Nuevo PIN para obtener otro.</translation>
-    </message>
-    <message>
-        <source>Marks from, %1</source>
-        <translation>Notas desde, %1</translation>
-    </message>
-    <message>
-        <source>%1: PIN %2</source>
-        <translation>%1: PIN %2</translation>
-    </message>
-</context>
-<context>
-    <name>platform</name>
-    <message>
-        <source>The meet&apos;s lock file %1 cannot be opened (%2), so the meet cannot be kept from a second station. Check the data folder&apos;s permissions.</source>
-        <translation>El archivo de bloqueo de la competición %1 no se puede abrir (%2), así que no se puede impedir que una segunda estación la abra. Compruebe los permisos de la carpeta de datos.</translation>
-    </message>
-    <message>
-        <source>The meet in %1 is already open in another Aquavox station.</source>
-        <translation>La competición de %1 ya está abierta en otra estación Aquavox.</translation>
-    </message>
-    <message>
-        <source>%1 is already running!</source>
-        <translation>¡%1 ya se está ejecutando!</translation>
-    </message>
-    <message>
-        <source>The station&apos;s lock file %1 cannot be opened (%2).</source>
-        <translation>El archivo de bloqueo de la estación %1 no se puede abrir (%2).</translation>
-    </message>
-</context>
-<context>
-    <name>record</name>
-    <message>
-        <source>record unreadable</source>
-        <translation>registro ilegible</translation>
-    </message>
-    <message>
-        <source>record broken at record %1 (%2)</source>
-        <translation>registro roto en el asiento %1 (%2)</translation>
-    </message>
-    <message>
-        <source>record does not match the stored scores (%1 value)</source>
-        <translation>el registro no coincide con las puntuaciones guardadas (valores: %1)</translation>
-    </message>
-    <message>
-        <source>record does not match the stored scores (%1 values)</source>
-        <translation>el registro no coincide con las puntuaciones guardadas (valores: %1)</translation>
-    </message>
-    <message>
-        <source>record verified</source>
-        <translation>registro verificado</translation>
-    </message>
-</context>
-<context>
-    <name>judges::JudgePage</name>
-    <message>
-        <source>Waiting for the next entry</source>
-        <translation>Esperando la siguiente inscripción</translation>
-    </message>
-    <message>
-        <source>Received %1 for </source>
-        <translation>Recibido %1 para </translation>
-    </message>
-    <message>
-        <source>Accepted %1 for </source>
-        <translation>Aceptado %1 para </translation>
-    </message>
-    <message>
-        <source>No network: the mark will be sent again.</source>
-        <translation>Sin red: la nota se enviará de nuevo.</translation>
-    </message>
-    <message>
-        <source>Waiting to send %1</source>
-        <translation>Pendiente de enviar: %1</translation>
-    </message>
-    <message>
-        <source>No network</source>
-        <translation>Sin red</translation>
-    </message>
-    <message>
-        <source>A mark is 0.0 to 10.0 in tenths.</source>
-        <translation>Una nota va de 0.0 a 10.0, en décimas.</translation>
-    </message>
-    <message>
-        <source>No entry is being scored.</source>
-        <translation>No se está puntuando ninguna inscripción.</translation>
-    </message>
-    <message>
-        <source>Judge %1 — Panel %2</source>
-        <translation>Juez %1 — Panel %2</translation>
-    </message>
-    <message>
-        <source>Judge</source>
-        <translation>Juez</translation>
-    </message>
-    <message>
-        <source>Judge&apos;s device</source>
-        <translation>Dispositivo del juez</translation>
-    </message>
-    <message>
-        <source>PIN shown at the desk</source>
-        <translation>PIN mostrado en la mesa</translation>
-    </message>
-    <message>
-        <source>PIN</source>
-        <translation>PIN</translation>
-    </message>
-    <message>
-        <source>Pair</source>
-        <translation>Emparejar</translation>
-    </message>
-    <message>
-        <source>Mark</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>Keypad</source>
-        <translation>Teclado</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Enviar</translation>
     </message>
 </context>
 <context>

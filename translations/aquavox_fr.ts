@@ -993,10 +993,90 @@
     </message>
 </context>
 <context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Épreuve</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Ballet</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Engagement</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Catégorie d&apos;âge</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+</context>
+<context>
+    <name>InterchangeFeature</name>
+    <message>
+        <source>&amp;Import Entries...</source>
+        <translation>&amp;Importer des engagements...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Meet...</source>
+        <translation>Exporter la &amp;compétition...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Results...</source>
+        <translation>Exporter les &amp;résultats...</translation>
+    </message>
+</context>
+<context>
+    <name>JudgesFeature</name>
+    <message>
+        <source>&amp;Judges&apos; Devices...</source>
+        <translation>Appareils des &amp;juges...</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCommand</name>
     <message>
         <source>&amp;Language...</source>
         <translation>&amp;Langue...</translation>
+    </message>
+</context>
+<context>
+    <name>MeetCommands</name>
+    <message>
+        <source>Export Meet</source>
+        <translation>Exporter la compétition</translation>
+    </message>
+    <message>
+        <source>Meet documents (*.json)</source>
+        <translation>Documents de compétition (*.json)</translation>
+    </message>
+    <message>
+        <source>The meet was written to %1</source>
+        <translation>La compétition a été écrite dans %1</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Exporter les résultats</translation>
+    </message>
+    <message>
+        <source>%1 results files were written to %2</source>
+        <translation>Fichiers de résultats écrits dans %2 : %1</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1538,351 @@ La notation reste ouverte.</translation>
     </message>
 </context>
 <context>
+    <name>audit::HistoryDialog</name>
+    <message>
+        <source>History - %1</source>
+        <translation>Historique - %1</translation>
+    </message>
+    <message>
+        <source>No changes recorded for %1.</source>
+        <translation>Aucune modification enregistrée pour %1.</translation>
+    </message>
+    <message>
+        <source>Changes of %1, newest first:</source>
+        <translation>Modifications de %1, les plus récentes en premier :</translation>
+    </message>
+    <message>
+        <source>Changes of %1, newest first</source>
+        <translation>Modifications de %1, les plus récentes en premier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>audit::HistoryModel</name>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1 (correction)</source>
+        <translation>%1 (correction)</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Quoi</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Ancien</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Ballet</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Panel score</source>
+        <translation>Note du jury</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Pénalité technique</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Pénalité de temps</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Pénalité d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Figures score</source>
+        <translation>Note des figures imposées</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Bonus d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Draw order</source>
+        <translation>Ordre de passage</translation>
+    </message>
+    <message>
+        <source>Draw number</source>
+        <translation>Numéro de tirage</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Noms</translation>
+    </message>
+    <message>
+        <source>Results confirmed</source>
+        <translation>Résultats confirmés</translation>
+    </message>
+    <message>
+        <source>Confirmation withdrawn</source>
+        <translation>Confirmation retirée</translation>
+    </message>
+    <message>
+        <source>%1, panel %2, judge %3</source>
+        <translation>%1, jury %2, juge %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Catégorie d&apos;âge</translation>
+    </message>
+</context>
+<context>
+    <name>consolelink::FrameWords</name>
+    <message>
+        <source>number of lines</source>
+        <translation>nombre de lignes</translation>
+    </message>
+    <message>
+        <source>scoreboard port type</source>
+        <translation>type de port du tableau d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>RTD port type</source>
+        <translation>type de port RTD</translation>
+    </message>
+    <message>
+        <source>meet manager port type</source>
+        <translation>type de port du gestionnaire de compétition</translation>
+    </message>
+    <message>
+        <source>printer logging</source>
+        <translation>journal sur imprimante</translation>
+    </message>
+    <message>
+        <source>multisport display</source>
+        <translation>affichage multisport</translation>
+    </message>
+    <message>
+        <source>Not a frame: no SOH at its start or no STX after the header</source>
+        <translation>Pas une trame : pas de SOH au début ou pas de STX après l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>Not a frame: its size differs from the declared data length</source>
+        <translation>Pas une trame : sa taille diffère de la longueur de données annoncée</translation>
+    </message>
+    <message>
+        <source>Not a frame: no EOT at its end</source>
+        <translation>Pas une trame : pas de EOT à la fin</translation>
+    </message>
+    <message>
+        <source>Not a frame: wrong check characters</source>
+        <translation>Pas une trame : caractères de contrôle erronés</translation>
+    </message>
+    <message>
+        <source>Not a frame: a mark whose judge is not two digits</source>
+        <translation>Pas une trame : une note dont le juge n&apos;est pas sur deux chiffres</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>pas de note</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel code &quot;%2&quot;: %3 (ignored: no such panel)</source>
+        <translation>Juge %1, code de jury « %2 » : %3 (ignoré : ce jury n&apos;existe pas)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3 (no such judge)</source>
+        <translation>Juge %1, jury %2 : %3 (ce juge n&apos;existe pas)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3</source>
+        <translation>Juge %1, jury %2 : %3</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>aucune note</translation>
+    </message>
+    <message>
+        <source>draw %1</source>
+        <translation>tirage %1</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>technique</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation> (page %1)</translation>
+    </message>
+    <message>
+        <source> (page %1, %2)</source>
+        <translation> (page %1, %2)</translation>
+    </message>
+    <message>
+        <source>, %1 data bytes instead of %2</source>
+        <translation>, %1 octets de données au lieu de %2</translation>
+    </message>
+    <message>
+        <source>; panel %1: %2</source>
+        <translation> ; jury %1 : %2</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <translation>Engagement suivant</translation>
+    </message>
+    <message>
+        <source>Score accepted</source>
+        <translation>Note validée</translation>
+    </message>
+    <message>
+        <source>Back to next</source>
+        <translation>Retour au suivant</translation>
+    </message>
+    <message>
+        <source>Entry to score</source>
+        <translation>Engagement à noter</translation>
+    </message>
+    <message>
+        <source>; penalties %1</source>
+        <translation> ; pénalités %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard: blank page</source>
+        <translation>Tableau d&apos;affichage : page vide</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Scoreboard: %1</source>
+        <translation>Tableau d&apos;affichage : %1</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>, place %1</source>
+        <translation>, place %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Judge status: marks in from panel 1: %1; panel 2: %2</source>
+        <translation>État des juges : notes reçues du jury 1 : %1 ; jury 2 : %2</translation>
+    </message>
+    <message>
+        <source>Console settings, too short to read (%1 characters)</source>
+        <translation>Réglages de la console, trop courts pour être lus (%1 caractères)</translation>
+    </message>
+    <message>
+        <source>Console settings: number of lines %1, multisport display %2, scoreboard port type %3, RTD port type %4, meet manager port type %5, printer logging %6</source>
+        <translation>Réglages de la console : nombre de lignes %1, affichage multisport %2, type de port du tableau d&apos;affichage %3, type de port RTD %4, type de port du gestionnaire de compétition %5, journal sur imprimante %6</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>Acquitté</translation>
+    </message>
+    <message>
+        <source>Refused by the console</source>
+        <translation>Refusé par la console</translation>
+    </message>
+    <message>
+        <source>Refusal of a frame that failed its checks</source>
+        <translation>Refus d&apos;une trame qui a échoué aux contrôles</translation>
+    </message>
+    <message>
+        <source>Link restored</source>
+        <translation>Liaison rétablie</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>Signal de vie</translation>
+    </message>
+    <message>
+        <source>Reset the console</source>
+        <translation>Réinitialiser la console</translation>
+    </message>
+    <message>
+        <source>Asks for the console&apos;s settings</source>
+        <translation>Demande les réglages de la console</translation>
+    </message>
+    <message>
+        <source>Judges per panel: %1</source>
+        <translation>Juges par jury : %1</translation>
+    </message>
+    <message>
+        <source>Panels: %1</source>
+        <translation>Jurys : %1</translation>
+    </message>
+    <message>
+        <source>%1 (typed at the station)</source>
+        <translation>%1 (saisie à la station)</translation>
+    </message>
+    <message>
+        <source>Setting: %1 %2</source>
+        <translation>Réglage : %1 %2</translation>
+    </message>
+    <message>
+        <source>Red light: the console says the link is lost</source>
+        <translation>Voyant rouge : la console signale la liaison perdue</translation>
+    </message>
+    <message>
+        <source>Message %1 (not one the station uses), parameter %2, %3 data bytes</source>
+        <translation>Message %1 (que la station n&apos;utilise pas), paramètre %2, %3 octets de données</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::Routine</name>
     <message>
         <source>Technical routine</source>
@@ -1893,6 +2318,737 @@ La notation reste ouverte.</translation>
         <extracomment>Each language&apos;s translation says here who translated the station and that corrections from native speakers are welcome.</extracomment>
         <translatorcomment>Translated by the Aquavox developers as a first draft; review by a native speaker is welcome.</translatorcomment>
         <translation>Traduction française : première version par les développeurs d&apos;Aquavox. Relecture par un locuteur natif bienvenue.</translation>
+    </message>
+</context>
+<context>
+    <name>interchange</name>
+    <message>
+        <source>Random order</source>
+        <translation>Ordre aléatoire</translation>
+    </message>
+    <message>
+        <source>Technical routine&apos;s order kept</source>
+        <translation>Ordre du ballet technique conservé</translation>
+    </message>
+    <message>
+        <source>Reverse of the technical standings</source>
+        <translation>Inverse du classement technique</translation>
+    </message>
+    <message>
+        <source>Roster</source>
+        <translation>Effectif</translation>
+    </message>
+    <message>
+        <source>Technical, Free</source>
+        <translation>Technique, Libre</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>The import could not begin: %1</source>
+        <translation>L&apos;importation n&apos;a pas pu commencer : %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of the file are refused; nothing was imported</source>
+        <translation>Lignes du fichier refusées : %1 ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>The import failed and nothing was imported: %1</source>
+        <translation>L&apos;importation a échoué et rien n&apos;a été importé : %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Already exists</source>
+        <translation>Existe déjà</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Refusée</translation>
+    </message>
+    <message>
+        <source>%1; nothing can be imported.</source>
+        <translation>%1 ; rien ne peut être importé.</translation>
+    </message>
+    <message>
+        <source>%1 entries, %2 swimmers and %3 teams to add; %4 lines already in the meet; %5 lines refused.</source>
+        <translation>À ajouter : engagements %1, nageuses et nageurs %2, clubs %3 ; lignes déjà dans la compétition : %4 ; lignes refusées : %5.</translation>
+    </message>
+    <message>
+        <source>Nothing is imported while a line is refused.</source>
+        <translation>Rien n&apos;est importé tant qu&apos;une ligne est refusée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>« %1 » comme %2</translation>
+    </message>
+    <message>
+        <source>the event chosen for the whole file</source>
+        <translation>l&apos;épreuve choisie pour tout le fichier</translation>
+    </message>
+    <message>
+        <source>the routine chosen for the whole file</source>
+        <translation>le ballet choisi pour tout le fichier</translation>
+    </message>
+    <message>
+        <source>Columns: %1</source>
+        <translation>Colonnes : %1</translation>
+    </message>
+    <message>
+        <source>The start order cannot be drawn while scoring is open.</source>
+        <translation>L&apos;ordre de passage ne peut pas être tiré au sort pendant la notation.</translation>
+    </message>
+    <message>
+        <source>The start order cannot be drawn: an entry of this routine is already scored.</source>
+        <translation>L&apos;ordre de passage ne peut pas être tiré au sort : un engagement de ce ballet est déjà noté.</translation>
+    </message>
+    <message>
+        <source>The routine has no entries to draw.</source>
+        <translation>Le ballet n&apos;a aucun engagement à tirer au sort.</translation>
+    </message>
+    <message>
+        <source>Only the free routine can follow the technical routine&apos;s order or standings.</source>
+        <translation>Seul le ballet libre peut suivre l&apos;ordre ou le classement du ballet technique.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; is not in the meet</source>
+        <translation>l&apos;épreuve « %1 » n&apos;est pas dans la compétition</translation>
+    </message>
+    <message>
+        <source>the age group &quot;%1&quot; is not one of the event&apos;s (%2)</source>
+        <translation>la catégorie d&apos;âge « %1 » n&apos;est pas une de celles de l&apos;épreuve (%2)</translation>
+    </message>
+    <message>
+        <source>the event has no date, so the birth year gives no age group</source>
+        <translation>l&apos;épreuve n&apos;a pas de date, l&apos;année de naissance ne donne donc aucune catégorie d&apos;âge</translation>
+    </message>
+    <message>
+        <source>no age group of the event (%1) fits the birth year %2</source>
+        <translation>aucune catégorie d&apos;âge de l&apos;épreuve (%1) ne convient à l&apos;année de naissance %2</translation>
+    </message>
+    <message>
+        <source>a team bonus is given, but the event is not a Team event</source>
+        <translation>un bonus d&apos;équipe est donné, mais l&apos;épreuve n&apos;est pas une épreuve par équipe</translation>
+    </message>
+    <message>
+        <source>technical already in line %1</source>
+        <translation>technique déjà à la ligne %1</translation>
+    </message>
+    <message>
+        <source>technical already in the meet</source>
+        <translation>technique déjà dans la compétition</translation>
+    </message>
+    <message>
+        <source>free already in line %1</source>
+        <translation>libre déjà à la ligne %1</translation>
+    </message>
+    <message>
+        <source>free already in the meet</source>
+        <translation>libre déjà dans la compétition</translation>
+    </message>
+    <message>
+        <source>the age group &quot;%1&quot; differs from the entry&apos;s &quot;%2&quot; in its other routine</source>
+        <translation>la catégorie d&apos;âge « %1 » diffère de celle de l&apos;engagement (« %2 ») dans son autre ballet</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in line %3, in the technical routine</source>
+        <translation>le numéro de tirage %1 est celui de %2 à la ligne %3, dans le ballet technique</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in the meet, in the technical routine</source>
+        <translation>le numéro de tirage %1 est celui de %2 dans la compétition, dans le ballet technique</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in line %3, in the free routine</source>
+        <translation>le numéro de tirage %1 est celui de %2 à la ligne %3, dans le ballet libre</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in the meet, in the free routine</source>
+        <translation>le numéro de tirage %1 est celui de %2 dans la compétition, dans le ballet libre</translation>
+    </message>
+    <message>
+        <source>already in line %1</source>
+        <translation>déjà à la ligne %1</translation>
+    </message>
+    <message>
+        <source>already on the team&apos;s roster</source>
+        <translation>déjà dans l&apos;effectif du club</translation>
+    </message>
+    <message>
+        <source>new team &quot;%1&quot;</source>
+        <translation>nouveau club « %1 »</translation>
+    </message>
+    <message>
+        <source>the event is empty</source>
+        <translation>l&apos;épreuve est vide</translation>
+    </message>
+    <message>
+        <source>the routine &quot;%1&quot; is not one of technical, free, both or member</source>
+        <extracomment>The file&apos;s words for a routine stay in English: technical, free, both, member.</extracomment>
+        <translation>le ballet « %1 » n&apos;est pas l&apos;un de technical, free, both ou member</translation>
+    </message>
+    <message>
+        <source>the last name is empty</source>
+        <translation>le nom est vide</translation>
+    </message>
+    <message>
+        <source>a name holds a line break or another control character</source>
+        <translation>un nom contient un saut de ligne ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>a name is longer than %1 characters</source>
+        <translation>un nom dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>the team holds a line break or another control character</source>
+        <translation>le club contient un saut de ligne ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>the team name is longer than %1 characters</source>
+        <translation>le nom du club dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>the team abbreviation &quot;%1&quot; is longer than %2 characters</source>
+        <translation>l&apos;abréviation du club « %1 » dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>the birth year &quot;%1&quot; is not a year</source>
+        <translation>l&apos;année de naissance « %1 » n&apos;est pas une année</translation>
+    </message>
+    <message>
+        <source>the draw number &quot;%1&quot; is not a whole number</source>
+        <translation>le numéro de tirage « %1 » n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>the team bonus &quot;%1&quot; is not one of 0, 0.25, 0.50, 0.75, 1</source>
+        <translation>le bonus d&apos;équipe « %1 » n&apos;est pas l&apos;un de 0, 0.25, 0.50, 0.75, 1</translation>
+    </message>
+    <message>
+        <source>the figures score &quot;%1&quot; is not a number from 0 to 100</source>
+        <translation>la note des figures imposées « %1 » n&apos;est pas un nombre de 0 à 100</translation>
+    </message>
+    <message>
+        <source>(or %1)</source>
+        <translation>(ou %1)</translation>
+    </message>
+    <message>
+        <source>The file is empty: it needs a header line naming its columns</source>
+        <translation>Le fichier est vide : il lui faut une ligne d&apos;en-tête nommant ses colonnes</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>; the known columns are %1</source>
+        <translation> ; les colonnes connues sont %1</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is not one of the known columns</source>
+        <translation>la colonne « %1 » n&apos;est pas une colonne connue</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is named twice (&quot;%2&quot; and &quot;%3&quot;)</source>
+        <translation>la colonne « %1 » est nommée deux fois (« %2 » et « %3 »)</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>la colonne « %1 » manque</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing (or choose it for the whole file)</source>
+        <translation>la colonne « %1 » manque (ou choisissez-la pour tout le fichier)</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header names %2</source>
+        <translation>%1 champs alors que l&apos;en-tête en nomme %2</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; save it as UTF-8 (CSV UTF-8)</source>
+        <translation>le fichier est du texte UTF-16 ; enregistrez-le en UTF-8 (CSV UTF-8)</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text; save it as UTF-8 (CSV UTF-8)</source>
+        <translation>le fichier n&apos;est pas du texte UTF-8 ; enregistrez-le en UTF-8 (CSV UTF-8)</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>un champ entre guillemets n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>text follows a closing double quote</source>
+        <translation>du texte suit un guillemet fermant</translation>
+    </message>
+    <message>
+        <source>a double quote inside a field that is not quoted</source>
+        <translation>un guillemet dans un champ qui n&apos;est pas entre guillemets</translation>
+    </message>
+    <message>
+        <source>more than %1 columns</source>
+        <translation>plus de %1 colonnes</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to import (%2 MB; the limit is %3 MB)</source>
+        <translation>Le fichier %1 est trop gros pour être importé (%2 Mo ; la limite est de %3 Mo)</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>The meet could not be written: %1</source>
+        <translation>La compétition n&apos;a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>The start order could not be drawn: %1</source>
+        <translation>L&apos;ordre de passage n&apos;a pas pu être tiré au sort : %1</translation>
+    </message>
+    <message>
+        <source>The start order could not be drawn; nothing was changed. %1</source>
+        <translation>L&apos;ordre de passage n&apos;a pas pu être tiré au sort ; rien n&apos;a été modifié. %1</translation>
+    </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - Ballet libre</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - Ballet technique</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Graine :</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Méthode :</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>Tiré au sort le (UTC) :</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>Procès-verbal du tirage</translation>
+    </message>
+</context>
+<context>
+    <name>interchange::DrawStartOrderDialog</name>
+    <message>
+        <source>Draw Start Order</source>
+        <translation>Tirer au sort l&apos;ordre de passage</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>Ballet libre</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>Ballet technique</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Ballet</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Graine :</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Tirer au sort</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>La graine doit être un nombre entier de 0 à 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Start order drawn with seed %1. %2</source>
+        <translation>Ordre de passage tiré au sort avec la graine %1. %2</translation>
+    </message>
+    <message>
+        <source>Start order drawn with seed %1. Draw Record: %2</source>
+        <translation>Ordre de passage tiré au sort avec la graine %1. Procès-verbal du tirage : %2</translation>
+    </message>
+</context>
+<context>
+    <name>interchange::ImportEntriesDialog</name>
+    <message>
+        <source>Import Entries</source>
+        <translation>Importer des engagements</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Event for lines that name none</source>
+        <translation>Épreuve des lignes qui n&apos;en nomment aucune</translation>
+    </message>
+    <message>
+        <source>Routine for lines that name none</source>
+        <translation>Ballet des lignes qui n&apos;en nomment aucun</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Les deux</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>É&amp;preuve :</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>&amp;Ballet :</translation>
+    </message>
+    <message>
+        <source>How the columns were read</source>
+        <translation>Comment les colonnes ont été lues</translation>
+    </message>
+    <message>
+        <source>Lines of the file and what each will do</source>
+        <translation>Lignes du fichier et ce que chacune fera</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Entries (*.csv *.txt);;All files (*)</source>
+        <translation>Engagements (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>En attente du prochain engagement</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>Reçu %1 pour </translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>Validé %1 pour </translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>Pas de réseau : la note sera renvoyée.</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>En attente d&apos;envoi : %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Pas de réseau</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Une note va de 0.0 à 10.0, par dixièmes.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>Aucun engagement n&apos;est en cours de notation.</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>Juge %1 — Jury %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>Juge</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>Appareil du juge</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>Code PIN affiché à la table de marque</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>Code PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Associer</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Pavé numérique</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
+    <name>judges::JudgesDialog</name>
+    <message>
+        <source>none; PIN voided after %1 wrong tries.</source>
+        <translation>aucun ; PIN annulé après %1 essais erronés.</translation>
+    </message>
+    <message>
+        <source>none; PIN expired (unused for %1 minutes).</source>
+        <translation>aucun ; PIN expiré (inutilisé pendant %1 minutes).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Judge %1 — %2</source>
+        <extracomment>A judge&apos;s seat: &quot;Judge 3 — Artistic Impression&quot;.</extracomment>
+        <translation>Juge %1 — %2</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Console</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Les deux</translation>
+    </message>
+    <message>
+        <source>Judges&apos; Devices</source>
+        <translation>Appareils des juges</translation>
+    </message>
+    <message>
+        <source>Where judges&apos; devices connect</source>
+        <translation>Où se connectent les appareils des juges</translation>
+    </message>
+    <message>
+        <source>Judges&apos; seats</source>
+        <translation>Places des juges</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Marks from</source>
+        <translation>Notes venant de</translation>
+    </message>
+    <message>
+        <source>One-time PIN of the seat</source>
+        <translation>PIN à usage unique de la place</translation>
+    </message>
+    <message>
+        <source>QR code of the judge&apos;s page</source>
+        <translation>Code QR de la page du juge</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN</source>
+        <translation>&amp;Nouveau PIN</translation>
+    </message>
+    <message>
+        <source>New PIN for the seat</source>
+        <translation>Nouveau PIN pour la place</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>&amp;Révoquer</translation>
+    </message>
+    <message>
+        <source>Revoke the seat&apos;s device</source>
+        <translation>Révoquer l&apos;appareil de la place</translation>
+    </message>
+    <message>
+        <source>HTTPS certificate file</source>
+        <translation>Fichier du certificat HTTPS</translation>
+    </message>
+    <message>
+        <source>HTTPS key file</source>
+        <translation>Fichier de la clé HTTPS</translation>
+    </message>
+    <message>
+        <source>Use &amp;HTTPS</source>
+        <translation>Utiliser &amp;HTTPS</translation>
+    </message>
+    <message>
+        <source>Serve HTTPS with this certificate and key</source>
+        <translation>Servir en HTTPS avec ce certificat et cette clé</translation>
+    </message>
+    <message>
+        <source>With both files empty, the pages go back to plain HTTP.</source>
+        <translation>Si les deux fichiers sont vides, les pages repassent en HTTP simple.</translation>
+    </message>
+    <message>
+        <source>HTTPS certificate (PEM):</source>
+        <translation>Certificat HTTPS (PEM) :</translation>
+    </message>
+    <message>
+        <source>HTTPS key (PEM):</source>
+        <translation>Clé HTTPS (PEM) :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Judges&apos; devices reach the station through the live results server, which is off. Turn it on under &quot;Options&quot; &gt; &quot;Live Results...&quot; first.</source>
+        <translation>Les appareils des juges joignent la station par le serveur des résultats en direct, qui est arrêté. Activez-le d&apos;abord dans « Options » &gt; « Résultats en direct... ».</translation>
+    </message>
+    <message>
+        <source>Judges open %1 and pair with their seat&apos;s PIN.
+Marks travel encrypted (HTTPS).</source>
+        <translation>Les juges ouvrent %1 et se jumellent avec le PIN de leur place.
+Les notes circulent chiffrées (HTTPS).</translation>
+    </message>
+    <message>
+        <source>Judges open %1 and pair with their seat&apos;s PIN.
+Marks travel unencrypted on the local network.</source>
+        <translation>Les juges ouvrent %1 et se jumellent avec le PIN de leur place.
+Les notes circulent en clair sur le réseau local.</translation>
+    </message>
+    <message>
+        <source>paired, present</source>
+        <translation>jumelé, présent</translation>
+    </message>
+    <message>
+        <source>paired, lost</source>
+        <translation>jumelé, perdu</translation>
+    </message>
+    <message>
+        <source>%1: %2 Press New PIN for another.</source>
+        <translation>%1 : %2 Appuyez sur Nouveau PIN pour en obtenir un autre.</translation>
+    </message>
+    <message>
+        <source>Marks from, %1</source>
+        <translation>Notes venant de, %1</translation>
+    </message>
+    <message>
+        <source>%1: PIN %2</source>
+        <translation>%1 : PIN %2</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>The meet&apos;s lock file %1 cannot be opened (%2), so the meet cannot be kept from a second station. Check the data folder&apos;s permissions.</source>
+        <translation>Le fichier de verrou de la compétition %1 ne peut pas être ouvert (%2) : la compétition ne peut pas être protégée d&apos;une seconde station. Vérifiez les droits du dossier de données.</translation>
+    </message>
+    <message>
+        <source>The meet in %1 is already open in another Aquavox station.</source>
+        <translation>La compétition de %1 est déjà ouverte dans une autre station Aquavox.</translation>
+    </message>
+    <message>
+        <source>%1 is already running!</source>
+        <translation>%1 est déjà lancé !</translation>
+    </message>
+    <message>
+        <source>The station&apos;s lock file %1 cannot be opened (%2).</source>
+        <translation>Le fichier de verrou de la station %1 ne peut pas être ouvert (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>record</name>
+    <message>
+        <source>record unreadable</source>
+        <translation>registre illisible</translation>
+    </message>
+    <message>
+        <source>record broken at record %1 (%2)</source>
+        <translation>registre rompu à l&apos;enregistrement %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 value)</source>
+        <translation>le registre ne correspond pas aux notes enregistrées (valeurs : %1)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 values)</source>
+        <translation>le registre ne correspond pas aux notes enregistrées (valeurs : %1)</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>registre vérifié</translation>
     </message>
 </context>
 <context>
@@ -2485,847 +3641,6 @@ Le fichier de compétition actuel est d&apos;abord mis de côté.</translation>
     <message>
         <source>Console answering</source>
         <translation>La console répond</translation>
-    </message>
-</context>
-<context>
-    <name>ImportPreviewModel</name>
-    <message>
-        <source>Line</source>
-        <translation>Ligne</translation>
-    </message>
-    <message>
-        <source>Outcome</source>
-        <translation>Résultat</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>Épreuve</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>Ballet</translation>
-    </message>
-    <message>
-        <source>Entry</source>
-        <translation>Engagement</translation>
-    </message>
-    <message>
-        <source>Team</source>
-        <translation>Club</translation>
-    </message>
-    <message>
-        <source>Age Group</source>
-        <translation>Catégorie d&apos;âge</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Détail</translation>
-    </message>
-</context>
-<context>
-    <name>InterchangeFeature</name>
-    <message>
-        <source>&amp;Import Entries...</source>
-        <translation>&amp;Importer des engagements...</translation>
-    </message>
-    <message>
-        <source>Export &amp;Meet...</source>
-        <translation>Exporter la &amp;compétition...</translation>
-    </message>
-    <message>
-        <source>Export &amp;Results...</source>
-        <translation>Exporter les &amp;résultats...</translation>
-    </message>
-</context>
-<context>
-    <name>JudgesFeature</name>
-    <message>
-        <source>&amp;Judges&apos; Devices...</source>
-        <translation>Appareils des &amp;juges...</translation>
-    </message>
-</context>
-<context>
-    <name>MeetCommands</name>
-    <message>
-        <source>Export Meet</source>
-        <translation>Exporter la compétition</translation>
-    </message>
-    <message>
-        <source>Meet documents (*.json)</source>
-        <translation>Documents de compétition (*.json)</translation>
-    </message>
-    <message>
-        <source>The meet was written to %1</source>
-        <translation>La compétition a été écrite dans %1</translation>
-    </message>
-    <message>
-        <source>Export Results</source>
-        <translation>Exporter les résultats</translation>
-    </message>
-    <message>
-        <source>%1 results files were written to %2</source>
-        <translation>Fichiers de résultats écrits dans %2 : %1</translation>
-    </message>
-</context>
-<context>
-    <name>audit::HistoryDialog</name>
-    <message>
-        <source>History - %1</source>
-        <translation>Historique - %1</translation>
-    </message>
-    <message>
-        <source>No changes recorded for %1.</source>
-        <translation>Aucune modification enregistrée pour %1.</translation>
-    </message>
-    <message>
-        <source>Changes of %1, newest first:</source>
-        <translation>Modifications de %1, les plus récentes en premier :</translation>
-    </message>
-    <message>
-        <source>Changes of %1, newest first</source>
-        <translation>Modifications de %1, les plus récentes en premier</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-</context>
-<context>
-    <name>audit::HistoryModel</name>
-    <message>
-        <source>none</source>
-        <translation>aucune</translation>
-    </message>
-    <message>
-        <source>%1 (correction)</source>
-        <translation>%1 (correction)</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Libre</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>Technique</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>What</source>
-        <translation>Quoi</translation>
-    </message>
-    <message>
-        <source>Old</source>
-        <translation>Ancien</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Origine</translation>
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation>Motif</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>Ballet</translation>
-    </message>
-</context>
-<context>
-    <name>interchange</name>
-    <message>
-        <source>Random order</source>
-        <translation>Ordre aléatoire</translation>
-    </message>
-    <message>
-        <source>Technical routine&apos;s order kept</source>
-        <translation>Ordre du ballet technique conservé</translation>
-    </message>
-    <message>
-        <source>Reverse of the technical standings</source>
-        <translation>Inverse du classement technique</translation>
-    </message>
-    <message>
-        <source>Roster</source>
-        <translation>Effectif</translation>
-    </message>
-    <message>
-        <source>Technical, Free</source>
-        <translation>Technique, Libre</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>Technique</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Libre</translation>
-    </message>
-    <message>
-        <source>The import could not begin: %1</source>
-        <translation>L&apos;importation n&apos;a pas pu commencer : %1</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the file are refused; nothing was imported</source>
-        <translation>Lignes du fichier refusées : %1 ; rien n&apos;a été importé</translation>
-    </message>
-    <message>
-        <source>The import failed and nothing was imported: %1</source>
-        <translation>L&apos;importation a échoué et rien n&apos;a été importé : %1</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Already exists</source>
-        <translation>Existe déjà</translation>
-    </message>
-    <message>
-        <source>Refused</source>
-        <translation>Refusée</translation>
-    </message>
-    <message>
-        <source>%1; nothing can be imported.</source>
-        <translation>%1 ; rien ne peut être importé.</translation>
-    </message>
-    <message>
-        <source>%1 entries, %2 swimmers and %3 teams to add; %4 lines already in the meet; %5 lines refused.</source>
-        <translation>À ajouter : engagements %1, nageuses et nageurs %2, clubs %3 ; lignes déjà dans la compétition : %4 ; lignes refusées : %5.</translation>
-    </message>
-    <message>
-        <source>Nothing is imported while a line is refused.</source>
-        <translation>Rien n&apos;est importé tant qu&apos;une ligne est refusée.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; as %2</source>
-        <translation>« %1 » comme %2</translation>
-    </message>
-    <message>
-        <source>the event chosen for the whole file</source>
-        <translation>l&apos;épreuve choisie pour tout le fichier</translation>
-    </message>
-    <message>
-        <source>the routine chosen for the whole file</source>
-        <translation>le ballet choisi pour tout le fichier</translation>
-    </message>
-    <message>
-        <source>Columns: %1</source>
-        <translation>Colonnes : %1</translation>
-    </message>
-    <message>
-        <source>The start order cannot be drawn while scoring is open.</source>
-        <translation>L&apos;ordre de passage ne peut pas être tiré au sort pendant la notation.</translation>
-    </message>
-    <message>
-        <source>The start order cannot be drawn: an entry of this routine is already scored.</source>
-        <translation>L&apos;ordre de passage ne peut pas être tiré au sort : un engagement de ce ballet est déjà noté.</translation>
-    </message>
-    <message>
-        <source>The routine has no entries to draw.</source>
-        <translation>Le ballet n&apos;a aucun engagement à tirer au sort.</translation>
-    </message>
-    <message>
-        <source>Only the free routine can follow the technical routine&apos;s order or standings.</source>
-        <translation>Seul le ballet libre peut suivre l&apos;ordre ou le classement du ballet technique.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>aucune</translation>
-    </message>
-    <message>
-        <source>the event &quot;%1&quot; is not in the meet</source>
-        <translation>l&apos;épreuve « %1 » n&apos;est pas dans la compétition</translation>
-    </message>
-    <message>
-        <source>the age group &quot;%1&quot; is not one of the event&apos;s (%2)</source>
-        <translation>la catégorie d&apos;âge « %1 » n&apos;est pas une de celles de l&apos;épreuve (%2)</translation>
-    </message>
-    <message>
-        <source>the event has no date, so the birth year gives no age group</source>
-        <translation>l&apos;épreuve n&apos;a pas de date, l&apos;année de naissance ne donne donc aucune catégorie d&apos;âge</translation>
-    </message>
-    <message>
-        <source>no age group of the event (%1) fits the birth year %2</source>
-        <translation>aucune catégorie d&apos;âge de l&apos;épreuve (%1) ne convient à l&apos;année de naissance %2</translation>
-    </message>
-    <message>
-        <source>a team bonus is given, but the event is not a Team event</source>
-        <translation>un bonus d&apos;équipe est donné, mais l&apos;épreuve n&apos;est pas une épreuve par équipe</translation>
-    </message>
-    <message>
-        <source>technical already in line %1</source>
-        <translation>technique déjà à la ligne %1</translation>
-    </message>
-    <message>
-        <source>technical already in the meet</source>
-        <translation>technique déjà dans la compétition</translation>
-    </message>
-    <message>
-        <source>free already in line %1</source>
-        <translation>libre déjà à la ligne %1</translation>
-    </message>
-    <message>
-        <source>free already in the meet</source>
-        <translation>libre déjà dans la compétition</translation>
-    </message>
-    <message>
-        <source>the age group &quot;%1&quot; differs from the entry&apos;s &quot;%2&quot; in its other routine</source>
-        <translation>la catégorie d&apos;âge « %1 » diffère de celle de l&apos;engagement (« %2 ») dans son autre ballet</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in line %3, in the technical routine</source>
-        <translation>le numéro de tirage %1 est celui de %2 à la ligne %3, dans le ballet technique</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in the meet, in the technical routine</source>
-        <translation>le numéro de tirage %1 est celui de %2 dans la compétition, dans le ballet technique</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in line %3, in the free routine</source>
-        <translation>le numéro de tirage %1 est celui de %2 à la ligne %3, dans le ballet libre</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in the meet, in the free routine</source>
-        <translation>le numéro de tirage %1 est celui de %2 dans la compétition, dans le ballet libre</translation>
-    </message>
-    <message>
-        <source>already in line %1</source>
-        <translation>déjà à la ligne %1</translation>
-    </message>
-    <message>
-        <source>already on the team&apos;s roster</source>
-        <translation>déjà dans l&apos;effectif du club</translation>
-    </message>
-    <message>
-        <source>new team &quot;%1&quot;</source>
-        <translation>nouveau club « %1 »</translation>
-    </message>
-    <message>
-        <source>the event is empty</source>
-        <translation>l&apos;épreuve est vide</translation>
-    </message>
-    <message>
-        <source>the routine &quot;%1&quot; is not one of technical, free, both or member</source>
-        <extracomment>The file&apos;s words for a routine stay in English: technical, free, both, member.</extracomment>
-        <translation>le ballet « %1 » n&apos;est pas l&apos;un de technical, free, both ou member</translation>
-    </message>
-    <message>
-        <source>the last name is empty</source>
-        <translation>le nom est vide</translation>
-    </message>
-    <message>
-        <source>a name holds a line break or another control character</source>
-        <translation>un nom contient un saut de ligne ou un autre caractère de contrôle</translation>
-    </message>
-    <message>
-        <source>a name is longer than %1 characters</source>
-        <translation>un nom dépasse %1 caractères</translation>
-    </message>
-    <message>
-        <source>the team holds a line break or another control character</source>
-        <translation>le club contient un saut de ligne ou un autre caractère de contrôle</translation>
-    </message>
-    <message>
-        <source>the team name is longer than %1 characters</source>
-        <translation>le nom du club dépasse %1 caractères</translation>
-    </message>
-    <message>
-        <source>the team abbreviation &quot;%1&quot; is longer than %2 characters</source>
-        <translation>l&apos;abréviation du club « %1 » dépasse %2 caractères</translation>
-    </message>
-    <message>
-        <source>the birth year &quot;%1&quot; is not a year</source>
-        <translation>l&apos;année de naissance « %1 » n&apos;est pas une année</translation>
-    </message>
-    <message>
-        <source>the draw number &quot;%1&quot; is not a whole number</source>
-        <translation>le numéro de tirage « %1 » n&apos;est pas un nombre entier</translation>
-    </message>
-    <message>
-        <source>the team bonus &quot;%1&quot; is not one of 0, 0.25, 0.50, 0.75, 1</source>
-        <translation>le bonus d&apos;équipe « %1 » n&apos;est pas l&apos;un de 0, 0.25, 0.50, 0.75, 1</translation>
-    </message>
-    <message>
-        <source>the figures score &quot;%1&quot; is not a number from 0 to 100</source>
-        <translation>la note des figures imposées « %1 » n&apos;est pas un nombre de 0 à 100</translation>
-    </message>
-    <message>
-        <source>(or %1)</source>
-        <translation>(ou %1)</translation>
-    </message>
-    <message>
-        <source>The file is empty: it needs a header line naming its columns</source>
-        <translation>Le fichier est vide : il lui faut une ligne d&apos;en-tête nommant ses colonnes</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
-    </message>
-    <message>
-        <source>; the known columns are %1</source>
-        <translation> ; les colonnes connues sont %1</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is not one of the known columns</source>
-        <translation>la colonne « %1 » n&apos;est pas une colonne connue</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is named twice (&quot;%2&quot; and &quot;%3&quot;)</source>
-        <translation>la colonne « %1 » est nommée deux fois (« %2 » et « %3 »)</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is missing</source>
-        <translation>la colonne « %1 » manque</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is missing (or choose it for the whole file)</source>
-        <translation>la colonne « %1 » manque (ou choisissez-la pour tout le fichier)</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header names %2</source>
-        <translation>%1 champs alors que l&apos;en-tête en nomme %2</translation>
-    </message>
-    <message>
-        <source>the file is UTF-16 text; save it as UTF-8 (CSV UTF-8)</source>
-        <translation>le fichier est du texte UTF-16 ; enregistrez-le en UTF-8 (CSV UTF-8)</translation>
-    </message>
-    <message>
-        <source>the file is not UTF-8 text; save it as UTF-8 (CSV UTF-8)</source>
-        <translation>le fichier n&apos;est pas du texte UTF-8 ; enregistrez-le en UTF-8 (CSV UTF-8)</translation>
-    </message>
-    <message>
-        <source>a quoted field is never closed</source>
-        <translation>un champ entre guillemets n&apos;est jamais fermé</translation>
-    </message>
-    <message>
-        <source>text follows a closing double quote</source>
-        <translation>du texte suit un guillemet fermant</translation>
-    </message>
-    <message>
-        <source>a double quote inside a field that is not quoted</source>
-        <translation>un guillemet dans un champ qui n&apos;est pas entre guillemets</translation>
-    </message>
-    <message>
-        <source>more than %1 columns</source>
-        <translation>plus de %1 colonnes</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
-    </message>
-    <message>
-        <source>The file %1 is too large to import (%2 MB; the limit is %3 MB)</source>
-        <translation>Le fichier %1 est trop gros pour être importé (%2 Mo ; la limite est de %3 Mo)</translation>
-    </message>
-    <message>
-        <source>Unable to read %1</source>
-        <translation>Impossible de lire %1</translation>
-    </message>
-    <message>
-        <source>The meet could not be written: %1</source>
-        <translation>La compétition n&apos;a pas pu être écrite : %1</translation>
-    </message>
-    <message>
-        <source>Unable to write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
-    </message>
-    <message>
-        <source>Unable to write %1</source>
-        <translation>Impossible d&apos;écrire %1</translation>
-    </message>
-    <message>
-        <source>The start order could not be drawn: %1</source>
-        <translation>L&apos;ordre de passage n&apos;a pas pu être tiré au sort : %1</translation>
-    </message>
-    <message>
-        <source>The start order could not be drawn; nothing was changed. %1</source>
-        <translation>L&apos;ordre de passage n&apos;a pas pu être tiré au sort ; rien n&apos;a été modifié. %1</translation>
-    </message>
-</context>
-<context>
-    <name>interchange::DrawStartOrderDialog</name>
-    <message>
-        <source>Draw Start Order</source>
-        <translation>Tirer au sort l&apos;ordre de passage</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>Free Routine</source>
-        <translation>Ballet libre</translation>
-    </message>
-    <message>
-        <source>Technical Routine</source>
-        <translation>Ballet technique</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>Ballet</translation>
-    </message>
-    <message>
-        <source>Seed:</source>
-        <translation>Graine :</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Graine</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Tirer au sort</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
-        <translation>La graine doit être un nombre entier de 0 à 18446744073709551615.</translation>
-    </message>
-    <message>
-        <source>Start order drawn with seed %1. %2</source>
-        <translation>Ordre de passage tiré au sort avec la graine %1. %2</translation>
-    </message>
-    <message>
-        <source>Start order drawn with seed %1. Draw Record: %2</source>
-        <translation>Ordre de passage tiré au sort avec la graine %1. Procès-verbal du tirage : %2</translation>
-    </message>
-</context>
-<context>
-    <name>interchange::ImportEntriesDialog</name>
-    <message>
-        <source>Import Entries</source>
-        <translation>Importer des engagements</translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation>Fichier : %1</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Event for lines that name none</source>
-        <translation>Épreuve des lignes qui n&apos;en nomment aucune</translation>
-    </message>
-    <message>
-        <source>Routine for lines that name none</source>
-        <translation>Ballet des lignes qui n&apos;en nomment aucun</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>Technique</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Libre</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>Les deux</translation>
-    </message>
-    <message>
-        <source>&amp;Event:</source>
-        <translation>É&amp;preuve :</translation>
-    </message>
-    <message>
-        <source>&amp;Routine:</source>
-        <translation>&amp;Ballet :</translation>
-    </message>
-    <message>
-        <source>How the columns were read</source>
-        <translation>Comment les colonnes ont été lues</translation>
-    </message>
-    <message>
-        <source>Lines of the file and what each will do</source>
-        <translation>Lignes du fichier et ce que chacune fera</translation>
-    </message>
-    <message>
-        <source>Summary</source>
-        <translation>Résumé</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Entries (*.csv *.txt);;All files (*)</source>
-        <translation>Engagements (*.csv *.txt);;Tous les fichiers (*)</translation>
-    </message>
-</context>
-<context>
-    <name>judges::JudgesDialog</name>
-    <message>
-        <source>none; PIN voided after %1 wrong tries.</source>
-        <translation>aucun ; PIN annulé après %1 essais erronés.</translation>
-    </message>
-    <message>
-        <source>none; PIN expired (unused for %1 minutes).</source>
-        <translation>aucun ; PIN expiré (inutilisé pendant %1 minutes).</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>aucun</translation>
-    </message>
-    <message>
-        <source>Judge %1 — %2</source>
-        <extracomment>A judge&apos;s seat: &quot;Judge 3 — Artistic Impression&quot;.</extracomment>
-        <translation>Juge %1 — %2</translation>
-    </message>
-    <message>
-        <source>Console</source>
-        <translation>Console</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Appareil</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>Les deux</translation>
-    </message>
-    <message>
-        <source>Judges&apos; Devices</source>
-        <translation>Appareils des juges</translation>
-    </message>
-    <message>
-        <source>Where judges&apos; devices connect</source>
-        <translation>Où se connectent les appareils des juges</translation>
-    </message>
-    <message>
-        <source>Judges&apos; seats</source>
-        <translation>Places des juges</translation>
-    </message>
-    <message>
-        <source>Seat</source>
-        <translation>Place</translation>
-    </message>
-    <message>
-        <source>Marks from</source>
-        <translation>Notes venant de</translation>
-    </message>
-    <message>
-        <source>One-time PIN of the seat</source>
-        <translation>PIN à usage unique de la place</translation>
-    </message>
-    <message>
-        <source>QR code of the judge&apos;s page</source>
-        <translation>Code QR de la page du juge</translation>
-    </message>
-    <message>
-        <source>&amp;New PIN</source>
-        <translation>&amp;Nouveau PIN</translation>
-    </message>
-    <message>
-        <source>New PIN for the seat</source>
-        <translation>Nouveau PIN pour la place</translation>
-    </message>
-    <message>
-        <source>&amp;Revoke</source>
-        <translation>&amp;Révoquer</translation>
-    </message>
-    <message>
-        <source>Revoke the seat&apos;s device</source>
-        <translation>Révoquer l&apos;appareil de la place</translation>
-    </message>
-    <message>
-        <source>HTTPS certificate file</source>
-        <translation>Fichier du certificat HTTPS</translation>
-    </message>
-    <message>
-        <source>HTTPS key file</source>
-        <translation>Fichier de la clé HTTPS</translation>
-    </message>
-    <message>
-        <source>Use &amp;HTTPS</source>
-        <translation>Utiliser &amp;HTTPS</translation>
-    </message>
-    <message>
-        <source>Serve HTTPS with this certificate and key</source>
-        <translation>Servir en HTTPS avec ce certificat et cette clé</translation>
-    </message>
-    <message>
-        <source>With both files empty, the pages go back to plain HTTP.</source>
-        <translation>Si les deux fichiers sont vides, les pages repassent en HTTP simple.</translation>
-    </message>
-    <message>
-        <source>HTTPS certificate (PEM):</source>
-        <translation>Certificat HTTPS (PEM) :</translation>
-    </message>
-    <message>
-        <source>HTTPS key (PEM):</source>
-        <translation>Clé HTTPS (PEM) :</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Judges&apos; devices reach the station through the live results server, which is off. Turn it on under &quot;Options&quot; &gt; &quot;Live Results...&quot; first.</source>
-        <translation>Les appareils des juges joignent la station par le serveur des résultats en direct, qui est arrêté. Activez-le d&apos;abord dans « Options » &gt; « Résultats en direct... ».</translation>
-    </message>
-    <message>
-        <source>Judges open %1 and pair with their seat&apos;s PIN.
-Marks travel encrypted (HTTPS).</source>
-        <translation>Les juges ouvrent %1 et se jumellent avec le PIN de leur place.
-Les notes circulent chiffrées (HTTPS).</translation>
-    </message>
-    <message>
-        <source>Judges open %1 and pair with their seat&apos;s PIN.
-Marks travel unencrypted on the local network.</source>
-        <translation>Les juges ouvrent %1 et se jumellent avec le PIN de leur place.
-Les notes circulent en clair sur le réseau local.</translation>
-    </message>
-    <message>
-        <source>paired, present</source>
-        <translation>jumelé, présent</translation>
-    </message>
-    <message>
-        <source>paired, lost</source>
-        <translation>jumelé, perdu</translation>
-    </message>
-    <message>
-        <source>%1: %2 Press New PIN for another.</source>
-        <translation>%1 : %2 Appuyez sur Nouveau PIN pour en obtenir un autre.</translation>
-    </message>
-    <message>
-        <source>Marks from, %1</source>
-        <translation>Notes venant de, %1</translation>
-    </message>
-    <message>
-        <source>%1: PIN %2</source>
-        <translation>%1 : PIN %2</translation>
-    </message>
-</context>
-<context>
-    <name>platform</name>
-    <message>
-        <source>The meet&apos;s lock file %1 cannot be opened (%2), so the meet cannot be kept from a second station. Check the data folder&apos;s permissions.</source>
-        <translation>Le fichier de verrou de la compétition %1 ne peut pas être ouvert (%2) : la compétition ne peut pas être protégée d&apos;une seconde station. Vérifiez les droits du dossier de données.</translation>
-    </message>
-    <message>
-        <source>The meet in %1 is already open in another Aquavox station.</source>
-        <translation>La compétition de %1 est déjà ouverte dans une autre station Aquavox.</translation>
-    </message>
-    <message>
-        <source>%1 is already running!</source>
-        <translation>%1 est déjà lancé !</translation>
-    </message>
-    <message>
-        <source>The station&apos;s lock file %1 cannot be opened (%2).</source>
-        <translation>Le fichier de verrou de la station %1 ne peut pas être ouvert (%2).</translation>
-    </message>
-</context>
-<context>
-    <name>record</name>
-    <message>
-        <source>record unreadable</source>
-        <translation>registre illisible</translation>
-    </message>
-    <message>
-        <source>record broken at record %1 (%2)</source>
-        <translation>registre rompu à l&apos;enregistrement %1 (%2)</translation>
-    </message>
-    <message>
-        <source>record does not match the stored scores (%1 value)</source>
-        <translation>le registre ne correspond pas aux notes enregistrées (valeurs : %1)</translation>
-    </message>
-    <message>
-        <source>record does not match the stored scores (%1 values)</source>
-        <translation>le registre ne correspond pas aux notes enregistrées (valeurs : %1)</translation>
-    </message>
-    <message>
-        <source>record verified</source>
-        <translation>registre vérifié</translation>
-    </message>
-</context>
-<context>
-    <name>judges::JudgePage</name>
-    <message>
-        <source>Waiting for the next entry</source>
-        <translation>En attente du prochain engagement</translation>
-    </message>
-    <message>
-        <source>Received %1 for </source>
-        <translation>Reçu %1 pour </translation>
-    </message>
-    <message>
-        <source>Accepted %1 for </source>
-        <translation>Validé %1 pour </translation>
-    </message>
-    <message>
-        <source>No network: the mark will be sent again.</source>
-        <translation>Pas de réseau : la note sera renvoyée.</translation>
-    </message>
-    <message>
-        <source>Waiting to send %1</source>
-        <translation>En attente d&apos;envoi : %1</translation>
-    </message>
-    <message>
-        <source>No network</source>
-        <translation>Pas de réseau</translation>
-    </message>
-    <message>
-        <source>A mark is 0.0 to 10.0 in tenths.</source>
-        <translation>Une note va de 0.0 à 10.0, par dixièmes.</translation>
-    </message>
-    <message>
-        <source>No entry is being scored.</source>
-        <translation>Aucun engagement n&apos;est en cours de notation.</translation>
-    </message>
-    <message>
-        <source>Judge %1 — Panel %2</source>
-        <translation>Juge %1 — Jury %2</translation>
-    </message>
-    <message>
-        <source>Judge</source>
-        <translation>Juge</translation>
-    </message>
-    <message>
-        <source>Judge&apos;s device</source>
-        <translation>Appareil du juge</translation>
-    </message>
-    <message>
-        <source>PIN shown at the desk</source>
-        <translation>Code PIN affiché à la table de marque</translation>
-    </message>
-    <message>
-        <source>PIN</source>
-        <translation>Code PIN</translation>
-    </message>
-    <message>
-        <source>Pair</source>
-        <translation>Associer</translation>
-    </message>
-    <message>
-        <source>Mark</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Keypad</source>
-        <translation>Pavé numérique</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Envoyer</translation>
     </message>
 </context>
 <context>

@@ -993,10 +993,90 @@
     </message>
 </context>
 <context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Gara</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Esercizio</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Iscrizione</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Dettaglio</translation>
+    </message>
+</context>
+<context>
+    <name>InterchangeFeature</name>
+    <message>
+        <source>&amp;Import Entries...</source>
+        <translation>&amp;Importa iscrizioni...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Meet...</source>
+        <translation>Esporta la &amp;manifestazione...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Results...</source>
+        <translation>Esporta i &amp;risultati...</translation>
+    </message>
+</context>
+<context>
+    <name>JudgesFeature</name>
+    <message>
+        <source>&amp;Judges&apos; Devices...</source>
+        <translation>Dispositivi dei &amp;giudici...</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCommand</name>
     <message>
         <source>&amp;Language...</source>
         <translation>&amp;Lingua...</translation>
+    </message>
+</context>
+<context>
+    <name>MeetCommands</name>
+    <message>
+        <source>Export Meet</source>
+        <translation>Esporta la manifestazione</translation>
+    </message>
+    <message>
+        <source>Meet documents (*.json)</source>
+        <translation>Documenti di manifestazione (*.json)</translation>
+    </message>
+    <message>
+        <source>The meet was written to %1</source>
+        <translation>La manifestazione è stata scritta in %1</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Esporta i risultati</translation>
+    </message>
+    <message>
+        <source>%1 results files were written to %2</source>
+        <translation>File di risultati scritti in %2: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1538,351 @@ La valutazione resta aperta.</translation>
     </message>
 </context>
 <context>
+    <name>audit::HistoryDialog</name>
+    <message>
+        <source>History - %1</source>
+        <translation>Cronologia - %1</translation>
+    </message>
+    <message>
+        <source>No changes recorded for %1.</source>
+        <translation>Nessuna modifica registrata per %1.</translation>
+    </message>
+    <message>
+        <source>Changes of %1, newest first:</source>
+        <translation>Modifiche di %1, le più recenti per prime:</translation>
+    </message>
+    <message>
+        <source>Changes of %1, newest first</source>
+        <translation>Modifiche di %1, le più recenti per prime</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>audit::HistoryModel</name>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>%1 (correction)</source>
+        <translation>%1 (correzione)</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Cosa</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Esercizio</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Voto</translation>
+    </message>
+    <message>
+        <source>Panel score</source>
+        <translation>Punteggio della giuria</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Penalità tecnica</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Penalità di tempo</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Penalità di squadra</translation>
+    </message>
+    <message>
+        <source>Figures score</source>
+        <translation>Punteggio figure</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Bonus di squadra</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Draw order</source>
+        <translation>Ordine di partenza</translation>
+    </message>
+    <message>
+        <source>Draw number</source>
+        <translation>Numero di sorteggio</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nomi</translation>
+    </message>
+    <message>
+        <source>Results confirmed</source>
+        <translation>Risultati confermati</translation>
+    </message>
+    <message>
+        <source>Confirmation withdrawn</source>
+        <translation>Conferma ritirata</translation>
+    </message>
+    <message>
+        <source>%1, panel %2, judge %3</source>
+        <translation>%1, giuria %2, giudice %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Categoria</translation>
+    </message>
+</context>
+<context>
+    <name>consolelink::FrameWords</name>
+    <message>
+        <source>number of lines</source>
+        <translation>numero di righe</translation>
+    </message>
+    <message>
+        <source>scoreboard port type</source>
+        <translation>tipo di porta del tabellone</translation>
+    </message>
+    <message>
+        <source>RTD port type</source>
+        <translation>tipo di porta RTD</translation>
+    </message>
+    <message>
+        <source>meet manager port type</source>
+        <translation>tipo di porta del gestore gare</translation>
+    </message>
+    <message>
+        <source>printer logging</source>
+        <translation>registro su stampante</translation>
+    </message>
+    <message>
+        <source>multisport display</source>
+        <translation>visualizzazione multisport</translation>
+    </message>
+    <message>
+        <source>Not a frame: no SOH at its start or no STX after the header</source>
+        <translation>Non è una trama: manca SOH all&apos;inizio o STX dopo l&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>Not a frame: its size differs from the declared data length</source>
+        <translation>Non è una trama: la sua dimensione differisce dalla lunghezza dati dichiarata</translation>
+    </message>
+    <message>
+        <source>Not a frame: no EOT at its end</source>
+        <translation>Non è una trama: manca EOT alla fine</translation>
+    </message>
+    <message>
+        <source>Not a frame: wrong check characters</source>
+        <translation>Non è una trama: caratteri di controllo errati</translation>
+    </message>
+    <message>
+        <source>Not a frame: a mark whose judge is not two digits</source>
+        <translation>Non è una trama: un voto il cui giudice non è di due cifre</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>nessun voto</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel code &quot;%2&quot;: %3 (ignored: no such panel)</source>
+        <translation>Giudice %1, codice giuria &quot;%2&quot;: %3 (ignorato: giuria inesistente)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3 (no such judge)</source>
+        <translation>Giudice %1, giuria %2: %3 (giudice inesistente)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3</source>
+        <translation>Giudice %1, giuria %2: %3</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>nessun voto</translation>
+    </message>
+    <message>
+        <source>draw %1</source>
+        <translation>sorteggio %1</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>tecnico</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libero</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation> (pagina %1)</translation>
+    </message>
+    <message>
+        <source> (page %1, %2)</source>
+        <translation> (pagina %1, %2)</translation>
+    </message>
+    <message>
+        <source>, %1 data bytes instead of %2</source>
+        <translation>, %1 byte di dati invece di %2</translation>
+    </message>
+    <message>
+        <source>; panel %1: %2</source>
+        <translation>; giuria %1: %2</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <translation>Iscrizione successiva</translation>
+    </message>
+    <message>
+        <source>Score accepted</source>
+        <translation>Punteggio confermato</translation>
+    </message>
+    <message>
+        <source>Back to next</source>
+        <translation>Torna al successivo</translation>
+    </message>
+    <message>
+        <source>Entry to score</source>
+        <translation>Iscrizione da valutare</translation>
+    </message>
+    <message>
+        <source>; penalties %1</source>
+        <translation>; penalità %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard: blank page</source>
+        <translation>Tabellone: pagina vuota</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>Artistico</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Scoreboard: %1</source>
+        <translation>Tabellone: %1</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>pagina</translation>
+    </message>
+    <message>
+        <source>, place %1</source>
+        <translation>, posizione %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Judge status: marks in from panel 1: %1; panel 2: %2</source>
+        <translation>Stato dei giudici: voti ricevuti dalla giuria 1: %1; giuria 2: %2</translation>
+    </message>
+    <message>
+        <source>Console settings, too short to read (%1 characters)</source>
+        <translation>Impostazioni della console, troppo brevi da leggere (%1 caratteri)</translation>
+    </message>
+    <message>
+        <source>Console settings: number of lines %1, multisport display %2, scoreboard port type %3, RTD port type %4, meet manager port type %5, printer logging %6</source>
+        <translation>Impostazioni della console: numero di righe %1, visualizzazione multisport %2, tipo di porta del tabellone %3, tipo di porta RTD %4, tipo di porta del gestore gare %5, registro su stampante %6</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>Confermato</translation>
+    </message>
+    <message>
+        <source>Refused by the console</source>
+        <translation>Rifiutato dalla console</translation>
+    </message>
+    <message>
+        <source>Refusal of a frame that failed its checks</source>
+        <translation>Rifiuto di una trama che non ha superato i controlli</translation>
+    </message>
+    <message>
+        <source>Link restored</source>
+        <translation>Collegamento ripristinato</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>Segnale di vita</translation>
+    </message>
+    <message>
+        <source>Reset the console</source>
+        <translation>Reimposta la console</translation>
+    </message>
+    <message>
+        <source>Asks for the console&apos;s settings</source>
+        <translation>Chiede le impostazioni della console</translation>
+    </message>
+    <message>
+        <source>Judges per panel: %1</source>
+        <translation>Giudici per giuria: %1</translation>
+    </message>
+    <message>
+        <source>Panels: %1</source>
+        <translation>Giurie: %1</translation>
+    </message>
+    <message>
+        <source>%1 (typed at the station)</source>
+        <translation>%1 (digitato alla stazione)</translation>
+    </message>
+    <message>
+        <source>Setting: %1 %2</source>
+        <translation>Impostazione: %1 %2</translation>
+    </message>
+    <message>
+        <source>Red light: the console says the link is lost</source>
+        <translation>Luce rossa: la console segnala il collegamento perso</translation>
+    </message>
+    <message>
+        <source>Message %1 (not one the station uses), parameter %2, %3 data bytes</source>
+        <translation>Messaggio %1 (non usato dalla stazione), parametro %2, %3 byte di dati</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::Routine</name>
     <message>
         <source>Technical routine</source>
@@ -1893,6 +2318,737 @@ La valutazione resta aperta.</translation>
         <extracomment>Each language&apos;s translation says here who translated the station and that corrections from native speakers are welcome.</extracomment>
         <translatorcomment>Translated by the Aquavox developers as a first draft; review by a native speaker is welcome.</translatorcomment>
         <translation>Traduzione italiana: prima versione degli sviluppatori di Aquavox. Una revisione da parte di un madrelingua è benvenuta.</translation>
+    </message>
+</context>
+<context>
+    <name>interchange</name>
+    <message>
+        <source>Random order</source>
+        <translation>Ordine casuale</translation>
+    </message>
+    <message>
+        <source>Technical routine&apos;s order kept</source>
+        <translation>Mantenuto l&apos;ordine dell&apos;esercizio tecnico</translation>
+    </message>
+    <message>
+        <source>Reverse of the technical standings</source>
+        <translation>Inverso della classifica tecnica</translation>
+    </message>
+    <message>
+        <source>Roster</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Technical, Free</source>
+        <translation>Tecnico, Libero</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>The import could not begin: %1</source>
+        <translation>Impossibile avviare l&apos;importazione: %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of the file are refused; nothing was imported</source>
+        <translation>Righe del file rifiutate: %1; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>The import failed and nothing was imported: %1</source>
+        <translation>L&apos;importazione non è riuscita e non è stato importato nulla: %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Already exists</source>
+        <translation>Esiste già</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Rifiutata</translation>
+    </message>
+    <message>
+        <source>%1; nothing can be imported.</source>
+        <translation>%1; non si può importare nulla.</translation>
+    </message>
+    <message>
+        <source>%1 entries, %2 swimmers and %3 teams to add; %4 lines already in the meet; %5 lines refused.</source>
+        <translation>Da aggiungere: iscrizioni %1, atleti %2, società %3; righe già nella manifestazione: %4; righe rifiutate: %5.</translation>
+    </message>
+    <message>
+        <source>Nothing is imported while a line is refused.</source>
+        <translation>Non si importa nulla finché una riga è rifiutata.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>&quot;%1&quot; come %2</translation>
+    </message>
+    <message>
+        <source>the event chosen for the whole file</source>
+        <translation>la gara scelta per tutto il file</translation>
+    </message>
+    <message>
+        <source>the routine chosen for the whole file</source>
+        <translation>l&apos;esercizio scelto per tutto il file</translation>
+    </message>
+    <message>
+        <source>Columns: %1</source>
+        <translation>Colonne: %1</translation>
+    </message>
+    <message>
+        <source>The start order cannot be drawn while scoring is open.</source>
+        <translation>L&apos;ordine di partenza non può essere sorteggiato mentre il punteggio è aperto.</translation>
+    </message>
+    <message>
+        <source>The start order cannot be drawn: an entry of this routine is already scored.</source>
+        <translation>L&apos;ordine di partenza non può essere sorteggiato: un&apos;iscrizione di questo esercizio ha già un punteggio.</translation>
+    </message>
+    <message>
+        <source>The routine has no entries to draw.</source>
+        <translation>L&apos;esercizio non ha iscrizioni da sorteggiare.</translation>
+    </message>
+    <message>
+        <source>Only the free routine can follow the technical routine&apos;s order or standings.</source>
+        <translation>Solo l&apos;esercizio libero può seguire l&apos;ordine o la classifica dell&apos;esercizio tecnico.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; is not in the meet</source>
+        <translation>la gara &quot;%1&quot; non è nella manifestazione</translation>
+    </message>
+    <message>
+        <source>the age group &quot;%1&quot; is not one of the event&apos;s (%2)</source>
+        <translation>la categoria &quot;%1&quot; non è tra quelle della gara (%2)</translation>
+    </message>
+    <message>
+        <source>the event has no date, so the birth year gives no age group</source>
+        <translation>la gara non ha una data, quindi l&apos;anno di nascita non dà alcuna categoria</translation>
+    </message>
+    <message>
+        <source>no age group of the event (%1) fits the birth year %2</source>
+        <translation>nessuna categoria della gara (%1) corrisponde all&apos;anno di nascita %2</translation>
+    </message>
+    <message>
+        <source>a team bonus is given, but the event is not a Team event</source>
+        <translation>è indicato un bonus di squadra, ma la gara non è a squadre</translation>
+    </message>
+    <message>
+        <source>technical already in line %1</source>
+        <translation>tecnico già alla riga %1</translation>
+    </message>
+    <message>
+        <source>technical already in the meet</source>
+        <translation>tecnico già nella manifestazione</translation>
+    </message>
+    <message>
+        <source>free already in line %1</source>
+        <translation>libero già alla riga %1</translation>
+    </message>
+    <message>
+        <source>free already in the meet</source>
+        <translation>libero già nella manifestazione</translation>
+    </message>
+    <message>
+        <source>the age group &quot;%1&quot; differs from the entry&apos;s &quot;%2&quot; in its other routine</source>
+        <translation>la categoria &quot;%1&quot; differisce da quella dell&apos;iscrizione (&quot;%2&quot;) nell&apos;altro esercizio</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in line %3, in the technical routine</source>
+        <translation>il numero di sorteggio %1 è di %2 alla riga %3, nell&apos;esercizio tecnico</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in the meet, in the technical routine</source>
+        <translation>il numero di sorteggio %1 è di %2 nella manifestazione, nell&apos;esercizio tecnico</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in line %3, in the free routine</source>
+        <translation>il numero di sorteggio %1 è di %2 alla riga %3, nell&apos;esercizio libero</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in the meet, in the free routine</source>
+        <translation>il numero di sorteggio %1 è di %2 nella manifestazione, nell&apos;esercizio libero</translation>
+    </message>
+    <message>
+        <source>already in line %1</source>
+        <translation>già alla riga %1</translation>
+    </message>
+    <message>
+        <source>already on the team&apos;s roster</source>
+        <translation>già nella rosa della società</translation>
+    </message>
+    <message>
+        <source>new team &quot;%1&quot;</source>
+        <translation>nuova società &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the event is empty</source>
+        <translation>la gara è vuota</translation>
+    </message>
+    <message>
+        <source>the routine &quot;%1&quot; is not one of technical, free, both or member</source>
+        <extracomment>The file&apos;s words for a routine stay in English: technical, free, both, member.</extracomment>
+        <translation>l&apos;esercizio &quot;%1&quot; non è uno tra technical, free, both o member</translation>
+    </message>
+    <message>
+        <source>the last name is empty</source>
+        <translation>il cognome è vuoto</translation>
+    </message>
+    <message>
+        <source>a name holds a line break or another control character</source>
+        <translation>un nome contiene un a capo o un altro carattere di controllo</translation>
+    </message>
+    <message>
+        <source>a name is longer than %1 characters</source>
+        <translation>un nome supera i %1 caratteri</translation>
+    </message>
+    <message>
+        <source>the team holds a line break or another control character</source>
+        <translation>la società contiene un a capo o un altro carattere di controllo</translation>
+    </message>
+    <message>
+        <source>the team name is longer than %1 characters</source>
+        <translation>il nome della società supera i %1 caratteri</translation>
+    </message>
+    <message>
+        <source>the team abbreviation &quot;%1&quot; is longer than %2 characters</source>
+        <translation>l&apos;abbreviazione della società &quot;%1&quot; supera i %2 caratteri</translation>
+    </message>
+    <message>
+        <source>the birth year &quot;%1&quot; is not a year</source>
+        <translation>l&apos;anno di nascita &quot;%1&quot; non è un anno</translation>
+    </message>
+    <message>
+        <source>the draw number &quot;%1&quot; is not a whole number</source>
+        <translation>il numero di sorteggio &quot;%1&quot; non è un numero intero</translation>
+    </message>
+    <message>
+        <source>the team bonus &quot;%1&quot; is not one of 0, 0.25, 0.50, 0.75, 1</source>
+        <translation>il bonus di squadra &quot;%1&quot; non è tra 0, 0.25, 0.50, 0.75, 1</translation>
+    </message>
+    <message>
+        <source>the figures score &quot;%1&quot; is not a number from 0 to 100</source>
+        <translation>il punteggio delle figure &quot;%1&quot; non è un numero da 0 a 100</translation>
+    </message>
+    <message>
+        <source>(or %1)</source>
+        <translation>(o %1)</translation>
+    </message>
+    <message>
+        <source>The file is empty: it needs a header line naming its columns</source>
+        <translation>Il file è vuoto: serve una riga d&apos;intestazione che nomini le colonne</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>; the known columns are %1</source>
+        <translation>; le colonne note sono %1</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is not one of the known columns</source>
+        <translation>la colonna &quot;%1&quot; non è tra le colonne note</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is named twice (&quot;%2&quot; and &quot;%3&quot;)</source>
+        <translation>la colonna &quot;%1&quot; è indicata due volte (&quot;%2&quot; e &quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>manca la colonna &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing (or choose it for the whole file)</source>
+        <translation>manca la colonna &quot;%1&quot; (o sceglila per tutto il file)</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header names %2</source>
+        <translation>%1 campi dove l&apos;intestazione ne indica %2</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; save it as UTF-8 (CSV UTF-8)</source>
+        <translation>il file è testo UTF-16; salvalo come UTF-8 (CSV UTF-8)</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text; save it as UTF-8 (CSV UTF-8)</source>
+        <translation>il file non è testo UTF-8; salvalo come UTF-8 (CSV UTF-8)</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>un campo tra virgolette non viene mai chiuso</translation>
+    </message>
+    <message>
+        <source>text follows a closing double quote</source>
+        <translation>del testo segue le virgolette di chiusura</translation>
+    </message>
+    <message>
+        <source>a double quote inside a field that is not quoted</source>
+        <translation>virgolette dentro un campo non tra virgolette</translation>
+    </message>
+    <message>
+        <source>more than %1 columns</source>
+        <translation>più di %1 colonne</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to import (%2 MB; the limit is %3 MB)</source>
+        <translation>Il file %1 è troppo grande per essere importato (%2 MB; il limite è %3 MB)</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>The meet could not be written: %1</source>
+        <translation>Impossibile scrivere la manifestazione: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>The start order could not be drawn: %1</source>
+        <translation>Impossibile sorteggiare l&apos;ordine di partenza: %1</translation>
+    </message>
+    <message>
+        <source>The start order could not be drawn; nothing was changed. %1</source>
+        <translation>Impossibile sorteggiare l&apos;ordine di partenza; non è cambiato nulla. %1</translation>
+    </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - Esercizio libero</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - Esercizio tecnico</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Seme:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Metodo:</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>Sorteggiato il (UTC):</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>Verbale del sorteggio</translation>
+    </message>
+</context>
+<context>
+    <name>interchange::DrawStartOrderDialog</name>
+    <message>
+        <source>Draw Start Order</source>
+        <translation>Sorteggia l&apos;ordine di partenza</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>Esercizio libero</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>Esercizio tecnico</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Esercizio</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Seme:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Seme</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Sorteggia</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>Il seme deve essere un numero intero da 0 a 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Start order drawn with seed %1. %2</source>
+        <translation>Ordine di partenza sorteggiato con il seme %1. %2</translation>
+    </message>
+    <message>
+        <source>Start order drawn with seed %1. Draw Record: %2</source>
+        <translation>Ordine di partenza sorteggiato con il seme %1. Verbale del sorteggio: %2</translation>
+    </message>
+</context>
+<context>
+    <name>interchange::ImportEntriesDialog</name>
+    <message>
+        <source>Import Entries</source>
+        <translation>Importa iscrizioni</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Event for lines that name none</source>
+        <translation>Gara per le righe che non ne indicano una</translation>
+    </message>
+    <message>
+        <source>Routine for lines that name none</source>
+        <translation>Esercizio per le righe che non ne indicano uno</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Entrambi</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>&amp;Gara:</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>&amp;Esercizio:</translation>
+    </message>
+    <message>
+        <source>How the columns were read</source>
+        <translation>Come sono state lette le colonne</translation>
+    </message>
+    <message>
+        <source>Lines of the file and what each will do</source>
+        <translation>Righe del file e cosa farà ciascuna</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Entries (*.csv *.txt);;All files (*)</source>
+        <translation>Iscrizioni (*.csv *.txt);;Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>In attesa della prossima iscrizione</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>Ricevuto %1 per </translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>Confermato %1 per </translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>Nessuna rete: il voto sarà inviato di nuovo.</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>In attesa di invio: %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Nessuna rete</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Un voto va da 0.0 a 10.0, in decimi.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>Nessuna iscrizione in valutazione.</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>Giudice %1 — Giuria %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>Giudice</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>Dispositivo del giudice</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>PIN mostrato al tavolo</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Associa</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Voto</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Tastierino</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+</context>
+<context>
+    <name>judges::JudgesDialog</name>
+    <message>
+        <source>none; PIN voided after %1 wrong tries.</source>
+        <translation>nessuno; PIN annullato dopo %1 tentativi errati.</translation>
+    </message>
+    <message>
+        <source>none; PIN expired (unused for %1 minutes).</source>
+        <translation>nessuno; PIN scaduto (inutilizzato per %1 minuti).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Judge %1 — %2</source>
+        <extracomment>A judge&apos;s seat: &quot;Judge 3 — Artistic Impression&quot;.</extracomment>
+        <translation>Giudice %1 — %2</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Console</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Entrambi</translation>
+    </message>
+    <message>
+        <source>Judges&apos; Devices</source>
+        <translation>Dispositivi dei giudici</translation>
+    </message>
+    <message>
+        <source>Where judges&apos; devices connect</source>
+        <translation>Dove si collegano i dispositivi dei giudici</translation>
+    </message>
+    <message>
+        <source>Judges&apos; seats</source>
+        <translation>Posti dei giudici</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>Posto</translation>
+    </message>
+    <message>
+        <source>Marks from</source>
+        <translation>Voti da</translation>
+    </message>
+    <message>
+        <source>One-time PIN of the seat</source>
+        <translation>PIN monouso del posto</translation>
+    </message>
+    <message>
+        <source>QR code of the judge&apos;s page</source>
+        <translation>Codice QR della pagina del giudice</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN</source>
+        <translation>&amp;Nuovo PIN</translation>
+    </message>
+    <message>
+        <source>New PIN for the seat</source>
+        <translation>Nuovo PIN per il posto</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>&amp;Revoca</translation>
+    </message>
+    <message>
+        <source>Revoke the seat&apos;s device</source>
+        <translation>Revoca il dispositivo del posto</translation>
+    </message>
+    <message>
+        <source>HTTPS certificate file</source>
+        <translation>File del certificato HTTPS</translation>
+    </message>
+    <message>
+        <source>HTTPS key file</source>
+        <translation>File della chiave HTTPS</translation>
+    </message>
+    <message>
+        <source>Use &amp;HTTPS</source>
+        <translation>Usa &amp;HTTPS</translation>
+    </message>
+    <message>
+        <source>Serve HTTPS with this certificate and key</source>
+        <translation>Servi HTTPS con questo certificato e questa chiave</translation>
+    </message>
+    <message>
+        <source>With both files empty, the pages go back to plain HTTP.</source>
+        <translation>Con entrambi i file vuoti, le pagine tornano a HTTP semplice.</translation>
+    </message>
+    <message>
+        <source>HTTPS certificate (PEM):</source>
+        <translation>Certificato HTTPS (PEM):</translation>
+    </message>
+    <message>
+        <source>HTTPS key (PEM):</source>
+        <translation>Chiave HTTPS (PEM):</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Judges&apos; devices reach the station through the live results server, which is off. Turn it on under &quot;Options&quot; &gt; &quot;Live Results...&quot; first.</source>
+        <translation>I dispositivi dei giudici raggiungono la stazione tramite il server dei risultati in diretta, che è spento. Attivalo prima da &quot;Opzioni&quot; &gt; &quot;Risultati in diretta...&quot;.</translation>
+    </message>
+    <message>
+        <source>Judges open %1 and pair with their seat&apos;s PIN.
+Marks travel encrypted (HTTPS).</source>
+        <translation>I giudici aprono %1 e si associano con il PIN del loro posto.
+I voti viaggiano cifrati (HTTPS).</translation>
+    </message>
+    <message>
+        <source>Judges open %1 and pair with their seat&apos;s PIN.
+Marks travel unencrypted on the local network.</source>
+        <translation>I giudici aprono %1 e si associano con il PIN del loro posto.
+I voti viaggiano non cifrati sulla rete locale.</translation>
+    </message>
+    <message>
+        <source>paired, present</source>
+        <translation>associato, presente</translation>
+    </message>
+    <message>
+        <source>paired, lost</source>
+        <translation>associato, perso</translation>
+    </message>
+    <message>
+        <source>%1: %2 Press New PIN for another.</source>
+        <translation>%1: %2 Premi Nuovo PIN per averne un altro.</translation>
+    </message>
+    <message>
+        <source>Marks from, %1</source>
+        <translation>Voti da, %1</translation>
+    </message>
+    <message>
+        <source>%1: PIN %2</source>
+        <translation>%1: PIN %2</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>The meet&apos;s lock file %1 cannot be opened (%2), so the meet cannot be kept from a second station. Check the data folder&apos;s permissions.</source>
+        <translation>Il file di blocco della manifestazione %1 non può essere aperto (%2), quindi la manifestazione non può essere protetta da una seconda stazione. Controlla i permessi della cartella dei dati.</translation>
+    </message>
+    <message>
+        <source>The meet in %1 is already open in another Aquavox station.</source>
+        <translation>La manifestazione in %1 è già aperta in un&apos;altra stazione Aquavox.</translation>
+    </message>
+    <message>
+        <source>%1 is already running!</source>
+        <translation>%1 è già in esecuzione!</translation>
+    </message>
+    <message>
+        <source>The station&apos;s lock file %1 cannot be opened (%2).</source>
+        <translation>Il file di blocco della stazione %1 non può essere aperto (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>record</name>
+    <message>
+        <source>record unreadable</source>
+        <translation>registro illeggibile</translation>
+    </message>
+    <message>
+        <source>record broken at record %1 (%2)</source>
+        <translation>registro interrotto alla voce %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 value)</source>
+        <translation>il registro non corrisponde ai punteggi salvati (valori: %1)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 values)</source>
+        <translation>il registro non corrisponde ai punteggi salvati (valori: %1)</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>registro verificato</translation>
     </message>
 </context>
 <context>
@@ -2485,847 +3641,6 @@ Il file attuale della manifestazione viene prima messo da parte.</translation>
     <message>
         <source>Console answering</source>
         <translation>La console risponde</translation>
-    </message>
-</context>
-<context>
-    <name>ImportPreviewModel</name>
-    <message>
-        <source>Line</source>
-        <translation>Riga</translation>
-    </message>
-    <message>
-        <source>Outcome</source>
-        <translation>Esito</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>Gara</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>Esercizio</translation>
-    </message>
-    <message>
-        <source>Entry</source>
-        <translation>Iscrizione</translation>
-    </message>
-    <message>
-        <source>Team</source>
-        <translation>Società</translation>
-    </message>
-    <message>
-        <source>Age Group</source>
-        <translation>Categoria</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Dettaglio</translation>
-    </message>
-</context>
-<context>
-    <name>InterchangeFeature</name>
-    <message>
-        <source>&amp;Import Entries...</source>
-        <translation>&amp;Importa iscrizioni...</translation>
-    </message>
-    <message>
-        <source>Export &amp;Meet...</source>
-        <translation>Esporta la &amp;manifestazione...</translation>
-    </message>
-    <message>
-        <source>Export &amp;Results...</source>
-        <translation>Esporta i &amp;risultati...</translation>
-    </message>
-</context>
-<context>
-    <name>JudgesFeature</name>
-    <message>
-        <source>&amp;Judges&apos; Devices...</source>
-        <translation>Dispositivi dei &amp;giudici...</translation>
-    </message>
-</context>
-<context>
-    <name>MeetCommands</name>
-    <message>
-        <source>Export Meet</source>
-        <translation>Esporta la manifestazione</translation>
-    </message>
-    <message>
-        <source>Meet documents (*.json)</source>
-        <translation>Documenti di manifestazione (*.json)</translation>
-    </message>
-    <message>
-        <source>The meet was written to %1</source>
-        <translation>La manifestazione è stata scritta in %1</translation>
-    </message>
-    <message>
-        <source>Export Results</source>
-        <translation>Esporta i risultati</translation>
-    </message>
-    <message>
-        <source>%1 results files were written to %2</source>
-        <translation>File di risultati scritti in %2: %1</translation>
-    </message>
-</context>
-<context>
-    <name>audit::HistoryDialog</name>
-    <message>
-        <source>History - %1</source>
-        <translation>Cronologia - %1</translation>
-    </message>
-    <message>
-        <source>No changes recorded for %1.</source>
-        <translation>Nessuna modifica registrata per %1.</translation>
-    </message>
-    <message>
-        <source>Changes of %1, newest first:</source>
-        <translation>Modifiche di %1, le più recenti per prime:</translation>
-    </message>
-    <message>
-        <source>Changes of %1, newest first</source>
-        <translation>Modifiche di %1, le più recenti per prime</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-</context>
-<context>
-    <name>audit::HistoryModel</name>
-    <message>
-        <source>none</source>
-        <translation>nessuno</translation>
-    </message>
-    <message>
-        <source>%1 (correction)</source>
-        <translation>%1 (correzione)</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Libero</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>Tecnico</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Ora</translation>
-    </message>
-    <message>
-        <source>What</source>
-        <translation>Cosa</translation>
-    </message>
-    <message>
-        <source>Old</source>
-        <translation>Precedente</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nuovo</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Origine</translation>
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation>Motivo</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>Esercizio</translation>
-    </message>
-</context>
-<context>
-    <name>interchange</name>
-    <message>
-        <source>Random order</source>
-        <translation>Ordine casuale</translation>
-    </message>
-    <message>
-        <source>Technical routine&apos;s order kept</source>
-        <translation>Mantenuto l&apos;ordine dell&apos;esercizio tecnico</translation>
-    </message>
-    <message>
-        <source>Reverse of the technical standings</source>
-        <translation>Inverso della classifica tecnica</translation>
-    </message>
-    <message>
-        <source>Roster</source>
-        <translation>Rosa</translation>
-    </message>
-    <message>
-        <source>Technical, Free</source>
-        <translation>Tecnico, Libero</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>Tecnico</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Libero</translation>
-    </message>
-    <message>
-        <source>The import could not begin: %1</source>
-        <translation>Impossibile avviare l&apos;importazione: %1</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the file are refused; nothing was imported</source>
-        <translation>Righe del file rifiutate: %1; non è stato importato nulla</translation>
-    </message>
-    <message>
-        <source>The import failed and nothing was imported: %1</source>
-        <translation>L&apos;importazione non è riuscita e non è stato importato nulla: %1</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Already exists</source>
-        <translation>Esiste già</translation>
-    </message>
-    <message>
-        <source>Refused</source>
-        <translation>Rifiutata</translation>
-    </message>
-    <message>
-        <source>%1; nothing can be imported.</source>
-        <translation>%1; non si può importare nulla.</translation>
-    </message>
-    <message>
-        <source>%1 entries, %2 swimmers and %3 teams to add; %4 lines already in the meet; %5 lines refused.</source>
-        <translation>Da aggiungere: iscrizioni %1, atleti %2, società %3; righe già nella manifestazione: %4; righe rifiutate: %5.</translation>
-    </message>
-    <message>
-        <source>Nothing is imported while a line is refused.</source>
-        <translation>Non si importa nulla finché una riga è rifiutata.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; as %2</source>
-        <translation>&quot;%1&quot; come %2</translation>
-    </message>
-    <message>
-        <source>the event chosen for the whole file</source>
-        <translation>la gara scelta per tutto il file</translation>
-    </message>
-    <message>
-        <source>the routine chosen for the whole file</source>
-        <translation>l&apos;esercizio scelto per tutto il file</translation>
-    </message>
-    <message>
-        <source>Columns: %1</source>
-        <translation>Colonne: %1</translation>
-    </message>
-    <message>
-        <source>The start order cannot be drawn while scoring is open.</source>
-        <translation>L&apos;ordine di partenza non può essere sorteggiato mentre il punteggio è aperto.</translation>
-    </message>
-    <message>
-        <source>The start order cannot be drawn: an entry of this routine is already scored.</source>
-        <translation>L&apos;ordine di partenza non può essere sorteggiato: un&apos;iscrizione di questo esercizio ha già un punteggio.</translation>
-    </message>
-    <message>
-        <source>The routine has no entries to draw.</source>
-        <translation>L&apos;esercizio non ha iscrizioni da sorteggiare.</translation>
-    </message>
-    <message>
-        <source>Only the free routine can follow the technical routine&apos;s order or standings.</source>
-        <translation>Solo l&apos;esercizio libero può seguire l&apos;ordine o la classifica dell&apos;esercizio tecnico.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>nessuna</translation>
-    </message>
-    <message>
-        <source>the event &quot;%1&quot; is not in the meet</source>
-        <translation>la gara &quot;%1&quot; non è nella manifestazione</translation>
-    </message>
-    <message>
-        <source>the age group &quot;%1&quot; is not one of the event&apos;s (%2)</source>
-        <translation>la categoria &quot;%1&quot; non è tra quelle della gara (%2)</translation>
-    </message>
-    <message>
-        <source>the event has no date, so the birth year gives no age group</source>
-        <translation>la gara non ha una data, quindi l&apos;anno di nascita non dà alcuna categoria</translation>
-    </message>
-    <message>
-        <source>no age group of the event (%1) fits the birth year %2</source>
-        <translation>nessuna categoria della gara (%1) corrisponde all&apos;anno di nascita %2</translation>
-    </message>
-    <message>
-        <source>a team bonus is given, but the event is not a Team event</source>
-        <translation>è indicato un bonus di squadra, ma la gara non è a squadre</translation>
-    </message>
-    <message>
-        <source>technical already in line %1</source>
-        <translation>tecnico già alla riga %1</translation>
-    </message>
-    <message>
-        <source>technical already in the meet</source>
-        <translation>tecnico già nella manifestazione</translation>
-    </message>
-    <message>
-        <source>free already in line %1</source>
-        <translation>libero già alla riga %1</translation>
-    </message>
-    <message>
-        <source>free already in the meet</source>
-        <translation>libero già nella manifestazione</translation>
-    </message>
-    <message>
-        <source>the age group &quot;%1&quot; differs from the entry&apos;s &quot;%2&quot; in its other routine</source>
-        <translation>la categoria &quot;%1&quot; differisce da quella dell&apos;iscrizione (&quot;%2&quot;) nell&apos;altro esercizio</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in line %3, in the technical routine</source>
-        <translation>il numero di sorteggio %1 è di %2 alla riga %3, nell&apos;esercizio tecnico</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in the meet, in the technical routine</source>
-        <translation>il numero di sorteggio %1 è di %2 nella manifestazione, nell&apos;esercizio tecnico</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in line %3, in the free routine</source>
-        <translation>il numero di sorteggio %1 è di %2 alla riga %3, nell&apos;esercizio libero</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in the meet, in the free routine</source>
-        <translation>il numero di sorteggio %1 è di %2 nella manifestazione, nell&apos;esercizio libero</translation>
-    </message>
-    <message>
-        <source>already in line %1</source>
-        <translation>già alla riga %1</translation>
-    </message>
-    <message>
-        <source>already on the team&apos;s roster</source>
-        <translation>già nella rosa della società</translation>
-    </message>
-    <message>
-        <source>new team &quot;%1&quot;</source>
-        <translation>nuova società &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the event is empty</source>
-        <translation>la gara è vuota</translation>
-    </message>
-    <message>
-        <source>the routine &quot;%1&quot; is not one of technical, free, both or member</source>
-        <extracomment>The file&apos;s words for a routine stay in English: technical, free, both, member.</extracomment>
-        <translation>l&apos;esercizio &quot;%1&quot; non è uno tra technical, free, both o member</translation>
-    </message>
-    <message>
-        <source>the last name is empty</source>
-        <translation>il cognome è vuoto</translation>
-    </message>
-    <message>
-        <source>a name holds a line break or another control character</source>
-        <translation>un nome contiene un a capo o un altro carattere di controllo</translation>
-    </message>
-    <message>
-        <source>a name is longer than %1 characters</source>
-        <translation>un nome supera i %1 caratteri</translation>
-    </message>
-    <message>
-        <source>the team holds a line break or another control character</source>
-        <translation>la società contiene un a capo o un altro carattere di controllo</translation>
-    </message>
-    <message>
-        <source>the team name is longer than %1 characters</source>
-        <translation>il nome della società supera i %1 caratteri</translation>
-    </message>
-    <message>
-        <source>the team abbreviation &quot;%1&quot; is longer than %2 characters</source>
-        <translation>l&apos;abbreviazione della società &quot;%1&quot; supera i %2 caratteri</translation>
-    </message>
-    <message>
-        <source>the birth year &quot;%1&quot; is not a year</source>
-        <translation>l&apos;anno di nascita &quot;%1&quot; non è un anno</translation>
-    </message>
-    <message>
-        <source>the draw number &quot;%1&quot; is not a whole number</source>
-        <translation>il numero di sorteggio &quot;%1&quot; non è un numero intero</translation>
-    </message>
-    <message>
-        <source>the team bonus &quot;%1&quot; is not one of 0, 0.25, 0.50, 0.75, 1</source>
-        <translation>il bonus di squadra &quot;%1&quot; non è tra 0, 0.25, 0.50, 0.75, 1</translation>
-    </message>
-    <message>
-        <source>the figures score &quot;%1&quot; is not a number from 0 to 100</source>
-        <translation>il punteggio delle figure &quot;%1&quot; non è un numero da 0 a 100</translation>
-    </message>
-    <message>
-        <source>(or %1)</source>
-        <translation>(o %1)</translation>
-    </message>
-    <message>
-        <source>The file is empty: it needs a header line naming its columns</source>
-        <translation>Il file è vuoto: serve una riga d&apos;intestazione che nomini le colonne</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Riga %1: %2</translation>
-    </message>
-    <message>
-        <source>; the known columns are %1</source>
-        <translation>; le colonne note sono %1</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is not one of the known columns</source>
-        <translation>la colonna &quot;%1&quot; non è tra le colonne note</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is named twice (&quot;%2&quot; and &quot;%3&quot;)</source>
-        <translation>la colonna &quot;%1&quot; è indicata due volte (&quot;%2&quot; e &quot;%3&quot;)</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is missing</source>
-        <translation>manca la colonna &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is missing (or choose it for the whole file)</source>
-        <translation>manca la colonna &quot;%1&quot; (o sceglila per tutto il file)</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header names %2</source>
-        <translation>%1 campi dove l&apos;intestazione ne indica %2</translation>
-    </message>
-    <message>
-        <source>the file is UTF-16 text; save it as UTF-8 (CSV UTF-8)</source>
-        <translation>il file è testo UTF-16; salvalo come UTF-8 (CSV UTF-8)</translation>
-    </message>
-    <message>
-        <source>the file is not UTF-8 text; save it as UTF-8 (CSV UTF-8)</source>
-        <translation>il file non è testo UTF-8; salvalo come UTF-8 (CSV UTF-8)</translation>
-    </message>
-    <message>
-        <source>a quoted field is never closed</source>
-        <translation>un campo tra virgolette non viene mai chiuso</translation>
-    </message>
-    <message>
-        <source>text follows a closing double quote</source>
-        <translation>del testo segue le virgolette di chiusura</translation>
-    </message>
-    <message>
-        <source>a double quote inside a field that is not quoted</source>
-        <translation>virgolette dentro un campo non tra virgolette</translation>
-    </message>
-    <message>
-        <source>more than %1 columns</source>
-        <translation>più di %1 colonne</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>Impossibile leggere %1: %2</translation>
-    </message>
-    <message>
-        <source>The file %1 is too large to import (%2 MB; the limit is %3 MB)</source>
-        <translation>Il file %1 è troppo grande per essere importato (%2 MB; il limite è %3 MB)</translation>
-    </message>
-    <message>
-        <source>Unable to read %1</source>
-        <translation>Impossibile leggere %1</translation>
-    </message>
-    <message>
-        <source>The meet could not be written: %1</source>
-        <translation>Impossibile scrivere la manifestazione: %1</translation>
-    </message>
-    <message>
-        <source>Unable to write %1: %2</source>
-        <translation>Impossibile scrivere %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to write %1</source>
-        <translation>Impossibile scrivere %1</translation>
-    </message>
-    <message>
-        <source>The start order could not be drawn: %1</source>
-        <translation>Impossibile sorteggiare l&apos;ordine di partenza: %1</translation>
-    </message>
-    <message>
-        <source>The start order could not be drawn; nothing was changed. %1</source>
-        <translation>Impossibile sorteggiare l&apos;ordine di partenza; non è cambiato nulla. %1</translation>
-    </message>
-</context>
-<context>
-    <name>interchange::DrawStartOrderDialog</name>
-    <message>
-        <source>Draw Start Order</source>
-        <translation>Sorteggia l&apos;ordine di partenza</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>Free Routine</source>
-        <translation>Esercizio libero</translation>
-    </message>
-    <message>
-        <source>Technical Routine</source>
-        <translation>Esercizio tecnico</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>Esercizio</translation>
-    </message>
-    <message>
-        <source>Seed:</source>
-        <translation>Seme:</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Seme</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Sorteggia</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
-        <translation>Il seme deve essere un numero intero da 0 a 18446744073709551615.</translation>
-    </message>
-    <message>
-        <source>Start order drawn with seed %1. %2</source>
-        <translation>Ordine di partenza sorteggiato con il seme %1. %2</translation>
-    </message>
-    <message>
-        <source>Start order drawn with seed %1. Draw Record: %2</source>
-        <translation>Ordine di partenza sorteggiato con il seme %1. Verbale del sorteggio: %2</translation>
-    </message>
-</context>
-<context>
-    <name>interchange::ImportEntriesDialog</name>
-    <message>
-        <source>Import Entries</source>
-        <translation>Importa iscrizioni</translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation>File: %1</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Event for lines that name none</source>
-        <translation>Gara per le righe che non ne indicano una</translation>
-    </message>
-    <message>
-        <source>Routine for lines that name none</source>
-        <translation>Esercizio per le righe che non ne indicano uno</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>Tecnico</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Libero</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>Entrambi</translation>
-    </message>
-    <message>
-        <source>&amp;Event:</source>
-        <translation>&amp;Gara:</translation>
-    </message>
-    <message>
-        <source>&amp;Routine:</source>
-        <translation>&amp;Esercizio:</translation>
-    </message>
-    <message>
-        <source>How the columns were read</source>
-        <translation>Come sono state lette le colonne</translation>
-    </message>
-    <message>
-        <source>Lines of the file and what each will do</source>
-        <translation>Righe del file e cosa farà ciascuna</translation>
-    </message>
-    <message>
-        <source>Summary</source>
-        <translation>Riepilogo</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importa</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Entries (*.csv *.txt);;All files (*)</source>
-        <translation>Iscrizioni (*.csv *.txt);;Tutti i file (*)</translation>
-    </message>
-</context>
-<context>
-    <name>judges::JudgesDialog</name>
-    <message>
-        <source>none; PIN voided after %1 wrong tries.</source>
-        <translation>nessuno; PIN annullato dopo %1 tentativi errati.</translation>
-    </message>
-    <message>
-        <source>none; PIN expired (unused for %1 minutes).</source>
-        <translation>nessuno; PIN scaduto (inutilizzato per %1 minuti).</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>nessuno</translation>
-    </message>
-    <message>
-        <source>Judge %1 — %2</source>
-        <extracomment>A judge&apos;s seat: &quot;Judge 3 — Artistic Impression&quot;.</extracomment>
-        <translation>Giudice %1 — %2</translation>
-    </message>
-    <message>
-        <source>Console</source>
-        <translation>Console</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Dispositivo</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>Entrambi</translation>
-    </message>
-    <message>
-        <source>Judges&apos; Devices</source>
-        <translation>Dispositivi dei giudici</translation>
-    </message>
-    <message>
-        <source>Where judges&apos; devices connect</source>
-        <translation>Dove si collegano i dispositivi dei giudici</translation>
-    </message>
-    <message>
-        <source>Judges&apos; seats</source>
-        <translation>Posti dei giudici</translation>
-    </message>
-    <message>
-        <source>Seat</source>
-        <translation>Posto</translation>
-    </message>
-    <message>
-        <source>Marks from</source>
-        <translation>Voti da</translation>
-    </message>
-    <message>
-        <source>One-time PIN of the seat</source>
-        <translation>PIN monouso del posto</translation>
-    </message>
-    <message>
-        <source>QR code of the judge&apos;s page</source>
-        <translation>Codice QR della pagina del giudice</translation>
-    </message>
-    <message>
-        <source>&amp;New PIN</source>
-        <translation>&amp;Nuovo PIN</translation>
-    </message>
-    <message>
-        <source>New PIN for the seat</source>
-        <translation>Nuovo PIN per il posto</translation>
-    </message>
-    <message>
-        <source>&amp;Revoke</source>
-        <translation>&amp;Revoca</translation>
-    </message>
-    <message>
-        <source>Revoke the seat&apos;s device</source>
-        <translation>Revoca il dispositivo del posto</translation>
-    </message>
-    <message>
-        <source>HTTPS certificate file</source>
-        <translation>File del certificato HTTPS</translation>
-    </message>
-    <message>
-        <source>HTTPS key file</source>
-        <translation>File della chiave HTTPS</translation>
-    </message>
-    <message>
-        <source>Use &amp;HTTPS</source>
-        <translation>Usa &amp;HTTPS</translation>
-    </message>
-    <message>
-        <source>Serve HTTPS with this certificate and key</source>
-        <translation>Servi HTTPS con questo certificato e questa chiave</translation>
-    </message>
-    <message>
-        <source>With both files empty, the pages go back to plain HTTP.</source>
-        <translation>Con entrambi i file vuoti, le pagine tornano a HTTP semplice.</translation>
-    </message>
-    <message>
-        <source>HTTPS certificate (PEM):</source>
-        <translation>Certificato HTTPS (PEM):</translation>
-    </message>
-    <message>
-        <source>HTTPS key (PEM):</source>
-        <translation>Chiave HTTPS (PEM):</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Judges&apos; devices reach the station through the live results server, which is off. Turn it on under &quot;Options&quot; &gt; &quot;Live Results...&quot; first.</source>
-        <translation>I dispositivi dei giudici raggiungono la stazione tramite il server dei risultati in diretta, che è spento. Attivalo prima da &quot;Opzioni&quot; &gt; &quot;Risultati in diretta...&quot;.</translation>
-    </message>
-    <message>
-        <source>Judges open %1 and pair with their seat&apos;s PIN.
-Marks travel encrypted (HTTPS).</source>
-        <translation>I giudici aprono %1 e si associano con il PIN del loro posto.
-I voti viaggiano cifrati (HTTPS).</translation>
-    </message>
-    <message>
-        <source>Judges open %1 and pair with their seat&apos;s PIN.
-Marks travel unencrypted on the local network.</source>
-        <translation>I giudici aprono %1 e si associano con il PIN del loro posto.
-I voti viaggiano non cifrati sulla rete locale.</translation>
-    </message>
-    <message>
-        <source>paired, present</source>
-        <translation>associato, presente</translation>
-    </message>
-    <message>
-        <source>paired, lost</source>
-        <translation>associato, perso</translation>
-    </message>
-    <message>
-        <source>%1: %2 Press New PIN for another.</source>
-        <translation>%1: %2 Premi Nuovo PIN per averne un altro.</translation>
-    </message>
-    <message>
-        <source>Marks from, %1</source>
-        <translation>Voti da, %1</translation>
-    </message>
-    <message>
-        <source>%1: PIN %2</source>
-        <translation>%1: PIN %2</translation>
-    </message>
-</context>
-<context>
-    <name>platform</name>
-    <message>
-        <source>The meet&apos;s lock file %1 cannot be opened (%2), so the meet cannot be kept from a second station. Check the data folder&apos;s permissions.</source>
-        <translation>Il file di blocco della manifestazione %1 non può essere aperto (%2), quindi la manifestazione non può essere protetta da una seconda stazione. Controlla i permessi della cartella dei dati.</translation>
-    </message>
-    <message>
-        <source>The meet in %1 is already open in another Aquavox station.</source>
-        <translation>La manifestazione in %1 è già aperta in un&apos;altra stazione Aquavox.</translation>
-    </message>
-    <message>
-        <source>%1 is already running!</source>
-        <translation>%1 è già in esecuzione!</translation>
-    </message>
-    <message>
-        <source>The station&apos;s lock file %1 cannot be opened (%2).</source>
-        <translation>Il file di blocco della stazione %1 non può essere aperto (%2).</translation>
-    </message>
-</context>
-<context>
-    <name>record</name>
-    <message>
-        <source>record unreadable</source>
-        <translation>registro illeggibile</translation>
-    </message>
-    <message>
-        <source>record broken at record %1 (%2)</source>
-        <translation>registro interrotto alla voce %1 (%2)</translation>
-    </message>
-    <message>
-        <source>record does not match the stored scores (%1 value)</source>
-        <translation>il registro non corrisponde ai punteggi salvati (valori: %1)</translation>
-    </message>
-    <message>
-        <source>record does not match the stored scores (%1 values)</source>
-        <translation>il registro non corrisponde ai punteggi salvati (valori: %1)</translation>
-    </message>
-    <message>
-        <source>record verified</source>
-        <translation>registro verificato</translation>
-    </message>
-</context>
-<context>
-    <name>judges::JudgePage</name>
-    <message>
-        <source>Waiting for the next entry</source>
-        <translation>In attesa della prossima iscrizione</translation>
-    </message>
-    <message>
-        <source>Received %1 for </source>
-        <translation>Ricevuto %1 per </translation>
-    </message>
-    <message>
-        <source>Accepted %1 for </source>
-        <translation>Confermato %1 per </translation>
-    </message>
-    <message>
-        <source>No network: the mark will be sent again.</source>
-        <translation>Nessuna rete: il voto sarà inviato di nuovo.</translation>
-    </message>
-    <message>
-        <source>Waiting to send %1</source>
-        <translation>In attesa di invio: %1</translation>
-    </message>
-    <message>
-        <source>No network</source>
-        <translation>Nessuna rete</translation>
-    </message>
-    <message>
-        <source>A mark is 0.0 to 10.0 in tenths.</source>
-        <translation>Un voto va da 0.0 a 10.0, in decimi.</translation>
-    </message>
-    <message>
-        <source>No entry is being scored.</source>
-        <translation>Nessuna iscrizione in valutazione.</translation>
-    </message>
-    <message>
-        <source>Judge %1 — Panel %2</source>
-        <translation>Giudice %1 — Giuria %2</translation>
-    </message>
-    <message>
-        <source>Judge</source>
-        <translation>Giudice</translation>
-    </message>
-    <message>
-        <source>Judge&apos;s device</source>
-        <translation>Dispositivo del giudice</translation>
-    </message>
-    <message>
-        <source>PIN shown at the desk</source>
-        <translation>PIN mostrato al tavolo</translation>
-    </message>
-    <message>
-        <source>PIN</source>
-        <translation>PIN</translation>
-    </message>
-    <message>
-        <source>Pair</source>
-        <translation>Associa</translation>
-    </message>
-    <message>
-        <source>Mark</source>
-        <translation>Voto</translation>
-    </message>
-    <message>
-        <source>Keypad</source>
-        <translation>Tastierino</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Cancella</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Invia</translation>
     </message>
 </context>
 <context>

@@ -993,10 +993,90 @@
     </message>
 </context>
 <context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>処理</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>種目</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>ルーティン</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>エントリー</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>所属</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>年齢区分</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>詳細</translation>
+    </message>
+</context>
+<context>
+    <name>InterchangeFeature</name>
+    <message>
+        <source>&amp;Import Entries...</source>
+        <translation>エントリーの取り込み(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Meet...</source>
+        <translation>大会の書き出し(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Results...</source>
+        <translation>競技結果の書き出し(&amp;R)...</translation>
+    </message>
+</context>
+<context>
+    <name>JudgesFeature</name>
+    <message>
+        <source>&amp;Judges&apos; Devices...</source>
+        <translation>審判員の端末(&amp;J)...</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCommand</name>
     <message>
         <source>&amp;Language...</source>
         <translation>言語(&amp;L)...</translation>
+    </message>
+</context>
+<context>
+    <name>MeetCommands</name>
+    <message>
+        <source>Export Meet</source>
+        <translation>大会の書き出し</translation>
+    </message>
+    <message>
+        <source>Meet documents (*.json)</source>
+        <translation>大会ファイル (*.json)</translation>
+    </message>
+    <message>
+        <source>The meet was written to %1</source>
+        <translation>大会を %1 に書き出しました</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>競技結果の書き出し</translation>
+    </message>
+    <message>
+        <source>%1 results files were written to %2</source>
+        <translation>競技結果ファイルを %2 に書き出しました: %1 件</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1534,351 @@ Scoring stays open.</source>
     </message>
 </context>
 <context>
+    <name>audit::HistoryDialog</name>
+    <message>
+        <source>History - %1</source>
+        <translation>履歴 - %1</translation>
+    </message>
+    <message>
+        <source>No changes recorded for %1.</source>
+        <translation>%1 の変更記録はありません。</translation>
+    </message>
+    <message>
+        <source>Changes of %1, newest first:</source>
+        <translation>%1 の変更 (新しい順):</translation>
+    </message>
+    <message>
+        <source>Changes of %1, newest first</source>
+        <translation>%1 の変更 (新しい順)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>audit::HistoryModel</name>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1 (correction)</source>
+        <translation>%1 (訂正)</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>フリー</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>テクニカル</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>変更前</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>変更後</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>入力元</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>理由</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>ルーティン</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>採点</translation>
+    </message>
+    <message>
+        <source>Panel score</source>
+        <translation>審判団得点</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>技術減点</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>時間減点</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>チーム減点</translation>
+    </message>
+    <message>
+        <source>Figures score</source>
+        <translation>フィギュア得点</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>チームボーナス</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Draw order</source>
+        <translation>演技順</translation>
+    </message>
+    <message>
+        <source>Draw number</source>
+        <translation>抽選番号</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>氏名</translation>
+    </message>
+    <message>
+        <source>Results confirmed</source>
+        <translation>結果確定</translation>
+    </message>
+    <message>
+        <source>Confirmation withdrawn</source>
+        <translation>確定取り消し</translation>
+    </message>
+    <message>
+        <source>%1, panel %2, judge %3</source>
+        <translation>%1、審判団 %2、審判員 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>年齢区分</translation>
+    </message>
+</context>
+<context>
+    <name>consolelink::FrameWords</name>
+    <message>
+        <source>number of lines</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>scoreboard port type</source>
+        <translation>スコアボードのポート種別</translation>
+    </message>
+    <message>
+        <source>RTD port type</source>
+        <translation>RTD のポート種別</translation>
+    </message>
+    <message>
+        <source>meet manager port type</source>
+        <translation>大会管理のポート種別</translation>
+    </message>
+    <message>
+        <source>printer logging</source>
+        <translation>プリンターへの記録</translation>
+    </message>
+    <message>
+        <source>multisport display</source>
+        <translation>マルチスポーツ表示</translation>
+    </message>
+    <message>
+        <source>Not a frame: no SOH at its start or no STX after the header</source>
+        <translation>フレームではありません: 先頭に SOH がないか、ヘッダーの後に STX がありません</translation>
+    </message>
+    <message>
+        <source>Not a frame: its size differs from the declared data length</source>
+        <translation>フレームではありません: サイズが宣言されたデータ長と異なります</translation>
+    </message>
+    <message>
+        <source>Not a frame: no EOT at its end</source>
+        <translation>フレームではありません: 末尾に EOT がありません</translation>
+    </message>
+    <message>
+        <source>Not a frame: wrong check characters</source>
+        <translation>フレームではありません: チェック文字が誤っています</translation>
+    </message>
+    <message>
+        <source>Not a frame: a mark whose judge is not two digits</source>
+        <translation>フレームではありません: 審判員番号が 2 桁でない採点です</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>採点なし</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel code &quot;%2&quot;: %3 (ignored: no such panel)</source>
+        <translation>審判員 %1、審判団コード「%2」: %3 (無視: その審判団はありません)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3 (no such judge)</source>
+        <translation>審判員 %1、審判団 %2: %3 (その審判員はいません)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3</source>
+        <translation>審判員 %1、審判団 %2: %3</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>採点なし</translation>
+    </message>
+    <message>
+        <source>draw %1</source>
+        <translation>抽選 %1</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>テクニカル</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>フリー</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation> (ページ %1)</translation>
+    </message>
+    <message>
+        <source> (page %1, %2)</source>
+        <translation> (ページ %1、%2)</translation>
+    </message>
+    <message>
+        <source>, %1 data bytes instead of %2</source>
+        <translation>、データ %1 バイト (本来は %2)</translation>
+    </message>
+    <message>
+        <source>; panel %1: %2</source>
+        <translation>; 審判団 %1: %2</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <translation>次のエントリー</translation>
+    </message>
+    <message>
+        <source>Score accepted</source>
+        <translation>得点確定</translation>
+    </message>
+    <message>
+        <source>Back to next</source>
+        <translation>次に戻る</translation>
+    </message>
+    <message>
+        <source>Entry to score</source>
+        <translation>採点するエントリー</translation>
+    </message>
+    <message>
+        <source>; penalties %1</source>
+        <translation>; 減点 %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard: blank page</source>
+        <translation>スコアボード: 空白ページ</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>テクニカル</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>芸術</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Scoreboard: %1</source>
+        <translation>スコアボード: %1</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>, place %1</source>
+        <translation>、順位 %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Judge status: marks in from panel 1: %1; panel 2: %2</source>
+        <translation>審判員の状態: 採点受信 審判団 1: %1; 審判団 2: %2</translation>
+    </message>
+    <message>
+        <source>Console settings, too short to read (%1 characters)</source>
+        <translation>コンソールの設定、短すぎて読めません (%1 文字)</translation>
+    </message>
+    <message>
+        <source>Console settings: number of lines %1, multisport display %2, scoreboard port type %3, RTD port type %4, meet manager port type %5, printer logging %6</source>
+        <translation>コンソールの設定: 行数 %1、マルチスポーツ表示 %2、スコアボードのポート種別 %3、RTD のポート種別 %4、大会管理のポート種別 %5、プリンターへの記録 %6</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>確認応答</translation>
+    </message>
+    <message>
+        <source>Refused by the console</source>
+        <translation>コンソールが拒否</translation>
+    </message>
+    <message>
+        <source>Refusal of a frame that failed its checks</source>
+        <translation>チェックに失敗したフレームの拒否</translation>
+    </message>
+    <message>
+        <source>Link restored</source>
+        <translation>接続回復</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>ハートビート</translation>
+    </message>
+    <message>
+        <source>Reset the console</source>
+        <translation>コンソールをリセット</translation>
+    </message>
+    <message>
+        <source>Asks for the console&apos;s settings</source>
+        <translation>コンソールの設定を要求</translation>
+    </message>
+    <message>
+        <source>Judges per panel: %1</source>
+        <translation>審判団あたりの審判員: %1</translation>
+    </message>
+    <message>
+        <source>Panels: %1</source>
+        <translation>審判団: %1</translation>
+    </message>
+    <message>
+        <source>%1 (typed at the station)</source>
+        <translation>%1 (ステーションで入力)</translation>
+    </message>
+    <message>
+        <source>Setting: %1 %2</source>
+        <translation>設定: %1 %2</translation>
+    </message>
+    <message>
+        <source>Red light: the console says the link is lost</source>
+        <translation>赤ランプ: コンソールが接続断を通知</translation>
+    </message>
+    <message>
+        <source>Message %1 (not one the station uses), parameter %2, %3 data bytes</source>
+        <translation>メッセージ %1 (ステーションでは未使用)、パラメーター %2、データ %3 バイト</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::Routine</name>
     <message>
         <source>Technical routine</source>
@@ -1889,6 +2314,737 @@ Scoring stays open.</source>
         <extracomment>Each language&apos;s translation says here who translated the station and that corrections from native speakers are welcome.</extracomment>
         <translatorcomment>Translated by the Aquavox developers as a first draft; review by a native speaker is welcome.</translatorcomment>
         <translation>日本語訳：Aquavox 開発者による初版。ネイティブスピーカーによる校閲を歓迎します。</translation>
+    </message>
+</context>
+<context>
+    <name>interchange</name>
+    <message>
+        <source>Random order</source>
+        <translation>無作為の順</translation>
+    </message>
+    <message>
+        <source>Technical routine&apos;s order kept</source>
+        <translation>テクニカルルーティンの演技順を維持</translation>
+    </message>
+    <message>
+        <source>Reverse of the technical standings</source>
+        <translation>テクニカルの順位の逆順</translation>
+    </message>
+    <message>
+        <source>Roster</source>
+        <translation>登録選手</translation>
+    </message>
+    <message>
+        <source>Technical, Free</source>
+        <translation>テクニカル、フリー</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>テクニカル</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>フリー</translation>
+    </message>
+    <message>
+        <source>The import could not begin: %1</source>
+        <translation>取り込みを開始できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of the file are refused; nothing was imported</source>
+        <translation>ファイルの %1 行が拒否されました。何も取り込まれていません</translation>
+    </message>
+    <message>
+        <source>The import failed and nothing was imported: %1</source>
+        <translation>取り込みに失敗しました。何も取り込まれていません: %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Already exists</source>
+        <translation>登録済み</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>拒否</translation>
+    </message>
+    <message>
+        <source>%1; nothing can be imported.</source>
+        <translation>%1。何も取り込めません。</translation>
+    </message>
+    <message>
+        <source>%1 entries, %2 swimmers and %3 teams to add; %4 lines already in the meet; %5 lines refused.</source>
+        <translation>追加: エントリー %1、選手 %2、所属 %3。大会に登録済みの行: %4。拒否された行: %5。</translation>
+    </message>
+    <message>
+        <source>Nothing is imported while a line is refused.</source>
+        <translation>拒否された行がある間は何も取り込まれません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>「%1」を %2 として</translation>
+    </message>
+    <message>
+        <source>the event chosen for the whole file</source>
+        <translation>ファイル全体に選んだ種目</translation>
+    </message>
+    <message>
+        <source>the routine chosen for the whole file</source>
+        <translation>ファイル全体に選んだルーティン</translation>
+    </message>
+    <message>
+        <source>Columns: %1</source>
+        <translation>列: %1</translation>
+    </message>
+    <message>
+        <source>The start order cannot be drawn while scoring is open.</source>
+        <translation>採点中は演技順を抽選できません。</translation>
+    </message>
+    <message>
+        <source>The start order cannot be drawn: an entry of this routine is already scored.</source>
+        <translation>演技順を抽選できません: このルーティンのエントリーは既に採点されています。</translation>
+    </message>
+    <message>
+        <source>The routine has no entries to draw.</source>
+        <translation>このルーティンには抽選するエントリーがありません。</translation>
+    </message>
+    <message>
+        <source>Only the free routine can follow the technical routine&apos;s order or standings.</source>
+        <translation>テクニカルルーティンの演技順や順位に従えるのはフリールーティンだけです。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; is not in the meet</source>
+        <translation>種目「%1」は大会にありません</translation>
+    </message>
+    <message>
+        <source>the age group &quot;%1&quot; is not one of the event&apos;s (%2)</source>
+        <translation>年齢区分「%1」は種目の区分 (%2) にありません</translation>
+    </message>
+    <message>
+        <source>the event has no date, so the birth year gives no age group</source>
+        <translation>種目に日付がないため、生年から年齢区分を決められません</translation>
+    </message>
+    <message>
+        <source>no age group of the event (%1) fits the birth year %2</source>
+        <translation>種目の年齢区分 (%1) に生年 %2 に合うものがありません</translation>
+    </message>
+    <message>
+        <source>a team bonus is given, but the event is not a Team event</source>
+        <translation>チームボーナスがありますが、種目はチーム種目ではありません</translation>
+    </message>
+    <message>
+        <source>technical already in line %1</source>
+        <translation>テクニカルは既に %1 行目にあります</translation>
+    </message>
+    <message>
+        <source>technical already in the meet</source>
+        <translation>テクニカルは既に大会にあります</translation>
+    </message>
+    <message>
+        <source>free already in line %1</source>
+        <translation>フリーは既に %1 行目にあります</translation>
+    </message>
+    <message>
+        <source>free already in the meet</source>
+        <translation>フリーは既に大会にあります</translation>
+    </message>
+    <message>
+        <source>the age group &quot;%1&quot; differs from the entry&apos;s &quot;%2&quot; in its other routine</source>
+        <translation>年齢区分「%1」が、もう一方のルーティンでのエントリーの区分「%2」と異なります</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in line %3, in the technical routine</source>
+        <translation>抽選番号 %1 は %3 行目の %2 のものです (テクニカルルーティン)</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in the meet, in the technical routine</source>
+        <translation>抽選番号 %1 は大会の %2 のものです (テクニカルルーティン)</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in line %3, in the free routine</source>
+        <translation>抽選番号 %1 は %3 行目の %2 のものです (フリールーティン)</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in the meet, in the free routine</source>
+        <translation>抽選番号 %1 は大会の %2 のものです (フリールーティン)</translation>
+    </message>
+    <message>
+        <source>already in line %1</source>
+        <translation>既に %1 行目にあります</translation>
+    </message>
+    <message>
+        <source>already on the team&apos;s roster</source>
+        <translation>既に所属の登録選手です</translation>
+    </message>
+    <message>
+        <source>new team &quot;%1&quot;</source>
+        <translation>新しい所属「%1」</translation>
+    </message>
+    <message>
+        <source>the event is empty</source>
+        <translation>種目が空です</translation>
+    </message>
+    <message>
+        <source>the routine &quot;%1&quot; is not one of technical, free, both or member</source>
+        <extracomment>The file&apos;s words for a routine stay in English: technical, free, both, member.</extracomment>
+        <translation>ルーティン「%1」は technical、free、both、member のどれでもありません</translation>
+    </message>
+    <message>
+        <source>the last name is empty</source>
+        <translation>姓が空です</translation>
+    </message>
+    <message>
+        <source>a name holds a line break or another control character</source>
+        <translation>名前に改行などの制御文字が含まれています</translation>
+    </message>
+    <message>
+        <source>a name is longer than %1 characters</source>
+        <translation>名前が %1 文字を超えています</translation>
+    </message>
+    <message>
+        <source>the team holds a line break or another control character</source>
+        <translation>所属に改行などの制御文字が含まれています</translation>
+    </message>
+    <message>
+        <source>the team name is longer than %1 characters</source>
+        <translation>所属名が %1 文字を超えています</translation>
+    </message>
+    <message>
+        <source>the team abbreviation &quot;%1&quot; is longer than %2 characters</source>
+        <translation>所属の略称「%1」が %2 文字を超えています</translation>
+    </message>
+    <message>
+        <source>the birth year &quot;%1&quot; is not a year</source>
+        <translation>生年「%1」は年ではありません</translation>
+    </message>
+    <message>
+        <source>the draw number &quot;%1&quot; is not a whole number</source>
+        <translation>抽選番号「%1」は整数ではありません</translation>
+    </message>
+    <message>
+        <source>the team bonus &quot;%1&quot; is not one of 0, 0.25, 0.50, 0.75, 1</source>
+        <translation>チームボーナス「%1」は 0、0.25、0.50、0.75、1 のどれでもありません</translation>
+    </message>
+    <message>
+        <source>the figures score &quot;%1&quot; is not a number from 0 to 100</source>
+        <translation>フィギュアの得点「%1」は 0 から 100 の数ではありません</translation>
+    </message>
+    <message>
+        <source>(or %1)</source>
+        <translation>(または %1)</translation>
+    </message>
+    <message>
+        <source>The file is empty: it needs a header line naming its columns</source>
+        <translation>ファイルが空です。列名を並べた見出し行が必要です</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>; the known columns are %1</source>
+        <translation>。使える列: %1</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is not one of the known columns</source>
+        <translation>列「%1」は使える列ではありません</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is named twice (&quot;%2&quot; and &quot;%3&quot;)</source>
+        <translation>列「%1」が 2 回あります (「%2」と「%3」)</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>列「%1」がありません</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing (or choose it for the whole file)</source>
+        <translation>列「%1」がありません (またはファイル全体に選んでください)</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header names %2</source>
+        <translation>見出しは %2 列ですが、%1 項目あります</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; save it as UTF-8 (CSV UTF-8)</source>
+        <translation>ファイルは UTF-16 のテキストです。UTF-8 (CSV UTF-8) で保存してください</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text; save it as UTF-8 (CSV UTF-8)</source>
+        <translation>ファイルは UTF-8 のテキストではありません。UTF-8 (CSV UTF-8) で保存してください</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>引用符で囲んだ項目が閉じられていません</translation>
+    </message>
+    <message>
+        <source>text follows a closing double quote</source>
+        <translation>閉じ引用符の後に文字があります</translation>
+    </message>
+    <message>
+        <source>a double quote inside a field that is not quoted</source>
+        <translation>引用符で囲んでいない項目の中に二重引用符があります</translation>
+    </message>
+    <message>
+        <source>more than %1 columns</source>
+        <translation>%1 列を超えています</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>%1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to import (%2 MB; the limit is %3 MB)</source>
+        <translation>ファイル %1 は大きすぎて取り込めません (%2 MB、上限は %3 MB)</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>%1 を読み取れません</translation>
+    </message>
+    <message>
+        <source>The meet could not be written: %1</source>
+        <translation>大会を書き出せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>The start order could not be drawn: %1</source>
+        <translation>演技順を抽選できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The start order could not be drawn; nothing was changed. %1</source>
+        <translation>演技順を抽選できませんでした。何も変更されていません。%1</translation>
+    </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - フリールーティン</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - テクニカルルーティン</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>シード:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>方法:</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>抽選日時 (UTC):</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>順番</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>所属</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>抽選記録</translation>
+    </message>
+</context>
+<context>
+    <name>interchange::DrawStartOrderDialog</name>
+    <message>
+        <source>Draw Start Order</source>
+        <translation>演技順の抽選</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>フリールーティン</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>テクニカルルーティン</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>ルーティン</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>シード:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>シード</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>抽選</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>シードは 0 から 18446744073709551615 までの整数にしてください。</translation>
+    </message>
+    <message>
+        <source>Start order drawn with seed %1. %2</source>
+        <translation>シード %1 で演技順を抽選しました。%2</translation>
+    </message>
+    <message>
+        <source>Start order drawn with seed %1. Draw Record: %2</source>
+        <translation>シード %1 で演技順を抽選しました。抽選記録: %2</translation>
+    </message>
+</context>
+<context>
+    <name>interchange::ImportEntriesDialog</name>
+    <message>
+        <source>Import Entries</source>
+        <translation>エントリーの取り込み</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>ファイル: %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Event for lines that name none</source>
+        <translation>種目のない行の種目</translation>
+    </message>
+    <message>
+        <source>Routine for lines that name none</source>
+        <translation>ルーティンのない行のルーティン</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>テクニカル</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>フリー</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>両方</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>種目(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>ルーティン(&amp;R):</translation>
+    </message>
+    <message>
+        <source>How the columns were read</source>
+        <translation>列の読み取り方</translation>
+    </message>
+    <message>
+        <source>Lines of the file and what each will do</source>
+        <translation>ファイルの各行とその処理</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>取り込む</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Entries (*.csv *.txt);;All files (*)</source>
+        <translation>エントリー (*.csv *.txt);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>次のエントリーを待っています</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>%1 を受信：</translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>%1 を確定：</translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>ネットワークなし：得点は再送信されます。</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>送信待ち：%1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>ネットワークなし</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>得点は 0.0～10.0、0.1 刻みです。</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>採点中のエントリーはありません。</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>審判員 %1 — 審判団 %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>審判員</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>審判員の端末</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>本部席に表示された PIN</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>ペアリング</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>テンキー</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+</context>
+<context>
+    <name>judges::JudgesDialog</name>
+    <message>
+        <source>none; PIN voided after %1 wrong tries.</source>
+        <translation>なし。%1 回の誤入力で PIN は無効になりました。</translation>
+    </message>
+    <message>
+        <source>none; PIN expired (unused for %1 minutes).</source>
+        <translation>なし。PIN の期限切れ (%1 分間未使用)。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Judge %1 — %2</source>
+        <extracomment>A judge&apos;s seat: &quot;Judge 3 — Artistic Impression&quot;.</extracomment>
+        <translation>審判員 %1 — %2</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>コンソール</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>端末</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>両方</translation>
+    </message>
+    <message>
+        <source>Judges&apos; Devices</source>
+        <translation>審判員の端末</translation>
+    </message>
+    <message>
+        <source>Where judges&apos; devices connect</source>
+        <translation>審判員の端末の接続先</translation>
+    </message>
+    <message>
+        <source>Judges&apos; seats</source>
+        <translation>審判員席</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>席</translation>
+    </message>
+    <message>
+        <source>Marks from</source>
+        <translation>採点の入力元</translation>
+    </message>
+    <message>
+        <source>One-time PIN of the seat</source>
+        <translation>席のワンタイム PIN</translation>
+    </message>
+    <message>
+        <source>QR code of the judge&apos;s page</source>
+        <translation>審判員ページの QR コード</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN</source>
+        <translation>新しい PIN(&amp;N)</translation>
+    </message>
+    <message>
+        <source>New PIN for the seat</source>
+        <translation>席の新しい PIN</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>取り消し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Revoke the seat&apos;s device</source>
+        <translation>席の端末を取り消す</translation>
+    </message>
+    <message>
+        <source>HTTPS certificate file</source>
+        <translation>HTTPS 証明書ファイル</translation>
+    </message>
+    <message>
+        <source>HTTPS key file</source>
+        <translation>HTTPS 鍵ファイル</translation>
+    </message>
+    <message>
+        <source>Use &amp;HTTPS</source>
+        <translation>HTTPS を使う(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Serve HTTPS with this certificate and key</source>
+        <translation>この証明書と鍵で HTTPS を提供する</translation>
+    </message>
+    <message>
+        <source>With both files empty, the pages go back to plain HTTP.</source>
+        <translation>両方のファイルが空なら、ページは通常の HTTP に戻ります。</translation>
+    </message>
+    <message>
+        <source>HTTPS certificate (PEM):</source>
+        <translation>HTTPS 証明書 (PEM):</translation>
+    </message>
+    <message>
+        <source>HTTPS key (PEM):</source>
+        <translation>HTTPS 鍵 (PEM):</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Judges&apos; devices reach the station through the live results server, which is off. Turn it on under &quot;Options&quot; &gt; &quot;Live Results...&quot; first.</source>
+        <translation>審判員の端末はライブ結果サーバーを通じてステーションに接続しますが、サーバーは停止しています。先に「オプション」&gt;「ライブ結果...」で起動してください。</translation>
+    </message>
+    <message>
+        <source>Judges open %1 and pair with their seat&apos;s PIN.
+Marks travel encrypted (HTTPS).</source>
+        <translation>審判員は %1 を開き、席の PIN でペアリングします。
+採点は暗号化されて送られます (HTTPS)。</translation>
+    </message>
+    <message>
+        <source>Judges open %1 and pair with their seat&apos;s PIN.
+Marks travel unencrypted on the local network.</source>
+        <translation>審判員は %1 を開き、席の PIN でペアリングします。
+採点はローカルネットワーク上を暗号化されずに送られます。</translation>
+    </message>
+    <message>
+        <source>paired, present</source>
+        <translation>ペアリング済み、接続中</translation>
+    </message>
+    <message>
+        <source>paired, lost</source>
+        <translation>ペアリング済み、切断</translation>
+    </message>
+    <message>
+        <source>%1: %2 Press New PIN for another.</source>
+        <translation>%1: %2 別の PIN は「新しい PIN」を押してください。</translation>
+    </message>
+    <message>
+        <source>Marks from, %1</source>
+        <translation>採点の入力元、%1</translation>
+    </message>
+    <message>
+        <source>%1: PIN %2</source>
+        <translation>%1: PIN %2</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>The meet&apos;s lock file %1 cannot be opened (%2), so the meet cannot be kept from a second station. Check the data folder&apos;s permissions.</source>
+        <translation>大会のロックファイル %1 を開けません (%2)。2 台目のステーションから大会を守れません。データフォルダーの権限を確認してください。</translation>
+    </message>
+    <message>
+        <source>The meet in %1 is already open in another Aquavox station.</source>
+        <translation>%1 の大会は既に別の Aquavox ステーションで開かれています。</translation>
+    </message>
+    <message>
+        <source>%1 is already running!</source>
+        <translation>%1 は既に起動しています。</translation>
+    </message>
+    <message>
+        <source>The station&apos;s lock file %1 cannot be opened (%2).</source>
+        <translation>ステーションのロックファイル %1 を開けません (%2)。</translation>
+    </message>
+</context>
+<context>
+    <name>record</name>
+    <message>
+        <source>record unreadable</source>
+        <translation>記録を読み取れません</translation>
+    </message>
+    <message>
+        <source>record broken at record %1 (%2)</source>
+        <translation>記録 %1 で記録が途切れています (%2)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 value)</source>
+        <translation>記録が保存された得点と一致しません (%1 件)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 values)</source>
+        <translation>記録が保存された得点と一致しません (%1 件)</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>記録を検証済み</translation>
     </message>
 </context>
 <context>
@@ -2480,847 +3636,6 @@ The current meet file is saved aside first.</source>
     <message>
         <source>Console answering</source>
         <translation>コンソール応答中</translation>
-    </message>
-</context>
-<context>
-    <name>ImportPreviewModel</name>
-    <message>
-        <source>Line</source>
-        <translation>行</translation>
-    </message>
-    <message>
-        <source>Outcome</source>
-        <translation>処理</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>種目</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>ルーティン</translation>
-    </message>
-    <message>
-        <source>Entry</source>
-        <translation>エントリー</translation>
-    </message>
-    <message>
-        <source>Team</source>
-        <translation>所属</translation>
-    </message>
-    <message>
-        <source>Age Group</source>
-        <translation>年齢区分</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>詳細</translation>
-    </message>
-</context>
-<context>
-    <name>InterchangeFeature</name>
-    <message>
-        <source>&amp;Import Entries...</source>
-        <translation>エントリーの取り込み(&amp;I)...</translation>
-    </message>
-    <message>
-        <source>Export &amp;Meet...</source>
-        <translation>大会の書き出し(&amp;M)...</translation>
-    </message>
-    <message>
-        <source>Export &amp;Results...</source>
-        <translation>競技結果の書き出し(&amp;R)...</translation>
-    </message>
-</context>
-<context>
-    <name>JudgesFeature</name>
-    <message>
-        <source>&amp;Judges&apos; Devices...</source>
-        <translation>審判員の端末(&amp;J)...</translation>
-    </message>
-</context>
-<context>
-    <name>MeetCommands</name>
-    <message>
-        <source>Export Meet</source>
-        <translation>大会の書き出し</translation>
-    </message>
-    <message>
-        <source>Meet documents (*.json)</source>
-        <translation>大会ファイル (*.json)</translation>
-    </message>
-    <message>
-        <source>The meet was written to %1</source>
-        <translation>大会を %1 に書き出しました</translation>
-    </message>
-    <message>
-        <source>Export Results</source>
-        <translation>競技結果の書き出し</translation>
-    </message>
-    <message>
-        <source>%1 results files were written to %2</source>
-        <translation>競技結果ファイルを %2 に書き出しました: %1 件</translation>
-    </message>
-</context>
-<context>
-    <name>audit::HistoryDialog</name>
-    <message>
-        <source>History - %1</source>
-        <translation>履歴 - %1</translation>
-    </message>
-    <message>
-        <source>No changes recorded for %1.</source>
-        <translation>%1 の変更記録はありません。</translation>
-    </message>
-    <message>
-        <source>Changes of %1, newest first:</source>
-        <translation>%1 の変更 (新しい順):</translation>
-    </message>
-    <message>
-        <source>Changes of %1, newest first</source>
-        <translation>%1 の変更 (新しい順)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-</context>
-<context>
-    <name>audit::HistoryModel</name>
-    <message>
-        <source>none</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>%1 (correction)</source>
-        <translation>%1 (訂正)</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>フリー</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>テクニカル</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>時刻</translation>
-    </message>
-    <message>
-        <source>What</source>
-        <translation>項目</translation>
-    </message>
-    <message>
-        <source>Old</source>
-        <translation>変更前</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>変更後</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>入力元</translation>
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation>理由</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>ルーティン</translation>
-    </message>
-</context>
-<context>
-    <name>interchange</name>
-    <message>
-        <source>Random order</source>
-        <translation>無作為の順</translation>
-    </message>
-    <message>
-        <source>Technical routine&apos;s order kept</source>
-        <translation>テクニカルルーティンの演技順を維持</translation>
-    </message>
-    <message>
-        <source>Reverse of the technical standings</source>
-        <translation>テクニカルの順位の逆順</translation>
-    </message>
-    <message>
-        <source>Roster</source>
-        <translation>登録選手</translation>
-    </message>
-    <message>
-        <source>Technical, Free</source>
-        <translation>テクニカル、フリー</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>テクニカル</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>フリー</translation>
-    </message>
-    <message>
-        <source>The import could not begin: %1</source>
-        <translation>取り込みを開始できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the file are refused; nothing was imported</source>
-        <translation>ファイルの %1 行が拒否されました。何も取り込まれていません</translation>
-    </message>
-    <message>
-        <source>The import failed and nothing was imported: %1</source>
-        <translation>取り込みに失敗しました。何も取り込まれていません: %1</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>追加</translation>
-    </message>
-    <message>
-        <source>Already exists</source>
-        <translation>登録済み</translation>
-    </message>
-    <message>
-        <source>Refused</source>
-        <translation>拒否</translation>
-    </message>
-    <message>
-        <source>%1; nothing can be imported.</source>
-        <translation>%1。何も取り込めません。</translation>
-    </message>
-    <message>
-        <source>%1 entries, %2 swimmers and %3 teams to add; %4 lines already in the meet; %5 lines refused.</source>
-        <translation>追加: エントリー %1、選手 %2、所属 %3。大会に登録済みの行: %4。拒否された行: %5。</translation>
-    </message>
-    <message>
-        <source>Nothing is imported while a line is refused.</source>
-        <translation>拒否された行がある間は何も取り込まれません。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; as %2</source>
-        <translation>「%1」を %2 として</translation>
-    </message>
-    <message>
-        <source>the event chosen for the whole file</source>
-        <translation>ファイル全体に選んだ種目</translation>
-    </message>
-    <message>
-        <source>the routine chosen for the whole file</source>
-        <translation>ファイル全体に選んだルーティン</translation>
-    </message>
-    <message>
-        <source>Columns: %1</source>
-        <translation>列: %1</translation>
-    </message>
-    <message>
-        <source>The start order cannot be drawn while scoring is open.</source>
-        <translation>採点中は演技順を抽選できません。</translation>
-    </message>
-    <message>
-        <source>The start order cannot be drawn: an entry of this routine is already scored.</source>
-        <translation>演技順を抽選できません: このルーティンのエントリーは既に採点されています。</translation>
-    </message>
-    <message>
-        <source>The routine has no entries to draw.</source>
-        <translation>このルーティンには抽選するエントリーがありません。</translation>
-    </message>
-    <message>
-        <source>Only the free routine can follow the technical routine&apos;s order or standings.</source>
-        <translation>テクニカルルーティンの演技順や順位に従えるのはフリールーティンだけです。</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>the event &quot;%1&quot; is not in the meet</source>
-        <translation>種目「%1」は大会にありません</translation>
-    </message>
-    <message>
-        <source>the age group &quot;%1&quot; is not one of the event&apos;s (%2)</source>
-        <translation>年齢区分「%1」は種目の区分 (%2) にありません</translation>
-    </message>
-    <message>
-        <source>the event has no date, so the birth year gives no age group</source>
-        <translation>種目に日付がないため、生年から年齢区分を決められません</translation>
-    </message>
-    <message>
-        <source>no age group of the event (%1) fits the birth year %2</source>
-        <translation>種目の年齢区分 (%1) に生年 %2 に合うものがありません</translation>
-    </message>
-    <message>
-        <source>a team bonus is given, but the event is not a Team event</source>
-        <translation>チームボーナスがありますが、種目はチーム種目ではありません</translation>
-    </message>
-    <message>
-        <source>technical already in line %1</source>
-        <translation>テクニカルは既に %1 行目にあります</translation>
-    </message>
-    <message>
-        <source>technical already in the meet</source>
-        <translation>テクニカルは既に大会にあります</translation>
-    </message>
-    <message>
-        <source>free already in line %1</source>
-        <translation>フリーは既に %1 行目にあります</translation>
-    </message>
-    <message>
-        <source>free already in the meet</source>
-        <translation>フリーは既に大会にあります</translation>
-    </message>
-    <message>
-        <source>the age group &quot;%1&quot; differs from the entry&apos;s &quot;%2&quot; in its other routine</source>
-        <translation>年齢区分「%1」が、もう一方のルーティンでのエントリーの区分「%2」と異なります</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in line %3, in the technical routine</source>
-        <translation>抽選番号 %1 は %3 行目の %2 のものです (テクニカルルーティン)</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in the meet, in the technical routine</source>
-        <translation>抽選番号 %1 は大会の %2 のものです (テクニカルルーティン)</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in line %3, in the free routine</source>
-        <translation>抽選番号 %1 は %3 行目の %2 のものです (フリールーティン)</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in the meet, in the free routine</source>
-        <translation>抽選番号 %1 は大会の %2 のものです (フリールーティン)</translation>
-    </message>
-    <message>
-        <source>already in line %1</source>
-        <translation>既に %1 行目にあります</translation>
-    </message>
-    <message>
-        <source>already on the team&apos;s roster</source>
-        <translation>既に所属の登録選手です</translation>
-    </message>
-    <message>
-        <source>new team &quot;%1&quot;</source>
-        <translation>新しい所属「%1」</translation>
-    </message>
-    <message>
-        <source>the event is empty</source>
-        <translation>種目が空です</translation>
-    </message>
-    <message>
-        <source>the routine &quot;%1&quot; is not one of technical, free, both or member</source>
-        <extracomment>The file&apos;s words for a routine stay in English: technical, free, both, member.</extracomment>
-        <translation>ルーティン「%1」は technical、free、both、member のどれでもありません</translation>
-    </message>
-    <message>
-        <source>the last name is empty</source>
-        <translation>姓が空です</translation>
-    </message>
-    <message>
-        <source>a name holds a line break or another control character</source>
-        <translation>名前に改行などの制御文字が含まれています</translation>
-    </message>
-    <message>
-        <source>a name is longer than %1 characters</source>
-        <translation>名前が %1 文字を超えています</translation>
-    </message>
-    <message>
-        <source>the team holds a line break or another control character</source>
-        <translation>所属に改行などの制御文字が含まれています</translation>
-    </message>
-    <message>
-        <source>the team name is longer than %1 characters</source>
-        <translation>所属名が %1 文字を超えています</translation>
-    </message>
-    <message>
-        <source>the team abbreviation &quot;%1&quot; is longer than %2 characters</source>
-        <translation>所属の略称「%1」が %2 文字を超えています</translation>
-    </message>
-    <message>
-        <source>the birth year &quot;%1&quot; is not a year</source>
-        <translation>生年「%1」は年ではありません</translation>
-    </message>
-    <message>
-        <source>the draw number &quot;%1&quot; is not a whole number</source>
-        <translation>抽選番号「%1」は整数ではありません</translation>
-    </message>
-    <message>
-        <source>the team bonus &quot;%1&quot; is not one of 0, 0.25, 0.50, 0.75, 1</source>
-        <translation>チームボーナス「%1」は 0、0.25、0.50、0.75、1 のどれでもありません</translation>
-    </message>
-    <message>
-        <source>the figures score &quot;%1&quot; is not a number from 0 to 100</source>
-        <translation>フィギュアの得点「%1」は 0 から 100 の数ではありません</translation>
-    </message>
-    <message>
-        <source>(or %1)</source>
-        <translation>(または %1)</translation>
-    </message>
-    <message>
-        <source>The file is empty: it needs a header line naming its columns</source>
-        <translation>ファイルが空です。列名を並べた見出し行が必要です</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>%1 行目: %2</translation>
-    </message>
-    <message>
-        <source>; the known columns are %1</source>
-        <translation>。使える列: %1</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is not one of the known columns</source>
-        <translation>列「%1」は使える列ではありません</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is named twice (&quot;%2&quot; and &quot;%3&quot;)</source>
-        <translation>列「%1」が 2 回あります (「%2」と「%3」)</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is missing</source>
-        <translation>列「%1」がありません</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is missing (or choose it for the whole file)</source>
-        <translation>列「%1」がありません (またはファイル全体に選んでください)</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header names %2</source>
-        <translation>見出しは %2 列ですが、%1 項目あります</translation>
-    </message>
-    <message>
-        <source>the file is UTF-16 text; save it as UTF-8 (CSV UTF-8)</source>
-        <translation>ファイルは UTF-16 のテキストです。UTF-8 (CSV UTF-8) で保存してください</translation>
-    </message>
-    <message>
-        <source>the file is not UTF-8 text; save it as UTF-8 (CSV UTF-8)</source>
-        <translation>ファイルは UTF-8 のテキストではありません。UTF-8 (CSV UTF-8) で保存してください</translation>
-    </message>
-    <message>
-        <source>a quoted field is never closed</source>
-        <translation>引用符で囲んだ項目が閉じられていません</translation>
-    </message>
-    <message>
-        <source>text follows a closing double quote</source>
-        <translation>閉じ引用符の後に文字があります</translation>
-    </message>
-    <message>
-        <source>a double quote inside a field that is not quoted</source>
-        <translation>引用符で囲んでいない項目の中に二重引用符があります</translation>
-    </message>
-    <message>
-        <source>more than %1 columns</source>
-        <translation>%1 列を超えています</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>%1 を読み取れません: %2</translation>
-    </message>
-    <message>
-        <source>The file %1 is too large to import (%2 MB; the limit is %3 MB)</source>
-        <translation>ファイル %1 は大きすぎて取り込めません (%2 MB、上限は %3 MB)</translation>
-    </message>
-    <message>
-        <source>Unable to read %1</source>
-        <translation>%1 を読み取れません</translation>
-    </message>
-    <message>
-        <source>The meet could not be written: %1</source>
-        <translation>大会を書き出せませんでした: %1</translation>
-    </message>
-    <message>
-        <source>Unable to write %1: %2</source>
-        <translation>%1 に書き込めません: %2</translation>
-    </message>
-    <message>
-        <source>Unable to write %1</source>
-        <translation>%1 に書き込めません</translation>
-    </message>
-    <message>
-        <source>The start order could not be drawn: %1</source>
-        <translation>演技順を抽選できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>The start order could not be drawn; nothing was changed. %1</source>
-        <translation>演技順を抽選できませんでした。何も変更されていません。%1</translation>
-    </message>
-</context>
-<context>
-    <name>interchange::DrawStartOrderDialog</name>
-    <message>
-        <source>Draw Start Order</source>
-        <translation>演技順の抽選</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>Free Routine</source>
-        <translation>フリールーティン</translation>
-    </message>
-    <message>
-        <source>Technical Routine</source>
-        <translation>テクニカルルーティン</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>ルーティン</translation>
-    </message>
-    <message>
-        <source>Seed:</source>
-        <translation>シード:</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>シード</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>抽選</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
-        <translation>シードは 0 から 18446744073709551615 までの整数にしてください。</translation>
-    </message>
-    <message>
-        <source>Start order drawn with seed %1. %2</source>
-        <translation>シード %1 で演技順を抽選しました。%2</translation>
-    </message>
-    <message>
-        <source>Start order drawn with seed %1. Draw Record: %2</source>
-        <translation>シード %1 で演技順を抽選しました。抽選記録: %2</translation>
-    </message>
-</context>
-<context>
-    <name>interchange::ImportEntriesDialog</name>
-    <message>
-        <source>Import Entries</source>
-        <translation>エントリーの取り込み</translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation>ファイル: %1</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>Event for lines that name none</source>
-        <translation>種目のない行の種目</translation>
-    </message>
-    <message>
-        <source>Routine for lines that name none</source>
-        <translation>ルーティンのない行のルーティン</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>テクニカル</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>フリー</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>両方</translation>
-    </message>
-    <message>
-        <source>&amp;Event:</source>
-        <translation>種目(&amp;E):</translation>
-    </message>
-    <message>
-        <source>&amp;Routine:</source>
-        <translation>ルーティン(&amp;R):</translation>
-    </message>
-    <message>
-        <source>How the columns were read</source>
-        <translation>列の読み取り方</translation>
-    </message>
-    <message>
-        <source>Lines of the file and what each will do</source>
-        <translation>ファイルの各行とその処理</translation>
-    </message>
-    <message>
-        <source>Summary</source>
-        <translation>概要</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>取り込む</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Entries (*.csv *.txt);;All files (*)</source>
-        <translation>エントリー (*.csv *.txt);;すべてのファイル (*)</translation>
-    </message>
-</context>
-<context>
-    <name>judges::JudgesDialog</name>
-    <message>
-        <source>none; PIN voided after %1 wrong tries.</source>
-        <translation>なし。%1 回の誤入力で PIN は無効になりました。</translation>
-    </message>
-    <message>
-        <source>none; PIN expired (unused for %1 minutes).</source>
-        <translation>なし。PIN の期限切れ (%1 分間未使用)。</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>Judge %1 — %2</source>
-        <extracomment>A judge&apos;s seat: &quot;Judge 3 — Artistic Impression&quot;.</extracomment>
-        <translation>審判員 %1 — %2</translation>
-    </message>
-    <message>
-        <source>Console</source>
-        <translation>コンソール</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>端末</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>両方</translation>
-    </message>
-    <message>
-        <source>Judges&apos; Devices</source>
-        <translation>審判員の端末</translation>
-    </message>
-    <message>
-        <source>Where judges&apos; devices connect</source>
-        <translation>審判員の端末の接続先</translation>
-    </message>
-    <message>
-        <source>Judges&apos; seats</source>
-        <translation>審判員席</translation>
-    </message>
-    <message>
-        <source>Seat</source>
-        <translation>席</translation>
-    </message>
-    <message>
-        <source>Marks from</source>
-        <translation>採点の入力元</translation>
-    </message>
-    <message>
-        <source>One-time PIN of the seat</source>
-        <translation>席のワンタイム PIN</translation>
-    </message>
-    <message>
-        <source>QR code of the judge&apos;s page</source>
-        <translation>審判員ページの QR コード</translation>
-    </message>
-    <message>
-        <source>&amp;New PIN</source>
-        <translation>新しい PIN(&amp;N)</translation>
-    </message>
-    <message>
-        <source>New PIN for the seat</source>
-        <translation>席の新しい PIN</translation>
-    </message>
-    <message>
-        <source>&amp;Revoke</source>
-        <translation>取り消し(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Revoke the seat&apos;s device</source>
-        <translation>席の端末を取り消す</translation>
-    </message>
-    <message>
-        <source>HTTPS certificate file</source>
-        <translation>HTTPS 証明書ファイル</translation>
-    </message>
-    <message>
-        <source>HTTPS key file</source>
-        <translation>HTTPS 鍵ファイル</translation>
-    </message>
-    <message>
-        <source>Use &amp;HTTPS</source>
-        <translation>HTTPS を使う(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Serve HTTPS with this certificate and key</source>
-        <translation>この証明書と鍵で HTTPS を提供する</translation>
-    </message>
-    <message>
-        <source>With both files empty, the pages go back to plain HTTP.</source>
-        <translation>両方のファイルが空なら、ページは通常の HTTP に戻ります。</translation>
-    </message>
-    <message>
-        <source>HTTPS certificate (PEM):</source>
-        <translation>HTTPS 証明書 (PEM):</translation>
-    </message>
-    <message>
-        <source>HTTPS key (PEM):</source>
-        <translation>HTTPS 鍵 (PEM):</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Judges&apos; devices reach the station through the live results server, which is off. Turn it on under &quot;Options&quot; &gt; &quot;Live Results...&quot; first.</source>
-        <translation>審判員の端末はライブ結果サーバーを通じてステーションに接続しますが、サーバーは停止しています。先に「オプション」&gt;「ライブ結果...」で起動してください。</translation>
-    </message>
-    <message>
-        <source>Judges open %1 and pair with their seat&apos;s PIN.
-Marks travel encrypted (HTTPS).</source>
-        <translation>審判員は %1 を開き、席の PIN でペアリングします。
-採点は暗号化されて送られます (HTTPS)。</translation>
-    </message>
-    <message>
-        <source>Judges open %1 and pair with their seat&apos;s PIN.
-Marks travel unencrypted on the local network.</source>
-        <translation>審判員は %1 を開き、席の PIN でペアリングします。
-採点はローカルネットワーク上を暗号化されずに送られます。</translation>
-    </message>
-    <message>
-        <source>paired, present</source>
-        <translation>ペアリング済み、接続中</translation>
-    </message>
-    <message>
-        <source>paired, lost</source>
-        <translation>ペアリング済み、切断</translation>
-    </message>
-    <message>
-        <source>%1: %2 Press New PIN for another.</source>
-        <translation>%1: %2 別の PIN は「新しい PIN」を押してください。</translation>
-    </message>
-    <message>
-        <source>Marks from, %1</source>
-        <translation>採点の入力元、%1</translation>
-    </message>
-    <message>
-        <source>%1: PIN %2</source>
-        <translation>%1: PIN %2</translation>
-    </message>
-</context>
-<context>
-    <name>platform</name>
-    <message>
-        <source>The meet&apos;s lock file %1 cannot be opened (%2), so the meet cannot be kept from a second station. Check the data folder&apos;s permissions.</source>
-        <translation>大会のロックファイル %1 を開けません (%2)。2 台目のステーションから大会を守れません。データフォルダーの権限を確認してください。</translation>
-    </message>
-    <message>
-        <source>The meet in %1 is already open in another Aquavox station.</source>
-        <translation>%1 の大会は既に別の Aquavox ステーションで開かれています。</translation>
-    </message>
-    <message>
-        <source>%1 is already running!</source>
-        <translation>%1 は既に起動しています。</translation>
-    </message>
-    <message>
-        <source>The station&apos;s lock file %1 cannot be opened (%2).</source>
-        <translation>ステーションのロックファイル %1 を開けません (%2)。</translation>
-    </message>
-</context>
-<context>
-    <name>record</name>
-    <message>
-        <source>record unreadable</source>
-        <translation>記録を読み取れません</translation>
-    </message>
-    <message>
-        <source>record broken at record %1 (%2)</source>
-        <translation>記録 %1 で記録が途切れています (%2)</translation>
-    </message>
-    <message>
-        <source>record does not match the stored scores (%1 value)</source>
-        <translation>記録が保存された得点と一致しません (%1 件)</translation>
-    </message>
-    <message>
-        <source>record does not match the stored scores (%1 values)</source>
-        <translation>記録が保存された得点と一致しません (%1 件)</translation>
-    </message>
-    <message>
-        <source>record verified</source>
-        <translation>記録を検証済み</translation>
-    </message>
-</context>
-<context>
-    <name>judges::JudgePage</name>
-    <message>
-        <source>Waiting for the next entry</source>
-        <translation>次のエントリーを待っています</translation>
-    </message>
-    <message>
-        <source>Received %1 for </source>
-        <translation>%1 を受信：</translation>
-    </message>
-    <message>
-        <source>Accepted %1 for </source>
-        <translation>%1 を確定：</translation>
-    </message>
-    <message>
-        <source>No network: the mark will be sent again.</source>
-        <translation>ネットワークなし：得点は再送信されます。</translation>
-    </message>
-    <message>
-        <source>Waiting to send %1</source>
-        <translation>送信待ち：%1</translation>
-    </message>
-    <message>
-        <source>No network</source>
-        <translation>ネットワークなし</translation>
-    </message>
-    <message>
-        <source>A mark is 0.0 to 10.0 in tenths.</source>
-        <translation>得点は 0.0～10.0、0.1 刻みです。</translation>
-    </message>
-    <message>
-        <source>No entry is being scored.</source>
-        <translation>採点中のエントリーはありません。</translation>
-    </message>
-    <message>
-        <source>Judge %1 — Panel %2</source>
-        <translation>審判員 %1 — 審判団 %2</translation>
-    </message>
-    <message>
-        <source>Judge</source>
-        <translation>審判員</translation>
-    </message>
-    <message>
-        <source>Judge&apos;s device</source>
-        <translation>審判員の端末</translation>
-    </message>
-    <message>
-        <source>PIN shown at the desk</source>
-        <translation>本部席に表示された PIN</translation>
-    </message>
-    <message>
-        <source>PIN</source>
-        <translation>PIN</translation>
-    </message>
-    <message>
-        <source>Pair</source>
-        <translation>ペアリング</translation>
-    </message>
-    <message>
-        <source>Mark</source>
-        <translation>得点</translation>
-    </message>
-    <message>
-        <source>Keypad</source>
-        <translation>テンキー</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>クリア</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>送信</translation>
     </message>
 </context>
 <context>

@@ -993,10 +993,90 @@
     </message>
 </context>
 <context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Вид программы</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Заявка</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Клуб</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>Возрастная группа</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Подробности</translation>
+    </message>
+</context>
+<context>
+    <name>InterchangeFeature</name>
+    <message>
+        <source>&amp;Import Entries...</source>
+        <translation>&amp;Импорт заявок...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Meet...</source>
+        <translation>Экспорт &amp;соревнований...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Results...</source>
+        <translation>Экспорт &amp;результатов...</translation>
+    </message>
+</context>
+<context>
+    <name>JudgesFeature</name>
+    <message>
+        <source>&amp;Judges&apos; Devices...</source>
+        <translation>&amp;Устройства судей...</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCommand</name>
     <message>
         <source>&amp;Language...</source>
         <translation>&amp;Язык...</translation>
+    </message>
+</context>
+<context>
+    <name>MeetCommands</name>
+    <message>
+        <source>Export Meet</source>
+        <translation>Экспорт соревнований</translation>
+    </message>
+    <message>
+        <source>Meet documents (*.json)</source>
+        <translation>Файлы соревнований (*.json)</translation>
+    </message>
+    <message>
+        <source>The meet was written to %1</source>
+        <translation>Соревнования записаны в %1</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Экспорт результатов</translation>
+    </message>
+    <message>
+        <source>%1 results files were written to %2</source>
+        <translation>Файлы результатов записаны в %2: %1</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1542,351 @@ Scoring stays open.</source>
     </message>
 </context>
 <context>
+    <name>audit::HistoryDialog</name>
+    <message>
+        <source>History - %1</source>
+        <translation>История - %1</translation>
+    </message>
+    <message>
+        <source>No changes recorded for %1.</source>
+        <translation>Для %1 изменений не записано.</translation>
+    </message>
+    <message>
+        <source>Changes of %1, newest first:</source>
+        <translation>Изменения %1, сначала новые:</translation>
+    </message>
+    <message>
+        <source>Changes of %1, newest first</source>
+        <translation>Изменения %1, сначала новые</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>audit::HistoryModel</name>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>%1 (correction)</source>
+        <translation>%1 (исправление)</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Произвольная</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Техническая</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Что</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Было</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Стало</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Причина</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Panel score</source>
+        <translation>Оценка бригады</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Технический штраф</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Штраф за время</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Штраф группы</translation>
+    </message>
+    <message>
+        <source>Figures score</source>
+        <translation>Оценка за фигуры</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Бонус группы</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Draw order</source>
+        <translation>Стартовый порядок</translation>
+    </message>
+    <message>
+        <source>Draw number</source>
+        <translation>Номер жеребьёвки</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Имена</translation>
+    </message>
+    <message>
+        <source>Results confirmed</source>
+        <translation>Результаты подтверждены</translation>
+    </message>
+    <message>
+        <source>Confirmation withdrawn</source>
+        <translation>Подтверждение отозвано</translation>
+    </message>
+    <message>
+        <source>%1, panel %2, judge %3</source>
+        <translation>%1, бригада %2, судья %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Возрастная группа</translation>
+    </message>
+</context>
+<context>
+    <name>consolelink::FrameWords</name>
+    <message>
+        <source>number of lines</source>
+        <translation>число строк</translation>
+    </message>
+    <message>
+        <source>scoreboard port type</source>
+        <translation>тип порта табло</translation>
+    </message>
+    <message>
+        <source>RTD port type</source>
+        <translation>тип порта RTD</translation>
+    </message>
+    <message>
+        <source>meet manager port type</source>
+        <translation>тип порта системы управления соревнованиями</translation>
+    </message>
+    <message>
+        <source>printer logging</source>
+        <translation>журнал на принтер</translation>
+    </message>
+    <message>
+        <source>multisport display</source>
+        <translation>мультиспортивное табло</translation>
+    </message>
+    <message>
+        <source>Not a frame: no SOH at its start or no STX after the header</source>
+        <translation>Не кадр: нет SOH в начале или нет STX после заголовка</translation>
+    </message>
+    <message>
+        <source>Not a frame: its size differs from the declared data length</source>
+        <translation>Не кадр: его размер не совпадает с объявленной длиной данных</translation>
+    </message>
+    <message>
+        <source>Not a frame: no EOT at its end</source>
+        <translation>Не кадр: нет EOT в конце</translation>
+    </message>
+    <message>
+        <source>Not a frame: wrong check characters</source>
+        <translation>Не кадр: неверные контрольные символы</translation>
+    </message>
+    <message>
+        <source>Not a frame: a mark whose judge is not two digits</source>
+        <translation>Не кадр: оценка, у которой номер судьи не из двух цифр</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>нет оценки</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel code &quot;%2&quot;: %3 (ignored: no such panel)</source>
+        <translation>Судья %1, код бригады «%2»: %3 (пропущено: такой бригады нет)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3 (no such judge)</source>
+        <translation>Судья %1, бригада %2: %3 (такого судьи нет)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3</source>
+        <translation>Судья %1, бригада %2: %3</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>нет оценок</translation>
+    </message>
+    <message>
+        <source>draw %1</source>
+        <translation>жребий %1</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>техническая</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>произвольная</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation> (страница %1)</translation>
+    </message>
+    <message>
+        <source> (page %1, %2)</source>
+        <translation> (страница %1, %2)</translation>
+    </message>
+    <message>
+        <source>, %1 data bytes instead of %2</source>
+        <translation>, %1 байт данных вместо %2</translation>
+    </message>
+    <message>
+        <source>; panel %1: %2</source>
+        <translation>; бригада %1: %2</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <translation>Следующая заявка</translation>
+    </message>
+    <message>
+        <source>Score accepted</source>
+        <translation>Оценка принята</translation>
+    </message>
+    <message>
+        <source>Back to next</source>
+        <translation>Назад к следующему</translation>
+    </message>
+    <message>
+        <source>Entry to score</source>
+        <translation>Заявка для оценки</translation>
+    </message>
+    <message>
+        <source>; penalties %1</source>
+        <translation>; штрафы %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard: blank page</source>
+        <translation>Табло: пустая страница</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Техническая</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>Артистизм</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Scoreboard: %1</source>
+        <translation>Табло: %1</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>страница</translation>
+    </message>
+    <message>
+        <source>, place %1</source>
+        <translation>, место %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Judge status: marks in from panel 1: %1; panel 2: %2</source>
+        <translation>Состояние судей: оценки получены от бригады 1: %1; бригады 2: %2</translation>
+    </message>
+    <message>
+        <source>Console settings, too short to read (%1 characters)</source>
+        <translation>Настройки пульта, слишком коротко для чтения (%1 символов)</translation>
+    </message>
+    <message>
+        <source>Console settings: number of lines %1, multisport display %2, scoreboard port type %3, RTD port type %4, meet manager port type %5, printer logging %6</source>
+        <translation>Настройки пульта: число строк %1, мультиспортивное табло %2, тип порта табло %3, тип порта RTD %4, тип порта системы управления соревнованиями %5, журнал на принтер %6</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>Подтверждено</translation>
+    </message>
+    <message>
+        <source>Refused by the console</source>
+        <translation>Отклонено пультом</translation>
+    </message>
+    <message>
+        <source>Refusal of a frame that failed its checks</source>
+        <translation>Отказ от кадра, не прошедшего проверки</translation>
+    </message>
+    <message>
+        <source>Link restored</source>
+        <translation>Связь восстановлена</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>Сигнал активности</translation>
+    </message>
+    <message>
+        <source>Reset the console</source>
+        <translation>Сбросить пульт</translation>
+    </message>
+    <message>
+        <source>Asks for the console&apos;s settings</source>
+        <translation>Запрашивает настройки пульта</translation>
+    </message>
+    <message>
+        <source>Judges per panel: %1</source>
+        <translation>Судей в бригаде: %1</translation>
+    </message>
+    <message>
+        <source>Panels: %1</source>
+        <translation>Бригады: %1</translation>
+    </message>
+    <message>
+        <source>%1 (typed at the station)</source>
+        <translation>%1 (введено на станции)</translation>
+    </message>
+    <message>
+        <source>Setting: %1 %2</source>
+        <translation>Настройка: %1 %2</translation>
+    </message>
+    <message>
+        <source>Red light: the console says the link is lost</source>
+        <translation>Красный сигнал: пульт сообщает о потере связи</translation>
+    </message>
+    <message>
+        <source>Message %1 (not one the station uses), parameter %2, %3 data bytes</source>
+        <translation>Сообщение %1 (станция его не использует), параметр %2, %3 байт данных</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::Routine</name>
     <message>
         <source>Technical routine</source>
@@ -1897,6 +2322,737 @@ Scoring stays open.</source>
         <extracomment>Each language&apos;s translation says here who translated the station and that corrections from native speakers are welcome.</extracomment>
         <translatorcomment>Translated by the Aquavox developers as a first draft; review by a native speaker is welcome.</translatorcomment>
         <translation>Русский перевод: первая версия от разработчиков Aquavox. Проверка носителем языка приветствуется.</translation>
+    </message>
+</context>
+<context>
+    <name>interchange</name>
+    <message>
+        <source>Random order</source>
+        <translation>Случайный порядок</translation>
+    </message>
+    <message>
+        <source>Technical routine&apos;s order kept</source>
+        <translation>Порядок технической программы сохранён</translation>
+    </message>
+    <message>
+        <source>Reverse of the technical standings</source>
+        <translation>Обратный порядок технического протокола</translation>
+    </message>
+    <message>
+        <source>Roster</source>
+        <translation>Состав</translation>
+    </message>
+    <message>
+        <source>Technical, Free</source>
+        <translation>Техническая, Произвольная</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Техническая</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Произвольная</translation>
+    </message>
+    <message>
+        <source>The import could not begin: %1</source>
+        <translation>Не удалось начать импорт: %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of the file are refused; nothing was imported</source>
+        <translation>Отклонено строк файла: %1; ничего не импортировано</translation>
+    </message>
+    <message>
+        <source>The import failed and nothing was imported: %1</source>
+        <translation>Импорт не удался, ничего не импортировано: %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Already exists</source>
+        <translation>Уже есть</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Отклонена</translation>
+    </message>
+    <message>
+        <source>%1; nothing can be imported.</source>
+        <translation>%1; импортировать нечего.</translation>
+    </message>
+    <message>
+        <source>%1 entries, %2 swimmers and %3 teams to add; %4 lines already in the meet; %5 lines refused.</source>
+        <translation>Добавить: заявок %1, спортсменов %2, клубов %3; строк уже в соревнованиях: %4; отклонено строк: %5.</translation>
+    </message>
+    <message>
+        <source>Nothing is imported while a line is refused.</source>
+        <translation>Пока есть отклонённая строка, ничего не импортируется.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>«%1» как %2</translation>
+    </message>
+    <message>
+        <source>the event chosen for the whole file</source>
+        <translation>вид программы, выбранный для всего файла</translation>
+    </message>
+    <message>
+        <source>the routine chosen for the whole file</source>
+        <translation>программа, выбранная для всего файла</translation>
+    </message>
+    <message>
+        <source>Columns: %1</source>
+        <translation>Столбцы: %1</translation>
+    </message>
+    <message>
+        <source>The start order cannot be drawn while scoring is open.</source>
+        <translation>Нельзя провести жеребьёвку стартового порядка, пока идёт судейство.</translation>
+    </message>
+    <message>
+        <source>The start order cannot be drawn: an entry of this routine is already scored.</source>
+        <translation>Нельзя провести жеребьёвку: заявка этой программы уже оценена.</translation>
+    </message>
+    <message>
+        <source>The routine has no entries to draw.</source>
+        <translation>В программе нет заявок для жеребьёвки.</translation>
+    </message>
+    <message>
+        <source>Only the free routine can follow the technical routine&apos;s order or standings.</source>
+        <translation>Только произвольная программа может следовать порядку или протоколу технической.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; is not in the meet</source>
+        <translation>вида программы «%1» нет в этих соревнованиях</translation>
+    </message>
+    <message>
+        <source>the age group &quot;%1&quot; is not one of the event&apos;s (%2)</source>
+        <translation>возрастная группа «%1» не входит в группы вида программы (%2)</translation>
+    </message>
+    <message>
+        <source>the event has no date, so the birth year gives no age group</source>
+        <translation>у вида программы нет даты, поэтому год рождения не даёт возрастной группы</translation>
+    </message>
+    <message>
+        <source>no age group of the event (%1) fits the birth year %2</source>
+        <translation>ни одна возрастная группа вида программы (%1) не подходит для года рождения %2</translation>
+    </message>
+    <message>
+        <source>a team bonus is given, but the event is not a Team event</source>
+        <translation>указан бонус группы, но вид программы не групповой</translation>
+    </message>
+    <message>
+        <source>technical already in line %1</source>
+        <translation>техническая уже в строке %1</translation>
+    </message>
+    <message>
+        <source>technical already in the meet</source>
+        <translation>техническая уже в соревнованиях</translation>
+    </message>
+    <message>
+        <source>free already in line %1</source>
+        <translation>произвольная уже в строке %1</translation>
+    </message>
+    <message>
+        <source>free already in the meet</source>
+        <translation>произвольная уже в соревнованиях</translation>
+    </message>
+    <message>
+        <source>the age group &quot;%1&quot; differs from the entry&apos;s &quot;%2&quot; in its other routine</source>
+        <translation>возрастная группа «%1» отличается от группы заявки («%2») в её другой программе</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in line %3, in the technical routine</source>
+        <translation>номер жеребьёвки %1 уже у %2 в строке %3, в технической программе</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in the meet, in the technical routine</source>
+        <translation>номер жеребьёвки %1 уже у %2 в соревнованиях, в технической программе</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in line %3, in the free routine</source>
+        <translation>номер жеребьёвки %1 уже у %2 в строке %3, в произвольной программе</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in the meet, in the free routine</source>
+        <translation>номер жеребьёвки %1 уже у %2 в соревнованиях, в произвольной программе</translation>
+    </message>
+    <message>
+        <source>already in line %1</source>
+        <translation>уже в строке %1</translation>
+    </message>
+    <message>
+        <source>already on the team&apos;s roster</source>
+        <translation>уже в составе клуба</translation>
+    </message>
+    <message>
+        <source>new team &quot;%1&quot;</source>
+        <translation>новый клуб «%1»</translation>
+    </message>
+    <message>
+        <source>the event is empty</source>
+        <translation>вид программы не указан</translation>
+    </message>
+    <message>
+        <source>the routine &quot;%1&quot; is not one of technical, free, both or member</source>
+        <extracomment>The file&apos;s words for a routine stay in English: technical, free, both, member.</extracomment>
+        <translation>программа «%1» не одна из technical, free, both или member</translation>
+    </message>
+    <message>
+        <source>the last name is empty</source>
+        <translation>фамилия не указана</translation>
+    </message>
+    <message>
+        <source>a name holds a line break or another control character</source>
+        <translation>имя содержит перевод строки или другой управляющий символ</translation>
+    </message>
+    <message>
+        <source>a name is longer than %1 characters</source>
+        <translation>имя длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>the team holds a line break or another control character</source>
+        <translation>клуб содержит перевод строки или другой управляющий символ</translation>
+    </message>
+    <message>
+        <source>the team name is longer than %1 characters</source>
+        <translation>название клуба длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>the team abbreviation &quot;%1&quot; is longer than %2 characters</source>
+        <translation>сокращение клуба «%1» длиннее %2 символов</translation>
+    </message>
+    <message>
+        <source>the birth year &quot;%1&quot; is not a year</source>
+        <translation>год рождения «%1» не является годом</translation>
+    </message>
+    <message>
+        <source>the draw number &quot;%1&quot; is not a whole number</source>
+        <translation>номер жеребьёвки «%1» не целое число</translation>
+    </message>
+    <message>
+        <source>the team bonus &quot;%1&quot; is not one of 0, 0.25, 0.50, 0.75, 1</source>
+        <translation>бонус группы «%1» не одно из 0, 0.25, 0.50, 0.75, 1</translation>
+    </message>
+    <message>
+        <source>the figures score &quot;%1&quot; is not a number from 0 to 100</source>
+        <translation>оценка за фигуры «%1» не число от 0 до 100</translation>
+    </message>
+    <message>
+        <source>(or %1)</source>
+        <translation>(или %1)</translation>
+    </message>
+    <message>
+        <source>The file is empty: it needs a header line naming its columns</source>
+        <translation>Файл пуст: нужна строка заголовка с названиями столбцов</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>; the known columns are %1</source>
+        <translation>; известные столбцы: %1</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is not one of the known columns</source>
+        <translation>столбец «%1» не из известных столбцов</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is named twice (&quot;%2&quot; and &quot;%3&quot;)</source>
+        <translation>столбец «%1» указан дважды («%2» и «%3»)</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>нет столбца «%1»</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing (or choose it for the whole file)</source>
+        <translation>нет столбца «%1» (или выберите значение для всего файла)</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header names %2</source>
+        <translation>%1 полей, а в заголовке %2</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; save it as UTF-8 (CSV UTF-8)</source>
+        <translation>файл в кодировке UTF-16; сохраните его в UTF-8 (CSV UTF-8)</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text; save it as UTF-8 (CSV UTF-8)</source>
+        <translation>файл не в кодировке UTF-8; сохраните его в UTF-8 (CSV UTF-8)</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>поле в кавычках не закрыто</translation>
+    </message>
+    <message>
+        <source>text follows a closing double quote</source>
+        <translation>после закрывающей кавычки идёт текст</translation>
+    </message>
+    <message>
+        <source>a double quote inside a field that is not quoted</source>
+        <translation>кавычка внутри поля без кавычек</translation>
+    </message>
+    <message>
+        <source>more than %1 columns</source>
+        <translation>больше %1 столбцов</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to import (%2 MB; the limit is %3 MB)</source>
+        <translation>Файл %1 слишком велик для импорта (%2 МБ; предел %3 МБ)</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Не удаётся прочитать %1</translation>
+    </message>
+    <message>
+        <source>The meet could not be written: %1</source>
+        <translation>Не удалось записать соревнования: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>Не удаётся записать %1</translation>
+    </message>
+    <message>
+        <source>The start order could not be drawn: %1</source>
+        <translation>Не удалось провести жеребьёвку стартового порядка: %1</translation>
+    </message>
+    <message>
+        <source>The start order could not be drawn; nothing was changed. %1</source>
+        <translation>Не удалось провести жеребьёвку стартового порядка; ничего не изменено. %1</translation>
+    </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - Произвольная программа</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - Техническая программа</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Начальное число:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Метод:</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>Дата жеребьёвки (UTC):</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Порядок</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Организация</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>Протокол жеребьёвки</translation>
+    </message>
+</context>
+<context>
+    <name>interchange::DrawStartOrderDialog</name>
+    <message>
+        <source>Draw Start Order</source>
+        <translation>Жеребьёвка стартового порядка</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>Произвольная программа</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>Техническая программа</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Начальное число:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Начальное число</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Провести жеребьёвку</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>Начальное число должно быть целым от 0 до 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Start order drawn with seed %1. %2</source>
+        <translation>Стартовый порядок определён жеребьёвкой с начальным числом %1. %2</translation>
+    </message>
+    <message>
+        <source>Start order drawn with seed %1. Draw Record: %2</source>
+        <translation>Стартовый порядок определён жеребьёвкой с начальным числом %1. Протокол жеребьёвки: %2</translation>
+    </message>
+</context>
+<context>
+    <name>interchange::ImportEntriesDialog</name>
+    <message>
+        <source>Import Entries</source>
+        <translation>Импорт заявок</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Event for lines that name none</source>
+        <translation>Вид программы для строк без вида программы</translation>
+    </message>
+    <message>
+        <source>Routine for lines that name none</source>
+        <translation>Программа для строк без программы</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Техническая</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Произвольная</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Обе</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>&amp;Вид программы:</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>&amp;Программа:</translation>
+    </message>
+    <message>
+        <source>How the columns were read</source>
+        <translation>Как прочитаны столбцы</translation>
+    </message>
+    <message>
+        <source>Lines of the file and what each will do</source>
+        <translation>Строки файла и что сделает каждая</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Entries (*.csv *.txt);;All files (*)</source>
+        <translation>Заявки (*.csv *.txt);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>Ожидание следующей заявки</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>Получено %1 для </translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>Принято %1 для </translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>Нет сети: оценка будет отправлена повторно.</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>Ожидает отправки: %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Нет сети</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Оценка — от 0.0 до 10.0 с шагом 0.1.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>Сейчас ничего не оценивается.</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>Судья %1 — бригада %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>Судья</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>Устройство судьи</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>PIN-код со стола секретариата</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN-код</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+</context>
+<context>
+    <name>judges::JudgesDialog</name>
+    <message>
+        <source>none; PIN voided after %1 wrong tries.</source>
+        <translation>нет; PIN аннулирован после %1 неверных попыток.</translation>
+    </message>
+    <message>
+        <source>none; PIN expired (unused for %1 minutes).</source>
+        <translation>нет; срок PIN истёк (не использован %1 мин.).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Judge %1 — %2</source>
+        <extracomment>A judge&apos;s seat: &quot;Judge 3 — Artistic Impression&quot;.</extracomment>
+        <translation>Судья %1 — %2</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Пульт</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Оба</translation>
+    </message>
+    <message>
+        <source>Judges&apos; Devices</source>
+        <translation>Устройства судей</translation>
+    </message>
+    <message>
+        <source>Where judges&apos; devices connect</source>
+        <translation>Куда подключаются устройства судей</translation>
+    </message>
+    <message>
+        <source>Judges&apos; seats</source>
+        <translation>Места судей</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>Место</translation>
+    </message>
+    <message>
+        <source>Marks from</source>
+        <translation>Оценки с</translation>
+    </message>
+    <message>
+        <source>One-time PIN of the seat</source>
+        <translation>Одноразовый PIN места</translation>
+    </message>
+    <message>
+        <source>QR code of the judge&apos;s page</source>
+        <translation>QR-код страницы судьи</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN</source>
+        <translation>&amp;Новый PIN</translation>
+    </message>
+    <message>
+        <source>New PIN for the seat</source>
+        <translation>Новый PIN для места</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>&amp;Отозвать</translation>
+    </message>
+    <message>
+        <source>Revoke the seat&apos;s device</source>
+        <translation>Отозвать устройство места</translation>
+    </message>
+    <message>
+        <source>HTTPS certificate file</source>
+        <translation>Файл сертификата HTTPS</translation>
+    </message>
+    <message>
+        <source>HTTPS key file</source>
+        <translation>Файл ключа HTTPS</translation>
+    </message>
+    <message>
+        <source>Use &amp;HTTPS</source>
+        <translation>Использовать &amp;HTTPS</translation>
+    </message>
+    <message>
+        <source>Serve HTTPS with this certificate and key</source>
+        <translation>Работать по HTTPS с этим сертификатом и ключом</translation>
+    </message>
+    <message>
+        <source>With both files empty, the pages go back to plain HTTP.</source>
+        <translation>Если оба файла пусты, страницы снова работают по обычному HTTP.</translation>
+    </message>
+    <message>
+        <source>HTTPS certificate (PEM):</source>
+        <translation>Сертификат HTTPS (PEM):</translation>
+    </message>
+    <message>
+        <source>HTTPS key (PEM):</source>
+        <translation>Ключ HTTPS (PEM):</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Judges&apos; devices reach the station through the live results server, which is off. Turn it on under &quot;Options&quot; &gt; &quot;Live Results...&quot; first.</source>
+        <translation>Устройства судей подключаются к станции через сервер онлайн-результатов, который выключен. Сначала включите его: «Параметры» &gt; «Результаты онлайн...».</translation>
+    </message>
+    <message>
+        <source>Judges open %1 and pair with their seat&apos;s PIN.
+Marks travel encrypted (HTTPS).</source>
+        <translation>Судьи открывают %1 и подключаются по PIN своего места.
+Оценки передаются в зашифрованном виде (HTTPS).</translation>
+    </message>
+    <message>
+        <source>Judges open %1 and pair with their seat&apos;s PIN.
+Marks travel unencrypted on the local network.</source>
+        <translation>Судьи открывают %1 и подключаются по PIN своего места.
+Оценки передаются по локальной сети без шифрования.</translation>
+    </message>
+    <message>
+        <source>paired, present</source>
+        <translation>подключено, на связи</translation>
+    </message>
+    <message>
+        <source>paired, lost</source>
+        <translation>подключено, потеряно</translation>
+    </message>
+    <message>
+        <source>%1: %2 Press New PIN for another.</source>
+        <translation>%1: %2 Нажмите «Новый PIN», чтобы получить другой.</translation>
+    </message>
+    <message>
+        <source>Marks from, %1</source>
+        <translation>Оценки с, %1</translation>
+    </message>
+    <message>
+        <source>%1: PIN %2</source>
+        <translation>%1: PIN %2</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>The meet&apos;s lock file %1 cannot be opened (%2), so the meet cannot be kept from a second station. Check the data folder&apos;s permissions.</source>
+        <translation>Файл блокировки соревнований %1 не открывается (%2), поэтому соревнования нельзя защитить от второй станции. Проверьте права доступа к папке данных.</translation>
+    </message>
+    <message>
+        <source>The meet in %1 is already open in another Aquavox station.</source>
+        <translation>Соревнования в %1 уже открыты на другой станции Aquavox.</translation>
+    </message>
+    <message>
+        <source>%1 is already running!</source>
+        <translation>%1 уже запущен!</translation>
+    </message>
+    <message>
+        <source>The station&apos;s lock file %1 cannot be opened (%2).</source>
+        <translation>Файл блокировки станции %1 не открывается (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>record</name>
+    <message>
+        <source>record unreadable</source>
+        <translation>журнал не читается</translation>
+    </message>
+    <message>
+        <source>record broken at record %1 (%2)</source>
+        <translation>журнал нарушен на записи %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 value)</source>
+        <translation>журнал не совпадает с сохранёнными оценками (значений: %1)</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 values)</source>
+        <translation>журнал не совпадает с сохранёнными оценками (значений: %1)</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>журнал проверен</translation>
     </message>
 </context>
 <context>
@@ -2490,847 +3646,6 @@ The current meet file is saved aside first.</source>
     <message>
         <source>Console answering</source>
         <translation>Пульт отвечает</translation>
-    </message>
-</context>
-<context>
-    <name>ImportPreviewModel</name>
-    <message>
-        <source>Line</source>
-        <translation>Строка</translation>
-    </message>
-    <message>
-        <source>Outcome</source>
-        <translation>Итог</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>Вид программы</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>Программа</translation>
-    </message>
-    <message>
-        <source>Entry</source>
-        <translation>Заявка</translation>
-    </message>
-    <message>
-        <source>Team</source>
-        <translation>Клуб</translation>
-    </message>
-    <message>
-        <source>Age Group</source>
-        <translation>Возрастная группа</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Подробности</translation>
-    </message>
-</context>
-<context>
-    <name>InterchangeFeature</name>
-    <message>
-        <source>&amp;Import Entries...</source>
-        <translation>&amp;Импорт заявок...</translation>
-    </message>
-    <message>
-        <source>Export &amp;Meet...</source>
-        <translation>Экспорт &amp;соревнований...</translation>
-    </message>
-    <message>
-        <source>Export &amp;Results...</source>
-        <translation>Экспорт &amp;результатов...</translation>
-    </message>
-</context>
-<context>
-    <name>JudgesFeature</name>
-    <message>
-        <source>&amp;Judges&apos; Devices...</source>
-        <translation>&amp;Устройства судей...</translation>
-    </message>
-</context>
-<context>
-    <name>MeetCommands</name>
-    <message>
-        <source>Export Meet</source>
-        <translation>Экспорт соревнований</translation>
-    </message>
-    <message>
-        <source>Meet documents (*.json)</source>
-        <translation>Файлы соревнований (*.json)</translation>
-    </message>
-    <message>
-        <source>The meet was written to %1</source>
-        <translation>Соревнования записаны в %1</translation>
-    </message>
-    <message>
-        <source>Export Results</source>
-        <translation>Экспорт результатов</translation>
-    </message>
-    <message>
-        <source>%1 results files were written to %2</source>
-        <translation>Файлы результатов записаны в %2: %1</translation>
-    </message>
-</context>
-<context>
-    <name>audit::HistoryDialog</name>
-    <message>
-        <source>History - %1</source>
-        <translation>История - %1</translation>
-    </message>
-    <message>
-        <source>No changes recorded for %1.</source>
-        <translation>Для %1 изменений не записано.</translation>
-    </message>
-    <message>
-        <source>Changes of %1, newest first:</source>
-        <translation>Изменения %1, сначала новые:</translation>
-    </message>
-    <message>
-        <source>Changes of %1, newest first</source>
-        <translation>Изменения %1, сначала новые</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-</context>
-<context>
-    <name>audit::HistoryModel</name>
-    <message>
-        <source>none</source>
-        <translation>нет</translation>
-    </message>
-    <message>
-        <source>%1 (correction)</source>
-        <translation>%1 (исправление)</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Произвольная</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>Техническая</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Время</translation>
-    </message>
-    <message>
-        <source>What</source>
-        <translation>Что</translation>
-    </message>
-    <message>
-        <source>Old</source>
-        <translation>Было</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Стало</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Источник</translation>
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation>Причина</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>Программа</translation>
-    </message>
-</context>
-<context>
-    <name>interchange</name>
-    <message>
-        <source>Random order</source>
-        <translation>Случайный порядок</translation>
-    </message>
-    <message>
-        <source>Technical routine&apos;s order kept</source>
-        <translation>Порядок технической программы сохранён</translation>
-    </message>
-    <message>
-        <source>Reverse of the technical standings</source>
-        <translation>Обратный порядок технического протокола</translation>
-    </message>
-    <message>
-        <source>Roster</source>
-        <translation>Состав</translation>
-    </message>
-    <message>
-        <source>Technical, Free</source>
-        <translation>Техническая, Произвольная</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>Техническая</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Произвольная</translation>
-    </message>
-    <message>
-        <source>The import could not begin: %1</source>
-        <translation>Не удалось начать импорт: %1</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the file are refused; nothing was imported</source>
-        <translation>Отклонено строк файла: %1; ничего не импортировано</translation>
-    </message>
-    <message>
-        <source>The import failed and nothing was imported: %1</source>
-        <translation>Импорт не удался, ничего не импортировано: %1</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Already exists</source>
-        <translation>Уже есть</translation>
-    </message>
-    <message>
-        <source>Refused</source>
-        <translation>Отклонена</translation>
-    </message>
-    <message>
-        <source>%1; nothing can be imported.</source>
-        <translation>%1; импортировать нечего.</translation>
-    </message>
-    <message>
-        <source>%1 entries, %2 swimmers and %3 teams to add; %4 lines already in the meet; %5 lines refused.</source>
-        <translation>Добавить: заявок %1, спортсменов %2, клубов %3; строк уже в соревнованиях: %4; отклонено строк: %5.</translation>
-    </message>
-    <message>
-        <source>Nothing is imported while a line is refused.</source>
-        <translation>Пока есть отклонённая строка, ничего не импортируется.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; as %2</source>
-        <translation>«%1» как %2</translation>
-    </message>
-    <message>
-        <source>the event chosen for the whole file</source>
-        <translation>вид программы, выбранный для всего файла</translation>
-    </message>
-    <message>
-        <source>the routine chosen for the whole file</source>
-        <translation>программа, выбранная для всего файла</translation>
-    </message>
-    <message>
-        <source>Columns: %1</source>
-        <translation>Столбцы: %1</translation>
-    </message>
-    <message>
-        <source>The start order cannot be drawn while scoring is open.</source>
-        <translation>Нельзя провести жеребьёвку стартового порядка, пока идёт судейство.</translation>
-    </message>
-    <message>
-        <source>The start order cannot be drawn: an entry of this routine is already scored.</source>
-        <translation>Нельзя провести жеребьёвку: заявка этой программы уже оценена.</translation>
-    </message>
-    <message>
-        <source>The routine has no entries to draw.</source>
-        <translation>В программе нет заявок для жеребьёвки.</translation>
-    </message>
-    <message>
-        <source>Only the free routine can follow the technical routine&apos;s order or standings.</source>
-        <translation>Только произвольная программа может следовать порядку или протоколу технической.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>нет</translation>
-    </message>
-    <message>
-        <source>the event &quot;%1&quot; is not in the meet</source>
-        <translation>вида программы «%1» нет в этих соревнованиях</translation>
-    </message>
-    <message>
-        <source>the age group &quot;%1&quot; is not one of the event&apos;s (%2)</source>
-        <translation>возрастная группа «%1» не входит в группы вида программы (%2)</translation>
-    </message>
-    <message>
-        <source>the event has no date, so the birth year gives no age group</source>
-        <translation>у вида программы нет даты, поэтому год рождения не даёт возрастной группы</translation>
-    </message>
-    <message>
-        <source>no age group of the event (%1) fits the birth year %2</source>
-        <translation>ни одна возрастная группа вида программы (%1) не подходит для года рождения %2</translation>
-    </message>
-    <message>
-        <source>a team bonus is given, but the event is not a Team event</source>
-        <translation>указан бонус группы, но вид программы не групповой</translation>
-    </message>
-    <message>
-        <source>technical already in line %1</source>
-        <translation>техническая уже в строке %1</translation>
-    </message>
-    <message>
-        <source>technical already in the meet</source>
-        <translation>техническая уже в соревнованиях</translation>
-    </message>
-    <message>
-        <source>free already in line %1</source>
-        <translation>произвольная уже в строке %1</translation>
-    </message>
-    <message>
-        <source>free already in the meet</source>
-        <translation>произвольная уже в соревнованиях</translation>
-    </message>
-    <message>
-        <source>the age group &quot;%1&quot; differs from the entry&apos;s &quot;%2&quot; in its other routine</source>
-        <translation>возрастная группа «%1» отличается от группы заявки («%2») в её другой программе</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in line %3, in the technical routine</source>
-        <translation>номер жеребьёвки %1 уже у %2 в строке %3, в технической программе</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in the meet, in the technical routine</source>
-        <translation>номер жеребьёвки %1 уже у %2 в соревнованиях, в технической программе</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in line %3, in the free routine</source>
-        <translation>номер жеребьёвки %1 уже у %2 в строке %3, в произвольной программе</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in the meet, in the free routine</source>
-        <translation>номер жеребьёвки %1 уже у %2 в соревнованиях, в произвольной программе</translation>
-    </message>
-    <message>
-        <source>already in line %1</source>
-        <translation>уже в строке %1</translation>
-    </message>
-    <message>
-        <source>already on the team&apos;s roster</source>
-        <translation>уже в составе клуба</translation>
-    </message>
-    <message>
-        <source>new team &quot;%1&quot;</source>
-        <translation>новый клуб «%1»</translation>
-    </message>
-    <message>
-        <source>the event is empty</source>
-        <translation>вид программы не указан</translation>
-    </message>
-    <message>
-        <source>the routine &quot;%1&quot; is not one of technical, free, both or member</source>
-        <extracomment>The file&apos;s words for a routine stay in English: technical, free, both, member.</extracomment>
-        <translation>программа «%1» не одна из technical, free, both или member</translation>
-    </message>
-    <message>
-        <source>the last name is empty</source>
-        <translation>фамилия не указана</translation>
-    </message>
-    <message>
-        <source>a name holds a line break or another control character</source>
-        <translation>имя содержит перевод строки или другой управляющий символ</translation>
-    </message>
-    <message>
-        <source>a name is longer than %1 characters</source>
-        <translation>имя длиннее %1 символов</translation>
-    </message>
-    <message>
-        <source>the team holds a line break or another control character</source>
-        <translation>клуб содержит перевод строки или другой управляющий символ</translation>
-    </message>
-    <message>
-        <source>the team name is longer than %1 characters</source>
-        <translation>название клуба длиннее %1 символов</translation>
-    </message>
-    <message>
-        <source>the team abbreviation &quot;%1&quot; is longer than %2 characters</source>
-        <translation>сокращение клуба «%1» длиннее %2 символов</translation>
-    </message>
-    <message>
-        <source>the birth year &quot;%1&quot; is not a year</source>
-        <translation>год рождения «%1» не является годом</translation>
-    </message>
-    <message>
-        <source>the draw number &quot;%1&quot; is not a whole number</source>
-        <translation>номер жеребьёвки «%1» не целое число</translation>
-    </message>
-    <message>
-        <source>the team bonus &quot;%1&quot; is not one of 0, 0.25, 0.50, 0.75, 1</source>
-        <translation>бонус группы «%1» не одно из 0, 0.25, 0.50, 0.75, 1</translation>
-    </message>
-    <message>
-        <source>the figures score &quot;%1&quot; is not a number from 0 to 100</source>
-        <translation>оценка за фигуры «%1» не число от 0 до 100</translation>
-    </message>
-    <message>
-        <source>(or %1)</source>
-        <translation>(или %1)</translation>
-    </message>
-    <message>
-        <source>The file is empty: it needs a header line naming its columns</source>
-        <translation>Файл пуст: нужна строка заголовка с названиями столбцов</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Строка %1: %2</translation>
-    </message>
-    <message>
-        <source>; the known columns are %1</source>
-        <translation>; известные столбцы: %1</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is not one of the known columns</source>
-        <translation>столбец «%1» не из известных столбцов</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is named twice (&quot;%2&quot; and &quot;%3&quot;)</source>
-        <translation>столбец «%1» указан дважды («%2» и «%3»)</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is missing</source>
-        <translation>нет столбца «%1»</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is missing (or choose it for the whole file)</source>
-        <translation>нет столбца «%1» (или выберите значение для всего файла)</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header names %2</source>
-        <translation>%1 полей, а в заголовке %2</translation>
-    </message>
-    <message>
-        <source>the file is UTF-16 text; save it as UTF-8 (CSV UTF-8)</source>
-        <translation>файл в кодировке UTF-16; сохраните его в UTF-8 (CSV UTF-8)</translation>
-    </message>
-    <message>
-        <source>the file is not UTF-8 text; save it as UTF-8 (CSV UTF-8)</source>
-        <translation>файл не в кодировке UTF-8; сохраните его в UTF-8 (CSV UTF-8)</translation>
-    </message>
-    <message>
-        <source>a quoted field is never closed</source>
-        <translation>поле в кавычках не закрыто</translation>
-    </message>
-    <message>
-        <source>text follows a closing double quote</source>
-        <translation>после закрывающей кавычки идёт текст</translation>
-    </message>
-    <message>
-        <source>a double quote inside a field that is not quoted</source>
-        <translation>кавычка внутри поля без кавычек</translation>
-    </message>
-    <message>
-        <source>more than %1 columns</source>
-        <translation>больше %1 столбцов</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>Не удаётся прочитать %1: %2</translation>
-    </message>
-    <message>
-        <source>The file %1 is too large to import (%2 MB; the limit is %3 MB)</source>
-        <translation>Файл %1 слишком велик для импорта (%2 МБ; предел %3 МБ)</translation>
-    </message>
-    <message>
-        <source>Unable to read %1</source>
-        <translation>Не удаётся прочитать %1</translation>
-    </message>
-    <message>
-        <source>The meet could not be written: %1</source>
-        <translation>Не удалось записать соревнования: %1</translation>
-    </message>
-    <message>
-        <source>Unable to write %1: %2</source>
-        <translation>Не удаётся записать %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to write %1</source>
-        <translation>Не удаётся записать %1</translation>
-    </message>
-    <message>
-        <source>The start order could not be drawn: %1</source>
-        <translation>Не удалось провести жеребьёвку стартового порядка: %1</translation>
-    </message>
-    <message>
-        <source>The start order could not be drawn; nothing was changed. %1</source>
-        <translation>Не удалось провести жеребьёвку стартового порядка; ничего не изменено. %1</translation>
-    </message>
-</context>
-<context>
-    <name>interchange::DrawStartOrderDialog</name>
-    <message>
-        <source>Draw Start Order</source>
-        <translation>Жеребьёвка стартового порядка</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>Free Routine</source>
-        <translation>Произвольная программа</translation>
-    </message>
-    <message>
-        <source>Technical Routine</source>
-        <translation>Техническая программа</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>Программа</translation>
-    </message>
-    <message>
-        <source>Seed:</source>
-        <translation>Начальное число:</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Начальное число</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Провести жеребьёвку</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
-        <translation>Начальное число должно быть целым от 0 до 18446744073709551615.</translation>
-    </message>
-    <message>
-        <source>Start order drawn with seed %1. %2</source>
-        <translation>Стартовый порядок определён жеребьёвкой с начальным числом %1. %2</translation>
-    </message>
-    <message>
-        <source>Start order drawn with seed %1. Draw Record: %2</source>
-        <translation>Стартовый порядок определён жеребьёвкой с начальным числом %1. Протокол жеребьёвки: %2</translation>
-    </message>
-</context>
-<context>
-    <name>interchange::ImportEntriesDialog</name>
-    <message>
-        <source>Import Entries</source>
-        <translation>Импорт заявок</translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation>Файл: %1</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Event for lines that name none</source>
-        <translation>Вид программы для строк без вида программы</translation>
-    </message>
-    <message>
-        <source>Routine for lines that name none</source>
-        <translation>Программа для строк без программы</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>Техническая</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Произвольная</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>Обе</translation>
-    </message>
-    <message>
-        <source>&amp;Event:</source>
-        <translation>&amp;Вид программы:</translation>
-    </message>
-    <message>
-        <source>&amp;Routine:</source>
-        <translation>&amp;Программа:</translation>
-    </message>
-    <message>
-        <source>How the columns were read</source>
-        <translation>Как прочитаны столбцы</translation>
-    </message>
-    <message>
-        <source>Lines of the file and what each will do</source>
-        <translation>Строки файла и что сделает каждая</translation>
-    </message>
-    <message>
-        <source>Summary</source>
-        <translation>Итог</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Импортировать</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Entries (*.csv *.txt);;All files (*)</source>
-        <translation>Заявки (*.csv *.txt);;Все файлы (*)</translation>
-    </message>
-</context>
-<context>
-    <name>judges::JudgesDialog</name>
-    <message>
-        <source>none; PIN voided after %1 wrong tries.</source>
-        <translation>нет; PIN аннулирован после %1 неверных попыток.</translation>
-    </message>
-    <message>
-        <source>none; PIN expired (unused for %1 minutes).</source>
-        <translation>нет; срок PIN истёк (не использован %1 мин.).</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>нет</translation>
-    </message>
-    <message>
-        <source>Judge %1 — %2</source>
-        <extracomment>A judge&apos;s seat: &quot;Judge 3 — Artistic Impression&quot;.</extracomment>
-        <translation>Судья %1 — %2</translation>
-    </message>
-    <message>
-        <source>Console</source>
-        <translation>Пульт</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Устройство</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>Оба</translation>
-    </message>
-    <message>
-        <source>Judges&apos; Devices</source>
-        <translation>Устройства судей</translation>
-    </message>
-    <message>
-        <source>Where judges&apos; devices connect</source>
-        <translation>Куда подключаются устройства судей</translation>
-    </message>
-    <message>
-        <source>Judges&apos; seats</source>
-        <translation>Места судей</translation>
-    </message>
-    <message>
-        <source>Seat</source>
-        <translation>Место</translation>
-    </message>
-    <message>
-        <source>Marks from</source>
-        <translation>Оценки с</translation>
-    </message>
-    <message>
-        <source>One-time PIN of the seat</source>
-        <translation>Одноразовый PIN места</translation>
-    </message>
-    <message>
-        <source>QR code of the judge&apos;s page</source>
-        <translation>QR-код страницы судьи</translation>
-    </message>
-    <message>
-        <source>&amp;New PIN</source>
-        <translation>&amp;Новый PIN</translation>
-    </message>
-    <message>
-        <source>New PIN for the seat</source>
-        <translation>Новый PIN для места</translation>
-    </message>
-    <message>
-        <source>&amp;Revoke</source>
-        <translation>&amp;Отозвать</translation>
-    </message>
-    <message>
-        <source>Revoke the seat&apos;s device</source>
-        <translation>Отозвать устройство места</translation>
-    </message>
-    <message>
-        <source>HTTPS certificate file</source>
-        <translation>Файл сертификата HTTPS</translation>
-    </message>
-    <message>
-        <source>HTTPS key file</source>
-        <translation>Файл ключа HTTPS</translation>
-    </message>
-    <message>
-        <source>Use &amp;HTTPS</source>
-        <translation>Использовать &amp;HTTPS</translation>
-    </message>
-    <message>
-        <source>Serve HTTPS with this certificate and key</source>
-        <translation>Работать по HTTPS с этим сертификатом и ключом</translation>
-    </message>
-    <message>
-        <source>With both files empty, the pages go back to plain HTTP.</source>
-        <translation>Если оба файла пусты, страницы снова работают по обычному HTTP.</translation>
-    </message>
-    <message>
-        <source>HTTPS certificate (PEM):</source>
-        <translation>Сертификат HTTPS (PEM):</translation>
-    </message>
-    <message>
-        <source>HTTPS key (PEM):</source>
-        <translation>Ключ HTTPS (PEM):</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Judges&apos; devices reach the station through the live results server, which is off. Turn it on under &quot;Options&quot; &gt; &quot;Live Results...&quot; first.</source>
-        <translation>Устройства судей подключаются к станции через сервер онлайн-результатов, который выключен. Сначала включите его: «Параметры» &gt; «Результаты онлайн...».</translation>
-    </message>
-    <message>
-        <source>Judges open %1 and pair with their seat&apos;s PIN.
-Marks travel encrypted (HTTPS).</source>
-        <translation>Судьи открывают %1 и подключаются по PIN своего места.
-Оценки передаются в зашифрованном виде (HTTPS).</translation>
-    </message>
-    <message>
-        <source>Judges open %1 and pair with their seat&apos;s PIN.
-Marks travel unencrypted on the local network.</source>
-        <translation>Судьи открывают %1 и подключаются по PIN своего места.
-Оценки передаются по локальной сети без шифрования.</translation>
-    </message>
-    <message>
-        <source>paired, present</source>
-        <translation>подключено, на связи</translation>
-    </message>
-    <message>
-        <source>paired, lost</source>
-        <translation>подключено, потеряно</translation>
-    </message>
-    <message>
-        <source>%1: %2 Press New PIN for another.</source>
-        <translation>%1: %2 Нажмите «Новый PIN», чтобы получить другой.</translation>
-    </message>
-    <message>
-        <source>Marks from, %1</source>
-        <translation>Оценки с, %1</translation>
-    </message>
-    <message>
-        <source>%1: PIN %2</source>
-        <translation>%1: PIN %2</translation>
-    </message>
-</context>
-<context>
-    <name>platform</name>
-    <message>
-        <source>The meet&apos;s lock file %1 cannot be opened (%2), so the meet cannot be kept from a second station. Check the data folder&apos;s permissions.</source>
-        <translation>Файл блокировки соревнований %1 не открывается (%2), поэтому соревнования нельзя защитить от второй станции. Проверьте права доступа к папке данных.</translation>
-    </message>
-    <message>
-        <source>The meet in %1 is already open in another Aquavox station.</source>
-        <translation>Соревнования в %1 уже открыты на другой станции Aquavox.</translation>
-    </message>
-    <message>
-        <source>%1 is already running!</source>
-        <translation>%1 уже запущен!</translation>
-    </message>
-    <message>
-        <source>The station&apos;s lock file %1 cannot be opened (%2).</source>
-        <translation>Файл блокировки станции %1 не открывается (%2).</translation>
-    </message>
-</context>
-<context>
-    <name>record</name>
-    <message>
-        <source>record unreadable</source>
-        <translation>журнал не читается</translation>
-    </message>
-    <message>
-        <source>record broken at record %1 (%2)</source>
-        <translation>журнал нарушен на записи %1 (%2)</translation>
-    </message>
-    <message>
-        <source>record does not match the stored scores (%1 value)</source>
-        <translation>журнал не совпадает с сохранёнными оценками (значений: %1)</translation>
-    </message>
-    <message>
-        <source>record does not match the stored scores (%1 values)</source>
-        <translation>журнал не совпадает с сохранёнными оценками (значений: %1)</translation>
-    </message>
-    <message>
-        <source>record verified</source>
-        <translation>журнал проверен</translation>
-    </message>
-</context>
-<context>
-    <name>judges::JudgePage</name>
-    <message>
-        <source>Waiting for the next entry</source>
-        <translation>Ожидание следующей заявки</translation>
-    </message>
-    <message>
-        <source>Received %1 for </source>
-        <translation>Получено %1 для </translation>
-    </message>
-    <message>
-        <source>Accepted %1 for </source>
-        <translation>Принято %1 для </translation>
-    </message>
-    <message>
-        <source>No network: the mark will be sent again.</source>
-        <translation>Нет сети: оценка будет отправлена повторно.</translation>
-    </message>
-    <message>
-        <source>Waiting to send %1</source>
-        <translation>Ожидает отправки: %1</translation>
-    </message>
-    <message>
-        <source>No network</source>
-        <translation>Нет сети</translation>
-    </message>
-    <message>
-        <source>A mark is 0.0 to 10.0 in tenths.</source>
-        <translation>Оценка — от 0.0 до 10.0 с шагом 0.1.</translation>
-    </message>
-    <message>
-        <source>No entry is being scored.</source>
-        <translation>Сейчас ничего не оценивается.</translation>
-    </message>
-    <message>
-        <source>Judge %1 — Panel %2</source>
-        <translation>Судья %1 — бригада %2</translation>
-    </message>
-    <message>
-        <source>Judge</source>
-        <translation>Судья</translation>
-    </message>
-    <message>
-        <source>Judge&apos;s device</source>
-        <translation>Устройство судьи</translation>
-    </message>
-    <message>
-        <source>PIN shown at the desk</source>
-        <translation>PIN-код со стола секретариата</translation>
-    </message>
-    <message>
-        <source>PIN</source>
-        <translation>PIN-код</translation>
-    </message>
-    <message>
-        <source>Pair</source>
-        <translation>Подключить</translation>
-    </message>
-    <message>
-        <source>Mark</source>
-        <translation>Оценка</translation>
-    </message>
-    <message>
-        <source>Keypad</source>
-        <translation>Клавиатура</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Отправить</translation>
     </message>
 </context>
 <context>

@@ -993,10 +993,90 @@
     </message>
 </context>
 <context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>处理</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>自选</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>报名</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>所属单位</translation>
+    </message>
+    <message>
+        <source>Age Group</source>
+        <translation>年龄组</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>详情</translation>
+    </message>
+</context>
+<context>
+    <name>InterchangeFeature</name>
+    <message>
+        <source>&amp;Import Entries...</source>
+        <translation>导入报名(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Meet...</source>
+        <translation>导出比赛(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Results...</source>
+        <translation>导出成绩(&amp;R)...</translation>
+    </message>
+</context>
+<context>
+    <name>JudgesFeature</name>
+    <message>
+        <source>&amp;Judges&apos; Devices...</source>
+        <translation>裁判员设备(&amp;J)...</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCommand</name>
     <message>
         <source>&amp;Language...</source>
         <translation>语言(&amp;L)...</translation>
+    </message>
+</context>
+<context>
+    <name>MeetCommands</name>
+    <message>
+        <source>Export Meet</source>
+        <translation>导出比赛</translation>
+    </message>
+    <message>
+        <source>Meet documents (*.json)</source>
+        <translation>比赛文件 (*.json)</translation>
+    </message>
+    <message>
+        <source>The meet was written to %1</source>
+        <translation>比赛已写入 %1</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>导出成绩</translation>
+    </message>
+    <message>
+        <source>%1 results files were written to %2</source>
+        <translation>已将成绩文件写入 %2：%1 个</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1534,351 @@ Scoring stays open.</source>
     </message>
 </context>
 <context>
+    <name>audit::HistoryDialog</name>
+    <message>
+        <source>History - %1</source>
+        <translation>历史记录 - %1</translation>
+    </message>
+    <message>
+        <source>No changes recorded for %1.</source>
+        <translation>%1 没有变更记录。</translation>
+    </message>
+    <message>
+        <source>Changes of %1, newest first:</source>
+        <translation>%1 的变更（最新在前）：</translation>
+    </message>
+    <message>
+        <source>Changes of %1, newest first</source>
+        <translation>%1 的变更（最新在前）</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>audit::HistoryModel</name>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1 (correction)</source>
+        <translation>%1（更正）</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>原值</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新值</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>自选</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>评分</translation>
+    </message>
+    <message>
+        <source>Panel score</source>
+        <translation>裁判组得分</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>技术罚分</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>时间罚分</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>集体罚分</translation>
+    </message>
+    <message>
+        <source>Figures score</source>
+        <translation>规定动作得分</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>集体加分</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Draw order</source>
+        <translation>出场顺序</translation>
+    </message>
+    <message>
+        <source>Draw number</source>
+        <translation>抽签号</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Results confirmed</source>
+        <translation>成绩已确认</translation>
+    </message>
+    <message>
+        <source>Confirmation withdrawn</source>
+        <translation>确认已撤回</translation>
+    </message>
+    <message>
+        <source>%1, panel %2, judge %3</source>
+        <translation>%1，裁判组 %2，裁判员 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>年龄组</translation>
+    </message>
+</context>
+<context>
+    <name>consolelink::FrameWords</name>
+    <message>
+        <source>number of lines</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>scoreboard port type</source>
+        <translation>记分牌端口类型</translation>
+    </message>
+    <message>
+        <source>RTD port type</source>
+        <translation>RTD 端口类型</translation>
+    </message>
+    <message>
+        <source>meet manager port type</source>
+        <translation>赛事管理端口类型</translation>
+    </message>
+    <message>
+        <source>printer logging</source>
+        <translation>打印机日志</translation>
+    </message>
+    <message>
+        <source>multisport display</source>
+        <translation>多项目显示</translation>
+    </message>
+    <message>
+        <source>Not a frame: no SOH at its start or no STX after the header</source>
+        <translation>不是帧：开头没有 SOH 或报头后没有 STX</translation>
+    </message>
+    <message>
+        <source>Not a frame: its size differs from the declared data length</source>
+        <translation>不是帧：其大小与声明的数据长度不符</translation>
+    </message>
+    <message>
+        <source>Not a frame: no EOT at its end</source>
+        <translation>不是帧：结尾没有 EOT</translation>
+    </message>
+    <message>
+        <source>Not a frame: wrong check characters</source>
+        <translation>不是帧：校验字符错误</translation>
+    </message>
+    <message>
+        <source>Not a frame: a mark whose judge is not two digits</source>
+        <translation>不是帧：评分的裁判员编号不是两位数字</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>无评分</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel code &quot;%2&quot;: %3 (ignored: no such panel)</source>
+        <translation>裁判员 %1，裁判组代码“%2”：%3（已忽略：无此裁判组）</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3 (no such judge)</source>
+        <translation>裁判员 %1，裁判组 %2：%3（无此裁判员）</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3</source>
+        <translation>裁判员 %1，裁判组 %2：%3</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>无评分</translation>
+    </message>
+    <message>
+        <source>draw %1</source>
+        <translation>抽签 %1</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation>（页面 %1）</translation>
+    </message>
+    <message>
+        <source> (page %1, %2)</source>
+        <translation>（页面 %1，%2）</translation>
+    </message>
+    <message>
+        <source>, %1 data bytes instead of %2</source>
+        <translation>，数据 %1 字节而非 %2</translation>
+    </message>
+    <message>
+        <source>; panel %1: %2</source>
+        <translation>；裁判组 %1：%2</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <translation>下一个报名</translation>
+    </message>
+    <message>
+        <source>Score accepted</source>
+        <translation>得分已确认</translation>
+    </message>
+    <message>
+        <source>Back to next</source>
+        <translation>返回下一个</translation>
+    </message>
+    <message>
+        <source>Entry to score</source>
+        <translation>待评分报名</translation>
+    </message>
+    <message>
+        <source>; penalties %1</source>
+        <translation>；罚分 %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard: blank page</source>
+        <translation>记分牌：空白页</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>艺术</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总分</translation>
+    </message>
+    <message>
+        <source>Scoreboard: %1</source>
+        <translation>记分牌：%1</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>, place %1</source>
+        <translation>，名次 %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Judge status: marks in from panel 1: %1; panel 2: %2</source>
+        <translation>裁判员状态：已收到评分 裁判组 1：%1；裁判组 2：%2</translation>
+    </message>
+    <message>
+        <source>Console settings, too short to read (%1 characters)</source>
+        <translation>控制台设置，太短无法读取（%1 个字符）</translation>
+    </message>
+    <message>
+        <source>Console settings: number of lines %1, multisport display %2, scoreboard port type %3, RTD port type %4, meet manager port type %5, printer logging %6</source>
+        <translation>控制台设置：行数 %1，多项目显示 %2，记分牌端口类型 %3，RTD 端口类型 %4，赛事管理端口类型 %5，打印机日志 %6</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>已确认</translation>
+    </message>
+    <message>
+        <source>Refused by the console</source>
+        <translation>控制台拒绝</translation>
+    </message>
+    <message>
+        <source>Refusal of a frame that failed its checks</source>
+        <translation>拒绝未通过校验的帧</translation>
+    </message>
+    <message>
+        <source>Link restored</source>
+        <translation>连接已恢复</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>心跳</translation>
+    </message>
+    <message>
+        <source>Reset the console</source>
+        <translation>重置控制台</translation>
+    </message>
+    <message>
+        <source>Asks for the console&apos;s settings</source>
+        <translation>请求控制台设置</translation>
+    </message>
+    <message>
+        <source>Judges per panel: %1</source>
+        <translation>每个裁判组的裁判员：%1</translation>
+    </message>
+    <message>
+        <source>Panels: %1</source>
+        <translation>裁判组：%1</translation>
+    </message>
+    <message>
+        <source>%1 (typed at the station)</source>
+        <translation>%1（在本站输入）</translation>
+    </message>
+    <message>
+        <source>Setting: %1 %2</source>
+        <translation>设置：%1 %2</translation>
+    </message>
+    <message>
+        <source>Red light: the console says the link is lost</source>
+        <translation>红灯：控制台报告连接中断</translation>
+    </message>
+    <message>
+        <source>Message %1 (not one the station uses), parameter %2, %3 data bytes</source>
+        <translation>消息 %1（本站不使用），参数 %2，数据 %3 字节</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::Routine</name>
     <message>
         <source>Technical routine</source>
@@ -1889,6 +2314,737 @@ Scoring stays open.</source>
         <extracomment>Each language&apos;s translation says here who translated the station and that corrections from native speakers are welcome.</extracomment>
         <translatorcomment>Translated by the Aquavox developers as a first draft; review by a native speaker is welcome.</translatorcomment>
         <translation>简体中文翻译：Aquavox 开发者的初稿。欢迎母语人士审校。</translation>
+    </message>
+</context>
+<context>
+    <name>interchange</name>
+    <message>
+        <source>Random order</source>
+        <translation>随机顺序</translation>
+    </message>
+    <message>
+        <source>Technical routine&apos;s order kept</source>
+        <translation>沿用技术自选的出场顺序</translation>
+    </message>
+    <message>
+        <source>Reverse of the technical standings</source>
+        <translation>技术自选名次的倒序</translation>
+    </message>
+    <message>
+        <source>Roster</source>
+        <translation>名单</translation>
+    </message>
+    <message>
+        <source>Technical, Free</source>
+        <translation>技术、自由</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>The import could not begin: %1</source>
+        <translation>无法开始导入：%1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of the file are refused; nothing was imported</source>
+        <translation>文件中有 %1 行被拒绝；未导入任何内容</translation>
+    </message>
+    <message>
+        <source>The import failed and nothing was imported: %1</source>
+        <translation>导入失败，未导入任何内容：%1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Already exists</source>
+        <translation>已存在</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>已拒绝</translation>
+    </message>
+    <message>
+        <source>%1; nothing can be imported.</source>
+        <translation>%1；无法导入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 entries, %2 swimmers and %3 teams to add; %4 lines already in the meet; %5 lines refused.</source>
+        <translation>待添加：报名 %1 个，运动员 %2 名，单位 %3 个；比赛中已有的行：%4；被拒绝的行：%5。</translation>
+    </message>
+    <message>
+        <source>Nothing is imported while a line is refused.</source>
+        <translation>只要有一行被拒绝，就不会导入任何内容。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>“%1”作为 %2</translation>
+    </message>
+    <message>
+        <source>the event chosen for the whole file</source>
+        <translation>为整个文件选择的项目</translation>
+    </message>
+    <message>
+        <source>the routine chosen for the whole file</source>
+        <translation>为整个文件选择的自选</translation>
+    </message>
+    <message>
+        <source>Columns: %1</source>
+        <translation>列：%1</translation>
+    </message>
+    <message>
+        <source>The start order cannot be drawn while scoring is open.</source>
+        <translation>评分进行中，不能抽签决定出场顺序。</translation>
+    </message>
+    <message>
+        <source>The start order cannot be drawn: an entry of this routine is already scored.</source>
+        <translation>不能抽签决定出场顺序：该自选已有报名被评分。</translation>
+    </message>
+    <message>
+        <source>The routine has no entries to draw.</source>
+        <translation>该自选没有可抽签的报名。</translation>
+    </message>
+    <message>
+        <source>Only the free routine can follow the technical routine&apos;s order or standings.</source>
+        <translation>只有自由自选可以沿用技术自选的顺序或名次。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; is not in the meet</source>
+        <translation>项目“%1”不在比赛中</translation>
+    </message>
+    <message>
+        <source>the age group &quot;%1&quot; is not one of the event&apos;s (%2)</source>
+        <translation>年龄组“%1”不属于该项目的年龄组（%2）</translation>
+    </message>
+    <message>
+        <source>the event has no date, so the birth year gives no age group</source>
+        <translation>该项目没有日期，无法根据出生年份确定年龄组</translation>
+    </message>
+    <message>
+        <source>no age group of the event (%1) fits the birth year %2</source>
+        <translation>该项目的年龄组（%1）中没有与出生年份 %2 相符的</translation>
+    </message>
+    <message>
+        <source>a team bonus is given, but the event is not a Team event</source>
+        <translation>填写了集体加分，但该项目不是集体项目</translation>
+    </message>
+    <message>
+        <source>technical already in line %1</source>
+        <translation>技术已在第 %1 行</translation>
+    </message>
+    <message>
+        <source>technical already in the meet</source>
+        <translation>技术已在比赛中</translation>
+    </message>
+    <message>
+        <source>free already in line %1</source>
+        <translation>自由已在第 %1 行</translation>
+    </message>
+    <message>
+        <source>free already in the meet</source>
+        <translation>自由已在比赛中</translation>
+    </message>
+    <message>
+        <source>the age group &quot;%1&quot; differs from the entry&apos;s &quot;%2&quot; in its other routine</source>
+        <translation>年龄组“%1”与该报名在另一套自选中的“%2”不同</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in line %3, in the technical routine</source>
+        <translation>抽签号 %1 已属于第 %3 行的 %2（技术自选）</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in the meet, in the technical routine</source>
+        <translation>抽签号 %1 已属于比赛中的 %2（技术自选）</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in line %3, in the free routine</source>
+        <translation>抽签号 %1 已属于第 %3 行的 %2（自由自选）</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is %2&apos;s in the meet, in the free routine</source>
+        <translation>抽签号 %1 已属于比赛中的 %2（自由自选）</translation>
+    </message>
+    <message>
+        <source>already in line %1</source>
+        <translation>已在第 %1 行</translation>
+    </message>
+    <message>
+        <source>already on the team&apos;s roster</source>
+        <translation>已在该单位名单中</translation>
+    </message>
+    <message>
+        <source>new team &quot;%1&quot;</source>
+        <translation>新单位“%1”</translation>
+    </message>
+    <message>
+        <source>the event is empty</source>
+        <translation>项目为空</translation>
+    </message>
+    <message>
+        <source>the routine &quot;%1&quot; is not one of technical, free, both or member</source>
+        <extracomment>The file&apos;s words for a routine stay in English: technical, free, both, member.</extracomment>
+        <translation>自选“%1”不是 technical、free、both 或 member 之一</translation>
+    </message>
+    <message>
+        <source>the last name is empty</source>
+        <translation>姓为空</translation>
+    </message>
+    <message>
+        <source>a name holds a line break or another control character</source>
+        <translation>姓名中含有换行符或其他控制字符</translation>
+    </message>
+    <message>
+        <source>a name is longer than %1 characters</source>
+        <translation>姓名超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>the team holds a line break or another control character</source>
+        <translation>单位名称中含有换行符或其他控制字符</translation>
+    </message>
+    <message>
+        <source>the team name is longer than %1 characters</source>
+        <translation>单位名称超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>the team abbreviation &quot;%1&quot; is longer than %2 characters</source>
+        <translation>单位简称“%1”超过 %2 个字符</translation>
+    </message>
+    <message>
+        <source>the birth year &quot;%1&quot; is not a year</source>
+        <translation>出生年份“%1”不是年份</translation>
+    </message>
+    <message>
+        <source>the draw number &quot;%1&quot; is not a whole number</source>
+        <translation>抽签号“%1”不是整数</translation>
+    </message>
+    <message>
+        <source>the team bonus &quot;%1&quot; is not one of 0, 0.25, 0.50, 0.75, 1</source>
+        <translation>集体加分“%1”不是 0、0.25、0.50、0.75、1 之一</translation>
+    </message>
+    <message>
+        <source>the figures score &quot;%1&quot; is not a number from 0 to 100</source>
+        <translation>规定动作得分“%1”不是 0 到 100 之间的数</translation>
+    </message>
+    <message>
+        <source>(or %1)</source>
+        <translation>（或 %1）</translation>
+    </message>
+    <message>
+        <source>The file is empty: it needs a header line naming its columns</source>
+        <translation>文件为空：需要一行写明各列名称的标题行</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>; the known columns are %1</source>
+        <translation>；可用的列：%1</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is not one of the known columns</source>
+        <translation>列“%1”不是可用的列</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is named twice (&quot;%2&quot; and &quot;%3&quot;)</source>
+        <translation>列“%1”出现了两次（“%2”和“%3”）</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>缺少列“%1”</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing (or choose it for the whole file)</source>
+        <translation>缺少列“%1”（或为整个文件选择）</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header names %2</source>
+        <translation>有 %1 个字段，而标题行有 %2 列</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; save it as UTF-8 (CSV UTF-8)</source>
+        <translation>文件是 UTF-16 文本；请另存为 UTF-8（CSV UTF-8）</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text; save it as UTF-8 (CSV UTF-8)</source>
+        <translation>文件不是 UTF-8 文本；请另存为 UTF-8（CSV UTF-8）</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>带引号的字段没有闭合</translation>
+    </message>
+    <message>
+        <source>text follows a closing double quote</source>
+        <translation>结束双引号后面还有文字</translation>
+    </message>
+    <message>
+        <source>a double quote inside a field that is not quoted</source>
+        <translation>未加引号的字段中有双引号</translation>
+    </message>
+    <message>
+        <source>more than %1 columns</source>
+        <translation>超过 %1 列</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to import (%2 MB; the limit is %3 MB)</source>
+        <translation>文件 %1 太大，无法导入（%2 MB；上限为 %3 MB）</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>The meet could not be written: %1</source>
+        <translation>无法写出比赛：%1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>The start order could not be drawn: %1</source>
+        <translation>无法抽签决定出场顺序：%1</translation>
+    </message>
+    <message>
+        <source>The start order could not be drawn; nothing was changed. %1</source>
+        <translation>无法抽签决定出场顺序；未做任何更改。%1</translation>
+    </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - 自由自选</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - 技术自选</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>种子：</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>方法：</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>抽签时间（UTC）：</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>顺序</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>所属单位</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>抽签记录</translation>
+    </message>
+</context>
+<context>
+    <name>interchange::DrawStartOrderDialog</name>
+    <message>
+        <source>Draw Start Order</source>
+        <translation>抽签决定出场顺序</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Free Routine</source>
+        <translation>自由自选</translation>
+    </message>
+    <message>
+        <source>Technical Routine</source>
+        <translation>技术自选</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>自选</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>种子：</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>种子</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>抽签</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>种子必须是 0 到 18446744073709551615 之间的整数。</translation>
+    </message>
+    <message>
+        <source>Start order drawn with seed %1. %2</source>
+        <translation>已用种子 %1 抽签决定出场顺序。%2</translation>
+    </message>
+    <message>
+        <source>Start order drawn with seed %1. Draw Record: %2</source>
+        <translation>已用种子 %1 抽签决定出场顺序。抽签记录：%2</translation>
+    </message>
+</context>
+<context>
+    <name>interchange::ImportEntriesDialog</name>
+    <message>
+        <source>Import Entries</source>
+        <translation>导入报名</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>文件：%1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Event for lines that name none</source>
+        <translation>未写明项目的行所用项目</translation>
+    </message>
+    <message>
+        <source>Routine for lines that name none</source>
+        <translation>未写明自选的行所用自选</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>两者</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>项目(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>&amp;Routine:</source>
+        <translation>自选(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>How the columns were read</source>
+        <translation>各列的读取方式</translation>
+    </message>
+    <message>
+        <source>Lines of the file and what each will do</source>
+        <translation>文件各行及其处理</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Entries (*.csv *.txt);;All files (*)</source>
+        <translation>报名 (*.csv *.txt);;所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>judges::JudgePage</name>
+    <message>
+        <source>Waiting for the next entry</source>
+        <translation>等待下一个报名</translation>
+    </message>
+    <message>
+        <source>Received %1 for </source>
+        <translation>已收到 %1：</translation>
+    </message>
+    <message>
+        <source>Accepted %1 for </source>
+        <translation>已确认 %1：</translation>
+    </message>
+    <message>
+        <source>No network: the mark will be sent again.</source>
+        <translation>无网络：分数将重新发送。</translation>
+    </message>
+    <message>
+        <source>Waiting to send %1</source>
+        <translation>等待发送：%1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>无网络</translation>
+    </message>
+    <message>
+        <source>A mark is 0.0 to 10.0 in tenths.</source>
+        <translation>分数为 0.0 至 10.0，以 0.1 为单位。</translation>
+    </message>
+    <message>
+        <source>No entry is being scored.</source>
+        <translation>当前没有正在评分的报名。</translation>
+    </message>
+    <message>
+        <source>Judge %1 — Panel %2</source>
+        <translation>裁判员 %1 — 裁判组 %2</translation>
+    </message>
+    <message>
+        <source>Judge</source>
+        <translation>裁判员</translation>
+    </message>
+    <message>
+        <source>Judge&apos;s device</source>
+        <translation>裁判员设备</translation>
+    </message>
+    <message>
+        <source>PIN shown at the desk</source>
+        <translation>记录台显示的 PIN</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>配对</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>分数</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>数字键盘</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>judges::JudgesDialog</name>
+    <message>
+        <source>none; PIN voided after %1 wrong tries.</source>
+        <translation>无；PIN 在 %1 次输错后作废。</translation>
+    </message>
+    <message>
+        <source>none; PIN expired (unused for %1 minutes).</source>
+        <translation>无；PIN 已过期（%1 分钟未使用）。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Judge %1 — %2</source>
+        <extracomment>A judge&apos;s seat: &quot;Judge 3 — Artistic Impression&quot;.</extracomment>
+        <translation>裁判员 %1 — %2</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>控制台</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>两者</translation>
+    </message>
+    <message>
+        <source>Judges&apos; Devices</source>
+        <translation>裁判员设备</translation>
+    </message>
+    <message>
+        <source>Where judges&apos; devices connect</source>
+        <translation>裁判员设备的连接地址</translation>
+    </message>
+    <message>
+        <source>Judges&apos; seats</source>
+        <translation>裁判员席位</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>席位</translation>
+    </message>
+    <message>
+        <source>Marks from</source>
+        <translation>分数来源</translation>
+    </message>
+    <message>
+        <source>One-time PIN of the seat</source>
+        <translation>席位的一次性 PIN</translation>
+    </message>
+    <message>
+        <source>QR code of the judge&apos;s page</source>
+        <translation>裁判员页面的二维码</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN</source>
+        <translation>新 PIN(&amp;N)</translation>
+    </message>
+    <message>
+        <source>New PIN for the seat</source>
+        <translation>为席位生成新 PIN</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>撤销(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Revoke the seat&apos;s device</source>
+        <translation>撤销该席位的设备</translation>
+    </message>
+    <message>
+        <source>HTTPS certificate file</source>
+        <translation>HTTPS 证书文件</translation>
+    </message>
+    <message>
+        <source>HTTPS key file</source>
+        <translation>HTTPS 密钥文件</translation>
+    </message>
+    <message>
+        <source>Use &amp;HTTPS</source>
+        <translation>使用 HTTPS(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Serve HTTPS with this certificate and key</source>
+        <translation>使用此证书和密钥提供 HTTPS</translation>
+    </message>
+    <message>
+        <source>With both files empty, the pages go back to plain HTTP.</source>
+        <translation>两个文件都为空时，页面恢复为普通 HTTP。</translation>
+    </message>
+    <message>
+        <source>HTTPS certificate (PEM):</source>
+        <translation>HTTPS 证书 (PEM)：</translation>
+    </message>
+    <message>
+        <source>HTTPS key (PEM):</source>
+        <translation>HTTPS 密钥 (PEM)：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Judges&apos; devices reach the station through the live results server, which is off. Turn it on under &quot;Options&quot; &gt; &quot;Live Results...&quot; first.</source>
+        <translation>裁判员设备通过实时成绩服务器连接本站，但该服务器已关闭。请先在“选项”&gt;“实时成绩...”中开启。</translation>
+    </message>
+    <message>
+        <source>Judges open %1 and pair with their seat&apos;s PIN.
+Marks travel encrypted (HTTPS).</source>
+        <translation>裁判员打开 %1，并用其席位的 PIN 配对。
+分数以加密方式传输（HTTPS）。</translation>
+    </message>
+    <message>
+        <source>Judges open %1 and pair with their seat&apos;s PIN.
+Marks travel unencrypted on the local network.</source>
+        <translation>裁判员打开 %1，并用其席位的 PIN 配对。
+分数在局域网内以未加密方式传输。</translation>
+    </message>
+    <message>
+        <source>paired, present</source>
+        <translation>已配对，在线</translation>
+    </message>
+    <message>
+        <source>paired, lost</source>
+        <translation>已配对，失联</translation>
+    </message>
+    <message>
+        <source>%1: %2 Press New PIN for another.</source>
+        <translation>%1：%2 按“新 PIN”获取另一个。</translation>
+    </message>
+    <message>
+        <source>Marks from, %1</source>
+        <translation>分数来源，%1</translation>
+    </message>
+    <message>
+        <source>%1: PIN %2</source>
+        <translation>%1：PIN %2</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>The meet&apos;s lock file %1 cannot be opened (%2), so the meet cannot be kept from a second station. Check the data folder&apos;s permissions.</source>
+        <translation>无法打开比赛锁文件 %1（%2），因此无法防止第二个站点打开该比赛。请检查数据文件夹的权限。</translation>
+    </message>
+    <message>
+        <source>The meet in %1 is already open in another Aquavox station.</source>
+        <translation>%1 中的比赛已在另一个 Aquavox 站点中打开。</translation>
+    </message>
+    <message>
+        <source>%1 is already running!</source>
+        <translation>%1 已在运行！</translation>
+    </message>
+    <message>
+        <source>The station&apos;s lock file %1 cannot be opened (%2).</source>
+        <translation>无法打开站点锁文件 %1（%2）。</translation>
+    </message>
+</context>
+<context>
+    <name>record</name>
+    <message>
+        <source>record unreadable</source>
+        <translation>记录无法读取</translation>
+    </message>
+    <message>
+        <source>record broken at record %1 (%2)</source>
+        <translation>记录在第 %1 条处断裂（%2）</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 value)</source>
+        <translation>记录与已存分数不符（%1 个值）</translation>
+    </message>
+    <message>
+        <source>record does not match the stored scores (%1 values)</source>
+        <translation>记录与已存分数不符（%1 个值）</translation>
+    </message>
+    <message>
+        <source>record verified</source>
+        <translation>记录已验证</translation>
     </message>
 </context>
 <context>
@@ -2480,847 +3636,6 @@ The current meet file is saved aside first.</source>
     <message>
         <source>Console answering</source>
         <translation>控制台正在应答</translation>
-    </message>
-</context>
-<context>
-    <name>ImportPreviewModel</name>
-    <message>
-        <source>Line</source>
-        <translation>行</translation>
-    </message>
-    <message>
-        <source>Outcome</source>
-        <translation>处理</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>项目</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>自选</translation>
-    </message>
-    <message>
-        <source>Entry</source>
-        <translation>报名</translation>
-    </message>
-    <message>
-        <source>Team</source>
-        <translation>所属单位</translation>
-    </message>
-    <message>
-        <source>Age Group</source>
-        <translation>年龄组</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>详情</translation>
-    </message>
-</context>
-<context>
-    <name>InterchangeFeature</name>
-    <message>
-        <source>&amp;Import Entries...</source>
-        <translation>导入报名(&amp;I)...</translation>
-    </message>
-    <message>
-        <source>Export &amp;Meet...</source>
-        <translation>导出比赛(&amp;M)...</translation>
-    </message>
-    <message>
-        <source>Export &amp;Results...</source>
-        <translation>导出成绩(&amp;R)...</translation>
-    </message>
-</context>
-<context>
-    <name>JudgesFeature</name>
-    <message>
-        <source>&amp;Judges&apos; Devices...</source>
-        <translation>裁判员设备(&amp;J)...</translation>
-    </message>
-</context>
-<context>
-    <name>MeetCommands</name>
-    <message>
-        <source>Export Meet</source>
-        <translation>导出比赛</translation>
-    </message>
-    <message>
-        <source>Meet documents (*.json)</source>
-        <translation>比赛文件 (*.json)</translation>
-    </message>
-    <message>
-        <source>The meet was written to %1</source>
-        <translation>比赛已写入 %1</translation>
-    </message>
-    <message>
-        <source>Export Results</source>
-        <translation>导出成绩</translation>
-    </message>
-    <message>
-        <source>%1 results files were written to %2</source>
-        <translation>已将成绩文件写入 %2：%1 个</translation>
-    </message>
-</context>
-<context>
-    <name>audit::HistoryDialog</name>
-    <message>
-        <source>History - %1</source>
-        <translation>历史记录 - %1</translation>
-    </message>
-    <message>
-        <source>No changes recorded for %1.</source>
-        <translation>%1 没有变更记录。</translation>
-    </message>
-    <message>
-        <source>Changes of %1, newest first:</source>
-        <translation>%1 的变更（最新在前）：</translation>
-    </message>
-    <message>
-        <source>Changes of %1, newest first</source>
-        <translation>%1 的变更（最新在前）</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-</context>
-<context>
-    <name>audit::HistoryModel</name>
-    <message>
-        <source>none</source>
-        <translation>无</translation>
-    </message>
-    <message>
-        <source>%1 (correction)</source>
-        <translation>%1（更正）</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>自由</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>技术</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
-        <source>What</source>
-        <translation>内容</translation>
-    </message>
-    <message>
-        <source>Old</source>
-        <translation>原值</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新值</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>来源</translation>
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation>原因</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>自选</translation>
-    </message>
-</context>
-<context>
-    <name>interchange</name>
-    <message>
-        <source>Random order</source>
-        <translation>随机顺序</translation>
-    </message>
-    <message>
-        <source>Technical routine&apos;s order kept</source>
-        <translation>沿用技术自选的出场顺序</translation>
-    </message>
-    <message>
-        <source>Reverse of the technical standings</source>
-        <translation>技术自选名次的倒序</translation>
-    </message>
-    <message>
-        <source>Roster</source>
-        <translation>名单</translation>
-    </message>
-    <message>
-        <source>Technical, Free</source>
-        <translation>技术、自由</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>技术</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>自由</translation>
-    </message>
-    <message>
-        <source>The import could not begin: %1</source>
-        <translation>无法开始导入：%1</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the file are refused; nothing was imported</source>
-        <translation>文件中有 %1 行被拒绝；未导入任何内容</translation>
-    </message>
-    <message>
-        <source>The import failed and nothing was imported: %1</source>
-        <translation>导入失败，未导入任何内容：%1</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Already exists</source>
-        <translation>已存在</translation>
-    </message>
-    <message>
-        <source>Refused</source>
-        <translation>已拒绝</translation>
-    </message>
-    <message>
-        <source>%1; nothing can be imported.</source>
-        <translation>%1；无法导入任何内容。</translation>
-    </message>
-    <message>
-        <source>%1 entries, %2 swimmers and %3 teams to add; %4 lines already in the meet; %5 lines refused.</source>
-        <translation>待添加：报名 %1 个，运动员 %2 名，单位 %3 个；比赛中已有的行：%4；被拒绝的行：%5。</translation>
-    </message>
-    <message>
-        <source>Nothing is imported while a line is refused.</source>
-        <translation>只要有一行被拒绝，就不会导入任何内容。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; as %2</source>
-        <translation>“%1”作为 %2</translation>
-    </message>
-    <message>
-        <source>the event chosen for the whole file</source>
-        <translation>为整个文件选择的项目</translation>
-    </message>
-    <message>
-        <source>the routine chosen for the whole file</source>
-        <translation>为整个文件选择的自选</translation>
-    </message>
-    <message>
-        <source>Columns: %1</source>
-        <translation>列：%1</translation>
-    </message>
-    <message>
-        <source>The start order cannot be drawn while scoring is open.</source>
-        <translation>评分进行中，不能抽签决定出场顺序。</translation>
-    </message>
-    <message>
-        <source>The start order cannot be drawn: an entry of this routine is already scored.</source>
-        <translation>不能抽签决定出场顺序：该自选已有报名被评分。</translation>
-    </message>
-    <message>
-        <source>The routine has no entries to draw.</source>
-        <translation>该自选没有可抽签的报名。</translation>
-    </message>
-    <message>
-        <source>Only the free routine can follow the technical routine&apos;s order or standings.</source>
-        <translation>只有自由自选可以沿用技术自选的顺序或名次。</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>无</translation>
-    </message>
-    <message>
-        <source>the event &quot;%1&quot; is not in the meet</source>
-        <translation>项目“%1”不在比赛中</translation>
-    </message>
-    <message>
-        <source>the age group &quot;%1&quot; is not one of the event&apos;s (%2)</source>
-        <translation>年龄组“%1”不属于该项目的年龄组（%2）</translation>
-    </message>
-    <message>
-        <source>the event has no date, so the birth year gives no age group</source>
-        <translation>该项目没有日期，无法根据出生年份确定年龄组</translation>
-    </message>
-    <message>
-        <source>no age group of the event (%1) fits the birth year %2</source>
-        <translation>该项目的年龄组（%1）中没有与出生年份 %2 相符的</translation>
-    </message>
-    <message>
-        <source>a team bonus is given, but the event is not a Team event</source>
-        <translation>填写了集体加分，但该项目不是集体项目</translation>
-    </message>
-    <message>
-        <source>technical already in line %1</source>
-        <translation>技术已在第 %1 行</translation>
-    </message>
-    <message>
-        <source>technical already in the meet</source>
-        <translation>技术已在比赛中</translation>
-    </message>
-    <message>
-        <source>free already in line %1</source>
-        <translation>自由已在第 %1 行</translation>
-    </message>
-    <message>
-        <source>free already in the meet</source>
-        <translation>自由已在比赛中</translation>
-    </message>
-    <message>
-        <source>the age group &quot;%1&quot; differs from the entry&apos;s &quot;%2&quot; in its other routine</source>
-        <translation>年龄组“%1”与该报名在另一套自选中的“%2”不同</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in line %3, in the technical routine</source>
-        <translation>抽签号 %1 已属于第 %3 行的 %2（技术自选）</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in the meet, in the technical routine</source>
-        <translation>抽签号 %1 已属于比赛中的 %2（技术自选）</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in line %3, in the free routine</source>
-        <translation>抽签号 %1 已属于第 %3 行的 %2（自由自选）</translation>
-    </message>
-    <message>
-        <source>the draw number %1 is %2&apos;s in the meet, in the free routine</source>
-        <translation>抽签号 %1 已属于比赛中的 %2（自由自选）</translation>
-    </message>
-    <message>
-        <source>already in line %1</source>
-        <translation>已在第 %1 行</translation>
-    </message>
-    <message>
-        <source>already on the team&apos;s roster</source>
-        <translation>已在该单位名单中</translation>
-    </message>
-    <message>
-        <source>new team &quot;%1&quot;</source>
-        <translation>新单位“%1”</translation>
-    </message>
-    <message>
-        <source>the event is empty</source>
-        <translation>项目为空</translation>
-    </message>
-    <message>
-        <source>the routine &quot;%1&quot; is not one of technical, free, both or member</source>
-        <extracomment>The file&apos;s words for a routine stay in English: technical, free, both, member.</extracomment>
-        <translation>自选“%1”不是 technical、free、both 或 member 之一</translation>
-    </message>
-    <message>
-        <source>the last name is empty</source>
-        <translation>姓为空</translation>
-    </message>
-    <message>
-        <source>a name holds a line break or another control character</source>
-        <translation>姓名中含有换行符或其他控制字符</translation>
-    </message>
-    <message>
-        <source>a name is longer than %1 characters</source>
-        <translation>姓名超过 %1 个字符</translation>
-    </message>
-    <message>
-        <source>the team holds a line break or another control character</source>
-        <translation>单位名称中含有换行符或其他控制字符</translation>
-    </message>
-    <message>
-        <source>the team name is longer than %1 characters</source>
-        <translation>单位名称超过 %1 个字符</translation>
-    </message>
-    <message>
-        <source>the team abbreviation &quot;%1&quot; is longer than %2 characters</source>
-        <translation>单位简称“%1”超过 %2 个字符</translation>
-    </message>
-    <message>
-        <source>the birth year &quot;%1&quot; is not a year</source>
-        <translation>出生年份“%1”不是年份</translation>
-    </message>
-    <message>
-        <source>the draw number &quot;%1&quot; is not a whole number</source>
-        <translation>抽签号“%1”不是整数</translation>
-    </message>
-    <message>
-        <source>the team bonus &quot;%1&quot; is not one of 0, 0.25, 0.50, 0.75, 1</source>
-        <translation>集体加分“%1”不是 0、0.25、0.50、0.75、1 之一</translation>
-    </message>
-    <message>
-        <source>the figures score &quot;%1&quot; is not a number from 0 to 100</source>
-        <translation>规定动作得分“%1”不是 0 到 100 之间的数</translation>
-    </message>
-    <message>
-        <source>(or %1)</source>
-        <translation>（或 %1）</translation>
-    </message>
-    <message>
-        <source>The file is empty: it needs a header line naming its columns</source>
-        <translation>文件为空：需要一行写明各列名称的标题行</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>第 %1 行：%2</translation>
-    </message>
-    <message>
-        <source>; the known columns are %1</source>
-        <translation>；可用的列：%1</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is not one of the known columns</source>
-        <translation>列“%1”不是可用的列</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is named twice (&quot;%2&quot; and &quot;%3&quot;)</source>
-        <translation>列“%1”出现了两次（“%2”和“%3”）</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is missing</source>
-        <translation>缺少列“%1”</translation>
-    </message>
-    <message>
-        <source>the column &quot;%1&quot; is missing (or choose it for the whole file)</source>
-        <translation>缺少列“%1”（或为整个文件选择）</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header names %2</source>
-        <translation>有 %1 个字段，而标题行有 %2 列</translation>
-    </message>
-    <message>
-        <source>the file is UTF-16 text; save it as UTF-8 (CSV UTF-8)</source>
-        <translation>文件是 UTF-16 文本；请另存为 UTF-8（CSV UTF-8）</translation>
-    </message>
-    <message>
-        <source>the file is not UTF-8 text; save it as UTF-8 (CSV UTF-8)</source>
-        <translation>文件不是 UTF-8 文本；请另存为 UTF-8（CSV UTF-8）</translation>
-    </message>
-    <message>
-        <source>a quoted field is never closed</source>
-        <translation>带引号的字段没有闭合</translation>
-    </message>
-    <message>
-        <source>text follows a closing double quote</source>
-        <translation>结束双引号后面还有文字</translation>
-    </message>
-    <message>
-        <source>a double quote inside a field that is not quoted</source>
-        <translation>未加引号的字段中有双引号</translation>
-    </message>
-    <message>
-        <source>more than %1 columns</source>
-        <translation>超过 %1 列</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>无法读取 %1：%2</translation>
-    </message>
-    <message>
-        <source>The file %1 is too large to import (%2 MB; the limit is %3 MB)</source>
-        <translation>文件 %1 太大，无法导入（%2 MB；上限为 %3 MB）</translation>
-    </message>
-    <message>
-        <source>Unable to read %1</source>
-        <translation>无法读取 %1</translation>
-    </message>
-    <message>
-        <source>The meet could not be written: %1</source>
-        <translation>无法写出比赛：%1</translation>
-    </message>
-    <message>
-        <source>Unable to write %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
-    </message>
-    <message>
-        <source>Unable to write %1</source>
-        <translation>无法写入 %1</translation>
-    </message>
-    <message>
-        <source>The start order could not be drawn: %1</source>
-        <translation>无法抽签决定出场顺序：%1</translation>
-    </message>
-    <message>
-        <source>The start order could not be drawn; nothing was changed. %1</source>
-        <translation>无法抽签决定出场顺序；未做任何更改。%1</translation>
-    </message>
-</context>
-<context>
-    <name>interchange::DrawStartOrderDialog</name>
-    <message>
-        <source>Draw Start Order</source>
-        <translation>抽签决定出场顺序</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>Free Routine</source>
-        <translation>自由自选</translation>
-    </message>
-    <message>
-        <source>Technical Routine</source>
-        <translation>技术自选</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>自选</translation>
-    </message>
-    <message>
-        <source>Seed:</source>
-        <translation>种子：</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>种子</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>抽签</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
-        <translation>种子必须是 0 到 18446744073709551615 之间的整数。</translation>
-    </message>
-    <message>
-        <source>Start order drawn with seed %1. %2</source>
-        <translation>已用种子 %1 抽签决定出场顺序。%2</translation>
-    </message>
-    <message>
-        <source>Start order drawn with seed %1. Draw Record: %2</source>
-        <translation>已用种子 %1 抽签决定出场顺序。抽签记录：%2</translation>
-    </message>
-</context>
-<context>
-    <name>interchange::ImportEntriesDialog</name>
-    <message>
-        <source>Import Entries</source>
-        <translation>导入报名</translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation>文件：%1</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Event for lines that name none</source>
-        <translation>未写明项目的行所用项目</translation>
-    </message>
-    <message>
-        <source>Routine for lines that name none</source>
-        <translation>未写明自选的行所用自选</translation>
-    </message>
-    <message>
-        <source>Technical</source>
-        <translation>技术</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>自由</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>两者</translation>
-    </message>
-    <message>
-        <source>&amp;Event:</source>
-        <translation>项目(&amp;E)：</translation>
-    </message>
-    <message>
-        <source>&amp;Routine:</source>
-        <translation>自选(&amp;R)：</translation>
-    </message>
-    <message>
-        <source>How the columns were read</source>
-        <translation>各列的读取方式</translation>
-    </message>
-    <message>
-        <source>Lines of the file and what each will do</source>
-        <translation>文件各行及其处理</translation>
-    </message>
-    <message>
-        <source>Summary</source>
-        <translation>摘要</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>导入</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Entries (*.csv *.txt);;All files (*)</source>
-        <translation>报名 (*.csv *.txt);;所有文件 (*)</translation>
-    </message>
-</context>
-<context>
-    <name>judges::JudgesDialog</name>
-    <message>
-        <source>none; PIN voided after %1 wrong tries.</source>
-        <translation>无；PIN 在 %1 次输错后作废。</translation>
-    </message>
-    <message>
-        <source>none; PIN expired (unused for %1 minutes).</source>
-        <translation>无；PIN 已过期（%1 分钟未使用）。</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>无</translation>
-    </message>
-    <message>
-        <source>Judge %1 — %2</source>
-        <extracomment>A judge&apos;s seat: &quot;Judge 3 — Artistic Impression&quot;.</extracomment>
-        <translation>裁判员 %1 — %2</translation>
-    </message>
-    <message>
-        <source>Console</source>
-        <translation>控制台</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>两者</translation>
-    </message>
-    <message>
-        <source>Judges&apos; Devices</source>
-        <translation>裁判员设备</translation>
-    </message>
-    <message>
-        <source>Where judges&apos; devices connect</source>
-        <translation>裁判员设备的连接地址</translation>
-    </message>
-    <message>
-        <source>Judges&apos; seats</source>
-        <translation>裁判员席位</translation>
-    </message>
-    <message>
-        <source>Seat</source>
-        <translation>席位</translation>
-    </message>
-    <message>
-        <source>Marks from</source>
-        <translation>分数来源</translation>
-    </message>
-    <message>
-        <source>One-time PIN of the seat</source>
-        <translation>席位的一次性 PIN</translation>
-    </message>
-    <message>
-        <source>QR code of the judge&apos;s page</source>
-        <translation>裁判员页面的二维码</translation>
-    </message>
-    <message>
-        <source>&amp;New PIN</source>
-        <translation>新 PIN(&amp;N)</translation>
-    </message>
-    <message>
-        <source>New PIN for the seat</source>
-        <translation>为席位生成新 PIN</translation>
-    </message>
-    <message>
-        <source>&amp;Revoke</source>
-        <translation>撤销(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Revoke the seat&apos;s device</source>
-        <translation>撤销该席位的设备</translation>
-    </message>
-    <message>
-        <source>HTTPS certificate file</source>
-        <translation>HTTPS 证书文件</translation>
-    </message>
-    <message>
-        <source>HTTPS key file</source>
-        <translation>HTTPS 密钥文件</translation>
-    </message>
-    <message>
-        <source>Use &amp;HTTPS</source>
-        <translation>使用 HTTPS(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Serve HTTPS with this certificate and key</source>
-        <translation>使用此证书和密钥提供 HTTPS</translation>
-    </message>
-    <message>
-        <source>With both files empty, the pages go back to plain HTTP.</source>
-        <translation>两个文件都为空时，页面恢复为普通 HTTP。</translation>
-    </message>
-    <message>
-        <source>HTTPS certificate (PEM):</source>
-        <translation>HTTPS 证书 (PEM)：</translation>
-    </message>
-    <message>
-        <source>HTTPS key (PEM):</source>
-        <translation>HTTPS 密钥 (PEM)：</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Judges&apos; devices reach the station through the live results server, which is off. Turn it on under &quot;Options&quot; &gt; &quot;Live Results...&quot; first.</source>
-        <translation>裁判员设备通过实时成绩服务器连接本站，但该服务器已关闭。请先在“选项”&gt;“实时成绩...”中开启。</translation>
-    </message>
-    <message>
-        <source>Judges open %1 and pair with their seat&apos;s PIN.
-Marks travel encrypted (HTTPS).</source>
-        <translation>裁判员打开 %1，并用其席位的 PIN 配对。
-分数以加密方式传输（HTTPS）。</translation>
-    </message>
-    <message>
-        <source>Judges open %1 and pair with their seat&apos;s PIN.
-Marks travel unencrypted on the local network.</source>
-        <translation>裁判员打开 %1，并用其席位的 PIN 配对。
-分数在局域网内以未加密方式传输。</translation>
-    </message>
-    <message>
-        <source>paired, present</source>
-        <translation>已配对，在线</translation>
-    </message>
-    <message>
-        <source>paired, lost</source>
-        <translation>已配对，失联</translation>
-    </message>
-    <message>
-        <source>%1: %2 Press New PIN for another.</source>
-        <translation>%1：%2 按“新 PIN”获取另一个。</translation>
-    </message>
-    <message>
-        <source>Marks from, %1</source>
-        <translation>分数来源，%1</translation>
-    </message>
-    <message>
-        <source>%1: PIN %2</source>
-        <translation>%1：PIN %2</translation>
-    </message>
-</context>
-<context>
-    <name>platform</name>
-    <message>
-        <source>The meet&apos;s lock file %1 cannot be opened (%2), so the meet cannot be kept from a second station. Check the data folder&apos;s permissions.</source>
-        <translation>无法打开比赛锁文件 %1（%2），因此无法防止第二个站点打开该比赛。请检查数据文件夹的权限。</translation>
-    </message>
-    <message>
-        <source>The meet in %1 is already open in another Aquavox station.</source>
-        <translation>%1 中的比赛已在另一个 Aquavox 站点中打开。</translation>
-    </message>
-    <message>
-        <source>%1 is already running!</source>
-        <translation>%1 已在运行！</translation>
-    </message>
-    <message>
-        <source>The station&apos;s lock file %1 cannot be opened (%2).</source>
-        <translation>无法打开站点锁文件 %1（%2）。</translation>
-    </message>
-</context>
-<context>
-    <name>record</name>
-    <message>
-        <source>record unreadable</source>
-        <translation>记录无法读取</translation>
-    </message>
-    <message>
-        <source>record broken at record %1 (%2)</source>
-        <translation>记录在第 %1 条处断裂（%2）</translation>
-    </message>
-    <message>
-        <source>record does not match the stored scores (%1 value)</source>
-        <translation>记录与已存分数不符（%1 个值）</translation>
-    </message>
-    <message>
-        <source>record does not match the stored scores (%1 values)</source>
-        <translation>记录与已存分数不符（%1 个值）</translation>
-    </message>
-    <message>
-        <source>record verified</source>
-        <translation>记录已验证</translation>
-    </message>
-</context>
-<context>
-    <name>judges::JudgePage</name>
-    <message>
-        <source>Waiting for the next entry</source>
-        <translation>等待下一个报名</translation>
-    </message>
-    <message>
-        <source>Received %1 for </source>
-        <translation>已收到 %1：</translation>
-    </message>
-    <message>
-        <source>Accepted %1 for </source>
-        <translation>已确认 %1：</translation>
-    </message>
-    <message>
-        <source>No network: the mark will be sent again.</source>
-        <translation>无网络：分数将重新发送。</translation>
-    </message>
-    <message>
-        <source>Waiting to send %1</source>
-        <translation>等待发送：%1</translation>
-    </message>
-    <message>
-        <source>No network</source>
-        <translation>无网络</translation>
-    </message>
-    <message>
-        <source>A mark is 0.0 to 10.0 in tenths.</source>
-        <translation>分数为 0.0 至 10.0，以 0.1 为单位。</translation>
-    </message>
-    <message>
-        <source>No entry is being scored.</source>
-        <translation>当前没有正在评分的报名。</translation>
-    </message>
-    <message>
-        <source>Judge %1 — Panel %2</source>
-        <translation>裁判员 %1 — 裁判组 %2</translation>
-    </message>
-    <message>
-        <source>Judge</source>
-        <translation>裁判员</translation>
-    </message>
-    <message>
-        <source>Judge&apos;s device</source>
-        <translation>裁判员设备</translation>
-    </message>
-    <message>
-        <source>PIN shown at the desk</source>
-        <translation>记录台显示的 PIN</translation>
-    </message>
-    <message>
-        <source>PIN</source>
-        <translation>PIN</translation>
-    </message>
-    <message>
-        <source>Pair</source>
-        <translation>配对</translation>
-    </message>
-    <message>
-        <source>Mark</source>
-        <translation>分数</translation>
-    </message>
-    <message>
-        <source>Keypad</source>
-        <translation>数字键盘</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>清除</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>发送</translation>
     </message>
 </context>
 <context>
