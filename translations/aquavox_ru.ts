@@ -1953,7 +1953,7 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>ERROR: Cannot have a figures only competition!</source>
-        <translation>ОШИБКА: соревнование не может состоять только из фигур!</translation>
+        <translation>ОШИБКА: вид программы не может состоять только из фигур!</translation>
     </message>
     <message>
         <source>ERROR: Must have an event name!</source>
