@@ -1606,6 +1606,281 @@ Die Bewertung bleibt offen.</translation>
         <source>Routine</source>
         <translation>Kür</translation>
     </message>
+    <message>
+        <source>Mark</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>Panel score</source>
+        <translation>Kampfgerichtswertung</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Technische Strafpunkte</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Zeitstrafpunkte</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Gruppenstrafpunkte</translation>
+    </message>
+    <message>
+        <source>Figures score</source>
+        <translation>Pflichtwertung</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Gruppenbonus</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Draw order</source>
+        <translation>Startreihenfolge</translation>
+    </message>
+    <message>
+        <source>Draw number</source>
+        <translation>Losnummer</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Results confirmed</source>
+        <translation>Ergebnisse bestätigt</translation>
+    </message>
+    <message>
+        <source>Confirmation withdrawn</source>
+        <translation>Bestätigung zurückgezogen</translation>
+    </message>
+    <message>
+        <source>%1, panel %2, judge %3</source>
+        <translation>%1, Kampfgericht %2, Kampfrichter %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Altersklasse</translation>
+    </message>
+</context>
+<context>
+    <name>consolelink::FrameWords</name>
+    <message>
+        <source>number of lines</source>
+        <translation>Zeilenanzahl</translation>
+    </message>
+    <message>
+        <source>scoreboard port type</source>
+        <translation>Anschlussart der Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>RTD port type</source>
+        <translation>Anschlussart RTD</translation>
+    </message>
+    <message>
+        <source>meet manager port type</source>
+        <translation>Anschlussart der Wettkampfverwaltung</translation>
+    </message>
+    <message>
+        <source>printer logging</source>
+        <translation>Protokoll auf Drucker</translation>
+    </message>
+    <message>
+        <source>multisport display</source>
+        <translation>Mehrsportanzeige</translation>
+    </message>
+    <message>
+        <source>Not a frame: no SOH at its start or no STX after the header</source>
+        <translation>Kein Rahmen: kein SOH am Anfang oder kein STX nach dem Kopf</translation>
+    </message>
+    <message>
+        <source>Not a frame: its size differs from the declared data length</source>
+        <translation>Kein Rahmen: seine Größe weicht von der angegebenen Datenlänge ab</translation>
+    </message>
+    <message>
+        <source>Not a frame: no EOT at its end</source>
+        <translation>Kein Rahmen: kein EOT am Ende</translation>
+    </message>
+    <message>
+        <source>Not a frame: wrong check characters</source>
+        <translation>Kein Rahmen: falsche Prüfzeichen</translation>
+    </message>
+    <message>
+        <source>Not a frame: a mark whose judge is not two digits</source>
+        <translation>Kein Rahmen: eine Wertung, deren Kampfrichter nicht zweistellig ist</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>keine Wertung</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel code &quot;%2&quot;: %3 (ignored: no such panel)</source>
+        <translation>Kampfrichter %1, Kampfgerichtscode „%2“: %3 (ignoriert: kein solches Kampfgericht)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3 (no such judge)</source>
+        <translation>Kampfrichter %1, Kampfgericht %2: %3 (kein solcher Kampfrichter)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3</source>
+        <translation>Kampfrichter %1, Kampfgericht %2: %3</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>keine Wertungen</translation>
+    </message>
+    <message>
+        <source>draw %1</source>
+        <translation>Los %1</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>technisch</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation> (Seite %1)</translation>
+    </message>
+    <message>
+        <source> (page %1, %2)</source>
+        <translation> (Seite %1, %2)</translation>
+    </message>
+    <message>
+        <source>, %1 data bytes instead of %2</source>
+        <translation>, %1 Datenbytes statt %2</translation>
+    </message>
+    <message>
+        <source>; panel %1: %2</source>
+        <translation>; Kampfgericht %1: %2</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <translation>Nächste Meldung</translation>
+    </message>
+    <message>
+        <source>Score accepted</source>
+        <translation>Wertung übernommen</translation>
+    </message>
+    <message>
+        <source>Back to next</source>
+        <translation>Zurück zum Nächsten</translation>
+    </message>
+    <message>
+        <source>Entry to score</source>
+        <translation>Zu wertende Meldung</translation>
+    </message>
+    <message>
+        <source>; penalties %1</source>
+        <translation>; Strafpunkte %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard: blank page</source>
+        <translation>Anzeigetafel: leere Seite</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Scoreboard: %1</source>
+        <translation>Anzeigetafel: %1</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>, place %1</source>
+        <translation>, Platz %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Judge status: marks in from panel 1: %1; panel 2: %2</source>
+        <translation>Kampfrichterstatus: Wertungen eingegangen von Kampfgericht 1: %1; Kampfgericht 2: %2</translation>
+    </message>
+    <message>
+        <source>Console settings, too short to read (%1 characters)</source>
+        <translation>Konsoleneinstellungen, zu kurz zum Lesen (%1 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Console settings: number of lines %1, multisport display %2, scoreboard port type %3, RTD port type %4, meet manager port type %5, printer logging %6</source>
+        <translation>Konsoleneinstellungen: Zeilenanzahl %1, Mehrsportanzeige %2, Anschlussart der Anzeigetafel %3, Anschlussart RTD %4, Anschlussart der Wettkampfverwaltung %5, Protokoll auf Drucker %6</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>Bestätigt</translation>
+    </message>
+    <message>
+        <source>Refused by the console</source>
+        <translation>Von der Konsole abgelehnt</translation>
+    </message>
+    <message>
+        <source>Refusal of a frame that failed its checks</source>
+        <translation>Ablehnung eines Rahmens, der die Prüfungen nicht bestand</translation>
+    </message>
+    <message>
+        <source>Link restored</source>
+        <translation>Verbindung wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>Lebenszeichen</translation>
+    </message>
+    <message>
+        <source>Reset the console</source>
+        <translation>Konsole zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Asks for the console&apos;s settings</source>
+        <translation>Fragt die Konsoleneinstellungen ab</translation>
+    </message>
+    <message>
+        <source>Judges per panel: %1</source>
+        <translation>Kampfrichter pro Kampfgericht: %1</translation>
+    </message>
+    <message>
+        <source>Panels: %1</source>
+        <translation>Kampfgerichte: %1</translation>
+    </message>
+    <message>
+        <source>%1 (typed at the station)</source>
+        <translation>%1 (an der Station eingegeben)</translation>
+    </message>
+    <message>
+        <source>Setting: %1 %2</source>
+        <translation>Einstellung: %1 %2</translation>
+    </message>
+    <message>
+        <source>Red light: the console says the link is lost</source>
+        <translation>Rotes Licht: die Konsole meldet die Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>Message %1 (not one the station uses), parameter %2, %3 data bytes</source>
+        <translation>Nachricht %1 (von der Station nicht verwendet), Parameter %2, %3 Datenbytes</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::Routine</name>
@@ -2355,6 +2630,46 @@ Die Bewertung bleibt offen.</translation>
     <message>
         <source>The start order could not be drawn; nothing was changed. %1</source>
         <translation>Die Startreihenfolge konnte nicht ausgelost werden; nichts wurde geändert. %1</translation>
+    </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - Freie Kür</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - Technische Kür</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Startwert:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Methode:</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>Ausgelost am (UTC):</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>Auslosungsprotokoll</translation>
     </message>
 </context>
 <context>

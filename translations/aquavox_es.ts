@@ -1606,6 +1606,281 @@ La puntuación sigue abierta.</translation>
         <source>Routine</source>
         <translation>Rutina</translation>
     </message>
+    <message>
+        <source>Mark</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Panel score</source>
+        <translation>Puntuación del panel</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Penalización técnica</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Penalización de tiempo</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Penalización de equipo</translation>
+    </message>
+    <message>
+        <source>Figures score</source>
+        <translation>Puntuación de figuras</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Bonificación de equipo</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Draw order</source>
+        <translation>Orden de salida</translation>
+    </message>
+    <message>
+        <source>Draw number</source>
+        <translation>Número de sorteo</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Results confirmed</source>
+        <translation>Resultados confirmados</translation>
+    </message>
+    <message>
+        <source>Confirmation withdrawn</source>
+        <translation>Confirmación retirada</translation>
+    </message>
+    <message>
+        <source>%1, panel %2, judge %3</source>
+        <translation>%1, panel %2, juez %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Categoría de edad</translation>
+    </message>
+</context>
+<context>
+    <name>consolelink::FrameWords</name>
+    <message>
+        <source>number of lines</source>
+        <translation>número de líneas</translation>
+    </message>
+    <message>
+        <source>scoreboard port type</source>
+        <translation>tipo de puerto del marcador</translation>
+    </message>
+    <message>
+        <source>RTD port type</source>
+        <translation>tipo de puerto RTD</translation>
+    </message>
+    <message>
+        <source>meet manager port type</source>
+        <translation>tipo de puerto del gestor de competición</translation>
+    </message>
+    <message>
+        <source>printer logging</source>
+        <translation>registro en impresora</translation>
+    </message>
+    <message>
+        <source>multisport display</source>
+        <translation>pantalla multideporte</translation>
+    </message>
+    <message>
+        <source>Not a frame: no SOH at its start or no STX after the header</source>
+        <translation>No es una trama: sin SOH al principio o sin STX tras la cabecera</translation>
+    </message>
+    <message>
+        <source>Not a frame: its size differs from the declared data length</source>
+        <translation>No es una trama: su tamaño no coincide con la longitud de datos declarada</translation>
+    </message>
+    <message>
+        <source>Not a frame: no EOT at its end</source>
+        <translation>No es una trama: sin EOT al final</translation>
+    </message>
+    <message>
+        <source>Not a frame: wrong check characters</source>
+        <translation>No es una trama: caracteres de control erróneos</translation>
+    </message>
+    <message>
+        <source>Not a frame: a mark whose judge is not two digits</source>
+        <translation>No es una trama: una nota cuyo juez no tiene dos dígitos</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>sin nota</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel code &quot;%2&quot;: %3 (ignored: no such panel)</source>
+        <translation>Juez %1, código de panel «%2»: %3 (ignorado: no existe ese panel)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3 (no such judge)</source>
+        <translation>Juez %1, panel %2: %3 (no existe ese juez)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3</source>
+        <translation>Juez %1, panel %2: %3</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>sin notas</translation>
+    </message>
+    <message>
+        <source>draw %1</source>
+        <translation>sorteo %1</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>técnica</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation> (página %1)</translation>
+    </message>
+    <message>
+        <source> (page %1, %2)</source>
+        <translation> (página %1, %2)</translation>
+    </message>
+    <message>
+        <source>, %1 data bytes instead of %2</source>
+        <translation>, %1 bytes de datos en lugar de %2</translation>
+    </message>
+    <message>
+        <source>; panel %1: %2</source>
+        <translation>; panel %1: %2</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <translation>Inscripción siguiente</translation>
+    </message>
+    <message>
+        <source>Score accepted</source>
+        <translation>Puntuación aceptada</translation>
+    </message>
+    <message>
+        <source>Back to next</source>
+        <translation>Volver al siguiente</translation>
+    </message>
+    <message>
+        <source>Entry to score</source>
+        <translation>Inscripción a puntuar</translation>
+    </message>
+    <message>
+        <source>; penalties %1</source>
+        <translation>; penalizaciones %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard: blank page</source>
+        <translation>Marcador: página en blanco</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>Artístico</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Scoreboard: %1</source>
+        <translation>Marcador: %1</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>página</translation>
+    </message>
+    <message>
+        <source>, place %1</source>
+        <translation>, puesto %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Judge status: marks in from panel 1: %1; panel 2: %2</source>
+        <translation>Estado de los jueces: notas recibidas del panel 1: %1; panel 2: %2</translation>
+    </message>
+    <message>
+        <source>Console settings, too short to read (%1 characters)</source>
+        <translation>Ajustes de la consola, demasiado cortos para leerlos (%1 caracteres)</translation>
+    </message>
+    <message>
+        <source>Console settings: number of lines %1, multisport display %2, scoreboard port type %3, RTD port type %4, meet manager port type %5, printer logging %6</source>
+        <translation>Ajustes de la consola: número de líneas %1, pantalla multideporte %2, tipo de puerto del marcador %3, tipo de puerto RTD %4, tipo de puerto del gestor de competición %5, registro en impresora %6</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>Confirmado</translation>
+    </message>
+    <message>
+        <source>Refused by the console</source>
+        <translation>Rechazado por la consola</translation>
+    </message>
+    <message>
+        <source>Refusal of a frame that failed its checks</source>
+        <translation>Rechazo de una trama que no superó las comprobaciones</translation>
+    </message>
+    <message>
+        <source>Link restored</source>
+        <translation>Enlace restablecido</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>Latido</translation>
+    </message>
+    <message>
+        <source>Reset the console</source>
+        <translation>Reiniciar la consola</translation>
+    </message>
+    <message>
+        <source>Asks for the console&apos;s settings</source>
+        <translation>Pide los ajustes de la consola</translation>
+    </message>
+    <message>
+        <source>Judges per panel: %1</source>
+        <translation>Jueces por panel: %1</translation>
+    </message>
+    <message>
+        <source>Panels: %1</source>
+        <translation>Paneles: %1</translation>
+    </message>
+    <message>
+        <source>%1 (typed at the station)</source>
+        <translation>%1 (tecleado en la estación)</translation>
+    </message>
+    <message>
+        <source>Setting: %1 %2</source>
+        <translation>Ajuste: %1 %2</translation>
+    </message>
+    <message>
+        <source>Red light: the console says the link is lost</source>
+        <translation>Luz roja: la consola indica que se perdió el enlace</translation>
+    </message>
+    <message>
+        <source>Message %1 (not one the station uses), parameter %2, %3 data bytes</source>
+        <translation>Mensaje %1 (no lo usa la estación), parámetro %2, %3 bytes de datos</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::Routine</name>
@@ -2355,6 +2630,46 @@ La puntuación sigue abierta.</translation>
     <message>
         <source>The start order could not be drawn; nothing was changed. %1</source>
         <translation>No se pudo sortear el orden de salida; no se cambió nada. %1</translation>
+    </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - Rutina libre</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - Rutina técnica</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Semilla:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Método:</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>Sorteado el (UTC):</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>Acta del sorteo</translation>
     </message>
 </context>
 <context>

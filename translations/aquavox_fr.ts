@@ -1606,6 +1606,281 @@ La notation reste ouverte.</translation>
         <source>Routine</source>
         <translation>Ballet</translation>
     </message>
+    <message>
+        <source>Mark</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Panel score</source>
+        <translation>Note du jury</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Pénalité technique</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Pénalité de temps</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Pénalité d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Figures score</source>
+        <translation>Note des figures imposées</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Bonus d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Draw order</source>
+        <translation>Ordre de passage</translation>
+    </message>
+    <message>
+        <source>Draw number</source>
+        <translation>Numéro de tirage</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Noms</translation>
+    </message>
+    <message>
+        <source>Results confirmed</source>
+        <translation>Résultats confirmés</translation>
+    </message>
+    <message>
+        <source>Confirmation withdrawn</source>
+        <translation>Confirmation retirée</translation>
+    </message>
+    <message>
+        <source>%1, panel %2, judge %3</source>
+        <translation>%1, jury %2, juge %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Catégorie d&apos;âge</translation>
+    </message>
+</context>
+<context>
+    <name>consolelink::FrameWords</name>
+    <message>
+        <source>number of lines</source>
+        <translation>nombre de lignes</translation>
+    </message>
+    <message>
+        <source>scoreboard port type</source>
+        <translation>type de port du tableau d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>RTD port type</source>
+        <translation>type de port RTD</translation>
+    </message>
+    <message>
+        <source>meet manager port type</source>
+        <translation>type de port du gestionnaire de compétition</translation>
+    </message>
+    <message>
+        <source>printer logging</source>
+        <translation>journal sur imprimante</translation>
+    </message>
+    <message>
+        <source>multisport display</source>
+        <translation>affichage multisport</translation>
+    </message>
+    <message>
+        <source>Not a frame: no SOH at its start or no STX after the header</source>
+        <translation>Pas une trame : pas de SOH au début ou pas de STX après l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>Not a frame: its size differs from the declared data length</source>
+        <translation>Pas une trame : sa taille diffère de la longueur de données annoncée</translation>
+    </message>
+    <message>
+        <source>Not a frame: no EOT at its end</source>
+        <translation>Pas une trame : pas de EOT à la fin</translation>
+    </message>
+    <message>
+        <source>Not a frame: wrong check characters</source>
+        <translation>Pas une trame : caractères de contrôle erronés</translation>
+    </message>
+    <message>
+        <source>Not a frame: a mark whose judge is not two digits</source>
+        <translation>Pas une trame : une note dont le juge n&apos;est pas sur deux chiffres</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>pas de note</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel code &quot;%2&quot;: %3 (ignored: no such panel)</source>
+        <translation>Juge %1, code de jury « %2 » : %3 (ignoré : ce jury n&apos;existe pas)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3 (no such judge)</source>
+        <translation>Juge %1, jury %2 : %3 (ce juge n&apos;existe pas)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3</source>
+        <translation>Juge %1, jury %2 : %3</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>aucune note</translation>
+    </message>
+    <message>
+        <source>draw %1</source>
+        <translation>tirage %1</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>technique</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation> (page %1)</translation>
+    </message>
+    <message>
+        <source> (page %1, %2)</source>
+        <translation> (page %1, %2)</translation>
+    </message>
+    <message>
+        <source>, %1 data bytes instead of %2</source>
+        <translation>, %1 octets de données au lieu de %2</translation>
+    </message>
+    <message>
+        <source>; panel %1: %2</source>
+        <translation> ; jury %1 : %2</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <translation>Engagement suivant</translation>
+    </message>
+    <message>
+        <source>Score accepted</source>
+        <translation>Note validée</translation>
+    </message>
+    <message>
+        <source>Back to next</source>
+        <translation>Retour au suivant</translation>
+    </message>
+    <message>
+        <source>Entry to score</source>
+        <translation>Engagement à noter</translation>
+    </message>
+    <message>
+        <source>; penalties %1</source>
+        <translation> ; pénalités %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard: blank page</source>
+        <translation>Tableau d&apos;affichage : page vide</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Scoreboard: %1</source>
+        <translation>Tableau d&apos;affichage : %1</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>, place %1</source>
+        <translation>, place %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Judge status: marks in from panel 1: %1; panel 2: %2</source>
+        <translation>État des juges : notes reçues du jury 1 : %1 ; jury 2 : %2</translation>
+    </message>
+    <message>
+        <source>Console settings, too short to read (%1 characters)</source>
+        <translation>Réglages de la console, trop courts pour être lus (%1 caractères)</translation>
+    </message>
+    <message>
+        <source>Console settings: number of lines %1, multisport display %2, scoreboard port type %3, RTD port type %4, meet manager port type %5, printer logging %6</source>
+        <translation>Réglages de la console : nombre de lignes %1, affichage multisport %2, type de port du tableau d&apos;affichage %3, type de port RTD %4, type de port du gestionnaire de compétition %5, journal sur imprimante %6</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>Acquitté</translation>
+    </message>
+    <message>
+        <source>Refused by the console</source>
+        <translation>Refusé par la console</translation>
+    </message>
+    <message>
+        <source>Refusal of a frame that failed its checks</source>
+        <translation>Refus d&apos;une trame qui a échoué aux contrôles</translation>
+    </message>
+    <message>
+        <source>Link restored</source>
+        <translation>Liaison rétablie</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>Signal de vie</translation>
+    </message>
+    <message>
+        <source>Reset the console</source>
+        <translation>Réinitialiser la console</translation>
+    </message>
+    <message>
+        <source>Asks for the console&apos;s settings</source>
+        <translation>Demande les réglages de la console</translation>
+    </message>
+    <message>
+        <source>Judges per panel: %1</source>
+        <translation>Juges par jury : %1</translation>
+    </message>
+    <message>
+        <source>Panels: %1</source>
+        <translation>Jurys : %1</translation>
+    </message>
+    <message>
+        <source>%1 (typed at the station)</source>
+        <translation>%1 (saisie à la station)</translation>
+    </message>
+    <message>
+        <source>Setting: %1 %2</source>
+        <translation>Réglage : %1 %2</translation>
+    </message>
+    <message>
+        <source>Red light: the console says the link is lost</source>
+        <translation>Voyant rouge : la console signale la liaison perdue</translation>
+    </message>
+    <message>
+        <source>Message %1 (not one the station uses), parameter %2, %3 data bytes</source>
+        <translation>Message %1 (que la station n&apos;utilise pas), paramètre %2, %3 octets de données</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::Routine</name>
@@ -2355,6 +2630,46 @@ La notation reste ouverte.</translation>
     <message>
         <source>The start order could not be drawn; nothing was changed. %1</source>
         <translation>L&apos;ordre de passage n&apos;a pas pu être tiré au sort ; rien n&apos;a été modifié. %1</translation>
+    </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - Ballet libre</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - Ballet technique</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Graine :</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Méthode :</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>Tiré au sort le (UTC) :</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>Procès-verbal du tirage</translation>
     </message>
 </context>
 <context>

@@ -1606,6 +1606,281 @@ La valutazione resta aperta.</translation>
         <source>Routine</source>
         <translation>Esercizio</translation>
     </message>
+    <message>
+        <source>Mark</source>
+        <translation>Voto</translation>
+    </message>
+    <message>
+        <source>Panel score</source>
+        <translation>Punteggio della giuria</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Penalità tecnica</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Penalità di tempo</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Penalità di squadra</translation>
+    </message>
+    <message>
+        <source>Figures score</source>
+        <translation>Punteggio figure</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Bonus di squadra</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Draw order</source>
+        <translation>Ordine di partenza</translation>
+    </message>
+    <message>
+        <source>Draw number</source>
+        <translation>Numero di sorteggio</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nomi</translation>
+    </message>
+    <message>
+        <source>Results confirmed</source>
+        <translation>Risultati confermati</translation>
+    </message>
+    <message>
+        <source>Confirmation withdrawn</source>
+        <translation>Conferma ritirata</translation>
+    </message>
+    <message>
+        <source>%1, panel %2, judge %3</source>
+        <translation>%1, giuria %2, giudice %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Categoria</translation>
+    </message>
+</context>
+<context>
+    <name>consolelink::FrameWords</name>
+    <message>
+        <source>number of lines</source>
+        <translation>numero di righe</translation>
+    </message>
+    <message>
+        <source>scoreboard port type</source>
+        <translation>tipo di porta del tabellone</translation>
+    </message>
+    <message>
+        <source>RTD port type</source>
+        <translation>tipo di porta RTD</translation>
+    </message>
+    <message>
+        <source>meet manager port type</source>
+        <translation>tipo di porta del gestore gare</translation>
+    </message>
+    <message>
+        <source>printer logging</source>
+        <translation>registro su stampante</translation>
+    </message>
+    <message>
+        <source>multisport display</source>
+        <translation>visualizzazione multisport</translation>
+    </message>
+    <message>
+        <source>Not a frame: no SOH at its start or no STX after the header</source>
+        <translation>Non è una trama: manca SOH all&apos;inizio o STX dopo l&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>Not a frame: its size differs from the declared data length</source>
+        <translation>Non è una trama: la sua dimensione differisce dalla lunghezza dati dichiarata</translation>
+    </message>
+    <message>
+        <source>Not a frame: no EOT at its end</source>
+        <translation>Non è una trama: manca EOT alla fine</translation>
+    </message>
+    <message>
+        <source>Not a frame: wrong check characters</source>
+        <translation>Non è una trama: caratteri di controllo errati</translation>
+    </message>
+    <message>
+        <source>Not a frame: a mark whose judge is not two digits</source>
+        <translation>Non è una trama: un voto il cui giudice non è di due cifre</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>nessun voto</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel code &quot;%2&quot;: %3 (ignored: no such panel)</source>
+        <translation>Giudice %1, codice giuria &quot;%2&quot;: %3 (ignorato: giuria inesistente)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3 (no such judge)</source>
+        <translation>Giudice %1, giuria %2: %3 (giudice inesistente)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3</source>
+        <translation>Giudice %1, giuria %2: %3</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>nessun voto</translation>
+    </message>
+    <message>
+        <source>draw %1</source>
+        <translation>sorteggio %1</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>tecnico</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libero</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation> (pagina %1)</translation>
+    </message>
+    <message>
+        <source> (page %1, %2)</source>
+        <translation> (pagina %1, %2)</translation>
+    </message>
+    <message>
+        <source>, %1 data bytes instead of %2</source>
+        <translation>, %1 byte di dati invece di %2</translation>
+    </message>
+    <message>
+        <source>; panel %1: %2</source>
+        <translation>; giuria %1: %2</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <translation>Iscrizione successiva</translation>
+    </message>
+    <message>
+        <source>Score accepted</source>
+        <translation>Punteggio confermato</translation>
+    </message>
+    <message>
+        <source>Back to next</source>
+        <translation>Torna al successivo</translation>
+    </message>
+    <message>
+        <source>Entry to score</source>
+        <translation>Iscrizione da valutare</translation>
+    </message>
+    <message>
+        <source>; penalties %1</source>
+        <translation>; penalità %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard: blank page</source>
+        <translation>Tabellone: pagina vuota</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>Artistico</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Scoreboard: %1</source>
+        <translation>Tabellone: %1</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>pagina</translation>
+    </message>
+    <message>
+        <source>, place %1</source>
+        <translation>, posizione %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Judge status: marks in from panel 1: %1; panel 2: %2</source>
+        <translation>Stato dei giudici: voti ricevuti dalla giuria 1: %1; giuria 2: %2</translation>
+    </message>
+    <message>
+        <source>Console settings, too short to read (%1 characters)</source>
+        <translation>Impostazioni della console, troppo brevi da leggere (%1 caratteri)</translation>
+    </message>
+    <message>
+        <source>Console settings: number of lines %1, multisport display %2, scoreboard port type %3, RTD port type %4, meet manager port type %5, printer logging %6</source>
+        <translation>Impostazioni della console: numero di righe %1, visualizzazione multisport %2, tipo di porta del tabellone %3, tipo di porta RTD %4, tipo di porta del gestore gare %5, registro su stampante %6</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>Confermato</translation>
+    </message>
+    <message>
+        <source>Refused by the console</source>
+        <translation>Rifiutato dalla console</translation>
+    </message>
+    <message>
+        <source>Refusal of a frame that failed its checks</source>
+        <translation>Rifiuto di una trama che non ha superato i controlli</translation>
+    </message>
+    <message>
+        <source>Link restored</source>
+        <translation>Collegamento ripristinato</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>Segnale di vita</translation>
+    </message>
+    <message>
+        <source>Reset the console</source>
+        <translation>Reimposta la console</translation>
+    </message>
+    <message>
+        <source>Asks for the console&apos;s settings</source>
+        <translation>Chiede le impostazioni della console</translation>
+    </message>
+    <message>
+        <source>Judges per panel: %1</source>
+        <translation>Giudici per giuria: %1</translation>
+    </message>
+    <message>
+        <source>Panels: %1</source>
+        <translation>Giurie: %1</translation>
+    </message>
+    <message>
+        <source>%1 (typed at the station)</source>
+        <translation>%1 (digitato alla stazione)</translation>
+    </message>
+    <message>
+        <source>Setting: %1 %2</source>
+        <translation>Impostazione: %1 %2</translation>
+    </message>
+    <message>
+        <source>Red light: the console says the link is lost</source>
+        <translation>Luce rossa: la console segnala il collegamento perso</translation>
+    </message>
+    <message>
+        <source>Message %1 (not one the station uses), parameter %2, %3 data bytes</source>
+        <translation>Messaggio %1 (non usato dalla stazione), parametro %2, %3 byte di dati</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::Routine</name>
@@ -2355,6 +2630,46 @@ La valutazione resta aperta.</translation>
     <message>
         <source>The start order could not be drawn; nothing was changed. %1</source>
         <translation>Impossibile sorteggiare l&apos;ordine di partenza; non è cambiato nulla. %1</translation>
+    </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - Esercizio libero</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - Esercizio tecnico</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Seme:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Metodo:</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>Sorteggiato il (UTC):</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>Verbale del sorteggio</translation>
     </message>
 </context>
 <context>

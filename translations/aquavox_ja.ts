@@ -1602,6 +1602,281 @@ Scoring stays open.</source>
         <source>Routine</source>
         <translation>ルーティン</translation>
     </message>
+    <message>
+        <source>Mark</source>
+        <translation>採点</translation>
+    </message>
+    <message>
+        <source>Panel score</source>
+        <translation>審判団得点</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>技術減点</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>時間減点</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>チーム減点</translation>
+    </message>
+    <message>
+        <source>Figures score</source>
+        <translation>フィギュア得点</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>チームボーナス</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Draw order</source>
+        <translation>演技順</translation>
+    </message>
+    <message>
+        <source>Draw number</source>
+        <translation>抽選番号</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>氏名</translation>
+    </message>
+    <message>
+        <source>Results confirmed</source>
+        <translation>結果確定</translation>
+    </message>
+    <message>
+        <source>Confirmation withdrawn</source>
+        <translation>確定取り消し</translation>
+    </message>
+    <message>
+        <source>%1, panel %2, judge %3</source>
+        <translation>%1、審判団 %2、審判員 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>年齢区分</translation>
+    </message>
+</context>
+<context>
+    <name>consolelink::FrameWords</name>
+    <message>
+        <source>number of lines</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>scoreboard port type</source>
+        <translation>スコアボードのポート種別</translation>
+    </message>
+    <message>
+        <source>RTD port type</source>
+        <translation>RTD のポート種別</translation>
+    </message>
+    <message>
+        <source>meet manager port type</source>
+        <translation>大会管理のポート種別</translation>
+    </message>
+    <message>
+        <source>printer logging</source>
+        <translation>プリンターへの記録</translation>
+    </message>
+    <message>
+        <source>multisport display</source>
+        <translation>マルチスポーツ表示</translation>
+    </message>
+    <message>
+        <source>Not a frame: no SOH at its start or no STX after the header</source>
+        <translation>フレームではありません: 先頭に SOH がないか、ヘッダーの後に STX がありません</translation>
+    </message>
+    <message>
+        <source>Not a frame: its size differs from the declared data length</source>
+        <translation>フレームではありません: サイズが宣言されたデータ長と異なります</translation>
+    </message>
+    <message>
+        <source>Not a frame: no EOT at its end</source>
+        <translation>フレームではありません: 末尾に EOT がありません</translation>
+    </message>
+    <message>
+        <source>Not a frame: wrong check characters</source>
+        <translation>フレームではありません: チェック文字が誤っています</translation>
+    </message>
+    <message>
+        <source>Not a frame: a mark whose judge is not two digits</source>
+        <translation>フレームではありません: 審判員番号が 2 桁でない採点です</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>採点なし</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel code &quot;%2&quot;: %3 (ignored: no such panel)</source>
+        <translation>審判員 %1、審判団コード「%2」: %3 (無視: その審判団はありません)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3 (no such judge)</source>
+        <translation>審判員 %1、審判団 %2: %3 (その審判員はいません)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3</source>
+        <translation>審判員 %1、審判団 %2: %3</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>採点なし</translation>
+    </message>
+    <message>
+        <source>draw %1</source>
+        <translation>抽選 %1</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>テクニカル</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>フリー</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation> (ページ %1)</translation>
+    </message>
+    <message>
+        <source> (page %1, %2)</source>
+        <translation> (ページ %1、%2)</translation>
+    </message>
+    <message>
+        <source>, %1 data bytes instead of %2</source>
+        <translation>、データ %1 バイト (本来は %2)</translation>
+    </message>
+    <message>
+        <source>; panel %1: %2</source>
+        <translation>; 審判団 %1: %2</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <translation>次のエントリー</translation>
+    </message>
+    <message>
+        <source>Score accepted</source>
+        <translation>得点確定</translation>
+    </message>
+    <message>
+        <source>Back to next</source>
+        <translation>次に戻る</translation>
+    </message>
+    <message>
+        <source>Entry to score</source>
+        <translation>採点するエントリー</translation>
+    </message>
+    <message>
+        <source>; penalties %1</source>
+        <translation>; 減点 %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard: blank page</source>
+        <translation>スコアボード: 空白ページ</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>テクニカル</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>芸術</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Scoreboard: %1</source>
+        <translation>スコアボード: %1</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>, place %1</source>
+        <translation>、順位 %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Judge status: marks in from panel 1: %1; panel 2: %2</source>
+        <translation>審判員の状態: 採点受信 審判団 1: %1; 審判団 2: %2</translation>
+    </message>
+    <message>
+        <source>Console settings, too short to read (%1 characters)</source>
+        <translation>コンソールの設定、短すぎて読めません (%1 文字)</translation>
+    </message>
+    <message>
+        <source>Console settings: number of lines %1, multisport display %2, scoreboard port type %3, RTD port type %4, meet manager port type %5, printer logging %6</source>
+        <translation>コンソールの設定: 行数 %1、マルチスポーツ表示 %2、スコアボードのポート種別 %3、RTD のポート種別 %4、大会管理のポート種別 %5、プリンターへの記録 %6</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>確認応答</translation>
+    </message>
+    <message>
+        <source>Refused by the console</source>
+        <translation>コンソールが拒否</translation>
+    </message>
+    <message>
+        <source>Refusal of a frame that failed its checks</source>
+        <translation>チェックに失敗したフレームの拒否</translation>
+    </message>
+    <message>
+        <source>Link restored</source>
+        <translation>接続回復</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>ハートビート</translation>
+    </message>
+    <message>
+        <source>Reset the console</source>
+        <translation>コンソールをリセット</translation>
+    </message>
+    <message>
+        <source>Asks for the console&apos;s settings</source>
+        <translation>コンソールの設定を要求</translation>
+    </message>
+    <message>
+        <source>Judges per panel: %1</source>
+        <translation>審判団あたりの審判員: %1</translation>
+    </message>
+    <message>
+        <source>Panels: %1</source>
+        <translation>審判団: %1</translation>
+    </message>
+    <message>
+        <source>%1 (typed at the station)</source>
+        <translation>%1 (ステーションで入力)</translation>
+    </message>
+    <message>
+        <source>Setting: %1 %2</source>
+        <translation>設定: %1 %2</translation>
+    </message>
+    <message>
+        <source>Red light: the console says the link is lost</source>
+        <translation>赤ランプ: コンソールが接続断を通知</translation>
+    </message>
+    <message>
+        <source>Message %1 (not one the station uses), parameter %2, %3 data bytes</source>
+        <translation>メッセージ %1 (ステーションでは未使用)、パラメーター %2、データ %3 バイト</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::Routine</name>
@@ -2351,6 +2626,46 @@ Scoring stays open.</source>
     <message>
         <source>The start order could not be drawn; nothing was changed. %1</source>
         <translation>演技順を抽選できませんでした。何も変更されていません。%1</translation>
+    </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - フリールーティン</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - テクニカルルーティン</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>シード:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>方法:</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>抽選日時 (UTC):</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>順番</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>所属</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>抽選記録</translation>
     </message>
 </context>
 <context>

@@ -1610,6 +1610,281 @@ Scoring stays open.</source>
         <source>Routine</source>
         <translation>Программа</translation>
     </message>
+    <message>
+        <source>Mark</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Panel score</source>
+        <translation>Оценка бригады</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>Технический штраф</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>Штраф за время</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>Штраф группы</translation>
+    </message>
+    <message>
+        <source>Figures score</source>
+        <translation>Оценка за фигуры</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>Бонус группы</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Draw order</source>
+        <translation>Стартовый порядок</translation>
+    </message>
+    <message>
+        <source>Draw number</source>
+        <translation>Номер жеребьёвки</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Имена</translation>
+    </message>
+    <message>
+        <source>Results confirmed</source>
+        <translation>Результаты подтверждены</translation>
+    </message>
+    <message>
+        <source>Confirmation withdrawn</source>
+        <translation>Подтверждение отозвано</translation>
+    </message>
+    <message>
+        <source>%1, panel %2, judge %3</source>
+        <translation>%1, бригада %2, судья %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>Возрастная группа</translation>
+    </message>
+</context>
+<context>
+    <name>consolelink::FrameWords</name>
+    <message>
+        <source>number of lines</source>
+        <translation>число строк</translation>
+    </message>
+    <message>
+        <source>scoreboard port type</source>
+        <translation>тип порта табло</translation>
+    </message>
+    <message>
+        <source>RTD port type</source>
+        <translation>тип порта RTD</translation>
+    </message>
+    <message>
+        <source>meet manager port type</source>
+        <translation>тип порта системы управления соревнованиями</translation>
+    </message>
+    <message>
+        <source>printer logging</source>
+        <translation>журнал на принтер</translation>
+    </message>
+    <message>
+        <source>multisport display</source>
+        <translation>мультиспортивное табло</translation>
+    </message>
+    <message>
+        <source>Not a frame: no SOH at its start or no STX after the header</source>
+        <translation>Не кадр: нет SOH в начале или нет STX после заголовка</translation>
+    </message>
+    <message>
+        <source>Not a frame: its size differs from the declared data length</source>
+        <translation>Не кадр: его размер не совпадает с объявленной длиной данных</translation>
+    </message>
+    <message>
+        <source>Not a frame: no EOT at its end</source>
+        <translation>Не кадр: нет EOT в конце</translation>
+    </message>
+    <message>
+        <source>Not a frame: wrong check characters</source>
+        <translation>Не кадр: неверные контрольные символы</translation>
+    </message>
+    <message>
+        <source>Not a frame: a mark whose judge is not two digits</source>
+        <translation>Не кадр: оценка, у которой номер судьи не из двух цифр</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>нет оценки</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel code &quot;%2&quot;: %3 (ignored: no such panel)</source>
+        <translation>Судья %1, код бригады «%2»: %3 (пропущено: такой бригады нет)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3 (no such judge)</source>
+        <translation>Судья %1, бригада %2: %3 (такого судьи нет)</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3</source>
+        <translation>Судья %1, бригада %2: %3</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>нет оценок</translation>
+    </message>
+    <message>
+        <source>draw %1</source>
+        <translation>жребий %1</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>техническая</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>произвольная</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation> (страница %1)</translation>
+    </message>
+    <message>
+        <source> (page %1, %2)</source>
+        <translation> (страница %1, %2)</translation>
+    </message>
+    <message>
+        <source>, %1 data bytes instead of %2</source>
+        <translation>, %1 байт данных вместо %2</translation>
+    </message>
+    <message>
+        <source>; panel %1: %2</source>
+        <translation>; бригада %1: %2</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <translation>Следующая заявка</translation>
+    </message>
+    <message>
+        <source>Score accepted</source>
+        <translation>Оценка принята</translation>
+    </message>
+    <message>
+        <source>Back to next</source>
+        <translation>Назад к следующему</translation>
+    </message>
+    <message>
+        <source>Entry to score</source>
+        <translation>Заявка для оценки</translation>
+    </message>
+    <message>
+        <source>; penalties %1</source>
+        <translation>; штрафы %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard: blank page</source>
+        <translation>Табло: пустая страница</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Техническая</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>Артистизм</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Scoreboard: %1</source>
+        <translation>Табло: %1</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>страница</translation>
+    </message>
+    <message>
+        <source>, place %1</source>
+        <translation>, место %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Judge status: marks in from panel 1: %1; panel 2: %2</source>
+        <translation>Состояние судей: оценки получены от бригады 1: %1; бригады 2: %2</translation>
+    </message>
+    <message>
+        <source>Console settings, too short to read (%1 characters)</source>
+        <translation>Настройки пульта, слишком коротко для чтения (%1 символов)</translation>
+    </message>
+    <message>
+        <source>Console settings: number of lines %1, multisport display %2, scoreboard port type %3, RTD port type %4, meet manager port type %5, printer logging %6</source>
+        <translation>Настройки пульта: число строк %1, мультиспортивное табло %2, тип порта табло %3, тип порта RTD %4, тип порта системы управления соревнованиями %5, журнал на принтер %6</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>Подтверждено</translation>
+    </message>
+    <message>
+        <source>Refused by the console</source>
+        <translation>Отклонено пультом</translation>
+    </message>
+    <message>
+        <source>Refusal of a frame that failed its checks</source>
+        <translation>Отказ от кадра, не прошедшего проверки</translation>
+    </message>
+    <message>
+        <source>Link restored</source>
+        <translation>Связь восстановлена</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>Сигнал активности</translation>
+    </message>
+    <message>
+        <source>Reset the console</source>
+        <translation>Сбросить пульт</translation>
+    </message>
+    <message>
+        <source>Asks for the console&apos;s settings</source>
+        <translation>Запрашивает настройки пульта</translation>
+    </message>
+    <message>
+        <source>Judges per panel: %1</source>
+        <translation>Судей в бригаде: %1</translation>
+    </message>
+    <message>
+        <source>Panels: %1</source>
+        <translation>Бригады: %1</translation>
+    </message>
+    <message>
+        <source>%1 (typed at the station)</source>
+        <translation>%1 (введено на станции)</translation>
+    </message>
+    <message>
+        <source>Setting: %1 %2</source>
+        <translation>Настройка: %1 %2</translation>
+    </message>
+    <message>
+        <source>Red light: the console says the link is lost</source>
+        <translation>Красный сигнал: пульт сообщает о потере связи</translation>
+    </message>
+    <message>
+        <source>Message %1 (not one the station uses), parameter %2, %3 data bytes</source>
+        <translation>Сообщение %1 (станция его не использует), параметр %2, %3 байт данных</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::Routine</name>
@@ -1678,7 +1953,7 @@ Scoring stays open.</source>
     </message>
     <message>
         <source>ERROR: Cannot have a figures only competition!</source>
-        <translation>ОШИБКА: соревнование не может состоять только из фигур!</translation>
+        <translation>ОШИБКА: вид программы не может состоять только из фигур!</translation>
     </message>
     <message>
         <source>ERROR: Must have an event name!</source>
@@ -2359,6 +2634,46 @@ Scoring stays open.</source>
     <message>
         <source>The start order could not be drawn; nothing was changed. %1</source>
         <translation>Не удалось провести жеребьёвку стартового порядка; ничего не изменено. %1</translation>
+    </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - Произвольная программа</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - Техническая программа</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Начальное число:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Метод:</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>Дата жеребьёвки (UTC):</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Порядок</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Организация</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>Протокол жеребьёвки</translation>
     </message>
 </context>
 <context>

@@ -1602,6 +1602,281 @@ Scoring stays open.</source>
         <source>Routine</source>
         <translation>自选</translation>
     </message>
+    <message>
+        <source>Mark</source>
+        <translation>评分</translation>
+    </message>
+    <message>
+        <source>Panel score</source>
+        <translation>裁判组得分</translation>
+    </message>
+    <message>
+        <source>Technical penalty</source>
+        <translation>技术罚分</translation>
+    </message>
+    <message>
+        <source>Time penalty</source>
+        <translation>时间罚分</translation>
+    </message>
+    <message>
+        <source>Team penalty</source>
+        <translation>集体罚分</translation>
+    </message>
+    <message>
+        <source>Figures score</source>
+        <translation>规定动作得分</translation>
+    </message>
+    <message>
+        <source>Team bonus</source>
+        <translation>集体加分</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Draw order</source>
+        <translation>出场顺序</translation>
+    </message>
+    <message>
+        <source>Draw number</source>
+        <translation>抽签号</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Results confirmed</source>
+        <translation>成绩已确认</translation>
+    </message>
+    <message>
+        <source>Confirmation withdrawn</source>
+        <translation>确认已撤回</translation>
+    </message>
+    <message>
+        <source>%1, panel %2, judge %3</source>
+        <translation>%1，裁判组 %2，裁判员 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Age group</source>
+        <translation>年龄组</translation>
+    </message>
+</context>
+<context>
+    <name>consolelink::FrameWords</name>
+    <message>
+        <source>number of lines</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>scoreboard port type</source>
+        <translation>记分牌端口类型</translation>
+    </message>
+    <message>
+        <source>RTD port type</source>
+        <translation>RTD 端口类型</translation>
+    </message>
+    <message>
+        <source>meet manager port type</source>
+        <translation>赛事管理端口类型</translation>
+    </message>
+    <message>
+        <source>printer logging</source>
+        <translation>打印机日志</translation>
+    </message>
+    <message>
+        <source>multisport display</source>
+        <translation>多项目显示</translation>
+    </message>
+    <message>
+        <source>Not a frame: no SOH at its start or no STX after the header</source>
+        <translation>不是帧：开头没有 SOH 或报头后没有 STX</translation>
+    </message>
+    <message>
+        <source>Not a frame: its size differs from the declared data length</source>
+        <translation>不是帧：其大小与声明的数据长度不符</translation>
+    </message>
+    <message>
+        <source>Not a frame: no EOT at its end</source>
+        <translation>不是帧：结尾没有 EOT</translation>
+    </message>
+    <message>
+        <source>Not a frame: wrong check characters</source>
+        <translation>不是帧：校验字符错误</translation>
+    </message>
+    <message>
+        <source>Not a frame: a mark whose judge is not two digits</source>
+        <translation>不是帧：评分的裁判员编号不是两位数字</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>无评分</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel code &quot;%2&quot;: %3 (ignored: no such panel)</source>
+        <translation>裁判员 %1，裁判组代码“%2”：%3（已忽略：无此裁判组）</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3 (no such judge)</source>
+        <translation>裁判员 %1，裁判组 %2：%3（无此裁判员）</translation>
+    </message>
+    <message>
+        <source>Judge %1, panel %2: %3</source>
+        <translation>裁判员 %1，裁判组 %2：%3</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>无评分</translation>
+    </message>
+    <message>
+        <source>draw %1</source>
+        <translation>抽签 %1</translation>
+    </message>
+    <message>
+        <source>technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation>（页面 %1）</translation>
+    </message>
+    <message>
+        <source> (page %1, %2)</source>
+        <translation>（页面 %1，%2）</translation>
+    </message>
+    <message>
+        <source>, %1 data bytes instead of %2</source>
+        <translation>，数据 %1 字节而非 %2</translation>
+    </message>
+    <message>
+        <source>; panel %1: %2</source>
+        <translation>；裁判组 %1：%2</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <translation>下一个报名</translation>
+    </message>
+    <message>
+        <source>Score accepted</source>
+        <translation>得分已确认</translation>
+    </message>
+    <message>
+        <source>Back to next</source>
+        <translation>返回下一个</translation>
+    </message>
+    <message>
+        <source>Entry to score</source>
+        <translation>待评分报名</translation>
+    </message>
+    <message>
+        <source>; penalties %1</source>
+        <translation>；罚分 %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard: blank page</source>
+        <translation>记分牌：空白页</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>技术</translation>
+    </message>
+    <message>
+        <source>Artistic</source>
+        <translation>艺术</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总分</translation>
+    </message>
+    <message>
+        <source>Scoreboard: %1</source>
+        <translation>记分牌：%1</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>, place %1</source>
+        <translation>，名次 %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Judge status: marks in from panel 1: %1; panel 2: %2</source>
+        <translation>裁判员状态：已收到评分 裁判组 1：%1；裁判组 2：%2</translation>
+    </message>
+    <message>
+        <source>Console settings, too short to read (%1 characters)</source>
+        <translation>控制台设置，太短无法读取（%1 个字符）</translation>
+    </message>
+    <message>
+        <source>Console settings: number of lines %1, multisport display %2, scoreboard port type %3, RTD port type %4, meet manager port type %5, printer logging %6</source>
+        <translation>控制台设置：行数 %1，多项目显示 %2，记分牌端口类型 %3，RTD 端口类型 %4，赛事管理端口类型 %5，打印机日志 %6</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>已确认</translation>
+    </message>
+    <message>
+        <source>Refused by the console</source>
+        <translation>控制台拒绝</translation>
+    </message>
+    <message>
+        <source>Refusal of a frame that failed its checks</source>
+        <translation>拒绝未通过校验的帧</translation>
+    </message>
+    <message>
+        <source>Link restored</source>
+        <translation>连接已恢复</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>心跳</translation>
+    </message>
+    <message>
+        <source>Reset the console</source>
+        <translation>重置控制台</translation>
+    </message>
+    <message>
+        <source>Asks for the console&apos;s settings</source>
+        <translation>请求控制台设置</translation>
+    </message>
+    <message>
+        <source>Judges per panel: %1</source>
+        <translation>每个裁判组的裁判员：%1</translation>
+    </message>
+    <message>
+        <source>Panels: %1</source>
+        <translation>裁判组：%1</translation>
+    </message>
+    <message>
+        <source>%1 (typed at the station)</source>
+        <translation>%1（在本站输入）</translation>
+    </message>
+    <message>
+        <source>Setting: %1 %2</source>
+        <translation>设置：%1 %2</translation>
+    </message>
+    <message>
+        <source>Red light: the console says the link is lost</source>
+        <translation>红灯：控制台报告连接中断</translation>
+    </message>
+    <message>
+        <source>Message %1 (not one the station uses), parameter %2, %3 data bytes</source>
+        <translation>消息 %1（本站不使用），参数 %2，数据 %3 字节</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::Routine</name>
@@ -2351,6 +2626,46 @@ Scoring stays open.</source>
     <message>
         <source>The start order could not be drawn; nothing was changed. %1</source>
         <translation>无法抽签决定出场顺序；未做任何更改。%1</translation>
+    </message>
+    <message>
+        <source>%1 - Free Routine</source>
+        <translation>%1 - 自由自选</translation>
+    </message>
+    <message>
+        <source>%1 - Technical Routine</source>
+        <translation>%1 - 技术自选</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>种子：</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>方法：</translation>
+    </message>
+    <message>
+        <source>Drawn at (UTC):</source>
+        <translation>抽签时间（UTC）：</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>顺序</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>所属单位</translation>
+    </message>
+    <message>
+        <source>Draw Record</source>
+        <translation>抽签记录</translation>
     </message>
 </context>
 <context>

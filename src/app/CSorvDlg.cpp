@@ -386,6 +386,7 @@ void CSorvDlg::retranslate()
     if (m_root && m_eventOrder) {
         showHint();
         m_root->scoring().refreshLinkStatus();
+        m_root->refreshRecordStatus();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "events/ConfirmResults.h"
 #include "events/EntryCommandIds.h"
 #include "events/MeetDetailsCommand.h"
+#include "i18n/Translators.h"
 #include "interchange/DrawStartOrderDialog.h"
 #include "interchange/InterchangeFeature.h"
 #include "judges/JudgesFeature.h"
@@ -223,7 +224,8 @@ void StationRoot::checkRecordAtStart()
                 fileFoundWanting(result.fileProblem);
                 return;
             }
-            m_view.showRecordStatus(QString::fromStdString(result.status));
+            m_recordStatus = std::make_unique<safety::RecordCheckResult>(result);
+            refreshRecordStatus();
             if (result.whole && m_session.meetOpen())
                 safety::keepVerifiedHead(m_session.station().connection(), result);
             // The quick check and the whole one may find the same fault: it is said once.
@@ -234,6 +236,12 @@ void StationRoot::checkRecordAtStart()
             }
         },
         &m_recordVerifier);
+}
+
+void StationRoot::refreshRecordStatus()
+{
+    if (m_recordStatus)
+        m_view.showRecordStatus(QString::fromStdString(m_recordStatus->status(i18n::shownWords())));
 }
 
 void StationRoot::fileFoundWanting(const std::string& problem)

@@ -30,6 +30,7 @@ class JudgesFeature;
 namespace safety {
 class BackupFeature;
 class RecordCheck;
+struct RecordCheckResult;
 } // namespace safety
 namespace web {
 class LiveResultsFeature;
@@ -64,6 +65,8 @@ public:
 
     // "View Reports...": the reports dialog over the window, on the meet database.
     void viewReports();
+    // The change record's last verdict on the status line again, in the language shown now.
+    void refreshRecordStatus();
 
     // Turns the rolling backups on or off for this station; on by default (they start with
     // the meet file at start-up).
@@ -106,7 +109,8 @@ private:
     std::unique_ptr<web::LiveResultsFeature> m_liveResults; // reads through the session
     std::unique_ptr<judges::JudgesFeature> m_judgeDevices;  // on the live results' server
     data::RecordVerifier m_recordVerifier; // the record as verified so far, for the pages
-    std::unique_ptr<safety::RecordCheck> m_recordCheck; // the start-up check of the record
+    std::unique_ptr<safety::RecordCheck> m_recordCheck;        // the start-up check of the record
+    std::unique_ptr<safety::RecordCheckResult> m_recordStatus; // its last verdict, for the line
     bool m_startUpChecked = false;
     bool m_recordProblemShown = false; // its fault is said once, by the quick or the whole check
     std::unique_ptr<safety::BackupFeature> m_backups; // last: stops its worker first

@@ -6,6 +6,7 @@
 #include "data/Records.h"
 #include "scoring/EntryNames.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -23,6 +24,44 @@ namespace {
 QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+constexpr const char* kModelContext = "audit::HistoryModel";
+
+// What a record changed, as the record stores it (in English, never rewritten); the window
+// names it in the language shown, from the stored value each time it is drawn.
+constexpr const char* kWhatNames[] = {
+    QT_TRANSLATE_NOOP("audit::HistoryModel", "Mark"),
+    QT_TRANSLATE_NOOP("audit::HistoryModel", "Panel score"),
+    QT_TRANSLATE_NOOP("audit::HistoryModel", "Technical penalty"),
+    QT_TRANSLATE_NOOP("audit::HistoryModel", "Time penalty"),
+    QT_TRANSLATE_NOOP("audit::HistoryModel", "Team penalty"),
+    QT_TRANSLATE_NOOP("audit::HistoryModel", "Figures score"),
+    QT_TRANSLATE_NOOP("audit::HistoryModel", "Team bonus"),
+    QT_TRANSLATE_NOOP("audit::HistoryModel", "Accept"),
+    QT_TRANSLATE_NOOP("audit::HistoryModel", "Draw order"),
+    QT_TRANSLATE_NOOP("audit::HistoryModel", "Draw number"),
+    QT_TRANSLATE_NOOP("audit::HistoryModel", "Age group"),
+    QT_TRANSLATE_NOOP("audit::HistoryModel", "Names"),
+    QT_TRANSLATE_NOOP("audit::HistoryModel", "Results confirmed"),
+    QT_TRANSLATE_NOOP("audit::HistoryModel", "Confirmation withdrawn"),
+};
+
+// describeWhat in the language shown; a name the window does not know shows as stored.
+QString shownWhat(const AuditRecord& r)
+{
+    const auto known = std::find_if(std::begin(kWhatNames), std::end(kWhatNames),
+                                    [&](const char* name) { return r.what == name; });
+    if (known == std::end(kWhatNames))
+        return qs(describeWhat(r));
+    const QString what = QCoreApplication::translate(kModelContext, *known);
+    if (r.judge > 0)
+        return QCoreApplication::translate("audit::HistoryModel", "%1, panel %2, judge %3")
+            .arg(what, QString::number(r.panel), QString::number(r.judge));
+    if (r.panel > 0)
+        return QCoreApplication::translate("audit::HistoryModel", "%1 %2")
+            .arg(what, QString::number(r.panel));
+    return what;
 }
 
 } // namespace
@@ -52,7 +91,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
     case Time:
         return qs(r.timeLocal);
     case What:
-        return qs(describeWhat(r));
+        return shownWhat(r);
     case Old:
         // A screen reader says "none" where the table shows an empty cell.
         return r.oldValue.empty() && role == Qt::AccessibleTextRole

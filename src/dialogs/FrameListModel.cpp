@@ -1,5 +1,6 @@
 #include "dialogs/FrameListModel.h"
 
+#include "i18n/Translators.h"
 #include "link/FrameWords.h"
 
 #include <algorithm>
@@ -46,7 +47,9 @@ const QString& FrameListModel::wordsOf(const Kept& k) const
 {
     if (!k.hasWords) {
         const consolelink::FrameLogRecord& r = k.frame.record;
-        k.words = QString::fromStdString(consolelink::frameWords(r.frame, r.direction));
+        // In the language shown; the frames and the log keep the English words.
+        k.words = QString::fromStdString(
+            consolelink::frameWords(r.frame, r.direction, i18n::shownWords()));
         k.hasWords = true;
     }
     return k.words;
@@ -99,9 +102,11 @@ QVariant FrameListModel::headerData(int section, Qt::Orientation orientation, in
 
 void FrameListModel::retranslate()
 {
-    for (const Kept& k : m_frames)
+    for (const Kept& k : m_frames) {
         if (!k.frame.record.discarded.empty())
             k.hasShown = false;
+        k.hasWords = false; // told again in the new language when next asked for
+    }
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
     if (!m_text.isEmpty()) {
         // The words the filter looks for may have changed.

@@ -2,6 +2,7 @@
 
 #include "data/ConfirmationTable.h"
 #include "events/TranslatedWidgets.h"
+#include "i18n/Translators.h"
 #include "reports/ResultStatus.h"
 
 #include <QComboBox>
@@ -135,7 +136,7 @@ void ConfirmResultsDialog::showStatus()
         r.referee = k->referee;
         r.timeLocal = k->timeLocal;
     }
-    m_status->setText(QString::fromStdString(reports::resultStatusText({r})));
+    m_status->setText(QString::fromStdString(reports::resultStatusText({r}, i18n::shownWords())));
 }
 
 void ConfirmResultsDialog::onConfirm()

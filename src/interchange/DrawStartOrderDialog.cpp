@@ -1,5 +1,6 @@
 #include "interchange/DrawStartOrderDialog.h"
 
+#include "data/MeetTable.h"
 #include "i18n/Translators.h"
 #include "interchange/Wording.h"
 #include "platform/prompts/Prompts.h"
@@ -7,6 +8,7 @@
 #include "reports/PageFiles.h"
 #include "reports/PageFrame.h"
 #include "reports/ReportFolder.h"
+#include "reports/ReportLanguage.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -22,7 +24,7 @@
 namespace interchange {
 
 QString writeDrawRecordPage(const std::string& eventTitle, const data::DrawRecordRow& record,
-                            QString& error)
+                            QString& error, const i18n::Words& words)
 {
     const std::string fileName = drawRecordFileName(record.routine);
     // Written as every report page is: the page, its CSV and the logo, each replaced whole.
@@ -35,13 +37,18 @@ QString writeDrawRecordPage(const std::string& eventTitle, const data::DrawRecor
                         e.firstName, e.team});
     const reports::PageWrite written = reports::writePageFiles(
         reports::eventFolder(reports::loadReportFolder(), eventTitle, record.eventId), entry,
-        drawRecordPage(eventTitle, record, reports::pageStamp(std::time(nullptr))),
+        drawRecordPage(eventTitle, record, reports::pageStamp(std::time(nullptr)), words),
         reports::csvText(rows));
     if (!written.ok) {
         error = written.error;
         return {};
     }
     return written.pagePath;
+}
+
+i18n::Words meetReportWords(CVelADOConnection& connection)
+{
+    return i18n::wordsFor(reports::loadReportLanguage(data::readMeetIdentity(connection).meetId));
 }
 
 namespace {
@@ -155,7 +162,7 @@ void DrawStartOrderDialog::draw()
     }
     m_record = outcome.record;
     QString error;
-    m_pagePath = writeDrawRecordPage(m_title, m_record, error);
+    m_pagePath = writeDrawRecordPage(m_title, m_record, error, meetReportWords(m_conn));
     const QString seedText = QString::fromStdString(m_record.seed);
     Prompts::message(
         this,

@@ -54,8 +54,12 @@ private:
 bool drawStartOrderCommand(QWidget* parent, CVelADOConnection& connection,
                            const DrawRequest& request, const std::string& eventTitle);
 
-// Writes the record's page into the event's report folder; its path, or empty with `error`.
+// Writes the record's page into the event's report folder, in `words`'s language (its CSV and
+// file names stay English); its path, or empty with `error`.
 QString writeDrawRecordPage(const std::string& eventTitle, const data::DrawRecordRow& record,
-                            QString& error);
+                            QString& error, const i18n::Words& words = i18n::Words());
+
+// The language the meet's reports are written in (chosen in the reports dialog).
+i18n::Words meetReportWords(CVelADOConnection& connection);
 
 } // namespace interchange

@@ -158,23 +158,42 @@ std::string drawRecordFileName(int routine)
 }
 
 std::string drawRecordPage(const std::string& eventTitle, const data::DrawRecordRow& record,
-                           const std::string& madeAt)
+                           const std::string& madeAt, const i18n::Words& words)
 {
     using reports::htmlEscape;
-    std::string body = "<TR><TD COLSPAN=2><H2>" + htmlEscape(eventTitle) + " - " +
-                       routineName(record.routine) + " Routine</H2></TD></TR>";
+    // The words of the page escaped, then the escaped values put in their places.
+    const auto say = [&](const char* source, std::initializer_list<std::string> values = {}) {
+        return filled(htmlEscape(words.translate(kWordingContext, source)), values);
+    };
+    const char* heading = record.routine == kFreeRoutine
+                              ? AQ_TRANSLATE_NOOP("interchange", "%1 - Free Routine")
+                              : AQ_TRANSLATE_NOOP("interchange", "%1 - Technical Routine");
+    std::string body =
+        "<TR><TD COLSPAN=2><H2>" + say(heading, {htmlEscape(eventTitle)}) + "</H2></TD></TR>";
     body += "<TR><TD COLSPAN=2><Table>";
-    body += "<TR><TD>Seed:</TD><TD>" + htmlEscape(record.seed) + "</TD></TR>";
-    body += "<TR><TD>Method:</TD><TD>" + htmlEscape(record.method) + "</TD></TR>";
-    body += "<TR><TD>Drawn at (UTC):</TD><TD>" + htmlEscape(record.drawnAt) + "</TD></TR>";
-    body += "</Table><Table><TR><TH Align=LEFT>Order</TH><TH Align=LEFT>Last Name</TH>"
-            "<TH Align=LEFT>First Name</TH><TH Align=LEFT>Affiliation</TH></TR>";
+    body += "<TR><TD>" + say(AQ_TRANSLATE_NOOP("interchange", "Seed:")) + "</TD><TD>" +
+            htmlEscape(record.seed) + "</TD></TR>";
+    // The method is stored in English; the page names it in its language.
+    body += "<TR><TD>" + say(AQ_TRANSLATE_NOOP("interchange", "Method:")) + "</TD><TD>" +
+            htmlEscape(words.translate(kWordingContext, record.method.c_str())) + "</TD></TR>";
+    body += "<TR><TD>" + say(AQ_TRANSLATE_NOOP("interchange", "Drawn at (UTC):")) + "</TD><TD>" +
+            htmlEscape(record.drawnAt) + "</TD></TR>";
+    body += "</Table><Table><TR><TH Align=LEFT>" + say(AQ_TRANSLATE_NOOP("interchange", "Order")) +
+            "</TH><TH Align=LEFT>" + say(AQ_TRANSLATE_NOOP("interchange", "Last Name")) +
+            "</TH><TH Align=LEFT>" + say(AQ_TRANSLATE_NOOP("interchange", "First Name")) +
+            "</TH><TH Align=LEFT>" + say(AQ_TRANSLATE_NOOP("interchange", "Affiliation")) +
+            "</TH></TR>";
     for (const DrawnEntry& e : drawnEntries(record))
         body += "<TR><TD>" + htmlEscape(e.drawNumber) + "</TD><TD>" + htmlEscape(e.lastName) +
                 "</TD><TD>" + htmlEscape(e.firstName) + "</TD><TD>" + htmlEscape(e.team) +
                 "</TD></TR>";
     body += "</Table></TD></TR>";
-    return reports::composePage("Draw Record", body, madeAt);
+    std::string page = reports::composePage(
+        words.translate(kWordingContext, AQ_TRANSLATE_NOOP("interchange", "Draw Record")), body,
+        madeAt, words.translate("reports", AQ_TRANSLATE_NOOP("reports", "Made %1")));
+    if (!words.isSource() && page.compare(0, 6, "<HTML>") == 0)
+        page.replace(0, 6, "<HTML lang=\"" + words.tag() + "\">");
+    return page;
 }
 
 } // namespace interchange

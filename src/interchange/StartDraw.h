@@ -55,9 +55,9 @@ struct DrawnEntry
 std::vector<DrawnEntry> drawnEntries(const data::DrawRecordRow& record);
 
 // The "Draw Record" page (the report frame's bytes) for an event's routine, stamped as made at
-// `madeAt` (reports::pageStamp).
+// `madeAt` (reports::pageStamp), in `words`'s language (English keeps its bytes).
 std::string drawRecordPage(const std::string& eventTitle, const data::DrawRecordRow& record,
-                           const std::string& madeAt);
+                           const std::string& madeAt, const i18n::Words& words = i18n::Words());
 // "Technical Draw Record.html" or "Free Draw Record.html".
 std::string drawRecordFileName(int routine);
 

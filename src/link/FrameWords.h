@@ -2,6 +2,7 @@
 // Frames of the console link told in words, for the monitor: "Judge 3, panel 1: 7.5". Reads a
 // frame the way the station builds and dispatches it; changes nothing.
 
+#include "i18n/Words.h"
 #include "link/FrameLog.h"
 
 #include <string>
@@ -9,9 +10,11 @@
 
 namespace consolelink {
 
-// What `frame` says, going in `direction`, as one UTF-8 line. A received frame that fails the
-// checks says which one; a frame too short for its message's layout says so.
-std::string frameWords(std::string_view frame, FrameDirection direction);
+// What `frame` says, going in `direction`, as one UTF-8 line in `words`'s language (English by
+// default; the values from the frame as they came). A received frame that fails the checks says
+// which one; a frame too short for its message's layout says so.
+std::string frameWords(std::string_view frame, FrameDirection direction,
+                       const i18n::Words& words = i18n::Words());
 
 // True for the link's heartbeat ("0003"), whichever way it goes.
 bool isHeartbeat(std::string_view frame);

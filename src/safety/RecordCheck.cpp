@@ -52,11 +52,6 @@ std::string say(const char* source, const QString& a)
     return QCoreApplication::translate("safety::RecordCheck", source).arg(a).toStdString();
 }
 
-std::string say(const char* source, const QString& a, const QString& b)
-{
-    return QCoreApplication::translate("safety::RecordCheck", source).arg(a, b).toStdString();
-}
-
 QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
@@ -65,8 +60,8 @@ QString qs(const std::string& s)
 RecordCheckResult notChecked(CVelADOConnection& c)
 {
     RecordCheckResult result;
-    result.status = say(QT_TRANSLATE_NOOP("safety::RecordCheck", "Change record: not checked (%1)"),
-                        qs(c.GetLastError()));
+    result.opened = false;
+    result.unchecked = c.GetLastError();
     result.problem = say(QT_TRANSLATE_NOOP("safety::RecordCheck",
                                            "The meet's change record could not be checked: %1"),
                          qs(c.GetLastError()));
@@ -119,12 +114,8 @@ RecordCheckResult resultOf(CVelADOConnection& c, const data::ChainCheck& check)
 {
     RecordCheckResult result;
     const std::string verdict = data::chainVerdict(check);
-    if (check.readable && check.brokenAt == 0)
-        result.status = say(QT_TRANSLATE_NOOP("safety::RecordCheck", "Change record: %1, head %2"),
-                            qs(verdict), qs(data::headText(check.records, check.headHash)));
-    else
-        result.status =
-            say(QT_TRANSLATE_NOOP("safety::RecordCheck", "Change record: %1"), qs(verdict));
+    result.check = check;
+    result.check.chainHashes.clear(); // a hash for every record: the status line needs none
     result.holds = check.readable && check.brokenAt == 0 && check.mismatches.empty();
     if (result.holds)
         return result;
@@ -165,5 +156,38 @@ RecordCheckResult resultOf(CVelADOConnection& c, const data::ChainCheck& check)
 }
 
 } // namespace
+
+std::string RecordCheckResult::status(const i18n::Words& words) const
+{
+    constexpr const char* kContext = "safety::RecordCheck";
+    // "%1" and "%2" put in at once: a connection's or a fault's words may hold a "%".
+    const auto filled = [](const std::string& text, const std::string& first,
+                           const std::string& second) {
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '%' && i + 1 < text.size() &&
+                (text[i + 1] == '1' || text[i + 1] == '2')) {
+                out += text[i + 1] == '1' ? first : second;
+                ++i;
+            } else {
+                out += text[i];
+            }
+        }
+        return out;
+    };
+    if (!opened)
+        return filled(
+            words.translate(kContext, AQ_TRANSLATE_NOOP("safety::RecordCheck",
+                                                        "Change record: not checked (%1)")),
+            unchecked, {});
+    const std::string verdict = data::chainVerdict(check, words);
+    if (check.readable && check.brokenAt == 0)
+        return filled(words.translate(kContext, AQ_TRANSLATE_NOOP("safety::RecordCheck",
+                                                                  "Change record: %1, head %2")),
+                      verdict, data::headText(check.records, check.headHash));
+    return filled(
+        words.translate(kContext, AQ_TRANSLATE_NOOP("safety::RecordCheck", "Change record: %1")),
+        verdict, {});
+}
 
 } // namespace safety

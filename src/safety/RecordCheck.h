@@ -5,7 +5,9 @@
 // then the whole record, its chain replayed over every stored row, so a big meet never holds
 // the window. Each verdict comes back on the window's thread.
 
+#include "data/AuditTable.h"
 #include "data/VerifiedHeadTable.h"
+#include "i18n/Words.h"
 #include "platform/streams/ThreadInbox.h"
 
 #include <functional>
@@ -23,10 +25,15 @@ namespace safety {
 
 struct RecordCheckResult
 {
-    bool holds = false;  // the chain holds and gives every stored value
-    std::string status;  // for the status line: "Change record: record verified, head ..."
-    std::string problem; // when it does not hold: what the operator is told, in a sentence
-    bool whole = true;   // the whole check; false for the quick one from the verified head
+    bool holds = false; // the chain holds and gives every stored value
+    // For the status line, in `words`'s language: "Change record: record verified, head ...".
+    // Built from what the check found each time, so the line follows a change of language.
+    std::string status(const i18n::Words& words = i18n::Words()) const;
+    bool opened = true;     // false: the meet file could not be opened for the check
+    std::string unchecked;  // why not, in the connection's words
+    data::ChainCheck check; // what the check found (without the chain's every hash)
+    std::string problem;    // when it does not hold: what the operator is told, in a sentence
+    bool whole = true;      // the whole check; false for the quick one from the verified head
     // After a whole check that held: the head to keep in the meet file for the next quick check.
     std::optional<data::VerifiedHead> verified;
     bool refutesHead = false; // the whole check read the record and found it not holding

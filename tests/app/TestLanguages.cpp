@@ -41,6 +41,7 @@
 #include "safety/RestoreDialog.h"
 #include "scoring/PanelCaptions.h"
 #include "support/TempDatabase.h"
+#include "support/WaitFor.h"
 #include "web/LiveResultsDialog.h"
 
 #include <QAction>
@@ -51,6 +52,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -234,6 +236,61 @@ TEST_F(LanguagesAtTheDesk, TheScoreAreaAndThePagesFollowEachLanguage)
     EXPECT_EQ(tips(), englishTips);
 }
 
+// The change record's line in the status bar says the check's verdict again in each language
+// (prefix and verdict), from the same check, and English comes back byte for byte.
+TEST_F(LanguagesAtTheDesk, TheChangeRecordLineFollowsEachLanguage)
+{
+    auto* record = m_window->findChild<QLabel*>(QStringLiteral("recordStatus"));
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        QCoreApplication::processEvents();
+        return !record->text().isEmpty();
+    }));
+    const QString english = record->text();
+    ASSERT_EQ(english, QStringLiteral("Change record: record verified, head 0:0000000000000000"));
+    for (const i18n::Language& l : i18n::shippedLanguages()) {
+        if (l.code == std::string(i18n::kSourceLanguage))
+            continue;
+        ASSERT_TRUE(m_command->apply(l.code)) << l.code;
+        QCoreApplication::processEvents();
+        const QString verdict = QCoreApplication::translate("record", "record verified");
+        const QString line =
+            QCoreApplication::translate("safety::RecordCheck", "Change record: %1, head %2")
+                .arg(verdict, QStringLiteral("0:0000000000000000"));
+        EXPECT_NE(verdict, QStringLiteral("record verified")) << l.code;
+        EXPECT_EQ(record->text(), line) << l.code;
+    }
+    ASSERT_TRUE(m_command->apply("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(record->text(), english);
+}
+
+// The Confirm Results dialog says the routine's results now in the language shown, and again at
+// once when the language changes while it is open.
+TEST_F(LanguagesAtTheDesk, TheConfirmResultsStatusFollowsEachLanguage)
+{
+    CVelADOConnection& c = m_window->station().connection();
+    events::ConfirmResultsDialog dialog(c, data::listEvents(c), m_window->openEventId(),
+                                        kTechRoutine, QString(),
+                                        events::ConfirmResultsDialog::Confirm(), m_window.get());
+    auto* status = dialog.findChild<QLabel*>(QStringLiteral("statusLine"));
+    ASSERT_NE(status, nullptr);
+    const QString english = status->text();
+    ASSERT_EQ(english, QStringLiteral("Unofficial"));
+    for (const i18n::Language& l : i18n::shippedLanguages()) {
+        if (l.code == std::string(i18n::kSourceLanguage))
+            continue;
+        ASSERT_TRUE(m_command->apply(l.code)) << l.code;
+        QCoreApplication::processEvents();
+        const QString unofficial = QCoreApplication::translate("reports", "Unofficial");
+        EXPECT_NE(unofficial, english) << l.code;
+        EXPECT_EQ(status->text(), unofficial) << l.code;
+    }
+    ASSERT_TRUE(m_command->apply("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(status->text(), english);
+}
+
 TEST_F(LanguagesAtTheDesk, TheMenuCommandAsksAndTheChoiceIsRememberedForTheNextStart)
 {
     whenModal(QStringLiteral("LanguageDialog"), [](QWidget* w) {
@@ -305,6 +362,31 @@ TEST_F(LanguagesAtTheDesk, TheAboutBoxFollowsTheLanguageWhileOpen)
 
 // The check itself: a label, a button, a tab and a column heading squeezed below their texts are
 // each named; the same widgets with room are not.
+// The Judges' Devices window sends the operator to "Options" > "Live Results..." while the server
+// is off: in each language with the very words of those menu commands (their mnemonics aside).
+TEST(MenuNames, TheJudgesDevicesHintNamesTheLiveResultsCommandAsTheMenuShowsIt)
+{
+    const auto plain = [](QString menuText) {
+        return menuText.remove(QRegularExpression(QStringLiteral("\\(&.\\)")))
+            .remove(QLatin1Char('&'));
+    };
+    i18n::Translators translators;
+    for (const i18n::Language& l : i18n::shippedLanguages()) {
+        ASSERT_TRUE(translators.install(l.code)) << l.code;
+        const QString hint = QCoreApplication::translate(
+            "judges::JudgesDialog", "Judges' devices reach the station through the live results "
+                                    "server, which is off. Turn it on under \"Options\" > \"Live "
+                                    "Results...\" first.");
+        const QString options = plain(QCoreApplication::translate("CSorvDlg", "&Options"));
+        const QString live =
+            plain(QCoreApplication::translate("web::LiveResultsFeature", "&Live Results..."));
+        EXPECT_TRUE(hint.contains(options)) << l.code << ": " << options.toStdString();
+        EXPECT_TRUE(hint.contains(live)) << l.code << ": " << live.toStdString();
+        EXPECT_LT(hint.indexOf(options), hint.indexOf(live)) << l.code;
+    }
+    ASSERT_TRUE(translators.install("en"));
+}
+
 TEST(CutTexts, NamesEachCutWidgetAndNothingThatFits)
 {
     for (const bool squeezed : {true, false}) {
@@ -448,6 +530,7 @@ const WindowCase kWindows[] = {
      [](CSorvDlg& main) {
          return std::make_unique<AboutDialog>(QStringLiteral("/tmp/x.db"), &main);
      }},
+    {"OperatorsGuide", [](CSorvDlg& main) { return std::make_unique<GuideWindow>(&main); }},
     // src/web
     {"LiveResultsDialog",
      [](CSorvDlg& main) {

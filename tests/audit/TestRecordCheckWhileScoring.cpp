@@ -39,7 +39,7 @@ TEST(RecordCheckWhileScoring, SeesEachChangeInTheRecordAndTheRowsAlike)
             stop = true;
             window.join();
             FAIL() << "check " << checks << " after " << written << " changes: " << result.problem
-                   << " / " << result.status;
+                   << " / " << result.status();
         }
     }
     stop = true;

@@ -1,6 +1,8 @@
 // The "Monitor" window offscreen with real clicks and keys: heartbeats hidden until asked for,
 // each frame in words beside its bytes once the window is shown, the text filter and "Pause".
 #include "dialogs/MonitorWindow.h"
+#include "i18n/Languages.h"
+#include "i18n/Translators.h"
 #include "link/Frame.h"
 #include "link/MessageFrames.h"
 #include "link/MessageIds.h"
@@ -100,6 +102,39 @@ TEST_F(Monitor, HeartbeatsAndTheirAnswersAreHiddenUntilAskedFor)
     EXPECT_EQ(hidden(*monitor.frames(), sent), (std::vector<bool>{false, false, false, false}));
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_EQ(hidden(*monitor.frames(), sent), (std::vector<bool>{true, true, false, false}));
+}
+
+// The Meaning column says each frame in the language shown, told again at once when it changes;
+// the bytes stay as they crossed the link, and English comes back as it was.
+TEST_F(Monitor, TheMeaningFollowsEachLanguageAndTheBytesStay)
+{
+    add(traffic());
+    monitor.show();
+    QTest::mouseClick(child<QCheckBox>("showHeartbeatsBox"), Qt::LeftButton);
+    const int meaning = MonitorWindow::MeaningColumn;
+    const QStringList english = column(*monitor.frames(), meaning);
+    const QStringList bytes = column(*monitor.frames(), MonitorWindow::FrameColumn);
+    ASSERT_EQ(english.size(), 4);
+    const auto tl = [](const char* source) {
+        return QCoreApplication::translate("consolelink::FrameWords", source);
+    };
+    i18n::Translators translators;
+    for (const i18n::Language& l : i18n::shippedLanguages()) {
+        if (l.code == std::string(i18n::kSourceLanguage))
+            continue;
+        ASSERT_TRUE(translators.install(l.code)) << l.code;
+        QCoreApplication::processEvents();
+        const QString typed = tl("Judge %1, panel %2: %3").arg("2", "1", "8.0");
+        const QStringList expected{tl("Heartbeat"), tl("Acknowledged"),
+                                   tl("%1 (typed at the station)").arg(typed),
+                                   tl("Judge %1, panel %2: %3").arg("3", "1", "7.5")};
+        EXPECT_EQ(column(*monitor.frames(), meaning), expected) << l.code;
+        EXPECT_NE(expected, english) << l.code;
+        EXPECT_EQ(column(*monitor.frames(), MonitorWindow::FrameColumn), bytes) << l.code;
+    }
+    ASSERT_TRUE(translators.install("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(column(*monitor.frames(), meaning), english);
 }
 
 // Words beside the bytes, but only once somebody looks: a hidden monitor decodes nothing.

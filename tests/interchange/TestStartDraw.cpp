@@ -1,9 +1,14 @@
 // Drawing a routine's start order on a real meet file, and the "Draw Start Order" dialog.
 #include "ImportTestSupport.h"
 #include "data/DrawRecordTable.h"
+#include "data/MeetTable.h"
+#include "i18n/Languages.h"
+#include "i18n/Translators.h"
 #include "interchange/DrawStartOrderDialog.h"
 #include "platform/prompts/Prompts.h"
+#include "reports/HtmlText.h"
 #include "reports/ReportFolder.h"
+#include "reports/ReportLanguage.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -171,6 +176,76 @@ TEST_F(StartDraw, DialogDrawsWithTheTypedSeed)
               std::string::npos);
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/VelLogo.bmp")));
     Prompts::setTestMode(false);
+}
+
+// The dialog writes the Draw Record page in the meet's report language; its CSV and its file
+// name stay English, as every report's do.
+TEST_F(StartDraw, ThePageFollowsTheMeetsReportLanguageAndItsCsvStaysEnglish)
+{
+    TempFolder settings, out;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(settings.path()));
+    reports::saveReportFolder(QString::fromStdString(out.path()));
+    reports::saveReportLanguage(data::readMeetIdentity(db.conn()).meetId, "fr");
+    Prompts::setTestMode(true);
+    DrawStartOrderDialog dlg(db.conn(), request(1), "Solo 13-15");
+    dlg.show();
+    auto* seed = dlg.findChild<QLineEdit*>(QStringLiteral("drawSeed"));
+    ASSERT_TRUE(seed);
+    seed->selectAll();
+    QTest::keyClicks(seed, QStringLiteral("77"));
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("drawButton")), Qt::LeftButton);
+    ASSERT_FALSE(dlg.pagePath().isEmpty()) << Prompts::shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QFileInfo(dlg.pagePath()).fileName(), QStringLiteral("Technical Draw Record.html"));
+    const std::string page = readFile(dlg.pagePath().toStdString());
+    const i18n::Words fr = i18n::wordsFor("fr");
+    EXPECT_EQ(page.rfind("<HTML lang=\"fr\">", 0), 0u);
+    for (const char* text : {"Draw Record", "Seed:", "Method:", "Last Name", "Random order"}) {
+        const std::string french = fr.translate("interchange", text);
+        EXPECT_NE(french, text);
+        EXPECT_NE(page.find(reports::htmlEscape(french)), std::string::npos) << text;
+    }
+    EXPECT_EQ(page.find("Seed:"), std::string::npos);
+    const QString folder = QFileInfo(dlg.pagePath()).path();
+    const std::string csv =
+        readFile((folder + QStringLiteral("/Technical Draw Record.csv")).toStdString());
+    EXPECT_NE(csv.find("Seed,Method,Drawn At (UTC),Order,Last Name,First Name,Affiliation\r\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("77,Random order"), std::string::npos);
+    Prompts::setTestMode(false);
+}
+
+// Each language's page carries its tag and its words for the heading, the routine and the
+// labels, with the values as stored; English is the page as written.
+TEST(DrawRecordPage, EachLanguageWritesItsOwnWords)
+{
+    data::DrawRecordRow record;
+    record.routine = kFreeRoutine;
+    record.seed = "9";
+    record.method = "Random order";
+    record.drawnAt = "2026-06-13T09:00:00Z";
+    const std::string english = drawRecordPage("Solo <A>", record, "now");
+    EXPECT_EQ(english.rfind("<HTML>", 0), 0u);
+    EXPECT_NE(english.find("<H2>Solo &lt;A&gt; - Free Routine</H2>"), std::string::npos);
+    for (const i18n::Language& l : i18n::shippedLanguages()) {
+        if (l.code == std::string(i18n::kSourceLanguage))
+            continue;
+        const i18n::Words words = i18n::wordsFor(l.code);
+        const std::string page = drawRecordPage("Solo <A>", record, "now", words);
+        EXPECT_EQ(page.rfind("<HTML lang=\"" + words.tag() + "\">", 0), 0u) << l.code;
+        const std::string heading = words.translate("interchange", "%1 - Free Routine");
+        ASSERT_NE(heading.find("%1"), std::string::npos) << l.code;
+        std::string expected = reports::htmlEscape(heading);
+        expected.replace(expected.find("%1"), 2, "Solo &lt;A&gt;");
+        EXPECT_NE(page.find("<H2>" + expected + "</H2>"), std::string::npos) << l.code;
+        EXPECT_NE(page.find(reports::htmlEscape(words.translate("interchange", "Drawn at (UTC):"))),
+                  std::string::npos)
+            << l.code;
+        EXPECT_NE(page.find("2026-06-13T09:00:00Z"), std::string::npos) << l.code;
+        EXPECT_EQ(page.find("Free Routine"), std::string::npos) << l.code;
+        EXPECT_NE(page, english) << l.code;
+    }
 }
 
 } // namespace

@@ -443,6 +443,9 @@ TEST_F(LiveServerTest, SlowReaderOfACompressedPageGetsItWholeAndHoldsNobodyUp)
     slow->setReadBufferSize(512);
     slow->write("GET /api/events/1 HTTP/1.1\r\nHost: x\r\nAccept-Encoding: gzip\r\n\r\n");
     ASSERT_TRUE(slow->waitForBytesWritten(2000));
+    // The first bytes of its answer show the server took the request before the page changes
+    // (the request only written could still be waiting for the server's thread).
+    ASSERT_TRUE(slow->bytesAvailable() > 0 || slow->waitForReadyRead(10000));
     // Meanwhile the page changes and another client is served the new one.
     const std::string next = bigPage(20000, "82.5");
     server.setPage("/api/events/1", "application/json; charset=utf-8", next);
