@@ -49,6 +49,13 @@ CSorvFiguresDlg::CSorvFiguresDlg(double score, QWidget* parent, bool withReason)
     retranslateTitle();
 }
 
+CSorvFiguresDlg::~CSorvFiguresDlg()
+{
+    // The box loses its focus while the dialog's widget part is taken down, after this part is
+    // gone: its editingFinished must not reach a dialog that no longer exists.
+    disconnect(m_box, nullptr, this, nullptr);
+}
+
 void CSorvFiguresDlg::setSubject(const QString& entry)
 {
     m_subject = entry;

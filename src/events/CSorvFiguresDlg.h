@@ -16,6 +16,7 @@ class CSorvFiguresDlg : public QDialog
 public:
     // With `withReason` (a correction of an entry's score) the dialog has a "Reason:" box.
     explicit CSorvFiguresDlg(double score, QWidget* parent = nullptr, bool withReason = false);
+    ~CSorvFiguresDlg() override;
 
     double score() const { return m_score; }
     CSorvEditJudgeScore* scoreBox() const { return m_box; }
