@@ -2864,6 +2864,54 @@ Die Bewertung bleibt offen.</translation>
         <source>Send</source>
         <translation>Senden</translation>
     </message>
+    <message>
+        <source>This device is not paired with a seat. Ask the desk for a PIN.</source>
+        <translation>Dieses Gerät ist keinem Kampfrichterplatz zugeordnet. Bitte am Tisch nach einer PIN fragen.</translation>
+    </message>
+    <message>
+        <source>The mark could not be read.</source>
+        <translation>Die Wertung konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The seat could not be read.</source>
+        <translation>Der Kampfrichterplatz konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN.</source>
+        <translation>Falsche PIN.</translation>
+    </message>
+    <message>
+        <source>Too many wrong PINs. Try again in a minute.</source>
+        <translation>Zu viele falsche PINs. In einer Minute erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored; the mark was not recorded.</source>
+        <translation>Es wird keine Meldung gewertet; die Wertung wurde nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>That entry is no longer being scored; the mark was not recorded.</source>
+        <translation>Diese Meldung wird nicht mehr gewertet; die Wertung wurde nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>This seat does not judge the routine being scored.</source>
+        <translation>Dieser Platz wertet die laufende Übung nicht.</translation>
+    </message>
+    <message>
+        <source>This seat takes marks from its console only; the mark was not recorded.</source>
+        <translation>Dieser Platz nimmt Wertungen nur von seiner Konsole an; die Wertung wurde nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>No mark was sent: a mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Keine Wertung gesendet: Eine Wertung reicht von 0.0 bis 10.0, in Zehnteln.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark: a mark is 0.0 to 10.0 in tenths.</source>
+        <translation>„%1“ ist keine Wertung: Eine Wertung reicht von 0.0 bis 10.0, in Zehnteln.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark.</source>
+        <translation>„%1“ ist keine Wertung.</translation>
+    </message>
 </context>
 <context>
     <name>judges::JudgesDialog</name>

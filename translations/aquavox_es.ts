@@ -2864,6 +2864,54 @@ La puntuación sigue abierta.</translation>
         <source>Send</source>
         <translation>Enviar</translation>
     </message>
+    <message>
+        <source>This device is not paired with a seat. Ask the desk for a PIN.</source>
+        <translation>Este dispositivo no está vinculado a ningún puesto de juez. Pida un PIN a la mesa.</translation>
+    </message>
+    <message>
+        <source>The mark could not be read.</source>
+        <translation>No se pudo leer la nota.</translation>
+    </message>
+    <message>
+        <source>The seat could not be read.</source>
+        <translation>No se pudo leer el puesto de juez.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN.</source>
+        <translation>PIN incorrecto.</translation>
+    </message>
+    <message>
+        <source>Too many wrong PINs. Try again in a minute.</source>
+        <translation>Demasiados PIN incorrectos. Inténtelo de nuevo en un minuto.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored; the mark was not recorded.</source>
+        <translation>No se está puntuando ninguna inscripción; la nota no se registró.</translation>
+    </message>
+    <message>
+        <source>That entry is no longer being scored; the mark was not recorded.</source>
+        <translation>Esa inscripción ya no se está puntuando; la nota no se registró.</translation>
+    </message>
+    <message>
+        <source>This seat does not judge the routine being scored.</source>
+        <translation>Este puesto no juzga la rutina que se está puntuando.</translation>
+    </message>
+    <message>
+        <source>This seat takes marks from its console only; the mark was not recorded.</source>
+        <translation>Este puesto solo toma notas de su consola; la nota no se registró.</translation>
+    </message>
+    <message>
+        <source>No mark was sent: a mark is 0.0 to 10.0 in tenths.</source>
+        <translation>No se envió ninguna nota: una nota va de 0.0 a 10.0, en décimas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark: a mark is 0.0 to 10.0 in tenths.</source>
+        <translation>«%1» no es una nota: una nota va de 0.0 a 10.0, en décimas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark.</source>
+        <translation>«%1» no es una nota.</translation>
+    </message>
 </context>
 <context>
     <name>judges::JudgesDialog</name>

@@ -2864,6 +2864,54 @@ La notation reste ouverte.</translation>
         <source>Send</source>
         <translation>Envoyer</translation>
     </message>
+    <message>
+        <source>This device is not paired with a seat. Ask the desk for a PIN.</source>
+        <translation>Cet appareil n&apos;est associé à aucun siège de juge. Demandez un code PIN à la table de marque.</translation>
+    </message>
+    <message>
+        <source>The mark could not be read.</source>
+        <translation>La note n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The seat could not be read.</source>
+        <translation>Le siège de juge n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN.</source>
+        <translation>Code PIN erroné.</translation>
+    </message>
+    <message>
+        <source>Too many wrong PINs. Try again in a minute.</source>
+        <translation>Trop de codes PIN erronés. Réessayez dans une minute.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored; the mark was not recorded.</source>
+        <translation>Aucun engagement n&apos;est en cours de notation ; la note n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>That entry is no longer being scored; the mark was not recorded.</source>
+        <translation>Cet engagement n&apos;est plus en cours de notation ; la note n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>This seat does not judge the routine being scored.</source>
+        <translation>Ce siège ne juge pas le ballet en cours de notation.</translation>
+    </message>
+    <message>
+        <source>This seat takes marks from its console only; the mark was not recorded.</source>
+        <translation>Ce siège ne prend les notes que de sa console ; la note n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>No mark was sent: a mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Aucune note envoyée : une note va de 0.0 à 10.0, par dixièmes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark: a mark is 0.0 to 10.0 in tenths.</source>
+        <translation>« %1 » n&apos;est pas une note : une note va de 0.0 à 10.0, par dixièmes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark.</source>
+        <translation>« %1 » n&apos;est pas une note.</translation>
+    </message>
 </context>
 <context>
     <name>judges::JudgesDialog</name>

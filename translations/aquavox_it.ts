@@ -2864,6 +2864,54 @@ La valutazione resta aperta.</translation>
         <source>Send</source>
         <translation>Invia</translation>
     </message>
+    <message>
+        <source>This device is not paired with a seat. Ask the desk for a PIN.</source>
+        <translation>Questo dispositivo non è associato a nessun posto di giudice. Chiedere un PIN al tavolo.</translation>
+    </message>
+    <message>
+        <source>The mark could not be read.</source>
+        <translation>Non è stato possibile leggere il voto.</translation>
+    </message>
+    <message>
+        <source>The seat could not be read.</source>
+        <translation>Non è stato possibile leggere il posto di giudice.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN.</source>
+        <translation>PIN errato.</translation>
+    </message>
+    <message>
+        <source>Too many wrong PINs. Try again in a minute.</source>
+        <translation>Troppi PIN errati. Riprovare tra un minuto.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored; the mark was not recorded.</source>
+        <translation>Nessuna iscrizione in valutazione; il voto non è stato registrato.</translation>
+    </message>
+    <message>
+        <source>That entry is no longer being scored; the mark was not recorded.</source>
+        <translation>Quell&apos;iscrizione non è più in valutazione; il voto non è stato registrato.</translation>
+    </message>
+    <message>
+        <source>This seat does not judge the routine being scored.</source>
+        <translation>Questo posto non giudica l&apos;esercizio in valutazione.</translation>
+    </message>
+    <message>
+        <source>This seat takes marks from its console only; the mark was not recorded.</source>
+        <translation>Questo posto prende i voti solo dalla sua console; il voto non è stato registrato.</translation>
+    </message>
+    <message>
+        <source>No mark was sent: a mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Nessun voto inviato: un voto va da 0.0 a 10.0, in decimi.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark: a mark is 0.0 to 10.0 in tenths.</source>
+        <translation>«%1» non è un voto: un voto va da 0.0 a 10.0, in decimi.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark.</source>
+        <translation>«%1» non è un voto.</translation>
+    </message>
 </context>
 <context>
     <name>judges::JudgesDialog</name>

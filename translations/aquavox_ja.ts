@@ -2860,6 +2860,54 @@ Scoring stays open.</source>
         <source>Send</source>
         <translation>送信</translation>
     </message>
+    <message>
+        <source>This device is not paired with a seat. Ask the desk for a PIN.</source>
+        <translation>この端末は審判席と接続されていません。本部席で PIN を受け取ってください。</translation>
+    </message>
+    <message>
+        <source>The mark could not be read.</source>
+        <translation>得点を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The seat could not be read.</source>
+        <translation>審判席を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Wrong PIN.</source>
+        <translation>PIN が違います。</translation>
+    </message>
+    <message>
+        <source>Too many wrong PINs. Try again in a minute.</source>
+        <translation>PIN の誤りが多すぎます。1 分後にもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No entry is being scored; the mark was not recorded.</source>
+        <translation>採点中のエントリーはありません。得点は記録されませんでした。</translation>
+    </message>
+    <message>
+        <source>That entry is no longer being scored; the mark was not recorded.</source>
+        <translation>そのエントリーはもう採点中ではありません。得点は記録されませんでした。</translation>
+    </message>
+    <message>
+        <source>This seat does not judge the routine being scored.</source>
+        <translation>この席は採点中のルーティンを採点しません。</translation>
+    </message>
+    <message>
+        <source>This seat takes marks from its console only; the mark was not recorded.</source>
+        <translation>この席はコンソールからのみ得点を受け付けます。得点は記録されませんでした。</translation>
+    </message>
+    <message>
+        <source>No mark was sent: a mark is 0.0 to 10.0 in tenths.</source>
+        <translation>得点が送信されていません。得点は 0.0～10.0、0.1 刻みです。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark: a mark is 0.0 to 10.0 in tenths.</source>
+        <translation>「%1」は得点ではありません。得点は 0.0～10.0、0.1 刻みです。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark.</source>
+        <translation>「%1」は得点ではありません。</translation>
+    </message>
 </context>
 <context>
     <name>judges::JudgesDialog</name>

@@ -2868,6 +2868,54 @@ Scoring stays open.</source>
         <source>Send</source>
         <translation>Отправить</translation>
     </message>
+    <message>
+        <source>This device is not paired with a seat. Ask the desk for a PIN.</source>
+        <translation>Это устройство не привязано к месту судьи. Попросите PIN-код у стола секретариата.</translation>
+    </message>
+    <message>
+        <source>The mark could not be read.</source>
+        <translation>Не удалось прочитать оценку.</translation>
+    </message>
+    <message>
+        <source>The seat could not be read.</source>
+        <translation>Не удалось прочитать место судьи.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN.</source>
+        <translation>Неверный PIN-код.</translation>
+    </message>
+    <message>
+        <source>Too many wrong PINs. Try again in a minute.</source>
+        <translation>Слишком много неверных PIN-кодов. Повторите через минуту.</translation>
+    </message>
+    <message>
+        <source>No entry is being scored; the mark was not recorded.</source>
+        <translation>Сейчас ничего не оценивается; оценка не записана.</translation>
+    </message>
+    <message>
+        <source>That entry is no longer being scored; the mark was not recorded.</source>
+        <translation>Эта заявка больше не оценивается; оценка не записана.</translation>
+    </message>
+    <message>
+        <source>This seat does not judge the routine being scored.</source>
+        <translation>Это место не судит оцениваемую программу.</translation>
+    </message>
+    <message>
+        <source>This seat takes marks from its console only; the mark was not recorded.</source>
+        <translation>Это место принимает оценки только со своего пульта; оценка не записана.</translation>
+    </message>
+    <message>
+        <source>No mark was sent: a mark is 0.0 to 10.0 in tenths.</source>
+        <translation>Оценка не отправлена: оценка — от 0.0 до 10.0 с шагом 0.1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark: a mark is 0.0 to 10.0 in tenths.</source>
+        <translation>«%1» — не оценка: оценка — от 0.0 до 10.0 с шагом 0.1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark.</source>
+        <translation>«%1» — не оценка.</translation>
+    </message>
 </context>
 <context>
     <name>judges::JudgesDialog</name>

@@ -2860,6 +2860,54 @@ Scoring stays open.</source>
         <source>Send</source>
         <translation>发送</translation>
     </message>
+    <message>
+        <source>This device is not paired with a seat. Ask the desk for a PIN.</source>
+        <translation>此设备未与裁判席配对。请向记录台索取 PIN。</translation>
+    </message>
+    <message>
+        <source>The mark could not be read.</source>
+        <translation>无法读取分数。</translation>
+    </message>
+    <message>
+        <source>The seat could not be read.</source>
+        <translation>无法读取裁判席。</translation>
+    </message>
+    <message>
+        <source>Wrong PIN.</source>
+        <translation>PIN 错误。</translation>
+    </message>
+    <message>
+        <source>Too many wrong PINs. Try again in a minute.</source>
+        <translation>PIN 错误次数过多。请一分钟后再试。</translation>
+    </message>
+    <message>
+        <source>No entry is being scored; the mark was not recorded.</source>
+        <translation>当前没有正在评分的报名；分数未记录。</translation>
+    </message>
+    <message>
+        <source>That entry is no longer being scored; the mark was not recorded.</source>
+        <translation>该报名已不在评分中；分数未记录。</translation>
+    </message>
+    <message>
+        <source>This seat does not judge the routine being scored.</source>
+        <translation>此席位不评判正在评分的自选。</translation>
+    </message>
+    <message>
+        <source>This seat takes marks from its console only; the mark was not recorded.</source>
+        <translation>此席位只接受其控制台的分数；分数未记录。</translation>
+    </message>
+    <message>
+        <source>No mark was sent: a mark is 0.0 to 10.0 in tenths.</source>
+        <translation>未发送分数：分数为 0.0 至 10.0，以 0.1 为单位。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark: a mark is 0.0 to 10.0 in tenths.</source>
+        <translation>“%1”不是分数：分数为 0.0 至 10.0，以 0.1 为单位。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark.</source>
+        <translation>“%1”不是分数。</translation>
+    </message>
 </context>
 <context>
     <name>judges::JudgesDialog</name>

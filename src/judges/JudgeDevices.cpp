@@ -17,10 +17,16 @@ namespace judges {
 namespace {
 const std::vector<std::string> kPostPaths = {"/judge/pair", "/judge/state", "/judge/mark"};
 
-web::PostReply error(int status, const std::string& text)
+// The refusal in English ("error"), with a code the judge's page shows in its own language
+// ("code", and "value" for the text a judge typed that the message quotes).
+web::PostReply error(int status, const char* code, const std::string& text,
+                     const std::string& value = {})
 {
     nlohmann::json j;
     j["error"] = text;
+    j["code"] = code;
+    if (!value.empty())
+        j["value"] = value;
     return {status, j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
 }
 
@@ -236,7 +242,7 @@ void JudgeDevices::handle(const web::PostRequest& request, const web::PostRespon
         paired = m_seats.seatOf(token).has_value();
     }
     if (!paired) {
-        respond(error(401, kNotPaired));
+        respond(error(401, "not-paired", kNotPaired));
         return;
     }
     if (request.path == "/judge/state") {
@@ -254,17 +260,18 @@ void JudgeDevices::handle(const web::PostRequest& request, const web::PostRespon
     if (!j || !intField(*j, "event", given.eventId) || !intField(*j, "routine", given.routine) ||
         !intField(*j, "draw", given.drawOrder) || !j->contains("mark") ||
         !(*j)["mark"].is_string()) {
-        respond(error(400, "The mark could not be read."));
+        respond(error(400, "mark-unreadable", "The mark could not be read."));
         return;
     }
     const std::string typed = (*j)["mark"].get<std::string>();
     const std::optional<std::string> mark = deviceMark(typed);
     if (!mark) {
         const std::string shown = typed.size() > 8 ? typed.substr(0, 8) + "\u2026" : typed;
-        respond(
-            error(400, typed.empty()
-                           ? "No mark was sent: a mark is 0.0 to 10.0 in tenths."
-                           : "\"" + shown + "\" is not a mark: a mark is 0.0 to 10.0 in tenths."));
+        respond(typed.empty()
+                    ? error(400, "no-mark", "No mark was sent: a mark is 0.0 to 10.0 in tenths.")
+                    : error(400, "not-a-mark",
+                            "\"" + shown + "\" is not a mark: a mark is 0.0 to 10.0 in tenths.",
+                            shown));
         return;
     }
     QMetaObject::invokeMethod(
@@ -285,7 +292,7 @@ web::PostReply JudgeDevices::pair(const std::string& body, const std::string& ad
         const nlohmann::json& v = (*j)["seat"];
         expected = v.is_string() ? seatFromParam(v.get<std::string>()) : std::nullopt;
         if (!expected)
-            return error(400, "The seat could not be read.");
+            return error(400, "seat-unreadable", "The seat could not be read.");
     }
     std::array<quint32, kTokenBytes / sizeof(quint32)> words{};
     QRandomGenerator::system()->fillRange(words.data(), words.size());
@@ -301,9 +308,9 @@ web::PostReply JudgeDevices::pair(const std::string& body, const std::string& ad
         case PairResult::Paired:
             break;
         case PairResult::WrongPin:
-            return error(403, "Wrong PIN.");
+            return error(403, "wrong-pin", "Wrong PIN.");
         case PairResult::LockedOut:
-            return error(429, "Too many wrong PINs. Try again in a minute.");
+            return error(429, "locked-out", "Too many wrong PINs. Try again in a minute.");
         }
     }
     nlohmann::json out;
@@ -319,7 +326,7 @@ web::PostReply JudgeDevices::state(const std::string& token)
     m_seats.heartbeat(token, now());
     const std::optional<Seat> found = m_seats.seatOf(token);
     if (!found)
-        return error(401, kNotPaired);
+        return error(401, "not-paired", kNotPaired);
     const Seat seat = *found;
     nlohmann::json out;
     out["seat"] = seatCaption(seat, m_view.routine);
@@ -419,15 +426,16 @@ web::PostReply JudgeDevices::landMark(const std::string& token, const EntryKey& 
     }
     switch (verdict) {
     case MarkVerdict::NotPaired:
-        return error(401, kNotPaired);
+        return error(401, "not-paired", kNotPaired);
     case MarkVerdict::NotScoring:
-        return error(409, "No entry is being scored; the mark was not recorded.");
+        return error(409, "not-scoring", "No entry is being scored; the mark was not recorded.");
     case MarkVerdict::WrongEntry:
-        return error(409, "That entry is no longer being scored; the mark was not recorded.");
+        return error(409, "wrong-entry",
+                     "That entry is no longer being scored; the mark was not recorded.");
     case MarkVerdict::SeatNotInUse:
-        return error(403, "This seat does not judge the routine being scored.");
+        return error(403, "seat-not-in-use", "This seat does not judge the routine being scored.");
     case MarkVerdict::NoDevices:
-        return error(403,
+        return error(403, "console-only",
                      "This seat takes marks from its console only; the mark was not recorded.");
     case MarkVerdict::Duplicate:
         break;
@@ -439,11 +447,13 @@ web::PostReply JudgeDevices::landMark(const std::string& token, const EntryKey& 
             break;
         }
         case Landing::NotScoring:
-            return error(409, "No entry is being scored; the mark was not recorded.");
+            return error(409, "not-scoring",
+                         "No entry is being scored; the mark was not recorded.");
         case Landing::NotInUse:
-            return error(403, "This seat does not judge the routine being scored.");
+            return error(403, "seat-not-in-use",
+                         "This seat does not judge the routine being scored.");
         case Landing::Refused:
-            return error(400, "\"" + text + "\" is not a mark.");
+            return error(400, "refused-mark", "\"" + text + "\" is not a mark.", text);
         }
         break;
     }

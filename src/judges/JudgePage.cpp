@@ -34,6 +34,34 @@ const ScriptText kScriptTexts[] = {
     {"data-t-badmark", AQ_TRANSLATE_NOOP("judges::JudgePage", "A mark is 0.0 to 10.0 in tenths.")},
     {"data-t-noentry", AQ_TRANSLATE_NOOP("judges::JudgePage", "No entry is being scored.")},
     {"data-t-seat", AQ_TRANSLATE_NOOP("judges::JudgePage", "Judge %1 — Panel %2")},
+    // The station's refusals by their code ("err-" and the answer's "code"; %1 its "value").
+    {"data-t-err-not-paired",
+     AQ_TRANSLATE_NOOP("judges::JudgePage",
+                       "This device is not paired with a seat. Ask the desk for a PIN.")},
+    {"data-t-err-mark-unreadable",
+     AQ_TRANSLATE_NOOP("judges::JudgePage", "The mark could not be read.")},
+    {"data-t-err-seat-unreadable",
+     AQ_TRANSLATE_NOOP("judges::JudgePage", "The seat could not be read.")},
+    {"data-t-err-wrong-pin", AQ_TRANSLATE_NOOP("judges::JudgePage", "Wrong PIN.")},
+    {"data-t-err-locked-out",
+     AQ_TRANSLATE_NOOP("judges::JudgePage", "Too many wrong PINs. Try again in a minute.")},
+    {"data-t-err-not-scoring",
+     AQ_TRANSLATE_NOOP("judges::JudgePage",
+                       "No entry is being scored; the mark was not recorded.")},
+    {"data-t-err-wrong-entry",
+     AQ_TRANSLATE_NOOP("judges::JudgePage",
+                       "That entry is no longer being scored; the mark was not recorded.")},
+    {"data-t-err-seat-not-in-use",
+     AQ_TRANSLATE_NOOP("judges::JudgePage", "This seat does not judge the routine being scored.")},
+    {"data-t-err-console-only",
+     AQ_TRANSLATE_NOOP("judges::JudgePage",
+                       "This seat takes marks from its console only; the mark was not recorded.")},
+    {"data-t-err-no-mark",
+     AQ_TRANSLATE_NOOP("judges::JudgePage", "No mark was sent: a mark is 0.0 to 10.0 in tenths.")},
+    {"data-t-err-not-a-mark",
+     AQ_TRANSLATE_NOOP("judges::JudgePage",
+                       "\"%1\" is not a mark: a mark is 0.0 to 10.0 in tenths.")},
+    {"data-t-err-refused-mark", AQ_TRANSLATE_NOOP("judges::JudgePage", "\"%1\" is not a mark.")},
 };
 
 // A text of the page in its language, escaped for HTML text and attributes.
@@ -142,6 +170,10 @@ const char* const kJudgePageJs = R"((function () {
     var t = document.body.getAttribute('data-t-' + key) || '';
     return t.replace('%1', function () { return String(a); }).replace('%2', function () { return String(b); });
   }
+  // A refusal of the station's in the page's language when the page knows its code.
+  function refusal(j) {
+    return j.code && document.body.hasAttribute('data-t-err-' + j.code) ? say('err-' + j.code, j.value || '') : (j.error || '');
+  }
   function tell(text, bad) { $('message').textContent = text; $('message').className = bad ? 'bad' : ''; }
   // The entry as 7. Anna Berg (Delfin), each name in its own direction, after the prefix.
   function showEntry(el, prefix, e) {
@@ -183,11 +215,11 @@ const char* const kJudgePageJs = R"((function () {
     post('/judge/mark', p).then(function (r) {
       sending = false;
       $('link').textContent = '';
-      if (r.status === 401) return unpaired(r.json.error);
+      if (r.status === 401) return unpaired(refusal(r.json));
       if (r.status === 200) {
         tell('');
         showEntry($('message'), say('received', r.json.received), entry && entry.title === r.json.entry ? entry : {title: r.json.entry});
-      } else tell(r.json.error, true);
+      } else tell(refusal(r.json), true);
       // A newer mark keyed while this one travelled goes next.
       if (pending === p) keepPending(null);
       else sendPending();
@@ -201,7 +233,7 @@ const char* const kJudgePageJs = R"((function () {
     if (!token) return;
     post('/judge/state').then(function (r) {
       $('link').textContent = '';
-      if (r.status === 401) return unpaired(r.json.error);
+      if (r.status === 401) return unpaired(refusal(r.json));
       // Opened for another seat than the one this device holds: pair afresh.
       if (wanted && r.json.seatId !== wanted) return unpaired('');
       $('seat').textContent = r.json.seat;
@@ -223,7 +255,7 @@ const char* const kJudgePageJs = R"((function () {
     var body = {pin: $('pin').value};
     if (wanted) body.seat = wanted;
     post('/judge/pair', body).then(function (r) {
-      if (r.status !== 200) return tell(r.json.error, true);
+      if (r.status !== 200) return tell(refusal(r.json), true);
       token = r.json.token; localStorage.setItem('judgeToken', token);
       $('seat').textContent = r.json.seat; tell(''); show(); tick();
     }).catch(function () { tell(say('offline'), true); });

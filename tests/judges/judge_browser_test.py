@@ -99,8 +99,18 @@ def main():
         check(host.ask("revoke 0 1") == ["REVOKED"], "revoke failed")
         check(live.wait_until(lambda: visible("pairing"), 3.0), "a revoked page still scores")
 
-        # Re-paired from the seat's QR code: the page names the seat and asks only for the PIN.
+        # A refusal shows in the page's language: a wrong PIN on the French page.
         pin = host.ask("pin 0 1")
+        driver.get("http://127.0.0.1:%d/judge?lang=fr" % host.port)
+        driver.find_element(By.ID, "pin").send_keys("1111" if pin[1] != "1111" else "2222")
+        driver.find_element(By.ID, "pair").click()
+        french = driver.execute_script(
+            "return document.body.getAttribute('data-t-err-wrong-pin');")
+        check(french and french != "Wrong PIN.", "no French text for a wrong PIN: %r" % french)
+        check(live.wait_until(lambda: text("message") == french),
+              "a wrong PIN is said as %r on the French page" % text("message"))
+
+        # Re-paired from the seat's QR code: the page names the seat and asks only for the PIN.
         driver.get("http://127.0.0.1:%d/judge?seat=1-1" % host.port)
         check(visible("pairSeat") and text("pairSeat") == "Judge 1 \u2014 Panel 1",
               "the seat's page does not name its seat: %r" % text("pairSeat"))
@@ -138,6 +148,7 @@ def main():
         logs = [e for e in driver.get_log("browser") if e.get("level") == "SEVERE"
                 and "401" not in e.get("message", "")
                 and "status of 400" not in e.get("message", "")
+                and "status of 403" not in e.get("message", "")
                 and "ERR_INTERNET_DISCONNECTED" not in e.get("message", "")]
         check(not logs, "the browser reported errors: %r" % logs)
     finally:
