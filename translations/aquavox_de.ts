@@ -2912,6 +2912,10 @@ Die Bewertung bleibt offen.</translation>
         <source>&quot;%1&quot; is not a mark.</source>
         <translation>„%1“ ist keine Wertung.</translation>
     </message>
+    <message>
+        <source>Judge %1 — %2</source>
+        <translation>Kampfrichter %1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>judges::JudgesDialog</name>

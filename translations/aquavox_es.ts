@@ -2912,6 +2912,10 @@ La puntuación sigue abierta.</translation>
         <source>&quot;%1&quot; is not a mark.</source>
         <translation>«%1» no es una nota.</translation>
     </message>
+    <message>
+        <source>Judge %1 — %2</source>
+        <translation>Juez %1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>judges::JudgesDialog</name>

@@ -2912,6 +2912,10 @@ La notation reste ouverte.</translation>
         <source>&quot;%1&quot; is not a mark.</source>
         <translation>« %1 » n&apos;est pas une note.</translation>
     </message>
+    <message>
+        <source>Judge %1 — %2</source>
+        <translation>Juge %1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>judges::JudgesDialog</name>

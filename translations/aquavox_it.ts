@@ -2912,6 +2912,10 @@ La valutazione resta aperta.</translation>
         <source>&quot;%1&quot; is not a mark.</source>
         <translation>«%1» non è un voto.</translation>
     </message>
+    <message>
+        <source>Judge %1 — %2</source>
+        <translation>Giudice %1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>judges::JudgesDialog</name>

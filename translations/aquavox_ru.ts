@@ -2916,6 +2916,10 @@ Scoring stays open.</source>
         <source>&quot;%1&quot; is not a mark.</source>
         <translation>«%1» — не оценка.</translation>
     </message>
+    <message>
+        <source>Judge %1 — %2</source>
+        <translation>Судья %1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>judges::JudgesDialog</name>

@@ -2908,6 +2908,10 @@ Scoring stays open.</source>
         <source>&quot;%1&quot; is not a mark.</source>
         <translation>“%1”不是分数。</translation>
     </message>
+    <message>
+        <source>Judge %1 — %2</source>
+        <translation>裁判员 %1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>judges::JudgesDialog</name>

@@ -317,6 +317,7 @@ web::PostReply JudgeDevices::pair(const std::string& body, const std::string& ad
     out["token"] = token;
     out["seat"] = seatCaption(seat, routine);
     out["seatId"] = seatParam(seat);
+    out["seatRoutine"] = routine; // whose panel captions name the seat, for the page's language
     return {200, out.dump()};
 }
 
@@ -331,6 +332,8 @@ web::PostReply JudgeDevices::state(const std::string& token)
     nlohmann::json out;
     out["seat"] = seatCaption(seat, m_view.routine);
     out["seatId"] = seatParam(seat);
+    out["seatRoutine"] =
+        m_view.routine; // whose panel captions name the seat, for the page's language
     const std::optional<ScoredEntry>& entry = m_view.entry;
     if (entry) {
         out["entry"] = {{"event", entry->key.eventId},  {"routine", entry->key.routine},

@@ -8,6 +8,7 @@
 #include "i18n/PageLanguage.h"
 #include "i18n/Translators.h"
 #include "judges/JudgeDevices.h"
+#include "scoring/PanelCaptions.h"
 #include "web/LiveServer.h"
 #include "web/ViewNode.h"
 
@@ -34,6 +35,7 @@ const ScriptText kScriptTexts[] = {
     {"data-t-badmark", AQ_TRANSLATE_NOOP("judges::JudgePage", "A mark is 0.0 to 10.0 in tenths.")},
     {"data-t-noentry", AQ_TRANSLATE_NOOP("judges::JudgePage", "No entry is being scored.")},
     {"data-t-seat", AQ_TRANSLATE_NOOP("judges::JudgePage", "Judge %1 — Panel %2")},
+    {"data-t-seatcap", AQ_TRANSLATE_NOOP("judges::JudgePage", "Judge %1 — %2")},
     // The station's refusals by their code ("err-" and the answer's "code"; %1 its "value").
     {"data-t-err-not-paired",
      AQ_TRANSLATE_NOOP("judges::JudgePage",
@@ -82,6 +84,14 @@ std::string judgePageHtml(const i18n::Words& words, const std::string& languageL
            "href=\"/judge.css\"></head>\n<body";
     for (const ScriptText& t : kScriptTexts)
         out += std::string(" ") + t.attribute + "=\"" + text(words, t.text) + "\"";
+    // The panels' captions by routine and panel, in the scoring's own words.
+    for (int routine = 0; routine < 2; ++routine)
+        for (int panel = 0; panel < 2; ++panel)
+            out += " data-t-panel-" + std::to_string(routine) + "-" + std::to_string(panel) +
+                   "=\"" +
+                   web::htmlEscape(words.translate(scoring::kCaptionContext,
+                                                   scoring::panelCaption(routine, panel))) +
+                   "\"";
     out += ">\n<section id=\"pairing\">\n<h1>" +
            text(words, AQ_TRANSLATE_NOOP("judges::JudgePage", "Judge's device")) +
            "</h1>\n<p id=\"pairSeat\" hidden></p>\n<label for=\"pin\">" +
@@ -174,6 +184,12 @@ const char* const kJudgePageJs = R"((function () {
   function refusal(j) {
     return j.code && document.body.hasAttribute('data-t-err-' + j.code) ? say('err-' + j.code, j.value || '') : (j.error || '');
   }
+  // "Judge 3 — Execution": the seat and its panel's caption in the page's language.
+  function seatText(j) {
+    var id = /^([12])-([1-9])$/.exec(j.seatId || '');
+    var cap = id && document.body.getAttribute('data-t-panel-' + (j.seatRoutine === 0 ? 0 : 1) + '-' + (id[1] - 1));
+    return cap ? say('seatcap', id[2], cap) : j.seat;
+  }
   function tell(text, bad) { $('message').textContent = text; $('message').className = bad ? 'bad' : ''; }
   // The entry as 7. Anna Berg (Delfin), each name in its own direction, after the prefix.
   function showEntry(el, prefix, e) {
@@ -236,7 +252,7 @@ const char* const kJudgePageJs = R"((function () {
       if (r.status === 401) return unpaired(refusal(r.json));
       // Opened for another seat than the one this device holds: pair afresh.
       if (wanted && r.json.seatId !== wanted) return unpaired('');
-      $('seat').textContent = r.json.seat;
+      $('seat').textContent = seatText(r.json);
       entry = r.json.entry;
       if (entry) showEntry($('entry'), '', entry);
       else $('entry').textContent = say('waiting');
@@ -257,7 +273,7 @@ const char* const kJudgePageJs = R"((function () {
     post('/judge/pair', body).then(function (r) {
       if (r.status !== 200) return tell(refusal(r.json), true);
       token = r.json.token; localStorage.setItem('judgeToken', token);
-      $('seat').textContent = r.json.seat; tell(''); show(); tick();
+      $('seat').textContent = seatText(r.json); tell(''); show(); tick();
     }).catch(function () { tell(say('offline'), true); });
   });
   Array.prototype.forEach.call($('keys').querySelectorAll('button'), function (b) {

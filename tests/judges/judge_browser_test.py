@@ -109,6 +109,16 @@ def main():
         check(french and french != "Wrong PIN.", "no French text for a wrong PIN: %r" % french)
         check(live.wait_until(lambda: text("message") == french),
               "a wrong PIN is said as %r on the French page" % text("message"))
+        # The right PIN: the seat is named in French too ("Juge 1 — " and the panel's caption).
+        driver.find_element(By.ID, "pin").clear()
+        driver.find_element(By.ID, "pin").send_keys(pin[1])
+        driver.find_element(By.ID, "pair").click()
+        check(live.wait_until(lambda: visible("scoring")), "French pairing failed: %r" % text("message"))
+        check(text("seat").startswith("Juge 1 \u2014 ") and text("seat") != "Juge 1 \u2014 ",
+              "the seat on the French page: %r" % text("seat"))
+        check(host.ask("revoke 0 1") == ["REVOKED"], "revoke failed")
+        check(live.wait_until(lambda: visible("pairing"), 3.0), "a revoked page still scores")
+        pin = host.ask("pin 0 1")
 
         # Re-paired from the seat's QR code: the page names the seat and asks only for the PIN.
         driver.get("http://127.0.0.1:%d/judge?seat=1-1" % host.port)

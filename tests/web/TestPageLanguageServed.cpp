@@ -264,14 +264,15 @@ TEST_F(LanguageServer, JudgePageIsServedInEachLanguage)
             EXPECT_TRUE(page.contains(QByteArray::fromStdString(">" + shown + "<"))) << code;
         }
         // Every text of the script, translated, in the page.
-        static const QRegularExpression attribute(QStringLiteral("data-t-([a-z]+)=\"([^\"]*)\""));
+        static const QRegularExpression attribute(
+            QStringLiteral("data-t-([a-z0-9-]+)=\"([^\"]*)\""));
         int texts = 0;
         for (auto it = attribute.globalMatch(QString::fromUtf8(page)); it.hasNext(); ++texts) {
             const auto m = it.next();
             EXPECT_FALSE(m.captured(2).isEmpty()) << code << " " << m.captured(1).toStdString();
             EXPECT_FALSE(english.contains(m.captured(0).toUtf8())) << code;
         }
-        EXPECT_EQ(texts, 9) << code;
+        EXPECT_EQ(texts, 26) << code; // 10 script texts, 12 refusals, 4 panel captions
         EXPECT_TRUE(page.contains("href=\"/judge?lang=en\"")) << code;
     }
 }
