@@ -449,6 +449,10 @@ TEST_P(PseudoLanguageLayout, NoTextIsCut)
         own->show();
     }
     QCoreApplication::processEvents();
+    // A text that arrived during that turn (the start-up record check's status line, from its
+    // thread) has its layout request still waiting: laid out before the widths are read.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
     const QStringList cut = cuttexts::cutTexts(window);
     EXPECT_TRUE(cut.isEmpty()) << GetParam().name << ":\n"
                                << cut.join(QLatin1Char('\n')).toStdString();
