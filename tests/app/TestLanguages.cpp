@@ -448,9 +448,10 @@ TEST_P(PseudoLanguageLayout, NoTextIsCut)
         own->resize(own->size().boundedTo(QSize(1366, 768)));
         own->show();
     }
+    // The start-up record check's status line arrives from its thread whenever that thread is
+    // done; its last text is in before the widths are read, and laid out.
+    ASSERT_TRUE(waitFor([&] { return m_window->root().startUpChecked(); }, 60000));
     QCoreApplication::processEvents();
-    // A text that arrived during that turn (the start-up record check's status line, from its
-    // thread) has its layout request still waiting: laid out before the widths are read.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
     const QStringList cut = cuttexts::cutTexts(window);
