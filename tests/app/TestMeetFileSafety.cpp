@@ -144,6 +144,12 @@ TEST_P(FileGone, IsPutBackWithEveryAcceptedScoreAndTheStrangerKeptAside)
 {
     seedEntries(2);
     StationRoot& c = start();
+    // The start-up check of the record has read the file before it is moved (else that check
+    // says, rightly, that it could not read it).
+    ASSERT_TRUE(waitFor([&] {
+        QCoreApplication::processEvents();
+        return c.startUpChecked();
+    }));
     scoreFirstEntry(c);
     c.backups()->service().waitIdle(); // the copy the Accept asked for is taken first
     const std::string moved = m_data.path() + "/elsewhere.db";
